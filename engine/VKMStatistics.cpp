@@ -1,0 +1,430 @@
+#include "VKMStatistics.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const char *const OverflowText = "Floating point overflow: the result is too large to calculate.";
+
+Extended Checked(Extended value) {
+    if (!std::isfinite(value))
+        throw EMathOverflow(OverflowText);
+    return value;
+}
+
+void CheckProbability(Extended P) {
+    if (!(P >= 0 && P <= 1))
+        throw std::domain_error("p must be in [0, 1]");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Binomial distribution for any n.
+//
+// Summing the definition term by term needs a coefficient per term: it costs n times the bound
+// and C(n, n/2) leaves the extended range from n = 16392 on. Instead every sum starts from one
+// probability computed by the saddle-point formula (Stirling error terms and the deviance) and
+// walks the ratio P(X = k + 1) / P(X = k) outward, away from the mode, so that the terms shrink
+// and the tail beyond the last term can be bounded. The smaller side of the distribution is always
+// the one summed; the other side is its complement, which is then not tiny.
+//
+// q = 1 - p and the means n p and n q are carried in double length (hi + lo), because rounding
+// q alone would cost up to n ulps of relative precision in q^(n - k).
+// ---------------------------------------------------------------------------------------------
+
+struct Pair {
+    Extended hi;
+    Extended lo;
+};
+
+Pair TwoSum(Extended a, Extended b) {
+    const Extended s = a + b;
+    const Extended bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
+}
+
+// The exact product of a count (below 2^31) and a, as hi + lo: a is split into two halves of
+// 32 significant bits, and each half times the count fits the 64-bit significand exactly.
+Pair ExactProduct(int count, Extended a) {
+    constexpr int halfBits = (std::numeric_limits<Extended>::digits + 1) / 2;
+    const Extended splitter = std::ldexp(Extended(1), halfBits) + 1;
+    const Extended c = splitter * a;
+    const Extended aHi = c - (c - a);
+    const Extended aLo = a - aHi;
+    return TwoSum(count * aHi, count * aLo);
+}
+
+// log(k!) - ((k + 1/2) log k - k + log(2 pi) / 2), the error of Stirling's formula.
+Extended StirlingError(long long k) {
+    static const Extended table[] = {
+        0.0L,
+        0.08106146679532725821967026L,
+        0.04134069595540929409382208L,
+        0.02767792568499833914878929L,
+        0.02079067210376509311152277L,
+        0.01664469118982119216319487L,
+        0.01387612882307074799874573L,
+        0.01189670994589177009505572L,
+        0.01041126526197209649747857L,
+        0.009255462182712732917728637L,
+        0.008330563433362871256469319L,
+        0.007573675487951840794972024L,
+        0.006942840107209529865664153L,
+        0.006408994188004207068439631L,
+        0.005951370112758847735624416L,
+        0.00555473355196280137103869L,
+        0.005207655919609640440717997L,
+        0.004901395948434737860716818L,
+        0.004629153749334028592427213L,
+        0.004385560249232324268287736L,
+        0.004166319691996922457462923L,
+        0.003967954218640859617287637L,
+        0.003787618068444434577866677L,
+        0.003622960224683094707381198L,
+        0.003472021382978766962945115L,
+        0.003333155636728092875807019L,
+        0.003204970228055038011184157L,
+        0.003086278682608777063256241L,
+        0.002976063983550408826021163L,
+        0.002873449362352466387552351L,
+        0.002777674929752693603594904L,
+        0.002688078828531142867802099L,
+        0.002604081919251656422419193L,
+        0.002525175249756784364002446L,
+        0.002450909735438118343141977L,
+        0.002380887608234111985727839L,
+        0.002314755290514683866814115L,
+        0.002252197424337523742169285L,
+        0.002192931843287834061023698L,
+        0.00213670531775250019580838L,
+        0.002083289938302421748749125L,
+    };
+    constexpr long long tableSize = sizeof(table) / sizeof(table[0]);
+    if (k < tableSize)
+        return table[k];
+    // The asymptotic series; beyond 40 its seventh term is below 1e-24.
+    const Extended x = static_cast<Extended>(k);
+    const Extended x2 = 1 / (x * x);
+    const Extended s =
+        (1.0L / 12 -
+         x2 * (1.0L / 360 -
+               x2 * (1.0L / 1260 -
+                     x2 * (1.0L / 1680 -
+                           x2 * (1.0L / 1188 - x2 * (691.0L / 360360 - x2 * (1.0L / 156)))))));
+    return s / x;
+}
+
+// The deviance term x log(x / m) + m - x, with m = m.hi + m.lo, for a count x >= 0. Near the
+// mean it is the series in v = (x - m) / (x + m), whose terms leave no cancellation.
+Extended Deviance(long long xCount, Pair m) {
+    const Extended x = static_cast<Extended>(xCount);
+    if (xCount == 0)
+        return m.hi + m.lo;
+    const Pair diff = TwoSum(x, -m.hi);
+    const Extended d = diff.hi + (diff.lo - m.lo);
+    const Extended total = x + m.hi;
+    if (std::fabs(d) < total / 2) {
+        const Extended v = d / total;
+        const Extended v2 = v * v;
+        Extended sum = d * v;
+        Extended power = 2 * x * v;
+        for (int j = 1; j < 200; ++j) {
+            power *= v2;
+            const Extended next = sum + power / (2 * j + 1);
+            if (next == sum)
+                break;
+            sum = next;
+        }
+        return sum;
+    }
+    return x * std::log(x / m.hi) + ((m.hi - x) + m.lo);
+}
+
+// Everything the binomial routines need about one distribution, worked out once per call.
+class TBinomial {
+public:
+    TBinomial(int n, Extended p) : m_n(n), m_p(p) {
+        const Pair q = TwoSum(1, -p);
+        m_q = q;
+        m_np = ExactProduct(n, p);
+        const Pair rest = TwoSum(static_cast<Extended>(n), -m_np.hi);
+        m_nq = TwoSum(rest.hi, rest.lo - m_np.lo);
+        m_ratio = p / q.hi * (1 - q.lo / q.hi);
+        m_inverseRatio = q.hi / p * (1 + q.lo / q.hi);
+        m_mode = static_cast<long long>(std::floor((static_cast<Extended>(n) + 1) * p));
+        m_logStirlingN = StirlingError(n);
+    }
+
+    long long Mode() const { return m_mode; }
+
+    // P(X = k) for 0 <= k <= n.
+    Extended Prob(long long k) const {
+        const Extended n = static_cast<Extended>(m_n);
+        if (k == 0)
+            return std::exp(n * LogQ());
+        if (k == m_n)
+            return std::exp(n * std::log(m_p));
+        const long long rest = m_n - k;
+        const Extended exponent = m_logStirlingN - StirlingError(k) - StirlingError(rest) -
+                                  Deviance(k, m_np) - Deviance(rest, m_nq);
+        constexpr Extended twoPi = 6.283185307179586476925286766559005768L;
+        const Extended spread = static_cast<Extended>(k) * static_cast<Extended>(rest);
+        return std::exp(exponent) * std::sqrt(n / (twoPi * spread));
+    }
+
+    // The sum of P(X = k) for k = from, from + 1, ..., n; from must not lie below the mode by
+    // more than rounding, so that the terms shrink.
+    Extended SumUp(long long from) const { return Walk(from, +1); }
+    // The sum of P(X = k) for k = from, from - 1, ..., 0; from at or below the mode.
+    Extended SumDown(long long from) const { return Walk(from, -1); }
+
+private:
+    Extended LogQ() const {
+        // Above one half q is exact; below it log1p keeps the full precision of the small p.
+        return m_p >= 0.5L ? std::log(m_q.hi) : std::log1p(-m_p);
+    }
+
+    // Sums the terms from `from` outward (step +1 or -1) in blocks. Each block starts from a
+    // fresh saddle-point value, so the rounding of the ratio chain cannot pile up, and is summed
+    // plainly; the blocks are added with Neumaier's compensation. Blocks start small, for the
+    // short sums of the far tails, and grow to a thousand terms.
+    Extended Walk(long long from, int step) const {
+        constexpr long long firstBlock = 32;
+        constexpr long long largestBlock = 1024;
+        // Stop when the rest of the tail cannot change the sum's 66th bit.
+        const Extended negligible = std::ldexp(Extended(1), -66);
+        const Extended n = static_cast<Extended>(m_n);
+        const Extended factor = step > 0 ? m_ratio : m_inverseRatio;
+        long long k = from;
+        long long remaining = (step > 0 ? m_n - from : from) + 1;
+        // P(X = k + step) / P(X = k) is factor * num / den, with these two counts:
+        Extended num = step > 0 ? n - k : static_cast<Extended>(k);
+        Extended den = step > 0 ? static_cast<Extended>(k) + 1 : n - k + 1;
+        Extended total = 0;
+        Extended carry = 0;
+        long long blockSize = firstBlock;
+        while (remaining > 0) {
+            const long long count = std::min(remaining, blockSize);
+            Extended term = Prob(k);
+            Extended block = 0;
+            Extended ratio = 1;
+            for (long long j = 0; j < count; ++j) {
+                block += term;
+                ratio = num / den * factor;
+                term *= ratio;
+                num -= 1;
+                den += 1;
+            }
+            const Extended s = total + block;
+            carry +=
+                std::fabs(total) >= std::fabs(block) ? (total - s) + block : (block - s) + total;
+            total = s;
+            k += step * count;
+            remaining -= count;
+            blockSize = std::min(blockSize * 2, largestBlock);
+            // Past the mode the ratios only fall, so everything beyond is at most
+            // term / (1 - ratio), term being the next one.
+            if (ratio < 1 && term <= (1 - ratio) * (total + carry) * negligible)
+                break;
+        }
+        return total + carry;
+    }
+
+    int m_n;
+    Extended m_p;
+    Pair m_q{};
+    Pair m_np{};
+    Pair m_nq{};
+    Extended m_ratio = 0;        // p / q
+    Extended m_inverseRatio = 0; // q / p
+    long long m_mode = 0;
+    Extended m_logStirlingN = 0;
+};
+
+// P(X <= a) for 0 <= a < n and 0 < p < 1.
+Extended BinomialAtMost(int n, long long a, Extended p) {
+    const TBinomial dist(n, p);
+    if (a <= dist.Mode())
+        return dist.SumDown(a);
+    return 1 - dist.SumUp(a + 1);
+}
+
+// P(X >= a) for 0 < a <= n and 0 < p < 1.
+Extended BinomialAtLeast(int n, long long a, Extended p) {
+    const TBinomial dist(n, p);
+    if (a >= dist.Mode())
+        return dist.SumUp(a);
+    return 1 - dist.SumDown(a - 1);
+}
+
+// The one value X takes when it is not random: 0 without trials or with p = 0, n with p = 1.
+bool CertainOutcome(int n, Extended p, long long &outcome) {
+    if (n == 0 || p == 0) {
+        outcome = 0;
+        return true;
+    }
+    if (p == 1) {
+        outcome = n;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Extended Factorial(int N) {
+    Extended result = 1;
+    for (int i = 2; i <= N; ++i) {
+        result = result * static_cast<Extended>(i);
+        if (std::isinf(result))
+            throw EMathOverflow(
+                "Floating point overflow: factorials above 1754! are too large to calculate.");
+    }
+    return result;
+}
+
+Extended BinomialCoeff(int N, int K) {
+    if (N < 0 || K < 0 || K > N)
+        return 0;
+    if (K == 0 || K == N)
+        return 1;
+    if (K > N / 2)
+        K = N - K;
+    Extended r = 1;
+    int j = 2;
+    // Divisions interleaved with the multiplications keep the intermediate values no larger
+    // than the coefficient itself, so the loop overflows exactly when the coefficient does.
+    for (long long i = static_cast<long long>(N) - K + 1; i <= N; ++i) {
+        r = r * static_cast<Extended>(i);
+        if (j <= K) {
+            r = r / static_cast<Extended>(j);
+            ++j;
+        }
+        if (std::isinf(r))
+            return -1;
+    }
+    return std::trunc(r + 0.5L);
+}
+
+Extended BinomialProb(int N, int K, Extended P) {
+    CheckProbability(P);
+    if (K < 0 || K > N)
+        return 0;
+    long long outcome = 0;
+    if (CertainOutcome(N, P, outcome))
+        return K == outcome ? 1 : 0;
+    return TBinomial(N, P).Prob(K);
+}
+
+Extended BinomialBelow(int N, int A, Extended P) {
+    CheckProbability(P);
+    if (N < 0 || A <= 0)
+        return 0;
+    if (static_cast<long long>(A) > N)
+        return 1;
+    long long outcome = 0;
+    if (CertainOutcome(N, P, outcome))
+        return outcome < A ? 1 : 0;
+    return BinomialAtMost(N, static_cast<long long>(A) - 1, P);
+}
+
+Extended BinomialAbove(int N, int A, Extended P) {
+    CheckProbability(P);
+    if (N < 0 || N <= A)
+        return 0;
+    if (A < 0)
+        return 1;
+    long long outcome = 0;
+    if (CertainOutcome(N, P, outcome))
+        return outcome > A ? 1 : 0;
+    return BinomialAtLeast(N, static_cast<long long>(A) + 1, P);
+}
+
+Extended PoissonProb(int K, Extended Mean) {
+    if (K < 0)
+        return 0;
+    const Extended x = IntegerPower(Mean, K);
+    const Extended e = Checked(std::exp(Mean * -1));
+    return Checked(Checked(e * x) / Factorial(K));
+}
+
+Extended PoissonBelow(int A, Extended Mean) {
+    Extended sum = 0;
+    for (int i = 0; i < A; ++i)
+        sum = Checked(PoissonProb(i, Mean) + sum);
+    return sum;
+}
+
+Extended PoissonAbove(int A, Extended Mean) {
+    // A + 1 is formed in a wider type so the largest count cannot wrap around. Every lower sum
+    // beyond 1755 terms overflows the same way, so the largest count stands in for one more.
+    const long long below = static_cast<long long>(A) + 1;
+    return 1 - PoissonBelow(static_cast<int>(std::min<long long>(below, INT_MAX)), Mean);
+}
+
+Extended NormalBelow(Extended Mean, Extended StdDev, Extended X) {
+    if (FloatIsZero(StdDev))
+        return 0;
+    constexpr Extended p = 0.2316419L;
+    constexpr Extended b1 = 0.319381530L;
+    constexpr Extended b2 = -0.356563782L;
+    constexpr Extended b3 = 1.781477937L;
+    constexpr Extended b4 = -1.821255978L;
+    constexpr Extended b5 = 1.330274429L;
+    constexpr Extended twoPi = 6.283185307179586477L;
+
+    Extended z = Checked(Checked(X - Mean) / StdDev);
+    const bool negative = z < 0;
+    if (negative)
+        z = Checked(Checked(Mean - X) / StdDev);
+    // Far in the tails z * z can leave the range; the density is then 0 and the answer 0 or 1.
+    const Extended zz = z * z;
+    const Extended d = std::isinf(zz) ? 0 : std::exp(-zz * 0.5L) / std::sqrt(twoPi);
+    const Extended t = 1 / (p * z + 1);
+    Extended s = (b2 * (t * t) + b1 * t) + b3 * IntegerPower(t, 3);
+    s = b4 * IntegerPower(t, 4) + s;
+    s = b5 * IntegerPower(t, 5) + s;
+    Extended r = 1 - d * s;
+    if (negative)
+        r = 1 - r;
+    return r;
+}
+
+Extended InverseNormal(bool LowerTail, Extended Mean, Extended StdDev, Extended P) {
+    if (FloatIsZero(StdDev) || !(P > 0) || !(P < 1))
+        return 0;
+    constexpr Extended c0 = 2.515517L;
+    constexpr Extended c1 = 0.802853L;
+    constexpr Extended c2 = 0.010328L;
+    constexpr Extended d1 = 1.432788L;
+    constexpr Extended d2 = 0.189269L;
+    constexpr Extended d3 = 0.001308L;
+
+    Extended q = 0;
+    bool flip = false;
+    if (LowerTail) {
+        q = 1 - P;
+        flip = q > 0.5L;
+        if (flip)
+            q = P;
+    } else {
+        q = P;
+        flip = q > 0.5L;
+        if (flip)
+            q = 1 - P;
+    }
+    // For a tail probability so small that its square underflows, ln(1 / q^2) is taken as
+    // -2 ln q, its value, instead of dividing by zero.
+    const Extended qq = q * q;
+    const Extended logTerm =
+        qq >= std::numeric_limits<Extended>::min() ? std::log(1 / qq) : -2 * std::log(q);
+    const Extended t = std::sqrt(logTerm);
+    const Extended den = (d2 * IntegerPower(t, 2) + (d1 * t + 1)) + d3 * IntegerPower(t, 3);
+    const Extended num = c2 * IntegerPower(t, 2) + (c1 * t + c0);
+    const Extended xp = t - num / den;
+    if (flip)
+        return Checked(Mean - Checked(StdDev * xp));
+    return Checked(Checked(StdDev * xp) + Mean);
+}
