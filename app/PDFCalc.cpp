@@ -1,0 +1,243 @@
+#include "PDFCalc.h"
+
+#include "VKMStatistics.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+TCalcResult Answer(Extended value) {
+    return {coAnswer, value, {}};
+}
+
+TCalcResult Error(const QString &text) {
+    return {coError, 0, text};
+}
+
+TCalcResult NoAnswer() {
+    return {coNoAnswer, 0, {}};
+}
+
+// The engine's three routines for one discrete distribution: Prob(k) = P(X = k), Below(a) =
+// P(X < a), Above(a) = P(X > a).
+struct TBinomialTerms {
+    int m_n;
+    Extended m_p;
+    Extended Prob(int k) const { return BinomialProb(m_n, k, m_p); }
+    Extended Below(int a) const { return BinomialBelow(m_n, a, m_p); }
+    Extended Above(int a) const { return BinomialAbove(m_n, a, m_p); }
+};
+
+struct TPoissonTerms {
+    Extended m_mean;
+    Extended Prob(int k) const { return PoissonProb(k, m_mean); }
+    Extended Below(int a) const { return PoissonBelow(a, m_mean); }
+    Extended Above(int a) const { return PoissonAbove(a, m_mean); }
+};
+
+// The thirteen ranges of a discrete distribution built from the strict sums. Inverted or empty
+// intervals give their fixed answer before any sum is formed; the terms of a difference or sum
+// are computed in the order written.
+template <typename TTerms>
+Extended DiscreteAnswer(const TTerms &d, TRangeType range, int a, int b) {
+    // P(X <= k) is P(X < k + 1), and P(X >= k) is P(X > k - 1); at the ends of the int range,
+    // where k + 1 or k - 1 does not exist, the one term at k is added to the strict sum instead.
+    const auto atMost = [&d](int k) -> Extended {
+        if (k < INT_MAX)
+            return d.Below(k + 1);
+        const Extended below = d.Below(k);
+        return d.Prob(k) + below;
+    };
+    const auto atLeast = [&d](int k) -> Extended {
+        if (k > INT_MIN)
+            return d.Above(k - 1);
+        const Extended above = d.Above(k);
+        return d.Prob(k) + above;
+    };
+    switch (range) {
+    case rtEq:
+        return d.Prob(a);
+    case rtLt:
+        return d.Below(a);
+    case rtLe:
+        return atMost(a);
+    case rtGt:
+        return d.Above(a);
+    case rtGe:
+        return atLeast(a);
+    case rtLtLt: {
+        if (b <= a)
+            return 0;
+        const Extended upper = d.Below(b);
+        return upper - atMost(a);
+    }
+    case rtLtLe: {
+        if (b <= a)
+            return 0;
+        const Extended upper = atMost(b);
+        return upper - atMost(a);
+    }
+    case rtLeLt: {
+        if (b <= a)
+            return 0;
+        const Extended upper = d.Below(b);
+        return upper - d.Below(a);
+    }
+    case rtLeLe: {
+        if (b < a)
+            return 0;
+        const Extended upper = atMost(b);
+        return upper - d.Below(a);
+    }
+    case rtOutLtGt: {
+        if (b < a)
+            return 1;
+        const Extended lower = d.Below(a);
+        return lower + d.Above(b);
+    }
+    case rtOutLtGe: {
+        if (b < a)
+            return 1;
+        const Extended lower = d.Below(a);
+        return lower + atLeast(b);
+    }
+    case rtOutLeGt: {
+        if (b < a)
+            return 1;
+        const Extended lower = atMost(a);
+        return lower + d.Above(b);
+    }
+    case rtOutLeGe: {
+        if (b <= a)
+            return 1;
+        const Extended lower = atMost(a);
+        return lower + atLeast(b);
+    }
+    }
+    return 0;
+}
+
+TCalcResult NormalAnswer(const TCalcInputs &in, TRangeType range) {
+    const Extended mean = in.Mean.AsFloat;
+    const Extended sd = in.SDev.AsFloat;
+    const Extended a = in.A.AsFloat;
+    Extended b = in.B.AsFloat;
+    if (sd < 0)
+        return Error(StdDevError());
+    const Extended pa = NormalBelow(mean, sd, a);
+    Extended pb = 0;
+    if (NeedsB(range)) {
+        if (a > b)
+            b = a; // an inverted interval is empty
+        pb = NormalBelow(mean, sd, b);
+    }
+    // For a continuous distribution strict and non-strict bounds give the same probability.
+    switch (RangeClassOf(range)) {
+    case rcPoint:
+        return Answer(0);
+    case rcBelow:
+        return Answer(pa);
+    case rcAbove:
+        return Answer(1 - pa);
+    case rcBetween:
+        return Answer(pb - pa);
+    case rcOutside:
+        return Answer(pa + (1 - pb));
+    }
+    return NoAnswer();
+}
+
+TCalcResult InverseNormalAnswer(const TCalcInputs &in, TRangeType range) {
+    const Extended mean = in.Mean.AsFloat;
+    const Extended sd = in.SDev.AsFloat;
+    const Extended p = in.A.AsFloat;     // the probability wanted
+    const Extended fixed = in.B.AsFloat; // the end held fixed in the two-bound ranges
+    if (sd < 0)
+        return Error(StdDevError());
+    const TRangeClass rangeClass = RangeClassOf(range);
+    switch (rangeClass) {
+    case rcPoint:
+        return Answer(0); // a single point has probability 0 whatever it is
+    case rcBelow:
+        return Answer(InverseNormal(true, mean, sd, p));
+    case rcAbove:
+        return Answer(InverseNormal(false, mean, sd, p));
+    case rcBetween:
+    case rcOutside:
+        break;
+    }
+    if (!in.FixType)
+        return NoAnswer();
+    const Extended belowFixed = NormalBelow(mean, sd, fixed);
+    // An unreachable probability ends outside (0, 1), where InverseNormal answers 0.
+    if (rangeClass == rcBetween) {
+        if (*in.FixType == feFixA)
+            return Answer(InverseNormal(true, mean, sd, belowFixed + p));
+        return Answer(InverseNormal(false, mean, sd, (1 - belowFixed) + p));
+    }
+    if (*in.FixType == feFixA)
+        return Answer(InverseNormal(false, mean, sd, p - belowFixed));
+    return Answer(InverseNormal(true, mean, sd, p - (1 - belowFixed)));
+}
+
+TCalcResult BinomialAnswer(const TCalcInputs &in, TRangeType range) {
+    const Extended p = in.Mean.AsFloat;
+    if (!(p >= 0 && p <= 1))
+        return Error(ProbabilityError());
+    const int n = in.SDev.AsInteger;
+    if (n < 0)
+        return Error(TrialsError());
+    return Answer(DiscreteAnswer(TBinomialTerms{n, p}, range, in.A.AsInteger, in.B.AsInteger));
+}
+
+TCalcResult PoissonAnswer(const TCalcInputs &in, TRangeType range) {
+    const Extended m = in.Mean.AsFloat;
+    if (!(m >= 0))
+        return Error(PoissonMeanError());
+    return Answer(DiscreteAnswer(TPoissonTerms{m}, range, in.A.AsInteger, in.B.AsInteger));
+}
+
+} // namespace
+
+QString ProbabilityError() {
+    return QStringLiteral("p must be in [0, 1]");
+}
+
+QString StdDevError() {
+    return QStringLiteral("The standard deviation must not be negative");
+}
+
+QString PoissonMeanError() {
+    return QStringLiteral("The mean must not be negative");
+}
+
+QString TrialsError() {
+    return QStringLiteral("The number of trials n must not be negative");
+}
+
+TCalcResult CalcAnswer(const TCalcInputs &inputs) {
+    if (!inputs.PDFType || !inputs.PDFRange)
+        return NoAnswer();
+    const TRangeType range = *inputs.PDFRange;
+    switch (*inputs.PDFType) {
+    case dkNormal:
+        return NormalAnswer(inputs, range);
+    case dkInverseNormal:
+        return InverseNormalAnswer(inputs, range);
+    case dkBinomial:
+        return BinomialAnswer(inputs, range);
+    case dkPoisson:
+        return PoissonAnswer(inputs, range);
+    }
+    return NoAnswer();
+}
+
+std::array<TDecimalsChange, 5> AccuracyDecimals(int value) {
+    const int decimals = std::clamp(value, MinAccuracy, MaxAccuracy);
+    return {{{afMean, decimals},
+             {afSDev, decimals},
+             {afA, decimals},
+             {afB, decimals},
+             {afAnswer, decimals}}};
+}

@@ -1,0 +1,467 @@
+#include "PDFMain.h"
+
+#include "PDFCalc.h"
+#include "PDFPictures.h"
+#include "VKMEdit.h"
+#include "VKMMathLabel.h"
+#include "VKMMessages.h"
+#include "VKMStatOptions.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int SheetWidth = 571;
+constexpr int SheetHeight = 319;
+const QSize PictureArea(154, 97);
+
+const QString RangeHint = QStringLiteral("Choose Range Type for Probability Calculation.\n"
+                                         "Remember that for continuous distributions like\n"
+                                         "Normal Distribution that P (X = A) is always 0,\n"
+                                         "and that < is the same as <= and > the same as >=.");
+
+// A toolbar glyph drawn in the program's style: a rounded tile with a short text on it.
+QIcon TileGlyph(const QString &text, const QColor &tile) {
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0}) {
+        QPixmap pixmap(QSize(16, 16) * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(tile.darker(150));
+        painter.setBrush(tile);
+        painter.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+        QFont font = painter.font();
+        font.setPixelSize(11);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, text);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+template <typename TWidget>
+TWidget *Place(TWidget *widget, int x, int y, int width, int height) {
+    widget->setGeometry(x, y, width, height);
+    return widget;
+}
+
+} // namespace
+
+TPDFMainForm::TPDFMainForm(QWidget *parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("PDFMainForm"));
+    setWindowTitle(QStringLiteral("VKM VED Arorerud (%1)").arg(qApp->applicationVersion()));
+    CreateActions();
+    CreateBars();
+    CreateSheet();
+
+    LoadPreferences();
+    ApplyPreferences();
+
+    // The sheet at start-up: Normal, range 0, Fix A.
+    m_pdfType->setCurrentIndex(dkNormal);
+    ShowSheet(true);
+
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+TPDFMainForm::~TPDFMainForm() {
+    SavePreferences();
+}
+
+void TPDFMainForm::CreateActions() {
+    m_exitAction = new QAction(QStringLiteral("e&Xit   (Alt-F4)"), this);
+    m_exitAction->setObjectName(QStringLiteral("ExitBtn"));
+    m_exitAction->setToolTip(QStringLiteral("Exit (Alt-F4)"));
+    m_exitAction->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(m_exitAction, &QAction::triggered, this, &TPDFMainForm::ExitBtnClick);
+
+    m_calcAction = new QAction(QStringLiteral("&Calculate Answer"), this);
+    m_calcAction->setObjectName(QStringLiteral("CalcItem"));
+    connect(m_calcAction, &QAction::triggered, this, &TPDFMainForm::CalcBtnClick);
+
+    m_def1Action = new QAction(QStringLiteral("&1- Enhanced Defaults"), this);
+    m_def1Action->setObjectName(QStringLiteral("Def1Btn"));
+    m_def1Action->setToolTip(QStringLiteral("Use Enhanced Defaults"));
+    m_def1Action->setIcon(TileGlyph(QStringLiteral("1"), QColor(0x2e, 0x7d, 0x6b)));
+    connect(m_def1Action, &QAction::triggered, this, &TPDFMainForm::Def1BtnClick);
+
+    m_def2Action = new QAction(QStringLiteral("&2- Conservative Defaults"), this);
+    m_def2Action->setObjectName(QStringLiteral("Def2Btn"));
+    m_def2Action->setToolTip(QStringLiteral("Use Conservative Defaults"));
+    m_def2Action->setIcon(TileGlyph(QStringLiteral("2"), QColor(0x5a, 0x67, 0x7d)));
+    connect(m_def2Action, &QAction::triggered, this, &TPDFMainForm::Def2BtnClick);
+}
+
+void TPDFMainForm::CreateBars() {
+    auto *menus = new QMenuBar;
+    menus->setObjectName(QStringLiteral("MainMenu"));
+    menus->addMenu(QStringLiteral("&File"))->addAction(m_exitAction);
+    menus->addMenu(QStringLiteral("C&alculate"))->addAction(m_calcAction);
+    QMenu *options = menus->addMenu(QStringLiteral("&Options"));
+    options->addAction(m_def1Action);
+    options->addAction(m_def2Action);
+
+    // The menu bar is a bar of its own that can be moved like the toolbar.
+    m_menuBar = new QToolBar(QStringLiteral("ZEVIRA Menu Bar"), this);
+    m_menuBar->setObjectName(QStringLiteral("MainMenu981"));
+    m_menuBar->addWidget(menus);
+    addToolBar(Qt::TopToolBarArea, m_menuBar);
+    addToolBarBreak(Qt::TopToolBarArea);
+
+    m_toolBar = new QToolBar(QStringLiteral("VKM PDF Toolbar"), this);
+    m_toolBar->setObjectName(QStringLiteral("Toolbar971"));
+    m_toolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    m_toolBar->setIconSize(QSize(16, 16));
+    m_toolBar->addAction(m_def1Action);
+    m_toolBar->addAction(m_def2Action);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_exitAction);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+
+    m_clock = new QLabel;
+    m_clock->setObjectName(QStringLiteral("Clock"));
+    m_clock->setMinimumWidth(144);
+    statusBar()->addPermanentWidget(m_clock);
+    statusBar()->setSizeGripEnabled(false);
+    ShowClock();
+    auto *timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &TPDFMainForm::ShowClock);
+    timer->start(1000);
+}
+
+void TPDFMainForm::CreateSheet() {
+    auto *sheet = new QWidget;
+    sheet->setObjectName(ControlName(scSheet));
+    sheet->setFixedSize(SheetWidth, SheetHeight);
+    setCentralWidget(sheet);
+
+    m_chooserHeading = Place(new TVKMLabel(ChooserHeading(), sheet), 6, 7, 154, 15);
+    m_chooserHeading->setObjectName(QStringLiteral("VKMLabel1"));
+    m_pdfType = Place(new QComboBox(sheet), 3, 25, 159, 21);
+    m_pdfType->setObjectName(ControlName(scPDFType));
+    m_pdfType->setToolTip(FixedHint(scPDFType));
+    for (int i = 0; i < DistributionCount; ++i)
+        m_pdfType->addItem(DistributionCaption(static_cast<TDistributionKind>(i)));
+    m_pdfType->setCurrentIndex(-1);
+    connect(m_pdfType, &QComboBox::currentIndexChanged, this, &TPDFMainForm::PDFTypeChange);
+
+    auto *fixBox = Place(new QGroupBox(FixTypeCaption(), sheet), 4, 60, 155, 63);
+    fixBox->setObjectName(ControlName(scFixType));
+    fixBox->setToolTip(FixedHint(scFixType));
+    m_fixType = fixBox;
+    m_fixGroup = new QButtonGroup(this);
+    auto *fixLayout = new QVBoxLayout(fixBox);
+    fixLayout->setContentsMargins(10, 2, 4, 2);
+    for (int i = 0; i < 2; ++i) {
+        auto *button = new QRadioButton(FixEndCaption(static_cast<TFixEnd>(i)));
+        fixLayout->addWidget(button);
+        m_fixGroup->addButton(button, i);
+    }
+    m_fixGroup->button(feFixA)->setChecked(true);
+    connect(m_fixGroup, &QButtonGroup::idClicked, this, &TPDFMainForm::FixTypeClick);
+
+    auto *logo = Place(new QLabel(QStringLiteral("VKM"), sheet), 6, 274, 68, 37);
+    logo->setObjectName(QStringLiteral("LogoPanel"));
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setToolTip(QStringLiteral("An VKM Consultancy Production"));
+    logo->setStyleSheet(QStringLiteral(
+        "background: black; color: teal; font-family: 'Times New Roman', 'Liberation Serif', "
+        "serif; font-size: 24px; font-weight: bold; border: 1px solid navy;"));
+
+    m_accuracyHeading = Place(new TVKMLabel(AccuracyHeading(), sheet), 86, 275, 76, 13);
+    m_accuracyHeading->setObjectName(QStringLiteral("VKMLabel2"));
+    m_accuracy = Place(new QSpinBox(sheet), 86, 290, 79, 21);
+    m_accuracy->setObjectName(ControlName(scAccuracy));
+    m_accuracy->setRange(MinAccuracy, MaxAccuracy);
+    m_accuracy->setValue(DefaultAccuracy);
+    connect(m_accuracy, &QSpinBox::valueChanged, this, &TPDFMainForm::AccuracyChange);
+
+    auto *rangeFrame = Place(new QGroupBox(sheet), 171, 6, 28, 305);
+    rangeFrame->setObjectName(ControlName(scPDFRange));
+    rangeFrame->setToolTip(RangeHint);
+    m_pdfRange = new QButtonGroup(this);
+    for (int r = 0; r < RangeTypeCount; ++r) {
+        const auto range = static_cast<TRangeType>(r);
+        auto *button = Place(new QRadioButton(rangeFrame), 6, 16 + 22 * r, 18, 18);
+        button->setToolTip(RangeHint);
+        m_pdfRange->addButton(button, r);
+        m_rangeButtons[r] = button;
+        auto *label =
+            Place(new TVKMMathLabel(RangeCaption(range), sheet), 202, 24 + 22 * r, 170, 17);
+        label->setObjectName(RangeLabelName(range));
+        label->setTransparent(true);
+        label->setToolTip(RangeHint);
+        connect(label, &TVKMLabel::clicked, this, [this, r] { VKMLabel8Click(r); });
+        m_rangeLabels[r] = label;
+    }
+    m_rangeButtons[rtEq]->setChecked(true);
+    connect(m_pdfRange, &QButtonGroup::idClicked, this, &TPDFMainForm::PDFRangeClick);
+
+    auto makeField = [sheet](TSheetControl control, int x, int y) {
+        auto *field = Place(new TVKMEdit3(sheet), x, y, 121, 21);
+        field->setObjectName(ControlName(control));
+        field->setToolTip(FixedHint(control));
+        field->SetEditType(etReal);
+        field->SetAlignment(taRightJustify);
+        field->SetDecimals(DefaultAccuracy);
+        field->SetAsFloat(0);
+        field->Reformat();
+        return field;
+    };
+    auto makeCaption = [sheet](auto *label, const QString &name, int y) {
+        label->setParent(sheet);
+        label->setObjectName(name);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Transparent, since a long caption reaches back over the range captions' space.
+        label->setTransparent(true);
+        label->setGeometry(280, y + 3, 120, 17);
+        return label;
+    };
+    m_meanLabel = makeCaption(new TVKMMathLabel(QStringLiteral("Mean (^m):")),
+                              QStringLiteral("MeanLabel"), 12);
+    m_pLabel = makeCaption(new TVKMLabel(QStringLiteral("p :")), QStringLiteral("PLabel"), 12);
+    m_sigmaLabel = makeCaption(new TVKMMathLabel(QStringLiteral("Standard Dev (^s):")),
+                               QStringLiteral("SigmaLabel"), 39);
+    m_nLabel = makeCaption(new TVKMLabel(QStringLiteral("n :")), QStringLiteral("NLabel"), 39);
+    m_labelA = makeCaption(new TVKMLabel, QStringLiteral("LabelA"), 66);
+    m_labelB = makeCaption(new TVKMLabel, QStringLiteral("LabelB"), 95);
+    m_resultLabel = makeCaption(new TVKMLabel, QStringLiteral("ResultLabel"), 122);
+
+    m_mean = makeField(scMean, 405, 12);
+    m_sDev = makeField(scSDev, 405, 39);
+    m_a = makeField(scA, 404, 66);
+    m_b = makeField(scB, 404, 95);
+    m_answer = makeField(scAnswer, 404, 122);
+    m_answer->SetReadOnly(true);
+    m_answer->setFocusPolicy(Qt::NoFocus);
+
+    m_calcBtn = Place(new QPushButton(CalcBtnCaption(), sheet), 404, 152, 123, 42);
+    m_calcBtn->setObjectName(ControlName(scCalcBtn));
+    m_calcBtn->setToolTip(FixedHint(scCalcBtn));
+    m_calcBtn->setIcon(PictureIcon(CalcGlyphPicture));
+    m_calcBtn->setIconSize(QSize(24, 24));
+    QFont calcFont(QStringLiteral("Arial"), 10);
+    calcFont.setBold(true);
+    m_calcBtn->setFont(calcFont);
+    connect(m_calcBtn, &QPushButton::clicked, this, &TPDFMainForm::CalcBtnClick);
+
+    m_image = Place(new QLabel(sheet), 372, 203, PictureArea.width(), PictureArea.height());
+    m_image->setObjectName(ControlName(scImage));
+    m_image->setToolTip(FixedHint(scImage));
+    m_image->setAlignment(Qt::AlignCenter);
+
+    setTabOrder(m_pdfType, m_fixGroup->button(feFixA));
+    setTabOrder(m_fixGroup->button(feFixA), m_rangeButtons[rtEq]);
+    setTabOrder(m_rangeButtons[rtEq], m_mean);
+    setTabOrder(m_mean, m_sDev);
+    setTabOrder(m_sDev, m_a);
+    setTabOrder(m_a, m_b);
+    setTabOrder(m_b, m_calcBtn);
+    setTabOrder(m_calcBtn, m_accuracy);
+}
+
+void TPDFMainForm::PDFTypeChange(int index) {
+    if (const auto kind = DistributionFromIndex(index))
+        ShowSheet(m_sheet.PDFTypeChange(*kind));
+}
+
+void TPDFMainForm::PDFRangeClick(int id) {
+    if (const auto range = RangeTypeFromIndex(id))
+        ShowSheet(m_sheet.PDFRangeClick(*range));
+}
+
+void TPDFMainForm::FixTypeClick(int id) {
+    if (const auto end = FixEndFromIndex(id))
+        ShowSheet(m_sheet.FixTypeClick(*end));
+}
+
+void TPDFMainForm::VKMLabel8Click(int tag) {
+    if (m_sheet.VKMLabel8Click(tag)) {
+        m_rangeButtons[static_cast<std::size_t>(tag)]->setChecked(true);
+        ShowSheet(true);
+    }
+}
+
+void TPDFMainForm::ShowSheet(bool changed) {
+    const TSheetView &view = m_sheet.View();
+    m_meanLabel->setVisible(view.MeanLabelVisible);
+    m_sigmaLabel->setVisible(view.SigmaLabelVisible);
+    m_pLabel->setVisible(view.PLabelVisible);
+    m_nLabel->setVisible(view.NLabelVisible);
+    m_sDev->setVisible(view.SDevVisible);
+    m_mean->setToolTip(view.MeanHint);
+    m_sDev->setToolTip(view.SDevHint);
+    m_mean->SetEditType(view.MeanKind);
+    m_sDev->SetEditType(view.SDevKind);
+    m_a->SetEditType(view.AKind);
+    m_b->SetEditType(view.BKind);
+    for (QWidget *w : {static_cast<QWidget *>(m_labelA), static_cast<QWidget *>(m_a),
+                       static_cast<QWidget *>(m_labelB), static_cast<QWidget *>(m_b)})
+        w->setEnabled(view.BoundsEnabled);
+    m_calcBtn->setEnabled(view.CalcBtnEnabled);
+    m_calcAction->setEnabled(view.CalcBtnEnabled);
+    m_labelB->setVisible(view.BVisible);
+    m_b->setVisible(view.BVisible);
+    m_fixType->setVisible(view.FixTypeVisible);
+    m_labelA->setText(view.LabelACaption);
+    m_labelB->setText(view.LabelBCaption);
+    m_resultLabel->setText(view.ResultLabelCaption);
+    m_image->setPixmap(PicturePixmap(view.Picture, PictureSize(view.Picture), devicePixelRatioF()));
+    if (changed)
+        m_answer->SetText(QString());
+}
+
+void TPDFMainForm::CalcBtnClick() {
+    RunCommand([this] {
+        TCalcInputs inputs;
+        inputs.PDFType = DistributionFromIndex(m_pdfType->currentIndex());
+        inputs.PDFRange = RangeTypeFromIndex(m_pdfRange->checkedId());
+        inputs.FixType = FixEndFromIndex(m_fixGroup->checkedId());
+        inputs.Mean = {m_mean->AsFloat(), m_mean->AsInteger()};
+        inputs.SDev = {m_sDev->AsFloat(), m_sDev->AsInteger()};
+        inputs.A = {m_a->AsFloat(), m_a->AsInteger()};
+        inputs.B = {m_b->AsFloat(), m_b->AsInteger()};
+        const TCalcResult result = CalcAnswer(inputs);
+        switch (result.Outcome) {
+        case coAnswer:
+            m_answer->SetAsFloat(result.Answer);
+            m_answer->Reformat();
+            break;
+        case coNoAnswer:
+            m_answer->Reformat();
+            break;
+        case coError:
+            ErrorBox(result.Error);
+            m_answer->SetText(QString());
+            break;
+        }
+    });
+}
+
+void TPDFMainForm::AccuracyChange(int value) {
+    TVKMEdit3 *const fields[] = {m_mean, m_sDev, m_a, m_b, m_answer};
+    for (const TDecimalsChange &change : AccuracyDecimals(value))
+        fields[change.Field]->SetDecimals(change.Decimals);
+}
+
+void TPDFMainForm::ExitBtnClick() {
+    close();
+}
+
+void TPDFMainForm::Def1BtnClick() {
+    UseDefaults(QStringLiteral("Set Preferences to Enhanced Defaults?"), EnhancedDefaults);
+}
+
+void TPDFMainForm::Def2BtnClick() {
+    UseDefaults(QStringLiteral("Set Preferences to Conservative Defaults?"), ConservativeDefaults);
+}
+
+void TPDFMainForm::UseDefaults(const QString &question, const TPreferences &defaults) {
+    RunCommand([&] {
+        if (!ConfirmBox(question))
+            return;
+        Preferences = defaults;
+        ApplyPreferences();
+    });
+}
+
+void TPDFMainForm::ApplyPreferences() {
+    const TPreferences &p = Preferences;
+    EditReadOnlyColour = p.ReadOnlyColour;
+    for (TVKMEdit3 *field : {m_answer, m_a, m_b})
+        field->SetReadOnlyOnColour(p.ReadOnlyColour);
+
+    QPalette list = m_pdfType->view()->palette();
+    list.setColor(QPalette::Base, TVKMEdit2::ToQColor(p.PickListColour));
+    list.setColor(QPalette::HighlightedText, TVKMEdit2::ToQColor(p.PickListSelColour));
+    list.setColor(QPalette::Highlight, TVKMEdit2::ToQColor(p.PickListSelBGColour));
+    m_pdfType->view()->setPalette(list);
+
+    switch (p.HintState) {
+    case hsNone:
+        m_hintsOn = false;
+        qApp->setStyleSheet(QString());
+        break;
+    case hsStandard:
+        m_hintsOn = true;
+        qApp->setStyleSheet(QString());
+        break;
+    case hsBalloon:
+        m_hintsOn = true;
+        qApp->setStyleSheet(QStringLiteral(
+            "QToolTip { color: palette(tooltip-text); background: palette(tooltip-base);"
+            " border: 1px solid palette(mid); border-radius: 7px; padding: 4px 6px; }"));
+        break;
+    default: // an unknown style leaves the tips as they are
+        break;
+    }
+    qApp->removeEventFilter(this);
+    if (!m_hintsOn)
+        qApp->installEventFilter(this);
+
+    for (QToolBar *bar : {m_toolBar})
+        for (QAction *action : bar->actions())
+            if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)))
+                button->setAutoRaise(p.FlatToolButtons);
+
+    const QColor heading = TVKMEdit2::ToQColor(p.HeadingColour);
+    QList<QWidget *> captions = {m_chooserHeading, m_accuracyHeading, m_meanLabel,   m_sigmaLabel,
+                                 m_labelA,         m_labelB,          m_resultLabel, m_pLabel,
+                                 m_nLabel,         m_fixType};
+    for (TVKMMathLabel *label : m_rangeLabels)
+        captions.append(label);
+    for (QWidget *caption : captions) {
+        QPalette palette = caption->palette();
+        palette.setColor(QPalette::WindowText, heading);
+        caption->setPalette(palette);
+    }
+}
+
+bool TPDFMainForm::eventFilter(QObject *watched, QEvent *event) {
+    // With tips switched off, no tool tip of the program shows.
+    if (!m_hintsOn && event->type() == QEvent::ToolTip)
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TPDFMainForm::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
+        ExitBtnClick();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TPDFMainForm::ShowClock() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale;
+    m_clock->setText(locale.toString(now, QStringLiteral("ddd dd MMM yyyy ")) +
+                     locale.toString(now.time(), QLocale::ShortFormat));
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The main window: the analysis sheet with its menu bar, toolbar and status bar.
+//
+// The window only wires things together: TPDFSheet decides what the sheet shows, CalcAnswer what
+// the calculate command answers, VKMStatOptions what the preferences are. Every command runs
+// through RunCommand, so an error it raises ends in the error box instead of in Qt's event loop.
+
+#include "PDFSheet.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QToolBar;
+class QWidget;
+class TVKMEdit3;
+class TVKMMathLabel;
+class TVKMLabel;
+struct TPreferences;
+
+class TPDFMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TPDFMainForm(QWidget *parent = nullptr);
+    ~TPDFMainForm() override;
+
+    // Shows the current preferences on the window.
+    void ApplyPreferences();
+
+    // Commands.
+    void CalcBtnClick();
+    void ExitBtnClick();
+    void Def1BtnClick();
+    void Def2BtnClick();
+    void AccuracyChange(int value);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void CreateActions();
+    void CreateBars();
+    void CreateSheet();
+    void PDFTypeChange(int index);
+    void PDFRangeClick(int id);
+    void FixTypeClick(int id);
+    void VKMLabel8Click(int tag);
+    // Mirrors the sheet model onto the controls; empties the answer when Changed.
+    void ShowSheet(bool changed);
+    void UseDefaults(const QString &question, const TPreferences &defaults);
+    void ShowClock();
+
+    TPDFSheet m_sheet;
+
+    QAction *m_exitAction = nullptr;
+    QAction *m_calcAction = nullptr;
+    QAction *m_def1Action = nullptr;
+    QAction *m_def2Action = nullptr;
+    QToolBar *m_menuBar = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QLabel *m_clock = nullptr;
+
+    QComboBox *m_pdfType = nullptr;
+    QButtonGroup *m_pdfRange = nullptr;
+    std::array<QRadioButton *, RangeTypeCount> m_rangeButtons{};
+    std::array<TVKMMathLabel *, RangeTypeCount> m_rangeLabels{};
+    QWidget *m_fixType = nullptr;
+    QButtonGroup *m_fixGroup = nullptr;
+    TVKMMathLabel *m_meanLabel = nullptr;
+    TVKMMathLabel *m_sigmaLabel = nullptr;
+    TVKMLabel *m_pLabel = nullptr;
+    TVKMLabel *m_nLabel = nullptr;
+    TVKMLabel *m_labelA = nullptr;
+    TVKMLabel *m_labelB = nullptr;
+    TVKMLabel *m_resultLabel = nullptr;
+    TVKMLabel *m_chooserHeading = nullptr;
+    TVKMLabel *m_accuracyHeading = nullptr;
+    TVKMEdit3 *m_mean = nullptr;
+    TVKMEdit3 *m_sDev = nullptr;
+    TVKMEdit3 *m_a = nullptr;
+    TVKMEdit3 *m_b = nullptr;
+    TVKMEdit3 *m_answer = nullptr;
+    QPushButton *m_calcBtn = nullptr;
+    QLabel *m_image = nullptr;
+    QSpinBox *m_accuracy = nullptr;
+    bool m_hintsOn = true;
+};

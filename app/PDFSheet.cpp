@@ -1,0 +1,345 @@
+#include "PDFSheet.h"
+
+#include <QStringList>
+
+namespace {
+
+QString Lines(const QStringList &lines) {
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+std::optional<TDistributionKind> DistributionFromIndex(int index) {
+    if (index < 0 || index >= DistributionCount)
+        return std::nullopt;
+    return static_cast<TDistributionKind>(index);
+}
+
+std::optional<TRangeType> RangeTypeFromIndex(int index) {
+    if (index < 0 || index >= RangeTypeCount)
+        return std::nullopt;
+    return static_cast<TRangeType>(index);
+}
+
+std::optional<TFixEnd> FixEndFromIndex(int index) {
+    if (index != feFixA && index != feFixB)
+        return std::nullopt;
+    return static_cast<TFixEnd>(index);
+}
+
+QString DistributionCaption(TDistributionKind kind) {
+    switch (kind) {
+    case dkNormal:
+        return QStringLiteral("Normal Distribution");
+    case dkInverseNormal:
+        return QStringLiteral("Inverse Normal Distribution");
+    case dkBinomial:
+        return QStringLiteral("Binomial Distribution");
+    case dkPoisson:
+        return QStringLiteral("Poisson Distribution");
+    }
+    return {};
+}
+
+QString RangeCaption(TRangeType range) {
+    switch (range) {
+    case rtEq:
+        return QStringLiteral("P(X = A)");
+    case rtLt:
+        return QStringLiteral("P(X < A)");
+    case rtLe:
+        return QStringLiteral("P(X ^L A)");
+    case rtGt:
+        return QStringLiteral("P(X > A)");
+    case rtGe:
+        return QStringLiteral("P(X ^G A)");
+    case rtLtLt:
+        return QStringLiteral("P(A < X < B)");
+    case rtLtLe:
+        return QStringLiteral("P(A < X ^L B)");
+    case rtLeLt:
+        return QStringLiteral("P(A ^L X < B)");
+    case rtLeLe:
+        return QStringLiteral("P(A ^L X ^L B)");
+    case rtOutLtGt:
+        return QStringLiteral("P(X < A or X > B)");
+    case rtOutLtGe:
+        return QStringLiteral("P(X < A or X ^G B)");
+    case rtOutLeGt:
+        return QStringLiteral("P(X ^L A or X > B)");
+    case rtOutLeGe:
+        return QStringLiteral("P(X ^L A or X ^G B)");
+    }
+    return {};
+}
+
+QString FixEndCaption(TFixEnd end) {
+    return end == feFixA ? QStringLiteral("Fix A") : QStringLiteral("Fix B");
+}
+
+TRangeClass RangeClassOf(TRangeType range) {
+    if (range == rtEq)
+        return rcPoint;
+    if (range <= rtLe)
+        return rcBelow;
+    if (range <= rtGe)
+        return rcAbove;
+    if (range <= rtLeLe)
+        return rcBetween;
+    return rcOutside;
+}
+
+bool NeedsB(TRangeType range) {
+    return range >= rtLtLt;
+}
+
+QString RangeLabelName(TRangeType range) {
+    // Range 0's caption is VKMLabel5; ranges 1 to 12 are VKMLabel8 to VKMLabel19.
+    const int number = range == rtEq ? 5 : range + 7;
+    return QStringLiteral("VKMLabel%1").arg(number);
+}
+
+QString ControlName(TSheetControl control) {
+    switch (control) {
+    case scSheet:
+        return QStringLiteral("Sheet");
+    case scPDFType:
+        return QStringLiteral("PDFType");
+    case scPDFRange:
+        return QStringLiteral("PDFRange");
+    case scFixType:
+        return QStringLiteral("FixType");
+    case scMean:
+        return QStringLiteral("Mean");
+    case scSDev:
+        return QStringLiteral("SDev");
+    case scA:
+        return QStringLiteral("A");
+    case scB:
+        return QStringLiteral("B");
+    case scAnswer:
+        return QStringLiteral("Answer");
+    case scCalcBtn:
+        return QStringLiteral("CalcBtn");
+    case scAccuracy:
+        return QStringLiteral("Accuracy");
+    case scImage:
+        return QStringLiteral("Image");
+    }
+    return {};
+}
+
+int HelpContext(TSheetControl control) {
+    switch (control) {
+    case scSheet:
+    case scImage: // the picture has no topic of its own; it belongs to the sheet area
+        return 5000;
+    case scPDFType:
+        return 5010;
+    case scPDFRange:
+        return 5020;
+    case scAccuracy:
+        return 5030;
+    case scMean:
+    case scSDev:
+    case scA:
+    case scB:
+        return 5040;
+    case scAnswer:
+    case scCalcBtn:
+        return 5050;
+    case scFixType:
+        return 5060;
+    }
+    return 0;
+}
+
+QString FixedHint(TSheetControl control) {
+    switch (control) {
+    case scPDFType:
+        return QStringLiteral("Available Distributions");
+    case scPDFRange:
+        return Lines({QStringLiteral("Choose Range Type for Probability Calculation."),
+                      QStringLiteral("Remember that for continuous distributions like"),
+                      QStringLiteral("Normal Distribution that P (X = A) is always 0,"),
+                      QStringLiteral("and that < is the same as <= and > the same as >=.")});
+    case scFixType:
+        return Lines({QStringLiteral("When doing an Inverse Normal with A and B,"),
+                      QStringLiteral("one of these must be fixed as"),
+                      QStringLiteral("we can only solve for one unknown.")});
+    case scA:
+        return QStringLiteral("The value of A");
+    case scB:
+        return QStringLiteral("The value of B");
+    case scAnswer:
+        return Lines({QStringLiteral("The Probability which for"),
+                      QStringLiteral("Normal Distributions is the"),
+                      QStringLiteral("area under the curve")});
+    case scCalcBtn:
+        return QStringLiteral("Calculate the Answer");
+    case scAccuracy:
+        return QStringLiteral("Number of Decimal Places displayed");
+    case scImage:
+        return QStringLiteral(
+            "Picture of the current PDF and area being calculated. This is not to scale.");
+    case scSheet:
+    case scMean:
+    case scSDev:
+        return {};
+    }
+    return {};
+}
+
+QString ChooserHeading() {
+    return QStringLiteral("Choose Distribution");
+}
+
+QString AccuracyHeading() {
+    return QStringLiteral("Accuracy");
+}
+
+QString CalcBtnCaption() {
+    return QStringLiteral("&Calculate!");
+}
+
+QString FixTypeCaption() {
+    return QStringLiteral(" Fix End ");
+}
+
+int PictureFor(TDistributionKind kind, TRangeType range) {
+    if (kind == dkBinomial || kind == dkPoisson)
+        return range + 6;
+    return RangeClassOf(range);
+}
+
+TDistributionConfig DistributionConfig(TDistributionKind kind) {
+    TDistributionConfig config;
+    switch (kind) {
+    case dkNormal:
+    case dkInverseNormal:
+        config.MeanLabelVisible = true;
+        config.SigmaLabelVisible = true;
+        config.SDevVisible = true;
+        config.MeanHint = QStringLiteral("The Mean of the Normal Distribution");
+        config.SDevHint = QStringLiteral("The Standard Deviation of the Normal Distribution");
+        config.MeanKind = etReal;
+        config.SDevKind = etPosReal;
+        config.BoundKind = etReal;
+        break;
+    case dkBinomial:
+        config.PLabelVisible = true;
+        config.NLabelVisible = true;
+        config.SDevVisible = true;
+        config.MeanHint = QStringLiteral("The Probability of Success. Must be in [0, 1]");
+        config.SDevHint = QStringLiteral("The Number of Trials. Must be a Positive Integer");
+        config.MeanKind = etPosReal;
+        config.SDevKind = etPositive;
+        config.BoundKind = etPositive;
+        break;
+    case dkPoisson:
+        config.MeanLabelVisible = true;
+        config.MeanHint = QStringLiteral("Average Number of Successes in given Time Period");
+        config.MeanKind = etPosReal;
+        config.BoundKind = etPositive;
+        break;
+    }
+    return config;
+}
+
+TRangeConfig RangeConfig(TDistributionKind kind, std::optional<TRangeType> range,
+                         std::optional<TFixEnd> fixEnd) {
+    TRangeConfig config;
+    if (!range)
+        return config; // nothing to calculate: bounds and the calculate button disabled
+    const bool twoBounds = NeedsB(*range);
+    config.BoundsEnabled = true;
+    config.CalcBtnEnabled = true;
+    config.BVisible = twoBounds;
+    config.Picture = PictureFor(kind, *range);
+    if (kind != dkInverseNormal) {
+        config.FixTypeVisible = false;
+        config.LabelACaption = QStringLiteral("A :");
+        config.LabelBCaption = QStringLiteral("B :");
+        config.ResultLabelCaption = QStringLiteral("Probability :");
+        return config;
+    }
+    // The inverse normal solves for an end: the probability goes into A, and with two bounds the
+    // end that is held fixed goes into B while the other end is the answer.
+    config.LabelACaption = QStringLiteral("Probability :");
+    config.FixTypeVisible = twoBounds;
+    if (!twoBounds) {
+        config.LabelBCaption = QStringLiteral("B :");
+        config.ResultLabelCaption = QStringLiteral("A :");
+    } else if (fixEnd == feFixA) {
+        config.LabelBCaption = QStringLiteral("A :");
+        config.ResultLabelCaption = QStringLiteral("B :");
+    } else if (fixEnd == feFixB) {
+        config.LabelBCaption = QStringLiteral("B :");
+        config.ResultLabelCaption = QStringLiteral("A :");
+    }
+    return config;
+}
+
+TPDFSheet::TPDFSheet() {
+    // Start-up selects the first distribution (which runs the range change) and then runs the
+    // range change once more; the second run changes nothing, so one of each suffices.
+    ApplyDistribution();
+}
+
+bool TPDFSheet::PDFTypeChange(TDistributionKind kind) {
+    if (kind == m_pdfType)
+        return false;
+    m_pdfType = kind;
+    ApplyDistribution();
+    return true;
+}
+
+bool TPDFSheet::PDFRangeClick(TRangeType range) {
+    if (range == m_pdfRange)
+        return false;
+    m_pdfRange = range;
+    ApplyRange();
+    return true;
+}
+
+bool TPDFSheet::FixTypeClick(TFixEnd end) {
+    if (end == m_fixType)
+        return false;
+    m_fixType = end;
+    ApplyRange();
+    return true;
+}
+
+bool TPDFSheet::VKMLabel8Click(int tag) {
+    const std::optional<TRangeType> range = RangeTypeFromIndex(tag);
+    return range && PDFRangeClick(*range);
+}
+
+void TPDFSheet::ApplyDistribution() {
+    const TDistributionConfig config = DistributionConfig(m_pdfType);
+    m_view.MeanLabelVisible = config.MeanLabelVisible;
+    m_view.SigmaLabelVisible = config.SigmaLabelVisible;
+    m_view.PLabelVisible = config.PLabelVisible;
+    m_view.NLabelVisible = config.NLabelVisible;
+    m_view.SDevVisible = config.SDevVisible;
+    m_view.MeanHint = config.MeanHint;
+    m_view.SDevHint = config.SDevHint.value_or(m_view.SDevHint);
+    m_view.MeanKind = config.MeanKind;
+    m_view.SDevKind = config.SDevKind.value_or(m_view.SDevKind);
+    m_view.AKind = config.BoundKind;
+    m_view.BKind = config.BoundKind;
+    ApplyRange();
+}
+
+void TPDFSheet::ApplyRange() {
+    const TRangeConfig config = RangeConfig(m_pdfType, m_pdfRange, m_fixType);
+    m_view.BoundsEnabled = config.BoundsEnabled;
+    m_view.CalcBtnEnabled = config.CalcBtnEnabled;
+    m_view.BVisible = config.BVisible.value_or(m_view.BVisible);
+    m_view.FixTypeVisible = config.FixTypeVisible.value_or(m_view.FixTypeVisible);
+    m_view.LabelACaption = config.LabelACaption.value_or(m_view.LabelACaption);
+    m_view.LabelBCaption = config.LabelBCaption.value_or(m_view.LabelBCaption);
+    m_view.ResultLabelCaption = config.ResultLabelCaption.value_or(m_view.ResultLabelCaption);
+    m_view.Picture = config.Picture.value_or(m_view.Picture);
+}

@@ -1,0 +1,353 @@
+#include "VKMConvert.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool IsDigit(QChar Ch) {
+    return Ch >= QLatin1Char('0') && Ch <= QLatin1Char('9');
+}
+
+int HexDigit(QChar Ch) {
+    const char16_t c = Ch.unicode();
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+// ---- Exact decimal expansion of an extended value ------------------------------------------
+
+// An unsigned integer of any size, 32-bit words, least significant first.
+class BigNumber {
+public:
+    explicit BigNumber(std::uint64_t Value) {
+        m_words.push_back(static_cast<std::uint32_t>(Value));
+        m_words.push_back(static_cast<std::uint32_t>(Value >> 32));
+        Trim();
+    }
+
+    void Multiply(std::uint32_t Factor) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t &w : m_words) {
+            const std::uint64_t p = std::uint64_t(w) * Factor + carry;
+            w = static_cast<std::uint32_t>(p);
+            carry = p >> 32;
+        }
+        if (carry)
+            m_words.push_back(static_cast<std::uint32_t>(carry));
+    }
+
+    void ShiftLeft(int Bits) {
+        m_words.insert(m_words.begin(), std::size_t(Bits / 32), 0u);
+        const int rest = Bits % 32;
+        if (rest == 0)
+            return;
+        std::uint32_t carry = 0;
+        for (std::uint32_t &w : m_words) {
+            const std::uint32_t next = w >> (32 - rest);
+            w = (w << rest) | carry;
+            carry = next;
+        }
+        if (carry)
+            m_words.push_back(carry);
+    }
+
+    // The decimal digits, most significant first ("0" for zero).
+    std::string Digits() const {
+        std::vector<std::uint32_t> n = m_words;
+        std::vector<std::uint32_t> groups; // base 10^9, least significant first
+        while (!n.empty()) {
+            std::uint64_t rem = 0;
+            for (std::size_t i = n.size(); i-- > 0;) {
+                const std::uint64_t cur = (rem << 32) | n[i];
+                n[i] = static_cast<std::uint32_t>(cur / 1000000000u);
+                rem = cur % 1000000000u;
+            }
+            groups.push_back(static_cast<std::uint32_t>(rem));
+            while (!n.empty() && n.back() == 0)
+                n.pop_back();
+        }
+        if (groups.empty())
+            return "0";
+        std::string text = std::to_string(groups.back());
+        for (std::size_t i = groups.size() - 1; i-- > 0;) {
+            const std::string g = std::to_string(groups[i]);
+            text.append(9 - g.size(), '0');
+            text += g;
+        }
+        return text;
+    }
+
+private:
+    void Trim() {
+        while (!m_words.empty() && m_words.back() == 0)
+            m_words.pop_back();
+    }
+    std::vector<std::uint32_t> m_words;
+};
+
+// A decimal number: Digits (no leading zeros, no trailing zeros; empty for zero) with the decimal
+// point after the first PointPos digits (PointPos may be negative or beyond the digits).
+struct DecimalForm {
+    std::string Digits;
+    int PointPos = 0;
+};
+
+// The exact decimal value of the magnitude of a finite Value.
+DecimalForm ExactDecimal(Extended Value) {
+    DecimalForm form;
+    Value = std::fabs(Value);
+    if (Value == 0)
+        return form;
+    int exponent = 0;
+    const Extended fraction = std::frexp(Value, &exponent); // Value = fraction * 2^exponent
+    // Every significand fits in 64 bits, so this scaling is exact.
+    std::uint64_t mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    int binaryExponent = exponent - 64;
+    while ((mantissa & 1u) == 0) {
+        mantissa >>= 1;
+        ++binaryExponent;
+    }
+    BigNumber n(mantissa);
+    int fractionDigits = 0;
+    if (binaryExponent >= 0) {
+        n.ShiftLeft(binaryExponent);
+    } else {
+        // m / 2^k = m * 5^k / 10^k
+        int k = -binaryExponent;
+        fractionDigits = k;
+        constexpr std::uint32_t FivePow13 = 1220703125u;
+        for (; k >= 13; k -= 13)
+            n.Multiply(FivePow13);
+        std::uint32_t rest = 1;
+        for (; k > 0; --k)
+            rest *= 5u;
+        n.Multiply(rest);
+    }
+    form.Digits = n.Digits();
+    form.PointPos = static_cast<int>(form.Digits.size()) - fractionDigits;
+    while (!form.Digits.empty() && form.Digits.back() == '0')
+        form.Digits.pop_back();
+    return form;
+}
+
+// Keeps the first Keep digits of Form, a first dropped digit of 5 or more rounding away from zero.
+void RoundDigits(DecimalForm &Form, int Keep) {
+    if (static_cast<int>(Form.Digits.size()) <= Keep)
+        return;
+    if (Keep < 0) {
+        Form = DecimalForm();
+        return;
+    }
+    const bool up = Form.Digits[std::size_t(Keep)] >= '5';
+    Form.Digits.resize(std::size_t(Keep));
+    if (up) {
+        int i = Keep - 1;
+        while (i >= 0 && Form.Digits[std::size_t(i)] == '9')
+            --i;
+        if (i < 0) {
+            Form.Digits = "1";
+            ++Form.PointPos;
+        } else {
+            ++Form.Digits[std::size_t(i)];
+            Form.Digits.resize(std::size_t(i) + 1);
+        }
+    }
+    while (!Form.Digits.empty() && Form.Digits.back() == '0')
+        Form.Digits.pop_back();
+    if (Form.Digits.empty())
+        Form.PointPos = 0;
+}
+
+// The digit of Form at Index (0 is its first significant digit); 0 outside the digits.
+char DigitAt(const DecimalForm &Form, int Index) {
+    return Index >= 0 && Index < static_cast<int>(Form.Digits.size())
+               ? Form.Digits[std::size_t(Index)]
+               : '0';
+}
+
+constexpr int SignificantDigits = 18;
+
+} // namespace
+
+int TextToInt(const QString &Text) {
+    const int length = Text.size();
+    int i = 0;
+    while (i < length && Text.at(i) == QLatin1Char(' '))
+        ++i;
+    if (i == length)
+        return 0;
+    if (Text.at(i) == QLatin1Char('$')) {
+        ++i;
+        if (i == length)
+            return 0;
+        std::uint32_t value = 0;
+        for (; i < length; ++i) {
+            const int digit = HexDigit(Text.at(i));
+            if (digit < 0 || (value >> 28) != 0)
+                return 0;
+            value = (value << 4) | std::uint32_t(digit);
+        }
+        return static_cast<int>(static_cast<std::int32_t>(value));
+    }
+    bool negative = false;
+    if (Text.at(i) == QLatin1Char('+') || Text.at(i) == QLatin1Char('-')) {
+        negative = Text.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    if (i == length)
+        return 0;
+    const std::int64_t limit = negative ? -std::int64_t(INT_MIN) : std::int64_t(INT_MAX);
+    std::int64_t value = 0;
+    for (; i < length; ++i) {
+        const QChar ch = Text.at(i);
+        if (!IsDigit(ch))
+            return 0;
+        value = value * 10 + (ch.unicode() - u'0');
+        if (value > limit)
+            return 0;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+QString IntToText(int Value) {
+    return QString::number(Value);
+}
+
+QString FloatToFixedText(Extended Value, int Decimals) {
+    if (!std::isfinite(Value))
+        return QString();
+    Decimals = Decimals < 0 ? 0 : (Decimals > SignificantDigits ? SignificantDigits : Decimals);
+    const QChar separator = FormatSettings().DecimalSeparator;
+
+    DecimalForm form = ExactDecimal(Value);
+    RoundDigits(form, SignificantDigits);
+    QString text;
+    if (form.PointPos > SignificantDigits) {
+        // Scientific form: d.ddd...E<exponent>.
+        if (std::signbit(Value))
+            text += QLatin1Char('-');
+        text += QLatin1Char(form.Digits[0]);
+        if (form.Digits.size() > 1) {
+            text += separator;
+            text += QString::fromLatin1(form.Digits.data() + 1, int(form.Digits.size()) - 1);
+        }
+        text += QLatin1Char('E');
+        text += QString::number(form.PointPos - 1);
+        return text;
+    }
+    RoundDigits(form, form.PointPos + Decimals);
+    if (std::signbit(Value) && !form.Digits.empty())
+        text += QLatin1Char('-');
+    if (form.PointPos <= 0) {
+        text += QLatin1Char('0');
+    } else {
+        for (int i = 0; i < form.PointPos; ++i)
+            text += QLatin1Char(DigitAt(form, i));
+    }
+    if (Decimals > 0) {
+        text += separator;
+        for (int i = 0; i < Decimals; ++i)
+            text += QLatin1Char(DigitAt(form, form.PointPos + i));
+    }
+    return text;
+}
+
+Extended TextToReal(const QString &Text) {
+    const QChar separator = FormatSettings().DecimalSeparator;
+    int begin = 0;
+    int end = Text.size();
+    while (begin < end && Text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && Text.at(end - 1) == QLatin1Char(' '))
+        --end;
+
+    std::string number; // the same number in the C locale's syntax
+    int i = begin;
+    if (i < end && (Text.at(i) == QLatin1Char('+') || Text.at(i) == QLatin1Char('-')))
+        number += char(Text.at(i++).unicode());
+    int digits = 0;
+    for (; i < end && IsDigit(Text.at(i)); ++i, ++digits)
+        number += char(Text.at(i).unicode());
+    if (i < end && Text.at(i) == separator) {
+        number += '.';
+        for (++i; i < end && IsDigit(Text.at(i)); ++i, ++digits)
+            number += char(Text.at(i).unicode());
+    }
+    if (digits == 0)
+        return 0;
+    if (i < end && (Text.at(i) == QLatin1Char('E') || Text.at(i) == QLatin1Char('e'))) {
+        number += 'e';
+        ++i;
+        if (i < end && (Text.at(i) == QLatin1Char('+') || Text.at(i) == QLatin1Char('-')))
+            number += char(Text.at(i++).unicode());
+        int exponentDigits = 0;
+        for (; i < end && IsDigit(Text.at(i)); ++i, ++exponentDigits)
+            number += char(Text.at(i).unicode());
+        if (exponentDigits == 0)
+            return 0;
+    }
+    if (i != end)
+        return 0;
+
+    std::istringstream stream(number);
+    stream.imbue(std::locale::classic());
+    Extended value = 0;
+    stream >> value;
+    if (stream.fail() || !std::isfinite(value))
+        return 0;
+    return value;
+}
+
+QString IntToWidthText(int Value, int Width) {
+    return PadLeft(LeftText(IntToText(Value), Width), PadChar, Width);
+}
+
+QString IntToZeroText(int Value, int Width) {
+    return PadLeft(LeftText(IntToText(Value), Width), QLatin1Char('0'), Width);
+}
+
+QString IntToGroupedText(int Value) {
+    const long long magnitude = Value < 0 ? -static_cast<long long>(Value) : Value;
+    const QString digits = QString::number(magnitude);
+    const QChar separator = FormatSettings().ThousandSeparator;
+    const int length = digits.size();
+    QString text;
+    if (Value < 0)
+        text += QLatin1Char('-');
+    const int leading = (length - 1) % 3 + 1;
+    text += digits.left(leading);
+    for (int i = leading; i < length; i += 3) {
+        text += separator;
+        text += digits.mid(i, 3);
+    }
+    return text;
+}
+
+QString LeftText(const QString &Text, int Count) {
+    return Count <= 0 ? QString() : Text.left(Count);
+}
+
+QString ReplaceChar(const QString &Text, QChar OldChar, QChar NewChar) {
+    QString text = Text;
+    text.replace(OldChar, NewChar);
+    return text;
+}
+
+QString RepeatChar(QChar Ch, int Count) {
+    return Count <= 0 ? QString() : QString(Count, Ch);
+}
+
+QString PadLeft(const QString &Text, QChar Ch, int Width) {
+    return Text.size() >= Width ? Text : RepeatChar(Ch, Width - int(Text.size())) + Text;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Integer, floating and plain text routines.
+//
+// Numbers in, texts out and back, with the locale separators of FormatSettings() (VKMGlobals).
+// None of them fails: a text that cannot be read gives 0, a value that cannot be written gives the
+// empty text, and callers do not check.
+
+#include "VKMGlobals.h"
+
+#include <QString>
+
+// The whole text as one 32-bit integer: leading spaces, then an optional "+" or "-" and decimal
+// digits, or "$" and hexadecimal digits (a 32-bit pattern, so $FFFFFFFF is -1); nothing after the
+// digits. Anything else, or a decimal value outside the 32-bit range, gives 0.
+int TextToInt(const QString &Text);
+
+// Decimal text, "-" for negatives, no grouping.
+QString IntToText(int Value);
+
+// Value's 18-significant-digit decimal form rounded to Decimals places (ties away from zero),
+// with the locale decimal separator and no grouping; Decimals above 18 act as 18 (below 0 as 0).
+// A value whose integer part has more than 18 digits is written in scientific form instead: the
+// significant digits without trailing zeros, the decimal separator after the first one (when more
+// follow), "E" and the exponent (20! gives 2.43290200817664E18). A negative value that rounds to
+// zero has no minus sign. Infinities and NaN give the empty text.
+QString FloatToFixedText(Extended Value, int Decimals);
+
+// Leading and trailing spaces, an optional sign, digits with at most one locale decimal separator
+// (at least one digit in all), an optional exponent ("E" or "e", optional sign, digits). Any other
+// text, or a value outside the extended range, gives 0.
+Extended TextToReal(const QString &Text);
+
+// IntToText(Value) cut to its first Width characters and padded on the left with PadChar to
+// exactly Width characters (a Width of 0 or less gives the empty text).
+QString IntToWidthText(int Value, int Width);
+
+// The same with "0" as the fill character.
+QString IntToZeroText(int Value, int Width);
+
+// Decimal text with the locale thousands separator between groups of three digits.
+QString IntToGroupedText(int Value);
+
+// The first Count characters of Text (all of it when shorter, none for Count of 0 or less).
+QString LeftText(const QString &Text, int Count);
+
+// Text with every OldChar replaced by NewChar.
+QString ReplaceChar(const QString &Text, QChar OldChar, QChar NewChar);
+
+// Count copies of Ch (empty for Count of 0 or less).
+QString RepeatChar(QChar Ch, int Count);
+
+// Text preceded by as many Ch as it takes to reach Width characters; Text itself when it is that
+// long already.
+QString PadLeft(const QString &Text, QChar Ch, int Width);

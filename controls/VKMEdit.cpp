@@ -1,0 +1,256 @@
+#include "VKMEdit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPointer>
+#include <QTimer>
+
+#include <cstdint>
+#include <exception>
+
+namespace {
+
+// The default error report: an error box, shown once the focus change that raised the error is
+// over (a modal box inside a focus-out handler would run a nested event loop in the middle of it).
+void ShowErrorBox(const QString &Message) {
+    QTimer::singleShot(0, qApp, [Message] {
+        QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+                              Message);
+    });
+}
+
+TEditErrorHandler &ErrorHandler() {
+    static TEditErrorHandler handler = ShowErrorBox;
+    return handler;
+}
+
+TEditBeepHandler &BeepHandler() {
+    static TEditBeepHandler handler = [] { QApplication::beep(); };
+    return handler;
+}
+
+// The QPalette role of a Windows system colour number.
+QColor SystemColour(int Index, const QPalette &Palette) {
+    switch (Index) {
+    case 5: // COLOR_WINDOW
+        return Palette.color(QPalette::Active, QPalette::Base);
+    case 8: // COLOR_WINDOWTEXT
+        return Palette.color(QPalette::Active, QPalette::Text);
+    case 13: // COLOR_HIGHLIGHT
+        return Palette.color(QPalette::Active, QPalette::Highlight);
+    case 14: // COLOR_HIGHLIGHTTEXT
+        return Palette.color(QPalette::Active, QPalette::HighlightedText);
+    case 16: // COLOR_BTNSHADOW
+        return Palette.color(QPalette::Active, QPalette::Dark);
+    case 17: // COLOR_GRAYTEXT
+        return Palette.color(QPalette::Disabled, QPalette::Text);
+    case 18: // COLOR_BTNTEXT
+        return Palette.color(QPalette::Active, QPalette::ButtonText);
+    case 20: // COLOR_BTNHIGHLIGHT
+        return Palette.color(QPalette::Active, QPalette::Light);
+    case 21: // COLOR_3DDKSHADOW
+        return Palette.color(QPalette::Active, QPalette::Shadow);
+    case 22: // COLOR_3DLIGHT
+        return Palette.color(QPalette::Active, QPalette::Midlight);
+    case 23: // COLOR_INFOTEXT
+        return Palette.color(QPalette::Active, QPalette::ToolTipText);
+    case 24: // COLOR_INFOBK
+        return Palette.color(QPalette::Active, QPalette::ToolTipBase);
+    case 7: // COLOR_MENUTEXT
+    case 9: // COLOR_CAPTIONTEXT
+        return Palette.color(QPalette::Active, QPalette::WindowText);
+    case 15: // COLOR_BTNFACE
+        return Palette.color(QPalette::Active, QPalette::Button);
+    default: // scroll bar, desktop, captions, menus, borders, work space
+        return Palette.color(QPalette::Active, QPalette::Window);
+    }
+}
+
+} // namespace
+
+TEditErrorHandler SetEditErrorHandler(TEditErrorHandler Handler) {
+    TEditErrorHandler old = ErrorHandler();
+    ErrorHandler() = Handler ? std::move(Handler) : TEditErrorHandler(ShowErrorBox);
+    return old;
+}
+
+TEditBeepHandler SetEditBeepHandler(TEditBeepHandler Handler) {
+    TEditBeepHandler old = BeepHandler();
+    BeepHandler() = Handler ? std::move(Handler) : TEditBeepHandler([] { QApplication::beep(); });
+    return old;
+}
+
+// ---- TVKMEdit2 -------------------------------------------------------------------------------
+
+TVKMEdit2::TVKMEdit2(QWidget *Parent) : TVKMEdit2(TVKMEditModel::lvEdit2, Parent) {}
+
+TVKMEdit2::TVKMEdit2(TVKMEditModel::TLevel Level, QWidget *Parent)
+    : QLineEdit(Parent), m_box(*this), m_model(m_box, Level) {
+    KindChanged();
+}
+
+TVKMEdit2::~TVKMEdit2() = default;
+
+QColor TVKMEdit2::ToQColor(TColor Colour) {
+    const auto value = static_cast<std::uint32_t>(Colour);
+    if (value & 0x80000000u)
+        return SystemColour(int(value & 0xFFu), QApplication::palette());
+    return QColor(int(value & 0xFFu), int((value >> 8) & 0xFFu), int((value >> 16) & 0xFFu));
+}
+
+void TVKMEdit2::SetEditType(TEditType Value) {
+    if (m_model.SetKind(Value))
+        KindChanged();
+}
+
+void TVKMEdit2::KindChanged() {
+    // Input methods deliver text without key events; only a box that takes any character may
+    // use one, every other one gets the plain key events the filter sees.
+    setAttribute(Qt::WA_InputMethodEnabled, m_model.ValidKeys().ContainsEverythingAbove255());
+}
+
+void TVKMEdit2::Rebuild() {
+    switch (m_model.Alignment()) {
+    case taRightJustify:
+        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        break;
+    case taCenter:
+        setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        break;
+    case taLeftJustify:
+        setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        break;
+    }
+    QLineEdit::setReadOnly(m_model.ReadOnly());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, ToQColor(m_model.Colour()));
+    setPalette(palette);
+}
+
+bool TVKMEdit2::Guarded(const std::function<void()> &Action) {
+    try {
+        Action();
+        return true;
+    } catch (const std::exception &e) {
+        ErrorHandler()(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ErrorHandler()(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+void TVKMEdit2::keyPressEvent(QKeyEvent *Event) {
+    const bool enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers mods = Event->modifiers();
+    // Shortcuts (Ctrl+V, Ctrl+A, ...) are control characters, which the filter passes anyway.
+    const bool shortcut =
+        (mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier);
+    const QString text = Event->text();
+    if (!enter && (text.isEmpty() || shortcut)) {
+        QLineEdit::keyPressEvent(Event);
+        return;
+    }
+    const QChar key = enter ? QChar(13) : text.at(0);
+    TKeyAction action = m_model.FilterKey(key);
+    // A character made of a surrogate pair, or several characters at once: all or nothing.
+    for (int i = 1; action == kaPass && !enter && i < text.size(); ++i)
+        action = m_model.FilterKey(text.at(i));
+    switch (action) {
+    case kaNextField: {
+        Event->accept();
+        QPointer<TVKMEdit2> self(this);
+        focusNextChild(); // the focus loss and OnExit run here
+        if (self)
+            emit OnKeyPress(QChar(0));
+        return;
+    }
+    case kaSwallow:
+        Event->accept();
+        BeepHandler()();
+        emit OnKeyPress(QChar(0));
+        return;
+    case kaPass:
+        emit OnKeyPress(key);
+        QLineEdit::keyPressEvent(Event);
+        return;
+    }
+}
+
+// The field is entered when it becomes the form's focused control and left when another control
+// of the form takes over. Its own context menu and a switch to another window take the keyboard
+// focus away for a while without leaving the field, and give it back without entering it again
+// (the window's first activation does enter its focused field).
+void TVKMEdit2::focusInEvent(QFocusEvent *Event) {
+    QLineEdit::focusInEvent(Event);
+    if (m_entered)
+        return;
+    m_entered = true;
+    DoEnter();
+}
+
+void TVKMEdit2::focusOutEvent(QFocusEvent *Event) {
+    QLineEdit::focusOutEvent(Event);
+    if (!m_entered || Event->reason() == Qt::PopupFocusReason ||
+        Event->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    m_entered = false;
+    DoExit();
+}
+
+void TVKMEdit2::DoEnter() {
+    emit OnEnter();
+}
+
+void TVKMEdit2::DoExit() {
+    emit OnExit();
+}
+
+QString TVKMEdit2::TBox::BoxText() const {
+    return m_edit.QLineEdit::text();
+}
+
+void TVKMEdit2::TBox::SetBoxText(const QString &Text) {
+    m_edit.QLineEdit::setText(Text);
+}
+
+int TVKMEdit2::TBox::BoxMaxLength() const {
+    // QLineEdit's 32767 is its "no limit", the 0 of the Part.
+    const int length = m_edit.maxLength();
+    return length >= 32767 ? 0 : length;
+}
+
+void TVKMEdit2::TBox::RebuildBox() {
+    m_edit.Rebuild();
+}
+
+// ---- TVKMEdit3 -------------------------------------------------------------------------------
+
+TVKMEdit3::TVKMEdit3(QWidget *Parent) : TVKMEdit2(TVKMEditModel::lvEdit3, Parent) {}
+
+void TVKMEdit3::SetEditType(TEditType Value) {
+    const TEditType from = EditType();
+    if (Value == from)
+        return;
+    TVKMEdit2::SetEditType(Value);
+    m_model.CarryOver(from);
+    m_model.Rerender();
+}
+
+void TVKMEdit3::DoEnter() {
+    selectAll();
+    emit OnEnter();
+}
+
+void TVKMEdit3::DoExit() {
+    // The money reader's overflow and range errors stop the focus loss before the re-render and
+    // OnExit, and go to the error handler instead of into Qt's event loop.
+    if (!Guarded([this] {
+            m_model.ReadValue();
+            m_model.Rerender();
+        }))
+        return;
+    emit OnExit();
+}

@@ -1,0 +1,184 @@
+#pragma once
+// The typed edit's model: kind, key filter, stored values, format options, read-only
+// colours. TVKMEdit2 and TVKMEdit3 (VKMEdit) own one and only wire it to the screen; tests drive
+// it without a window through a TVKMEditBox of their own.
+//
+//   typed key --FilterKey--> pass / swallow with a beep / move to the next field
+//   box text  --ReadValue--> stored integer, float or date-time   (TextToInt, TextToReal, ...)
+//   stored value --FormatValue--> text, written back through SetText (which re-reads it)
+//
+// All parsing and formatting goes through the conversion routines (VKMConvert, VkmDateTime,
+// VKMFinancials) and so through the locale settings of VKMGlobals.
+
+#include "VKMGlobals.h"
+
+#include <QString>
+
+#include <bitset>
+
+// The kinds of value a typed edit holds; the order is that of the Part (0 to 10).
+enum TEditType {
+    etPositive,
+    etInteger,
+    etPosReal,
+    etReal,
+    etDate,
+    etTime,
+    etCurrency,
+    etHex,
+    etAVETMISS,
+    etString,
+    etChoice
+};
+
+// Enter in any typed edit moves the focus to the next field. Never changed by the program.
+extern bool EnterMovesFocus;
+// BlankIfZero treats a float, date or time of smaller magnitude as zero.
+extern const Extended BlankTolerance;
+
+// The characters a typed edit lets through: the Part's set of the 256 codes 0..255, plus the
+// locale separators that lie above code 255, plus (for etString) every character above 255, the
+// Unicode form of "every character of the code page".
+class TKeySet {
+public:
+    void Add(QChar Ch);
+    void AddRange(char16_t First, char16_t Last);
+    void AddEverythingAbove255() { m_allAbove255 = true; }
+    bool Contains(QChar Ch) const;
+    bool ContainsEverythingAbove255() const { return m_allAbove255; }
+    bool operator==(const TKeySet &Other) const {
+        return m_low == Other.m_low && m_high == Other.m_high &&
+               m_allAbove255 == Other.m_allAbove255;
+    }
+    bool operator!=(const TKeySet &Other) const { return !(*this == Other); }
+
+private:
+    std::bitset<256> m_low;
+    QString m_high;
+    bool m_allAbove255 = false;
+};
+
+// ValidKeys of Kind with today's locale separators; Previous for etChoice.
+TKeySet ValidKeysFor(TEditType Kind, const TKeySet &Previous);
+
+// What the key filter does with a typed character.
+enum TKeyAction {
+    kaPass,     // the key goes on to the key-press event and into the box
+    kaSwallow,  // the key becomes 0, with a beep
+    kaNextField // the key becomes 0 and the focus moves on to the next tab stop (Enter)
+};
+
+// The edit box the model reads and writes: a QLineEdit in the program, a plain text in tests.
+class TVKMEditBox {
+public:
+    virtual ~TVKMEditBox() = default;
+    virtual QString BoxText() const = 0;
+    virtual void SetBoxText(const QString &Text) = 0;
+    // The maximum length, 0 for none.
+    virtual int BoxMaxLength() const = 0;
+    // Alignment, read-only state and colour have changed: show them.
+    virtual void RebuildBox() = 0;
+};
+
+class TVKMEditModel {
+public:
+    // TVKMEdit2 starts as etPositive without values in use; TVKMEdit3 as etString with them.
+    enum TLevel { lvEdit2, lvEdit3 };
+
+    TVKMEditModel(TVKMEditBox &Box, TLevel Level);
+    TVKMEditModel(const TVKMEditModel &) = delete;
+    TVKMEditModel &operator=(const TVKMEditModel &) = delete;
+
+    // ---- Kind and key filter (TVKMEdit2) --------------------------------------------------
+    TEditType EditType() const { return m_editType; }
+    // The TVKMEdit2 part of a kind change: stores Kind and its ValidKeys; false when Kind is the
+    // current kind (then nothing happens at all).
+    bool SetKind(TEditType Kind);
+    // The TVKMEdit3 kind change: SetKind, carry the value over, re-render. Throws EInvalidOp when
+    // a float does not round into 32 bits (the kind has changed by then).
+    void SetEditType(TEditType Kind);
+    void CarryOver(TEditType From);
+
+    const TKeySet &ValidKeys() const { return m_validKeys; }
+    void SetValidKeys(const TKeySet &Keys) { m_validKeys = Keys; }
+    TKeyAction FilterKey(QChar Key) const;
+
+    // ---- Window side (TVKMEdit2) ------------------------------------------------------------
+    TAlignment Alignment() const { return m_alignment; }
+    void SetAlignment(TAlignment Value);
+    bool ReadOnly() const { return m_readOnly; }
+    void SetReadOnly(bool Value);
+    bool UseReadOnlyColours() const { return m_useReadOnlyColours; }
+    void SetUseReadOnlyColours(bool Value);
+    TColor ReadOnlyOnColour() const { return m_readOnlyOnColour; }
+    void SetReadOnlyOnColour(TColor Value);
+    TColor ReadOnlyOffColour() const { return m_readOnlyOffColour; }
+    void SetReadOnlyOffColour(TColor Value);
+    TColor NormalColour() const { return m_normalColour; }
+    // The box's colour.
+    TColor Colour() const { return m_colour; }
+    void SetColour(TColor Value);
+    void ApplyReadOnlyColour();
+
+    // ---- Values (TVKMEdit3) -----------------------------------------------------------------
+    // Refreshes the cached text from the box and returns it.
+    QString Text();
+    // Nothing when Text equals the cached text; otherwise shows it and reads it.
+    void SetText(const QString &Text);
+    QString CachedText() const { return m_cachedText; }
+
+    int AsInteger() const { return m_integer; }
+    void SetAsInteger(int Value);
+    int AsCurrency() const { return m_integer; }
+    void SetAsCurrency(int Value);
+    Extended AsFloat() const;
+    void SetAsFloat(Extended Value);
+    TDateTime AsDateTime() const { return m_dateTime; }
+    void SetAsDateTime(TDateTime Value);
+
+    // Text to value; lets TextToCents's EIntOverflow and ERangeError through.
+    void ReadValue();
+    // Value to text; throws ERangeError for ZeroPad with a maximum length above 255.
+    QString FormatValue() const;
+    // SetText(FormatValue()).
+    void Rerender() { SetText(FormatValue()); }
+    void Reformat() { Rerender(); }
+
+    int Decimals() const { return m_decimals; }
+    void SetDecimals(int Value); // 0..255 (a byte); other values are cut to that range
+    bool ZeroPad() const { return m_zeroPad; }
+    void SetZeroPad(bool Value);
+    bool Commas() const { return m_commas; }
+    void SetCommas(bool Value);
+    bool BlankIfZero() const { return m_blankIfZero; }
+    void SetBlankIfZero(bool Value);
+    bool Monetary() const { return m_monetary; }
+    void SetMonetary(bool Value);
+    bool UseValues() const { return m_useValues; }
+    void SetUseValues(bool Value);
+
+private:
+    TVKMEditBox &m_box;
+
+    TEditType m_editType = etPositive;
+    TKeySet m_validKeys;
+
+    TAlignment m_alignment = taLeftJustify;
+    bool m_readOnly = false;
+    bool m_useReadOnlyColours = false;
+    TColor m_readOnlyOnColour;
+    TColor m_readOnlyOffColour = clWindow;
+    TColor m_colour = clWindow;
+    TColor m_normalColour = clWindow;
+
+    int m_integer = 0;
+    Extended m_float = 0;
+    TDateTime m_dateTime = 0;
+    QString m_cachedText;
+    int m_decimals = 4;
+    bool m_zeroPad = false;
+    bool m_commas = false;
+    bool m_blankIfZero = false;
+    bool m_monetary = false;
+    bool m_useValues = true;
+};

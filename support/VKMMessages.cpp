@@ -1,0 +1,163 @@
+#include "VKMMessages.h"
+
+#include "VKMConvert.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+// The longest number text the query accepts.
+constexpr int MaxInputLength = 255;
+
+TMessageButton ButtonOf(QMessageBox::StandardButton button) {
+    switch (button) {
+    case QMessageBox::Yes:
+        return mbYes;
+    case QMessageBox::No:
+        return mbNo;
+    case QMessageBox::Ok:
+        return mbOk;
+    default:
+        return mbNone;
+    }
+}
+
+class TScreenResponder : public TMessageResponder {
+public:
+    TMessageButton Message(TMessageKind kind, const QString &text) override {
+        const TMessageBoxLayout layout = MessageBoxLayout(kind);
+        QMessageBox box(layout.icon, layout.caption, text, layout.buttons,
+                        QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(layout.defaultButton);
+        box.setEscapeButton(layout.escapeButton);
+        // Only a button press answers; closing the window leaves the answer at none.
+        TMessageButton answer = mbNone;
+        QObject::connect(&box, &QMessageBox::buttonClicked, &box,
+                         [&box, &answer](QAbstractButton *button) {
+                             answer = ButtonOf(box.standardButton(button));
+                         });
+        box.exec();
+        return answer;
+    }
+
+    std::optional<QString> Input(const TInputRequest &request) override {
+        QDialog dialog(QApplication::activeWindow());
+        dialog.setWindowTitle(request.caption);
+        auto *prompt = new QLabel(request.prompt, &dialog);
+        prompt->setTextFormat(Qt::PlainText);
+        auto *edit = new QLineEdit(&dialog);
+        edit->setMaxLength(MaxInputLength);
+        edit->setText(request.text);
+        edit->selectAll();
+        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 36);
+        auto *buttons =
+            new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        auto *layout = new QVBoxLayout(&dialog);
+        layout->addWidget(prompt);
+        layout->addWidget(edit);
+        layout->addWidget(buttons);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return edit->text();
+    }
+};
+
+TScreenResponder ScreenResponder;
+TMessageResponder *InstalledResponder = nullptr;
+
+TMessageResponder &Responder() {
+    return InstalledResponder ? *InstalledResponder : ScreenResponder;
+}
+
+// The arrow for as long as a box is up, then the program's own cursor again.
+class TArrowCursor {
+public:
+    TArrowCursor() { QGuiApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~TArrowCursor() { QGuiApplication::restoreOverrideCursor(); }
+    TArrowCursor(const TArrowCursor &) = delete;
+    TArrowCursor &operator=(const TArrowCursor &) = delete;
+};
+
+bool ShowBox(TMessageKind kind, const QString &text, TMessageButton wanted) {
+    const TArrowCursor arrow;
+    return Responder().Message(kind, text) == wanted;
+}
+
+} // namespace
+
+TMessageBoxLayout MessageBoxLayout(TMessageKind kind) {
+    switch (kind) {
+    case mkConfirmation:
+        return {QStringLiteral("Confirm"), QMessageBox::Question,
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No};
+    case mkInformation:
+        return {QStringLiteral("Information"), QMessageBox::Information, QMessageBox::Ok,
+                QMessageBox::Ok, QMessageBox::Ok};
+    case mkWarning:
+        return {QStringLiteral("Warning"), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok,
+                QMessageBox::Ok};
+    case mkError:
+        break;
+    }
+    return {QStringLiteral("Error"), QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok,
+            QMessageBox::Ok};
+}
+
+TMessageResponderScope::TMessageResponderScope(TMessageResponder &responder)
+    : m_previous(InstalledResponder) {
+    InstalledResponder = &responder;
+}
+
+TMessageResponderScope::~TMessageResponderScope() {
+    InstalledResponder = m_previous;
+}
+
+bool ConfirmBox(const QString &Msg) {
+    return ShowBox(mkConfirmation, Msg, mbYes);
+}
+
+bool InfoBox(const QString &Msg) {
+    return ShowBox(mkInformation, Msg, mbOk);
+}
+
+bool WarningBox(const QString &Msg) {
+    return ShowBox(mkWarning, Msg, mbOk);
+}
+
+bool ErrorBox(const QString &Msg) {
+    return ShowBox(mkError, Msg, mbOk);
+}
+
+bool InputInteger(const QString &Caption, const QString &Prompt, int &Value) {
+    const TArrowCursor arrow;
+    const std::optional<QString> typed =
+        Responder().Input({Caption, Prompt, Value == 0 ? QString() : IntToText(Value)});
+    if (!typed || typed->isEmpty())
+        return false;
+    Value = TextToInt(*typed);
+    return true;
+}
+
+bool RunCommand(const std::function<void()> &command) {
+    try {
+        command();
+        return true;
+    } catch (const std::exception &error) {
+        ErrorBox(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ErrorBox(QStringLiteral("Unknown error."));
+    }
+    return false;
+}

@@ -1,0 +1,368 @@
+// The calculate command: answers for every distribution and range type, the rejected inputs,
+// the ends of the whole-number range, engine overflows and the display precision.
+
+#include "PDFCalc.h"
+
+#include <QStandardPaths>
+#include <QTest>
+
+#include <climits>
+#include <stdexcept>
+
+Q_DECLARE_METATYPE(TCalcInputs)
+
+namespace {
+
+// A field of a real kind, and one of a whole-number kind, as their typed edits report them.
+TFieldReading Real(Extended value) {
+    return {value, 0};
+}
+
+TFieldReading Whole(int value) {
+    return {static_cast<Extended>(value), value};
+}
+
+TCalcInputs Normal(TRangeType range, Extended mean, Extended sd, Extended a, Extended b = 0) {
+    return {dkNormal, range, feFixA, Real(mean), Real(sd), Real(a), Real(b)};
+}
+
+TCalcInputs Inverse(TRangeType range, std::optional<TFixEnd> fix, Extended mean, Extended sd,
+                    Extended p, Extended fixedEnd = 0) {
+    return {dkInverseNormal, range, fix, Real(mean), Real(sd), Real(p), Real(fixedEnd)};
+}
+
+TCalcInputs Binomial(TRangeType range, Extended p, int n, int a, int b = 0) {
+    return {dkBinomial, range, feFixA, Real(p), Whole(n), Whole(a), Whole(b)};
+}
+
+TCalcInputs Poisson(TRangeType range, Extended m, int a, int b = 0) {
+    // SDev is hidden for the Poisson distribution; whatever it holds plays no part.
+    return {dkPoisson, range, feFixA, Real(m), Whole(-5), Whole(a), Whole(b)};
+}
+
+// Answers are shown with 7 decimals: an answer is right when it shows as the expected value.
+constexpr double ShownTolerance = 0.5e-7 + 1e-12;
+
+} // namespace
+
+class TestPDFCalc : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void normal_data();
+    void normal() { answer(); }
+    void inverseNormal_data();
+    void inverseNormal() { answer(); }
+    void binomial_data();
+    void binomial() { answer(); }
+    void poisson_data();
+    void poisson() { answer(); }
+    void largestCounts_data();
+    void largestCounts() { answer(); }
+    void discreteReadsWholeNumbers();
+    void rejected_data();
+    void rejected();
+    void noAnswer_data();
+    void noAnswer();
+    void overflowPropagates_data();
+    void overflowPropagates();
+    void accuracy_data();
+    void accuracy();
+
+private:
+    void addColumns();
+    void answer();
+};
+
+void TestPDFCalc::addColumns() {
+    QTest::addColumn<TCalcInputs>("inputs");
+    QTest::addColumn<double>("expected");
+}
+
+void TestPDFCalc::answer() {
+    QFETCH(TCalcInputs, inputs);
+    QFETCH(double, expected);
+
+    const TCalcResult result = CalcAnswer(inputs);
+    QCOMPARE(result.Outcome, coAnswer);
+    QVERIFY(result.Error.isEmpty());
+    const double shown = static_cast<double>(result.Answer);
+    if (qAbs(shown - expected) > ShownTolerance)
+        QFAIL(qPrintable(QStringLiteral("answer %1, expected %2")
+                             .arg(shown, 0, 'f', 10)
+                             .arg(expected, 0, 'f', 7)));
+}
+
+void TestPDFCalc::normal_data() {
+    addColumns();
+    QTest::newRow("below 1.96") << Normal(rtLt, 0, 1, 1.96) << 0.9750022;
+    QTest::newRow("at most 1.96") << Normal(rtLe, 0, 1, 1.96) << 0.9750022;
+    QTest::newRow("above 1.96") << Normal(rtGt, 0, 1, 1.96) << 0.0249978;
+    QTest::newRow("at least 1.96") << Normal(rtGe, 0, 1, 1.96) << 0.0249978;
+    QTest::newRow("point") << Normal(rtEq, 0, 1, 1.96) << 0.0;
+    QTest::newRow("mean 10 sd 2") << Normal(rtLe, 10, 2, 13) << 0.9331928;
+    for (TRangeType r : {rtLtLt, rtLtLe, rtLeLt, rtLeLe}) {
+        QTest::addRow("between r%d", r) << Normal(r, 0, 1, -1, 1) << 0.6826895;
+        // An inverted interval is empty.
+        QTest::addRow("between inverted r%d", r) << Normal(r, 0, 1, 2, 1) << 0.0;
+    }
+    for (TRangeType r : {rtOutLtGt, rtOutLtGe, rtOutLeGt, rtOutLeGe}) {
+        QTest::addRow("outside r%d", r) << Normal(r, 0, 1, -1.96, 1.96) << 0.0499957;
+        QTest::addRow("outside inverted r%d", r) << Normal(r, 0, 1, 2, 1) << 1.0;
+    }
+    // A practically zero deviation makes every lower probability 0.
+    QTest::newRow("sd 0 point") << Normal(rtEq, 5, 0, 7) << 0.0;
+    QTest::newRow("sd 0 below") << Normal(rtLt, 5, 0, 7) << 0.0;
+    QTest::newRow("sd 0 above") << Normal(rtGe, 5, 0, 7) << 1.0;
+    QTest::newRow("sd 0 between") << Normal(rtLeLe, 5, 0, 4, 7) << 0.0;
+    QTest::newRow("sd 0 outside") << Normal(rtOutLtGt, 5, 0, 4, 7) << 1.0;
+}
+
+void TestPDFCalc::inverseNormal_data() {
+    addColumns();
+    QTest::newRow("below 0.9") << Inverse(rtLe, feFixA, 100, 15, 0.9) << 119.2259313;
+    QTest::newRow("strictly below 0.9") << Inverse(rtLt, feFixB, 100, 15, 0.9) << 119.2259313;
+    QTest::newRow("above 0.1") << Inverse(rtGe, feFixA, 100, 15, 0.1) << 119.2259313;
+    QTest::newRow("strictly above 0.1") << Inverse(rtGt, feFixA, 100, 15, 0.1) << 119.2259313;
+    QTest::newRow("point") << Inverse(rtEq, feFixA, 100, 15, 0.9) << 0.0;
+    // One-bound ranges need no fixed end.
+    QTest::newRow("below without fixed end")
+        << Inverse(rtLe, std::nullopt, 0, 1, 0.975) << 1.9603949;
+    for (TRangeType r : {rtLtLt, rtLtLe, rtLeLt, rtLeLe}) {
+        QTest::addRow("between fix A r%d", r) << Inverse(r, feFixA, 0, 1, 0.4, 0) << 1.2817288;
+        QTest::addRow("between fix B r%d", r) << Inverse(r, feFixB, 0, 1, 0.4, 0) << -1.2817288;
+    }
+    for (TRangeType r : {rtOutLtGt, rtOutLtGe, rtOutLeGt, rtOutLeGe}) {
+        QTest::addRow("outside fix A r%d", r) << Inverse(r, feFixA, 0, 1, 0.2, -1) << 1.7356761;
+        QTest::addRow("outside fix B r%d", r) << Inverse(r, feFixB, 0, 1, 0.2, 1) << -1.7356761;
+    }
+    // A probability that cannot be reached from the fixed end, or one outside (0, 1), gives 0.
+    QTest::newRow("unreachable between") << Inverse(rtLtLt, feFixA, 0, 1, 0.5, 1) << 0.0;
+    QTest::newRow("unreachable outside") << Inverse(rtOutLtGt, feFixA, 0, 1, 0.1, 0) << 0.0;
+    QTest::newRow("probability 1") << Inverse(rtLe, feFixA, 0, 1, 1) << 0.0;
+    QTest::newRow("probability 0") << Inverse(rtGe, feFixA, 0, 1, 0) << 0.0;
+    QTest::newRow("sd 0") << Inverse(rtLe, feFixA, 5, 0, 0.3) << 0.0;
+}
+
+void TestPDFCalc::binomial_data() {
+    addColumns();
+    // n = 10, p = 0.5: P(X = k) = C(10, k) / 1024.
+    const auto b = [](TRangeType r, int a, int bound = 0) {
+        return Binomial(r, 0.5, 10, a, bound);
+    };
+    QTest::newRow("r0 A=5") << b(rtEq, 5) << 252 / 1024.0;
+    QTest::newRow("r1 A=5") << b(rtLt, 5) << 386 / 1024.0;
+    QTest::newRow("r2 A=10") << b(rtLe, 10) << 1.0;
+    QTest::newRow("r2 A=3") << b(rtLe, 3) << 176 / 1024.0;
+    QTest::newRow("r3 A=5") << b(rtGt, 5) << 386 / 1024.0;
+    QTest::newRow("r4 A=0") << b(rtGe, 0) << 1.0;
+    QTest::newRow("r4 A=7") << b(rtGe, 7) << 176 / 1024.0;
+    QTest::newRow("r5 A=3 B=6") << b(rtLtLt, 3, 6) << 0.4511719;
+    QTest::newRow("r6 A=3 B=6") << b(rtLtLe, 3, 6) << 0.6562500;
+    QTest::newRow("r7 A=3 B=6") << b(rtLeLt, 3, 6) << 582 / 1024.0;
+    QTest::newRow("r8 A=3 B=6") << b(rtLeLe, 3, 6) << 792 / 1024.0;
+    QTest::newRow("r9 A=3 B=6") << b(rtOutLtGt, 3, 6) << 232 / 1024.0;
+    QTest::newRow("r10 A=3 B=6") << b(rtOutLtGe, 3, 6) << 442 / 1024.0;
+    QTest::newRow("r11 A=3 B=6") << b(rtOutLeGt, 3, 6) << 352 / 1024.0;
+    QTest::newRow("r12 A=3 B=6") << b(rtOutLeGe, 3, 6) << 562 / 1024.0;
+    QTest::newRow("r5 B=A+1") << b(rtLtLt, 3, 4) << 0.0;
+    QTest::newRow("r12 B=A+1") << b(rtOutLeGe, 3, 4) << 1.0;
+
+    // A = B: the empty open intervals and the full row 12 are fixed, the rest computed.
+    QTest::newRow("r5 A=B") << b(rtLtLt, 4, 4) << 0.0;
+    QTest::newRow("r6 A=B") << b(rtLtLe, 4, 4) << 0.0;
+    QTest::newRow("r7 A=B") << b(rtLeLt, 4, 4) << 0.0;
+    QTest::newRow("r8 A=B") << b(rtLeLe, 4, 4) << 0.2050781;
+    QTest::newRow("r9 A=B") << b(rtOutLtGt, 4, 4) << 0.7949219;
+    QTest::newRow("r10 A=B") << b(rtOutLtGe, 4, 4) << 1.0;
+    QTest::newRow("r11 A=B") << b(rtOutLeGt, 4, 4) << 1.0;
+    QTest::newRow("r12 A=B") << b(rtOutLeGe, 4, 4) << 1.0;
+
+    // Inverted bounds: every interval is empty, every outside range is everything.
+    for (int r = rtLtLt; r <= rtOutLeGe; ++r) {
+        const auto range = static_cast<TRangeType>(r);
+        QTest::addRow("r%d inverted", r) << b(range, 6, 3) << (r <= rtLeLe ? 0.0 : 1.0);
+    }
+
+    // p at its bounds, and no trials: X takes one value for certain.
+    QTest::newRow("p 0, X = 0") << Binomial(rtEq, 0, 10, 0) << 1.0;
+    QTest::newRow("p 0, X >= 1") << Binomial(rtGe, 0, 10, 1) << 0.0;
+    QTest::newRow("p 1, X = 10") << Binomial(rtEq, 1, 10, 10) << 1.0;
+    QTest::newRow("p 1, X < 10") << Binomial(rtLt, 1, 10, 10) << 0.0;
+    QTest::newRow("n 0, X = 0") << Binomial(rtEq, 0.3, 0, 0) << 1.0;
+    QTest::newRow("n 0, X <= 0") << Binomial(rtLe, 0.3, 0, 0) << 1.0;
+    QTest::newRow("n 0, X > 0") << Binomial(rtGt, 0.3, 0, 0) << 0.0;
+
+    // Negative bounds carried over from a real field are used as they are.
+    QTest::newRow("X = -1") << b(rtEq, -1) << 0.0;
+    QTest::newRow("X < -3") << b(rtLt, -3) << 0.0;
+    QTest::newRow("X >= -3") << b(rtGe, -3) << 1.0;
+    QTest::newRow("-3 <= X <= 2") << b(rtLeLe, -3, 2) << 56 / 1024.0;
+}
+
+void TestPDFCalc::poisson_data() {
+    addColumns();
+    QTest::newRow("r0 A=2") << Poisson(rtEq, 2, 2) << 0.2706706;
+    QTest::newRow("r1 A=1") << Poisson(rtLt, 2, 1) << 0.1353353;
+    QTest::newRow("r2 A=1") << Poisson(rtLe, 2, 1) << 0.4060058;
+    QTest::newRow("r3 A=0") << Poisson(rtGt, 2, 0) << 0.8646647;
+    QTest::newRow("r4 A=0") << Poisson(rtGe, 2, 0) << 1.0;
+    QTest::newRow("r4 A=2") << Poisson(rtGe, 2, 2) << 0.5939942;
+    QTest::newRow("r5 A=1 B=3") << Poisson(rtLtLt, 2, 1, 3) << 0.2706706;
+    QTest::newRow("r6 A=1 B=3") << Poisson(rtLtLe, 2, 1, 3) << 0.4511176;
+    QTest::newRow("r7 A=1 B=3") << Poisson(rtLeLt, 2, 1, 3) << 0.5413411;
+    QTest::newRow("r8 A=1 B=3") << Poisson(rtLeLe, 2, 1, 3) << 0.7217882;
+    QTest::newRow("r9 A=1 B=3") << Poisson(rtOutLtGt, 2, 1, 3) << 0.2782118;
+    QTest::newRow("r10 A=1 B=3") << Poisson(rtOutLtGe, 2, 1, 3) << 0.4586589;
+    QTest::newRow("r11 A=1 B=3") << Poisson(rtOutLeGt, 2, 1, 3) << 0.5488824;
+    QTest::newRow("r12 A=1 B=3") << Poisson(rtOutLeGe, 2, 1, 3) << 0.7293294;
+    QTest::newRow("r8 A=B") << Poisson(rtLeLe, 2, 2, 2) << 0.2706706;
+    QTest::newRow("r12 A=B") << Poisson(rtOutLeGe, 2, 2, 2) << 1.0;
+    QTest::newRow("r6 inverted") << Poisson(rtLtLe, 2, 3, 1) << 0.0;
+    QTest::newRow("r9 inverted") << Poisson(rtOutLtGt, 2, 3, 1) << 1.0;
+    QTest::newRow("mean 0") << Poisson(rtEq, 0, 0) << 1.0;
+}
+
+// At the ends of the whole-number range A + 1, B + 1 and A - 1 do not exist; the answers still
+// count every outcome exactly once.
+void TestPDFCalc::largestCounts_data() {
+    addColumns();
+    const auto b = [](TRangeType r, int a, int bound = 0) {
+        return Binomial(r, 0.5, 10, a, bound);
+    };
+    QTest::newRow("X <= max") << b(rtLe, INT_MAX) << 1.0;
+    QTest::newRow("X > max") << b(rtGt, INT_MAX) << 0.0;
+    QTest::newRow("X = max") << b(rtEq, INT_MAX) << 0.0;
+    QTest::newRow("X >= min") << b(rtGe, INT_MIN) << 1.0;
+    QTest::newRow("3 < X <= max") << b(rtLtLe, 3, INT_MAX) << 848 / 1024.0;
+    QTest::newRow("3 <= X <= max") << b(rtLeLe, 3, INT_MAX) << 968 / 1024.0;
+    QTest::newRow("max <= X <= max") << b(rtLeLe, INT_MAX, INT_MAX) << 0.0;
+    QTest::newRow("X <= max or X > max") << b(rtOutLeGt, INT_MAX, INT_MAX) << 1.0;
+    QTest::newRow("X <= 3 or X >= max") << b(rtOutLeGe, 3, INT_MAX) << 176 / 1024.0;
+    QTest::newRow("X < min or X >= min") << b(rtOutLtGe, INT_MIN, INT_MIN) << 1.0;
+    QTest::newRow("min <= X <= min") << b(rtLeLe, INT_MIN, INT_MIN) << 0.0;
+    // With the most trials there are, X = 2147483647 is an outcome of its own.
+    QTest::newRow("n max, p 1, X <= max") << Binomial(rtLe, 1, INT_MAX, INT_MAX) << 1.0;
+    QTest::newRow("n max, p 1, X < max") << Binomial(rtLt, 1, INT_MAX, INT_MAX) << 0.0;
+    QTest::newRow("n max, p 1, 0 < X <= max") << Binomial(rtLtLe, 1, INT_MAX, 0, INT_MAX) << 1.0;
+    QTest::newRow("n max, p 1, max <= X <= max")
+        << Binomial(rtLeLe, 1, INT_MAX, INT_MAX, INT_MAX) << 1.0;
+    QTest::newRow("n max, p 0.5, X <= max") << Binomial(rtLe, 0.5, INT_MAX, INT_MAX) << 1.0;
+}
+
+void TestPDFCalc::discreteReadsWholeNumbers() {
+    // A discrete distribution's counts are the fields' whole-number values.
+    TCalcInputs inputs = Binomial(rtEq, 0.5, 10, 5);
+    inputs.SDev.AsFloat = 3.7;
+    inputs.A.AsFloat = 2.2;
+    const TCalcResult result = CalcAnswer(inputs);
+    QCOMPARE(result.Outcome, coAnswer);
+    QVERIFY(qAbs(static_cast<double>(result.Answer) - 252 / 1024.0) < 1e-15);
+}
+
+void TestPDFCalc::rejected_data() {
+    QTest::addColumn<TCalcInputs>("inputs");
+    QTest::addColumn<QString>("message");
+
+    const QString p = QStringLiteral("p must be in [0, 1]");
+    QTest::newRow("p 1.5") << Binomial(rtEq, 1.5, 10, 5) << p;
+    QTest::newRow("p just above 1") << Binomial(rtLe, 1.0000001L, 10, 5) << p;
+    QTest::newRow("p negative") << Binomial(rtOutLeGe, -0.1, 10, 2, 5) << p;
+    // p is checked before n.
+    QTest::newRow("p and n wrong") << Binomial(rtEq, 2, -1, 5) << p;
+    QTest::newRow("n negative") << Binomial(rtEq, 0.5, -3, 0) << TrialsError();
+    QTest::newRow("normal sd negative") << Normal(rtLt, 0, -1, 1.96) << StdDevError();
+    QTest::newRow("normal sd negative, point") << Normal(rtEq, 0, -1, 0) << StdDevError();
+    QTest::newRow("normal sd just below 0") << Normal(rtLeLe, 0, -1e-9, -1, 1) << StdDevError();
+    QTest::newRow("inverse sd negative") << Inverse(rtLe, feFixA, 0, -2, 0.9) << StdDevError();
+    QTest::newRow("inverse sd negative, two bounds")
+        << Inverse(rtOutLtGt, feFixB, 0, -2, 0.2, 1) << StdDevError();
+    QTest::newRow("poisson mean negative") << Poisson(rtLt, -2, 3) << PoissonMeanError();
+    QTest::newRow("poisson mean negative, two bounds")
+        << Poisson(rtOutLeGe, -0.5, 1, 3) << PoissonMeanError();
+}
+
+void TestPDFCalc::rejected() {
+    QFETCH(TCalcInputs, inputs);
+    QFETCH(QString, message);
+
+    const TCalcResult result = CalcAnswer(inputs);
+    QCOMPARE(result.Outcome, coError);
+    QCOMPARE(result.Error, message);
+}
+
+void TestPDFCalc::noAnswer_data() {
+    QTest::addColumn<TCalcInputs>("inputs");
+
+    TCalcInputs noRange = Normal(rtLt, 0, 1, 1);
+    noRange.PDFRange.reset();
+    QTest::newRow("no range") << noRange;
+    // Without a range nothing is checked either.
+    TCalcInputs noRangeBadP = Binomial(rtEq, 1.5, 10, 5);
+    noRangeBadP.PDFRange.reset();
+    QTest::newRow("no range, p 1.5") << noRangeBadP;
+    TCalcInputs noDistribution = Poisson(rtEq, 2, 2);
+    noDistribution.PDFType.reset();
+    QTest::newRow("no distribution") << noDistribution;
+    for (TRangeType r : {rtLtLt, rtLeLe, rtOutLtGt, rtOutLeGe})
+        QTest::addRow("inverse r%d without fixed end", r) << Inverse(r, std::nullopt, 0, 1, 0.4, 0);
+}
+
+void TestPDFCalc::noAnswer() {
+    QFETCH(TCalcInputs, inputs);
+    const TCalcResult result = CalcAnswer(inputs);
+    QCOMPARE(result.Outcome, coNoAnswer);
+    QVERIFY(result.Error.isEmpty());
+}
+
+void TestPDFCalc::overflowPropagates_data() {
+    QTest::addColumn<TCalcInputs>("inputs");
+
+    QTest::newRow("term past 1754!") << Poisson(rtEq, 2, 1800);
+    QTest::newRow("sum past 1754!") << Poisson(rtLt, 2, 1800);
+    QTest::newRow("upper sum past 1754!") << Poisson(rtOutLeGt, 2, 0, 1800);
+    QTest::newRow("X <= max") << Poisson(rtLe, 2, INT_MAX);
+    QTest::newRow("X > max") << Poisson(rtGt, 2, INT_MAX);
+    QTest::newRow("huge mean") << Poisson(rtEq, 1e4000L, 2);
+}
+
+// The command does not swallow an engine overflow: it reaches the caller with its text, and no
+// answer is produced.
+void TestPDFCalc::overflowPropagates() {
+    QFETCH(TCalcInputs, inputs);
+    try {
+        CalcAnswer(inputs);
+        QFAIL("no overflow reported");
+    } catch (const std::overflow_error &error) {
+        QVERIFY(dynamic_cast<const EMathOverflow *>(&error));
+        QVERIFY(!QString::fromUtf8(error.what()).isEmpty());
+    }
+}
+
+void TestPDFCalc::accuracy_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("decimals");
+
+    QTest::newRow("default") << DefaultAccuracy << 7;
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("most") << 10 << 10;
+    QTest::newRow("below the spin box") << -3 << 0;
+    QTest::newRow("above the spin box") << 11 << 10;
+}
+
+void TestPDFCalc::accuracy() {
+    QFETCH(int, value);
+    QFETCH(int, decimals);
+
+    const std::array<TDecimalsChange, 5> changes = AccuracyDecimals(value);
+    const TAccuracyField order[] = {afMean, afSDev, afA, afB, afAnswer};
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        QCOMPARE(changes[i].Field, order[i]);
+        QCOMPARE(changes[i].Decimals, decimals);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPDFCalc)
+#include "tst_pdfcalc.moc"

@@ -1,0 +1,397 @@
+// The typed edit widgets on the offscreen platform: the key filter, Enter, focus gain
+// and loss, paste, the read-only colours and the error that escapes focus loss.
+
+#include "FormatTestLocales.h"
+#include "VKMEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// A small form: three typed edits and a button, in tab order.
+struct Form {
+    QWidget window;
+    TVKMEdit3 *first = new TVKMEdit3(&window);
+    TVKMEdit3 *second = new TVKMEdit3(&window);
+    TVKMEdit2 *third = new TVKMEdit2(&window);
+    QPushButton *button = new QPushButton(QStringLiteral("Calculate"), &window);
+    QStringList events; // what happened, in order
+
+    Form() {
+        auto *layout = new QVBoxLayout(&window);
+        for (QWidget *w : {static_cast<QWidget *>(first), static_cast<QWidget *>(second),
+                           static_cast<QWidget *>(third), static_cast<QWidget *>(button)})
+            layout->addWidget(w);
+        first->setObjectName(QStringLiteral("first"));
+        second->setObjectName(QStringLiteral("second"));
+        third->setObjectName(QStringLiteral("third"));
+        for (TVKMEdit2 *edit :
+             {static_cast<TVKMEdit2 *>(first), static_cast<TVKMEdit2 *>(second), third}) {
+            const QString name = edit->objectName();
+            QObject::connect(edit, &TVKMEdit2::OnEnter, &window, [this, edit, name] {
+                events << name + QStringLiteral(" enter [") + edit->selectedText() + ']';
+            });
+            QObject::connect(edit, &TVKMEdit2::OnExit, &window, [this, edit, name] {
+                events << name + QStringLiteral(" exit [") + edit->QLineEdit::text() + ']';
+            });
+            QObject::connect(edit, &TVKMEdit2::OnKeyPress, &window, [this, name](QChar key) {
+                events << name + QStringLiteral(" key ") + QString::number(key.unicode());
+            });
+        }
+        window.show();
+        window.activateWindow();
+    }
+};
+
+} // namespace
+
+class TestEdit : public QObject {
+    Q_OBJECT
+
+    int m_beeps = 0;
+    QStringList m_errors;
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        SetEditBeepHandler([this] { ++m_beeps; });
+        SetEditErrorHandler([this](const QString &message) { m_errors << message; });
+    }
+    void init() {
+        SetFormatSettings(FormatTestLocales::Us());
+        EnterMovesFocus = true;
+        m_beeps = 0;
+        m_errors.clear();
+    }
+
+    void positiveFieldSwallowsOtherKeys() {
+        Form f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.third->setFocus();
+        QVERIFY(f.third->hasFocus());
+        QCOMPARE(f.third->EditType(), etPositive);
+        QTest::keyClicks(f.third, QStringLiteral("-a."));
+        QCOMPARE(f.third->text(), QString());
+        QCOMPARE(m_beeps, 3);
+        QTest::keyClicks(f.third, QStringLiteral("12"));
+        QTest::keyClick(f.third, Qt::Key_Backspace);
+        QTest::keyClick(f.third, Qt::Key_Space);
+        QCOMPARE(f.third->text(), QStringLiteral("1 "));
+        QCOMPARE(m_beeps, 3);
+        QCOMPARE(f.events.filter(QStringLiteral("third key")),
+                 QStringList({"third key 0", "third key 0", "third key 0", "third key 49",
+                              "third key 50", "third key 8", "third key 32"}));
+        // Cursor keys and shortcuts are not characters: the filter leaves them alone.
+        QTest::keyClick(f.third, Qt::Key_Home);
+        QTest::keyClick(f.third, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(f.third->selectedText(), QStringLiteral("1 "));
+        QCOMPARE(m_beeps, 3);
+    }
+
+    void secondDecimalSeparatorBeepsEvenWhenSelected() {
+        Form f;
+        f.first->SetEditType(etReal);
+        f.first->SetText(QStringLiteral("1.5"));
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.first->setFocus();
+        f.first->selectAll();
+        QTest::keyClick(f.first, '.');
+        QCOMPARE(f.first->text(), QStringLiteral("1.5"));
+        QCOMPARE(m_beeps, 1);
+        f.first->setSelection(1, 1); // the separator itself
+        QTest::keyClick(f.first, '.');
+        QCOMPARE(f.first->text(), QStringLiteral("1.5"));
+        QCOMPARE(m_beeps, 2);
+        QTest::keyClick(f.first, '7'); // replaces the selected separator
+        QCOMPARE(f.first->text(), QStringLiteral("175"));
+        QTest::keyClick(f.first, '.');
+        QCOMPARE(f.first->text(), QStringLiteral("17.5"));
+        QCOMPARE(m_beeps, 2);
+    }
+
+    void commaLocaleKeys() {
+        SetFormatSettings(FormatTestLocales::German());
+        Form f;
+        f.first->SetEditType(etReal);
+        f.first->SetDecimals(2);
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.first->setFocus();
+        f.first->QLineEdit::clear();
+        QTest::keyClicks(f.first, QStringLiteral("-1.5,25,"));
+        QCOMPARE(f.first->text(), QStringLiteral("-15,25"));
+        QCOMPARE(m_beeps, 2);
+        f.second->setFocus();
+        QCOMPARE(f.first->text(), QStringLiteral("-15,25"));
+        QCOMPARE(f.first->AsFloat(), -15.25L);
+    }
+
+    void enterMovesToTheNextFieldAfterItsExit() {
+        Form f;
+        f.first->SetEditType(etReal);
+        f.first->SetDecimals(7);
+        f.second->SetEditType(etInteger);
+        f.second->SetText(QStringLiteral("42"));
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.first->setFocus();
+        f.events.clear();
+        f.first->QLineEdit::clear();
+        QTest::keyClicks(f.first, QStringLiteral("2"));
+        QTest::keyClick(f.first, Qt::Key_Return);
+        QVERIFY(f.second->hasFocus());
+        QCOMPARE(f.events, QStringList({"first key 50", "first exit [2.0000000]",
+                                        "second enter [42]", "first key 0"}));
+        QCOMPARE(f.first->AsFloat(), 2.0L);
+        QCOMPARE(m_beeps, 0);
+        // The last tab stop hands on to the first.
+        f.button->setFocusPolicy(Qt::NoFocus);
+        f.third->setFocus();
+        QTest::keyClick(f.third, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(f.first->hasFocus());
+    }
+
+    void enterStaysWhenItDoesNotMoveTheFocus() {
+        Form f;
+        f.first->SetEditType(etReal);
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.first->setFocus();
+        EnterMovesFocus = false;
+        bool returnPressed = false;
+        connect(f.first, &QLineEdit::returnPressed, this,
+                [&returnPressed] { returnPressed = true; });
+        QTest::keyClick(f.first, Qt::Key_Return);
+        QVERIFY(f.first->hasFocus());
+        QVERIFY(returnPressed);
+        QVERIFY(f.events.contains(QStringLiteral("first key 13")));
+    }
+
+    void focusGainSelectsAllThenEnters() {
+        Form f;
+        f.second->SetEditType(etCurrency);
+        f.second->SetAsCurrency(12345);
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.first->setFocus();
+        f.events.clear();
+        f.second->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(f.events, QStringList({"first exit []", "second enter [123.45]"}));
+        QCOMPARE(f.second->selectedText(), QStringLiteral("123.45"));
+    }
+
+    void switchingWindowsNeitherLeavesNorEnters() {
+        QWidget other;
+        other.resize(100, 50);
+        Form f; // shown, being activated; its first field has the focus from the start
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QVERIFY(f.first->hasFocus());
+        QCOMPARE(f.events, QStringList({"first enter []"}));
+        f.first->SetEditType(etReal);
+        f.first->QLineEdit::setText(QStringLiteral("2"));
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QVERIFY(f.first->hasFocus());
+        QCOMPARE(f.events, QStringList({"first enter []"}));
+        QCOMPARE(f.first->text(), QStringLiteral("2"));
+        f.second->setFocus();
+        QCOMPARE(f.events,
+                 QStringList({"first enter []", "first exit [2.0000]", "second enter []"}));
+    }
+
+    void focusLossReadsRendersThenExits() {
+        Form f;
+        f.first->SetEditType(etReal);
+        f.first->SetDecimals(7);
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.first->setFocus();
+        f.first->QLineEdit::clear();
+        QTest::keyClicks(f.first, QStringLiteral("3.14159265"));
+        QCOMPARE(f.first->AsFloat(), 0.0L); // not read while typing
+        f.button->setFocus();
+        QCOMPARE(f.first->text(), QStringLiteral("3.1415927"));
+        QCOMPARE(f.first->AsFloat(), 3.1415927L);
+        QVERIFY(f.events.contains(QStringLiteral("first exit [3.1415927]")));
+        // The Edit2 keeps QLineEdit's own focus handling: no reading, no rendering.
+        f.third->setFocus();
+        QTest::keyClicks(f.third, QStringLiteral("007"));
+        f.button->setFocus();
+        QCOMPARE(f.third->text(), QStringLiteral("007"));
+        QVERIFY(f.events.contains(QStringLiteral("third exit [007]")));
+    }
+
+    void pastedTextBypassesTheFilter() {
+        Form f;
+        f.first->SetEditType(etReal);
+        f.first->SetDecimals(7);
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.first->setFocus();
+        f.first->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("abc"));
+        QTest::keyClick(f.first, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.first->text(), QStringLiteral("abc"));
+        QCOMPARE(m_beeps, 0);
+        f.second->setFocus();
+        QCOMPARE(f.first->text(), QStringLiteral("0.0000000"));
+        // A readable paste gives its value.
+        f.first->setFocus();
+        f.first->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral(" -2.5e1 "));
+        f.first->paste();
+        f.second->setFocus();
+        QCOMPARE(f.first->text(), QStringLiteral("-25.0000000"));
+        QCOMPARE(f.first->AsFloat(), -25.0L);
+    }
+
+    void readOnlyColours() {
+        Form f;
+        TVKMEdit3 *e = f.first;
+        e->SetEditType(etReal);
+        const QColor normal = e->palette().color(QPalette::Base);
+        e->SetReadOnlyOnColour(0xCCBDB5);
+        QCOMPARE(e->palette().color(QPalette::Base), normal);
+        e->SetReadOnly(true);
+        QVERIFY(e->isReadOnly());
+        QCOMPARE(e->palette().color(QPalette::Base), QColor(181, 189, 204));
+        QCOMPARE(TVKMEdit2::ToQColor(0xCCBDB5), QColor(181, 189, 204));
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        e->setFocus();
+        QTest::keyClicks(e, QStringLiteral("12"));
+        QCOMPARE(e->text(), QStringLiteral("0.0000"));
+        e->SetReadOnly(false);
+        QVERIFY(!e->isReadOnly());
+        QCOMPARE(e->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+        e->SetUseReadOnlyColours(false);
+        e->SetReadOnly(true);
+        QCOMPARE(e->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+        // Colour changes land in the grabbed picture too.
+        e->SetUseReadOnlyColours(true);
+        const QImage image = e->grab().toImage();
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(181, 189, 204));
+    }
+
+    void alignment() {
+        Form f;
+        QCOMPARE(f.first->Alignment(), taLeftJustify);
+        f.first->SetAlignment(taRightJustify);
+        QVERIFY(f.first->alignment() & Qt::AlignRight);
+        f.first->SetAlignment(taCenter);
+        QVERIFY(f.first->alignment() & Qt::AlignHCenter);
+        f.first->SetAlignment(taLeftJustify);
+        QVERIFY(f.first->alignment() & Qt::AlignLeft);
+    }
+
+    void inputMethodsOnlyForTextBoxes() {
+        Form f;
+        QVERIFY(f.first->testAttribute(Qt::WA_InputMethodEnabled)); // etString
+        f.first->SetEditType(etReal);
+        QVERIFY(!f.first->testAttribute(Qt::WA_InputMethodEnabled));
+        f.first->SetEditType(etChoice); // keeps the keys of etReal
+        QVERIFY(!f.first->testAttribute(Qt::WA_InputMethodEnabled));
+        QVERIFY(!f.third->testAttribute(Qt::WA_InputMethodEnabled));
+    }
+
+    void moneyOverflowOnFocusLossIsReported() {
+        Form f;
+        f.first->SetEditType(etCurrency);
+        f.first->SetAsCurrency(100);
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.first->setFocus();
+        f.first->selectAll();
+        QTest::keyClicks(f.first, QStringLiteral("99999999999"));
+        f.events.clear();
+        f.second->setFocus();
+        QVERIFY(f.second->hasFocus());
+        QCOMPARE(m_errors, QStringList({"Integer overflow"}));
+        // Focus loss stopped before re-rendering and before OnExit.
+        QCOMPARE(f.first->text(), QStringLiteral("99999999999"));
+        QCOMPARE(f.events, QStringList({"second enter []"}));
+        // The program carries on: a readable amount is taken on the next focus loss.
+        f.first->setFocus();
+        f.first->selectAll();
+        QTest::keyClicks(f.first, QStringLiteral("12.5"));
+        f.second->setFocus();
+        QCOMPARE(f.first->text(), QStringLiteral("12.50"));
+        QCOMPARE(f.first->AsCurrency(), 1250);
+        QCOMPARE(m_errors.size(), 1);
+    }
+
+    void defaultErrorHandlerShowsAnErrorBox() {
+        const TEditErrorHandler recorder = SetEditErrorHandler(nullptr);
+        Form f;
+        f.first->SetEditType(etCurrency);
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.first->setFocus();
+        f.first->QLineEdit::setText(QString(300, '1'));
+        f.second->setFocus();
+        QString shown;
+        QTimer::singleShot(0, this, [&shown] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        QTRY_COMPARE(shown, QStringLiteral("Range check error"));
+        SetEditErrorHandler(recorder);
+    }
+
+    void propertiesGoThroughTheModel() {
+        Form f;
+        TVKMEdit3 *e = f.first;
+        QCOMPARE(e->EditType(), etString);
+        QCOMPARE(e->UseReadOnlyColours(), true);
+        QCOMPARE(e->ReadOnlyOffColour(), clWindow);
+        e->SetEditType(etInteger);
+        e->setMaxLength(6);
+        e->SetAsInteger(42);
+        e->SetZeroPad(true);
+        QCOMPARE(e->text(), QStringLiteral("000042"));
+        QCOMPARE(e->AsInteger(), 42);
+        e->SetZeroPad(false);
+        e->setMaxLength(32767); // QLineEdit's "no limit"
+        e->SetCommas(true);
+        e->SetAsInteger(1234);
+        QCOMPARE(e->text(), QStringLiteral("1,234"));
+        e->SetCommas(false);
+        e->SetEditType(etCurrency);
+        e->SetMonetary(true);
+        e->SetAsCurrency(-5);
+        QCOMPARE(e->text(), QStringLiteral("-$0.05"));
+        e->SetBlankIfZero(true);
+        e->SetAsCurrency(0);
+        QCOMPARE(e->text(), QString());
+        e->SetEditType(etDate);
+        e->SetAsDateTime(1);
+        QCOMPARE(e->text(), QStringLiteral("12/31/1899"));
+        QCOMPARE(e->AsDateTime(), 1.0);
+        e->SetEditType(etReal);
+        e->SetDecimals(2);
+        QCOMPARE(e->text(), QStringLiteral("1.00"));
+        e->SetUseValues(false);
+        QCOMPARE(e->UseValues(), false);
+        e->QLineEdit::setText(QStringLiteral("x"));
+        e->SetText(QStringLiteral("1.00"));
+        QCOMPARE(e->text(), QStringLiteral("x"));
+        QCOMPARE(e->Text(), QStringLiteral("x"));
+        e->SetText(QStringLiteral("1.00"));
+        QCOMPARE(e->text(), QStringLiteral("1.00"));
+        e->SetUseValues(true);
+        e->SetText(QString());
+        e->SetAsFloat(0);
+        QCOMPARE(e->text(), QString());
+        e->SetBlankIfZero(false);
+        e->Reformat();
+        QCOMPARE(e->text(), QStringLiteral("0.00"));
+    }
+};
+
+QTEST_MAIN(TestEdit)
+#include "tst_edit.moc"
