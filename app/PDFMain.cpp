@@ -5,6 +5,7 @@
 #include "VKMEdit.h"
 #include "VKMMathLabel.h"
 #include "VKMMessages.h"
+#include "VKMPlatform.h"
 #include "VKMStatOptions.h"
 
 #include <QAbstractItemView>
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStyle>
@@ -75,6 +77,7 @@ TWidget *Place(TWidget *widget, int x, int y, int width, int height) {
 
 TPDFMainForm::TPDFMainForm(QWidget *parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("PDFMainForm"));
+    setProperty("helpContext", 5000);
     setWindowTitle(QStringLiteral("VKM VED Arorerud (%1)").arg(qApp->applicationVersion()));
     CreateActions();
     CreateBars();
@@ -82,6 +85,8 @@ TPDFMainForm::TPDFMainForm(QWidget *parent) : QMainWindow(parent) {
 
     LoadPreferences();
     ApplyPreferences();
+    LoadToolbarPositions();
+    m_toolBar->setVisible(true);
 
     // The sheet at start-up: Normal, range 0, Fix A.
     m_pdfType->setCurrentIndex(dkNormal);
@@ -92,6 +97,7 @@ TPDFMainForm::TPDFMainForm(QWidget *parent) : QMainWindow(parent) {
 }
 
 TPDFMainForm::~TPDFMainForm() {
+    SaveToolbarPositions();
     SavePreferences();
 }
 
@@ -117,6 +123,12 @@ void TPDFMainForm::CreateActions() {
     m_def2Action->setToolTip(QStringLiteral("Use Conservative Defaults"));
     m_def2Action->setIcon(TileGlyph(QStringLiteral("2"), QColor(0x5a, 0x67, 0x7d)));
     connect(m_def2Action, &QAction::triggered, this, &TPDFMainForm::Def2BtnClick);
+
+    m_optAction = new QAction(QStringLiteral("&Preferences"), this);
+    m_optAction->setObjectName(QStringLiteral("OptBtn"));
+    m_optAction->setToolTip(QStringLiteral("Preferences"));
+    m_optAction->setIcon(TileGlyph(QStringLiteral("P"), QColor(0x8a, 0x5a, 0x2b)));
+    connect(m_optAction, &QAction::triggered, this, &TPDFMainForm::OptBtnClick);
 }
 
 void TPDFMainForm::CreateBars() {
@@ -125,40 +137,61 @@ void TPDFMainForm::CreateBars() {
     menus->addMenu(QStringLiteral("&File"))->addAction(m_exitAction);
     menus->addMenu(QStringLiteral("C&alculate"))->addAction(m_calcAction);
     QMenu *options = menus->addMenu(QStringLiteral("&Options"));
+    options->addAction(m_optAction);
     options->addAction(m_def1Action);
     options->addAction(m_def2Action);
 
     // The menu bar is a bar of its own that can be moved like the toolbar.
     m_menuBar = new QToolBar(QStringLiteral("ZEVIRA Menu Bar"), this);
     m_menuBar->setObjectName(QStringLiteral("MainMenu981"));
+    m_menuBar->setProperty("helpContext", 5100);
     m_menuBar->addWidget(menus);
     addToolBar(Qt::TopToolBarArea, m_menuBar);
     addToolBarBreak(Qt::TopToolBarArea);
 
     m_toolBar = new QToolBar(QStringLiteral("VKM PDF Toolbar"), this);
     m_toolBar->setObjectName(QStringLiteral("Toolbar971"));
+    m_toolBar->setProperty("helpContext", 5200);
     m_toolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
     m_toolBar->setIconSize(QSize(16, 16));
+    m_toolBar->addAction(m_optAction);
     m_toolBar->addAction(m_def1Action);
     m_toolBar->addAction(m_def2Action);
     m_toolBar->addSeparator();
     m_toolBar->addAction(m_exitAction);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 
+    const struct {
+        const char *caption;
+        int width;
+    } lockKeys[] = {{"Caps:", 59}, {"Scroll:", 60}, {"Num:", 59}};
+    for (std::size_t i = 0; i < m_lockKeys.size(); ++i) {
+        m_lockKeys[i] = new QLabel;
+        m_lockKeys[i]->setProperty("caption", QString::fromLatin1(lockKeys[i].caption));
+        m_lockKeys[i]->setFixedWidth(lockKeys[i].width);
+        statusBar()->addWidget(m_lockKeys[i]);
+    }
+    statusBar()->setProperty("helpContext", 5300);
     m_clock = new QLabel;
     m_clock->setObjectName(QStringLiteral("Clock"));
     m_clock->setMinimumWidth(144);
     statusBar()->addPermanentWidget(m_clock);
     statusBar()->setSizeGripEnabled(false);
     ShowClock();
-    auto *timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, &TPDFMainForm::ShowClock);
-    timer->start(1000);
+    ShowLockKeys();
+    auto *clockTimer = new QTimer(this);
+    connect(clockTimer, &QTimer::timeout, this, &TPDFMainForm::ShowClock);
+    clockTimer->start(1000);
+    // The lock keys can change while another program has the keyboard: look often.
+    auto *keyTimer = new QTimer(this);
+    connect(keyTimer, &QTimer::timeout, this, &TPDFMainForm::ShowLockKeys);
+    keyTimer->start(250);
 }
 
 void TPDFMainForm::CreateSheet() {
     auto *sheet = new QWidget;
     sheet->setObjectName(ControlName(scSheet));
+    sheet->setProperty("helpContext", HelpContext(scSheet));
     sheet->setFixedSize(SheetWidth, SheetHeight);
     setCentralWidget(sheet);
 
@@ -166,6 +199,7 @@ void TPDFMainForm::CreateSheet() {
     m_chooserHeading->setObjectName(QStringLiteral("VKMLabel1"));
     m_pdfType = Place(new QComboBox(sheet), 3, 25, 159, 21);
     m_pdfType->setObjectName(ControlName(scPDFType));
+    m_pdfType->setProperty("helpContext", HelpContext(scPDFType));
     m_pdfType->setToolTip(FixedHint(scPDFType));
     for (int i = 0; i < DistributionCount; ++i)
         m_pdfType->addItem(DistributionCaption(static_cast<TDistributionKind>(i)));
@@ -174,6 +208,7 @@ void TPDFMainForm::CreateSheet() {
 
     auto *fixBox = Place(new QGroupBox(FixTypeCaption(), sheet), 4, 60, 155, 63);
     fixBox->setObjectName(ControlName(scFixType));
+    fixBox->setProperty("helpContext", HelpContext(scFixType));
     fixBox->setToolTip(FixedHint(scFixType));
     m_fixType = fixBox;
     m_fixGroup = new QButtonGroup(this);
@@ -199,12 +234,14 @@ void TPDFMainForm::CreateSheet() {
     m_accuracyHeading->setObjectName(QStringLiteral("VKMLabel2"));
     m_accuracy = Place(new QSpinBox(sheet), 86, 290, 79, 21);
     m_accuracy->setObjectName(ControlName(scAccuracy));
+    m_accuracy->setProperty("helpContext", HelpContext(scAccuracy));
     m_accuracy->setRange(MinAccuracy, MaxAccuracy);
     m_accuracy->setValue(DefaultAccuracy);
     connect(m_accuracy, &QSpinBox::valueChanged, this, &TPDFMainForm::AccuracyChange);
 
     auto *rangeFrame = Place(new QGroupBox(sheet), 171, 6, 28, 305);
     rangeFrame->setObjectName(ControlName(scPDFRange));
+    rangeFrame->setProperty("helpContext", HelpContext(scPDFRange));
     rangeFrame->setToolTip(RangeHint);
     m_pdfRange = new QButtonGroup(this);
     for (int r = 0; r < RangeTypeCount; ++r) {
@@ -217,6 +254,7 @@ void TPDFMainForm::CreateSheet() {
             Place(new TVKMMathLabel(RangeCaption(range), sheet), 202, 24 + 22 * r, 170, 17);
         label->setObjectName(RangeLabelName(range));
         label->setTransparent(true);
+        label->setProperty("helpContext", HelpContext(scPDFRange));
         label->setToolTip(RangeHint);
         connect(label, &TVKMLabel::clicked, this, [this, r] { VKMLabel8Click(r); });
         m_rangeLabels[r] = label;
@@ -227,6 +265,7 @@ void TPDFMainForm::CreateSheet() {
     auto makeField = [sheet](TSheetControl control, int x, int y) {
         auto *field = Place(new TVKMEdit3(sheet), x, y, 121, 21);
         field->setObjectName(ControlName(control));
+        field->setProperty("helpContext", HelpContext(control));
         field->setToolTip(FixedHint(control));
         field->SetEditType(etReal);
         field->SetAlignment(taRightJustify);
@@ -264,6 +303,7 @@ void TPDFMainForm::CreateSheet() {
 
     m_calcBtn = Place(new QPushButton(CalcBtnCaption(), sheet), 404, 152, 123, 42);
     m_calcBtn->setObjectName(ControlName(scCalcBtn));
+    m_calcBtn->setProperty("helpContext", HelpContext(scCalcBtn));
     m_calcBtn->setToolTip(FixedHint(scCalcBtn));
     m_calcBtn->setIcon(PictureIcon(CalcGlyphPicture));
     m_calcBtn->setIconSize(QSize(24, 24));
@@ -274,6 +314,7 @@ void TPDFMainForm::CreateSheet() {
 
     m_image = Place(new QLabel(sheet), 372, 203, PictureArea.width(), PictureArea.height());
     m_image->setObjectName(ControlName(scImage));
+    m_image->setProperty("helpContext", HelpContext(scImage));
     m_image->setToolTip(FixedHint(scImage));
     m_image->setAlignment(Qt::AlignCenter);
 
@@ -383,6 +424,11 @@ void TPDFMainForm::Def2BtnClick() {
     UseDefaults(QStringLiteral("Set Preferences to Conservative Defaults?"), ConservativeDefaults);
 }
 
+void TPDFMainForm::OptBtnClick() {
+    RunCommand(ShowPreferences);
+    ApplyPreferences();
+}
+
 void TPDFMainForm::UseDefaults(const QString &question, const TPreferences &defaults) {
     RunCommand([&] {
         if (!ConfirmBox(question))
@@ -426,10 +472,9 @@ void TPDFMainForm::ApplyPreferences() {
     if (!m_hintsOn)
         qApp->installEventFilter(this);
 
-    for (QToolBar *bar : {m_toolBar})
-        for (QAction *action : bar->actions())
-            if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)))
-                button->setAutoRaise(p.FlatToolButtons);
+    for (QAction *action : m_toolBar->actions())
+        if (auto *button = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(action)))
+            button->setAutoRaise(p.FlatToolButtons);
 
     const QColor heading = TVKMEdit2::ToQColor(p.HeadingColour);
     QList<QWidget *> captions = {m_chooserHeading, m_accuracyHeading, m_meanLabel,   m_sigmaLabel,
@@ -459,9 +504,69 @@ void TPDFMainForm::keyPressEvent(QKeyEvent *event) {
     QMainWindow::keyPressEvent(event);
 }
 
+void TPDFMainForm::ShowLockKeys() {
+    const TLockKey keys[] = {lkCapsLock, lkScrollLock, lkNumLock};
+    for (std::size_t i = 0; i < m_lockKeys.size(); ++i) {
+        const std::optional<bool> on = LockKeyState(keys[i]);
+        const QString state = !on   ? QStringLiteral("?")
+                              : *on ? QStringLiteral("On")
+                                    : QStringLiteral("Off");
+        m_lockKeys[i]->setText(m_lockKeys[i]->property("caption").toString() + QLatin1Char(' ') +
+                               state);
+    }
+}
+
 void TPDFMainForm::ShowClock() {
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale;
     m_clock->setText(locale.toString(now, QStringLiteral("ddd dd MMM yyyy ")) +
                      locale.toString(now.time(), QLocale::ShortFormat));
+}
+
+namespace {
+
+const QString ToolbarGroup = QStringLiteral("ToolBars/Main");
+// The layout's revision: a bar stored under another one keeps the place it was built with.
+const QString ToolbarRevision = QStringLiteral("2");
+
+} // namespace
+
+void TPDFMainForm::SaveToolbarPositions() const {
+    const auto settings = OpenSettings();
+    settings->beginGroup(ToolbarGroup);
+    for (const QToolBar *bar : {m_toolBar, m_menuBar}) {
+        settings->beginGroup(bar->objectName());
+        const Qt::ToolBarArea area = toolBarArea(bar);
+        settings->setValue(QStringLiteral("Rev"), ToolbarRevision);
+        settings->setValue(QStringLiteral("Visible"), QString::number(bar->isVisible() ? 1 : 0));
+        settings->setValue(QStringLiteral("DockedTo"), bar->isFloating() ? QStringLiteral("+")
+                                                       : area == Qt::BottomToolBarArea
+                                                           ? QStringLiteral("Dock972")
+                                                           : QStringLiteral("Dock971"));
+        settings->setValue(
+            QStringLiteral("DockRow"),
+            QString::number(bar == m_menuBar || area == Qt::BottomToolBarArea ? 0 : 1));
+        settings->setValue(QStringLiteral("DockPos"), QString::number(bar->x()));
+        settings->setValue(QStringLiteral("FloatLeft"),
+                           QString::number(bar->isFloating() ? bar->x() : 0));
+        settings->setValue(QStringLiteral("FloatTop"),
+                           QString::number(bar->isFloating() ? bar->y() : 0));
+        settings->endGroup();
+    }
+    // The window's own record of the bars restores them exactly, floating ones included.
+    settings->setValue(QStringLiteral("State"), QString::fromLatin1(saveState(2).toBase64()));
+}
+
+void TPDFMainForm::LoadToolbarPositions() {
+    const auto settings = OpenSettings();
+    settings->beginGroup(ToolbarGroup);
+    const bool current =
+        settings->value(m_toolBar->objectName() + QStringLiteral("/Rev")).toString() ==
+            ToolbarRevision &&
+        settings->value(m_menuBar->objectName() + QStringLiteral("/Rev")).toString() ==
+            ToolbarRevision;
+    if (!current)
+        return;
+    restoreState(
+        QByteArray::fromBase64(settings->value(QStringLiteral("State")).toString().toLatin1()), 2);
 }

@@ -40,6 +40,7 @@ public:
     void ExitBtnClick();
     void Def1BtnClick();
     void Def2BtnClick();
+    void OptBtnClick();
     void AccuracyChange(int value);
 
 protected:
@@ -58,6 +59,10 @@ private:
     void ShowSheet(bool changed);
     void UseDefaults(const QString &question, const TPreferences &defaults);
     void ShowClock();
+    void ShowLockKeys();
+    // The two bars' places, kept in the settings group "ToolBars/Main" from one run to the next.
+    void LoadToolbarPositions();
+    void SaveToolbarPositions() const;
 
     TPDFSheet m_sheet;
 
@@ -65,9 +70,11 @@ private:
     QAction *m_calcAction = nullptr;
     QAction *m_def1Action = nullptr;
     QAction *m_def2Action = nullptr;
+    QAction *m_optAction = nullptr;
     QToolBar *m_menuBar = nullptr;
     QToolBar *m_toolBar = nullptr;
     QLabel *m_clock = nullptr;
+    std::array<QLabel *, 3> m_lockKeys{};
 
     QComboBox *m_pdfType = nullptr;
     QButtonGroup *m_pdfRange = nullptr;

@@ -1,9 +1,23 @@
 #include "VKMStatOptions.h"
 
+#include "VKMCBox.h"
+#include "VKMColourBox.h"
 #include "VKMConvert.h"
+#include "VKMEdit.h"
+#include "VKMLabel.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -101,4 +115,241 @@ void SavePreferences() {
     settings->setValue(PickListSelBGColourName, IntToText(p.PickListSelBGColour));
     settings->setValue(HintStateName, IntToText(p.HintState));
     settings->setValue(FlatToolButtonsName, QString(QLatin1Char(p.FlatToolButtons ? '1' : '0')));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+template <typename TWidget>
+TWidget *Placed(TWidget *widget, int x, int y, int width, int height, int helpContext = 0) {
+    widget->setGeometry(x, y, width, height);
+    if (helpContext != 0)
+        widget->setProperty("helpContext", helpContext);
+    return widget;
+}
+
+void SetListColours(QComboBox *box, TColor list, TColor selected, TColor selectedBackground) {
+    QPalette palette = box->view()->palette();
+    palette.setColor(QPalette::Base, TVKMEdit2::ToQColor(list));
+    palette.setColor(QPalette::HighlightedText, TVKMEdit2::ToQColor(selected));
+    palette.setColor(QPalette::Highlight, TVKMEdit2::ToQColor(selectedBackground));
+    box->view()->setPalette(palette);
+}
+
+void SetTextColour(QWidget *widget, const QColor &colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+TVKMStatOptionsForm::TVKMStatOptionsForm(QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("VKMStatOptionsForm"));
+    setWindowTitle(QStringLiteral("Preferences"));
+    setProperty("helpContext", 6000);
+    setFixedSize(479, 278);
+
+    QFont bold = font();
+    bold.setBold(true);
+
+    m_toolTipRG = Placed(new QGroupBox(QStringLiteral("Tool Tips "), this), 9, 24, 128, 80, 6010);
+    m_toolTipRG->setObjectName(QStringLiteral("ToolTipRG"));
+    m_toolTipRG->setFont(bold);
+    m_toolTipGroup = new QButtonGroup(this);
+    auto *tipsLayout = new QVBoxLayout(m_toolTipRG);
+    tipsLayout->setContentsMargins(8, 2, 4, 2);
+    tipsLayout->setSpacing(0);
+    const QStringList tipItems = {QStringLiteral("Do not show"), QStringLiteral("Use Standard"),
+                                  QStringLiteral("Use Balloons")};
+    for (int i = 0; i < tipItems.size(); ++i) {
+        auto *item = new QRadioButton(tipItems[i]);
+        item->setFont(font());
+        item->setProperty("helpContext", 6010);
+        tipsLayout->addWidget(item);
+        m_toolTipGroup->addButton(item, i);
+    }
+
+    m_flatCB = Placed(new TVKMCheckBox(this), 10, 151, 190, 18, 6020);
+    m_flatCB->setObjectName(QStringLiteral("FlatCB"));
+    m_flatCB->setText(QStringLiteral("Flat Toolbat Buttons?"));
+    m_flatCB->setFont(bold);
+
+    const struct {
+        TVKMColourBox **box;
+        const char *name;
+        const char *caption;
+        QRect captionPlace;
+        QRect boxPlace;
+    } choosers[] = {
+        {&m_roCB, "ROCB", "Read Only Colour:", {217, 17, 104, 13}, {322, 12, 145, 21}},
+        {&m_headingCB, "HeadingCB", "Heading Colour:", {229, 39, 92, 13}, {322, 36, 145, 21}},
+        {&m_listCB, "ListCB", "PDF List Colour:", {227, 78, 93, 13}, {321, 74, 145, 21}},
+        {&m_selCB, "SelCB", "PDF List Selected Colour:", {173, 103, 147, 13}, {321, 99, 145, 21}},
+        {&m_selBGCB,
+         "SelBGCB",
+         "PDF List Selected BG Colour:",
+         {152, 128, 168, 13},
+         {321, 124, 145, 21}},
+    };
+    for (const auto &c : choosers) {
+        auto *caption = new TVKMLabel(QString::fromLatin1(c.caption), this);
+        caption->setGeometry(c.captionPlace.adjusted(-30, -2, 0, 2));
+        caption->setAlignment(Qt::AlignRight);
+        caption->setLabelStyle(lsRecessed);
+        caption->setFont(bold);
+        m_captions.append(caption);
+        *c.box = new TVKMColourBox(this);
+        (*c.box)->setObjectName(QString::fromLatin1(c.name));
+        (*c.box)->setGeometry(c.boxPlace);
+        (*c.box)->setProperty("helpContext", 6030);
+    }
+
+    auto *testCaption =
+        Placed(new TVKMLabel(QStringLiteral("Test Here =>"), this), 230, 160, 100, 18);
+    QFont testFont = bold;
+    testFont.setPointSize(10);
+    testCaption->setFont(testFont);
+    testCaption->setAlignment(Qt::AlignRight);
+    testCaption->setLabelStyle(lsRecessed);
+    m_captions.append(testCaption);
+    m_testBox = Placed(new QComboBox(this), 333, 158, 121, 21, 6030);
+    m_testBox->setObjectName(QStringLiteral("TestBox"));
+    for (int i = 1; i <= 10; ++i) {
+        m_testBox->addItem(QStringLiteral("Item %1").arg(i));
+        m_testBox->setItemData(i - 1, Qt::AlignCenter, Qt::TextAlignmentRole);
+    }
+    m_testBox->installEventFilter(this);
+
+    auto *note = Placed(new QLabel(QStringLiteral("Combo Boxes will show Standard and System "
+                                                  "Colours.\nRight Click to get Advanced Colour "
+                                                  "Selecting Options"),
+                                   this),
+                        140, 187, 323, 42);
+    note->setObjectName(QStringLiteral("Note"));
+    note->setAlignment(Qt::AlignCenter);
+    // Two lines as written, in a size that fits them into the frame.
+    QFont noteFont = bold;
+    noteFont.setPointSizeF(bold.pointSizeF() * 0.85);
+    note->setFont(noteFont);
+    note->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    note->setLineWidth(2);
+    note->setAutoFillBackground(true);
+    QPalette notePalette = note->palette();
+    notePalette.setColor(QPalette::Window, notePalette.color(QPalette::ToolTipBase));
+    notePalette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    note->setPalette(notePalette);
+
+    auto *def1 = Placed(new QPushButton(QStringLiteral("Default &1"), this), 10, 249, 89, 25, 6040);
+    def1->setObjectName(QStringLiteral("Def1Btn"));
+    def1->setToolTip(QStringLiteral("Use the Enhanced Defaults.\nMay not appear good on some "
+                                    "Monitors."));
+    def1->setAutoDefault(false);
+    connect(def1, &QPushButton::clicked, this, &TVKMStatOptionsForm::Def1BtnClick);
+    auto *def2 = Placed(new QPushButton(QStringLiteral("Default &2"), this), 99, 249, 89, 25, 6050);
+    def2->setObjectName(QStringLiteral("Def2Btn"));
+    def2->setToolTip(QStringLiteral("Use Conservative defaults."));
+    def2->setAutoDefault(false);
+    connect(def2, &QPushButton::clicked, this, &TVKMStatOptionsForm::Def2BtnClick);
+    auto *ok = Placed(new QPushButton(QStringLiteral("&OK"), this), 319, 249, 75, 25, 6000);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto *cancel = Placed(new QPushButton(QStringLiteral("&Cancel"), this), 395, 249, 75, 25, 6000);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    FormCreate();
+    connect(m_headingCB, &TVKMColourBox::ColourChanged, this,
+            &TVKMStatOptionsForm::HeadingCBChange);
+}
+
+void TVKMStatOptionsForm::FormCreate() {
+    ShowSet(Preferences);
+    ApplyHeadingColour();
+}
+
+void TVKMStatOptionsForm::ShowSet(const TPreferences &values) {
+    m_roCB->SetColour(values.ReadOnlyColour);
+    m_headingCB->SetColour(values.HeadingColour);
+    m_listCB->SetColour(values.PickListColour);
+    m_selCB->SetColour(values.PickListSelColour);
+    m_selBGCB->SetColour(values.PickListSelBGColour);
+    // A stored tool-tip style outside the three shows no item; OK then keeps it.
+    if (QAbstractButton *item = m_toolTipGroup->button(values.HintState)) {
+        item->setChecked(true);
+    } else if (QAbstractButton *checked = m_toolTipGroup->checkedButton()) {
+        m_toolTipGroup->setExclusive(false);
+        checked->setChecked(false);
+        m_toolTipGroup->setExclusive(true);
+    }
+    m_flatCB->setChecked(values.FlatToolButtons);
+    SetTestBoxColours(values.PickListColour, values.PickListSelColour, values.PickListSelBGColour);
+}
+
+void TVKMStatOptionsForm::SetTestBoxColours(TColor list, TColor selected,
+                                            TColor selectedBackground) {
+    SetListColours(m_testBox, list, selected, selectedBackground);
+}
+
+TPreferences TVKMStatOptionsForm::Edited() const {
+    TPreferences values = Preferences;
+    values.ReadOnlyColour = m_roCB->Colour();
+    values.HeadingColour = m_headingCB->Colour();
+    values.PickListColour = m_listCB->Colour();
+    values.PickListSelColour = m_selCB->Colour();
+    values.PickListSelBGColour = m_selBGCB->Colour();
+    const int tips = m_toolTipGroup->checkedId();
+    if (tips >= 0)
+        values.HintState = tips;
+    values.FlatToolButtons = m_flatCB->isChecked();
+    return values;
+}
+
+void TVKMStatOptionsForm::Def1BtnClick() {
+    ShowSet(EnhancedDefaults);
+    repaint();
+}
+
+void TVKMStatOptionsForm::Def2BtnClick() {
+    ShowSet(ConservativeDefaults);
+    repaint();
+}
+
+void TVKMStatOptionsForm::HeadingCBChange() {
+    Preferences.HeadingColour = m_headingCB->Colour();
+    ApplyHeadingColour();
+}
+
+void TVKMStatOptionsForm::ApplyHeadingColour() {
+    const QColor heading = TVKMEdit2::ToQColor(Preferences.HeadingColour);
+    SetTextColour(m_toolTipRG, heading);
+    // The group's items keep the ordinary text colour; only its caption is a heading.
+    for (QAbstractButton *item : m_toolTipGroup->buttons())
+        item->setPalette(palette());
+    SetTextColour(m_flatCB, heading);
+    for (TVKMLabel *caption : m_captions)
+        SetTextColour(caption, heading);
+}
+
+void TVKMStatOptionsForm::TestBoxEnter() {
+    SetTestBoxColours(m_listCB->Colour(), m_selCB->Colour(), m_selBGCB->Colour());
+}
+
+bool TVKMStatOptionsForm::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_testBox && event->type() == QEvent::FocusIn)
+        TestBoxEnter();
+    return QDialog::eventFilter(watched, event);
+}
+
+void ShowPreferences() {
+    const TColor heading = Preferences.HeadingColour;
+    TVKMStatOptionsForm form(QApplication::activeWindow());
+    if (form.exec() == QDialog::Accepted)
+        Preferences = form.Edited();
+    else
+        Preferences.HeadingColour = heading;
 }

@@ -7,9 +7,11 @@
 //
 // The settings live in QSettings under organisation "VKM Consultancy", application "VKMStats",
 // group "ZEVIRA"; tests point QSettings at a test location with QStandardPaths' test mode.
+// The Preferences dialog (TVKMStatOptionsForm, run by ShowPreferences) edits them one by one.
 
 #include "VKMGlobals.h"
 
+#include <QDialog>
 #include <QString>
 
 #include <memory>
@@ -51,3 +53,52 @@ void SavePreferences();
 // Reads Name from the current group of Settings as an integer; Default when it is missing or its
 // text is not an integer.
 int ReadSettingsInteger(const QSettings &Settings, const QString &Name, int Default);
+
+// The Preferences dialog: edits the seven values; they reach Preferences only with OK. The heading
+// colour alone is previewed live (on the dialog's own captions) while it is open.
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class TVKMCheckBox;
+class TVKMColourBox;
+class TVKMLabel;
+
+class TVKMStatOptionsForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TVKMStatOptionsForm(QWidget *parent = nullptr);
+
+    // The controls' values as a set of preferences.
+    TPreferences Edited() const;
+
+    void Def1BtnClick();
+    void Def2BtnClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void ShowSet(const TPreferences &values);
+    void SetTestBoxColours(TColor list, TColor selected, TColor selectedBackground);
+    void HeadingCBChange();
+    void TestBoxEnter();
+    void ApplyHeadingColour();
+
+    TVKMColourBox *m_roCB = nullptr;
+    TVKMColourBox *m_headingCB = nullptr;
+    TVKMColourBox *m_listCB = nullptr;
+    TVKMColourBox *m_selCB = nullptr;
+    TVKMColourBox *m_selBGCB = nullptr;
+    QGroupBox *m_toolTipRG = nullptr;
+    QButtonGroup *m_toolTipGroup = nullptr;
+    TVKMCheckBox *m_flatCB = nullptr;
+    QComboBox *m_testBox = nullptr;
+    QList<TVKMLabel *> m_captions;
+};
+
+// Runs the dialog; with OK its values become the current preferences. Without OK only the heading
+// colour, previewed while the dialog was open, is put back.
+void ShowPreferences();

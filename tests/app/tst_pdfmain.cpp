@@ -122,6 +122,53 @@ private slots:
         QVERIFY(script.Messages().at(0).text.contains(QStringLiteral("overflow")));
     }
 
+    void toolbarLayoutSurvivesARestart() {
+        {
+            TPDFMainForm form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            auto *toolBar = Find<QToolBar>(form, "Toolbar971");
+            form.addToolBar(Qt::BottomToolBarArea, toolBar);
+            toolBar->hide();
+        }
+        const auto settings = OpenSettings();
+        settings->beginGroup(QStringLiteral("ToolBars/Main/Toolbar971"));
+        QCOMPARE(settings->value("Rev").toString(), QString("2"));
+        QCOMPARE(settings->value("DockedTo").toString(), QString("Dock972"));
+        QCOMPARE(settings->value("Visible").toString(), QString("0"));
+        for (const char *name : {"DockRow", "DockPos", "FloatLeft", "FloatTop"})
+            QVERIFY2(settings->contains(name), name);
+        settings->endGroup();
+        QVERIFY(settings->contains("ToolBars/Main/MainMenu981/DockedTo"));
+
+        TPDFMainForm again;
+        auto *toolBar = Find<QToolBar>(again, "Toolbar971");
+        QCOMPARE(again.toolBarArea(toolBar), Qt::BottomToolBarArea);
+        // The button bar shows after start whatever was stored.
+        QVERIFY(!toolBar->isHidden());
+    }
+
+    void layoutOfAnotherRevisionIsIgnored() {
+        OpenSettings()->setValue("ToolBars/Main/Toolbar971/Rev", "1");
+        OpenSettings()->setValue("ToolBars/Main/MainMenu981/Rev", "1");
+        TPDFMainForm form;
+        QCOMPARE(form.toolBarArea(Find<QToolBar>(form, "Toolbar971")), Qt::TopToolBarArea);
+    }
+
+    void enterMovesThroughTheFields() {
+        TPDFMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *mean = Find<TVKMEdit3>(form, "Mean");
+        mean->setFocus();
+        QTRY_VERIFY(mean->hasFocus());
+        QTest::keyClicks(mean, "12.5");
+        QTest::keyClick(mean, Qt::Key_Return);
+        QTRY_VERIFY(Find<TVKMEdit3>(form, "SDev")->hasFocus());
+        // Leaving the field read and re-rendered it.
+        QCOMPARE(mean->text(), QString("12.5000000"));
+    }
+
     void defaultSetsAskFirst() {
         TMessageScript script;
         script.Answer(mbNo);
