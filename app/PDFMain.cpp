@@ -78,6 +78,10 @@ TWidget *Place(TWidget *widget, int x, int y, int width, int height) {
 TPDFMainForm::TPDFMainForm(QWidget *parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("PDFMainForm"));
     setProperty("helpContext", 5000);
+    // The sheet is laid out in pixels for a small 8-point face.
+    QFont sheetFont = font();
+    sheetFont.setPointSize(8);
+    setFont(sheetFont);
     setWindowTitle(QStringLiteral("VKM VED Arorerud (%1)").arg(qApp->applicationVersion()));
     CreateActions();
     CreateBars();
@@ -197,7 +201,7 @@ void TPDFMainForm::CreateSheet() {
 
     m_chooserHeading = Place(new TVKMLabel(ChooserHeading(), sheet), 6, 7, 154, 15);
     m_chooserHeading->setObjectName(QStringLiteral("VKMLabel1"));
-    m_pdfType = Place(new QComboBox(sheet), 3, 25, 159, 21);
+    m_pdfType = Place(new QComboBox(sheet), 3, 25, 166, 21);
     m_pdfType->setObjectName(ControlName(scPDFType));
     m_pdfType->setProperty("helpContext", HelpContext(scPDFType));
     m_pdfType->setToolTip(FixedHint(scPDFType));

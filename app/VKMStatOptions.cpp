@@ -151,6 +151,9 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(QWidget *parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Preferences"));
     setProperty("helpContext", 6000);
     setFixedSize(479, 278);
+    QFont dialogFont = font();
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
 
     QFont bold = font();
     bold.setBold(true);
