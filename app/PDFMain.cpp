@@ -2,11 +2,19 @@
 
 #include "PDFCalc.h"
 #include "PDFPictures.h"
+#include "PDFPrint.h"
+#include "StatList.h"
+#include "StatPrint.h"
+#include "VKMAbout2.h"
+#include "VKMData.h"
 #include "VKMEdit.h"
+#include "VKMHelp.h"
 #include "VKMMathLabel.h"
 #include "VKMMessages.h"
 #include "VKMPlatform.h"
+#include "VKMProgramFolder.h"
 #include "VKMStatOptions.h"
+#include "VKMTFView.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -20,13 +28,11 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -43,30 +49,6 @@ const QString RangeHint = QStringLiteral("Choose Range Type for Probability Calc
                                          "Normal Distribution that P (X = A) is always 0,\n"
                                          "and that < is the same as <= and > the same as >=.");
 
-// A toolbar glyph drawn in the program's style: a rounded tile with a short text on it.
-QIcon TileGlyph(const QString &text, const QColor &tile) {
-    QIcon icon;
-    for (const qreal ratio : {1.0, 2.0}) {
-        QPixmap pixmap(QSize(16, 16) * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(tile.darker(150));
-        painter.setBrush(tile);
-        painter.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-        QFont font = painter.font();
-        font.setPixelSize(11);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, text);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
 template <typename TWidget>
 TWidget *Place(TWidget *widget, int x, int y, int width, int height) {
     widget->setGeometry(x, y, width, height);
@@ -75,14 +57,14 @@ TWidget *Place(TWidget *widget, int x, int y, int width, int height) {
 
 } // namespace
 
-TPDFMainForm::TPDFMainForm(QWidget *parent) : QMainWindow(parent) {
+TPDFMainForm::TPDFMainForm(TVKMDataLite &dataLite, TVKMData &data, QWidget *parent)
+    : QMainWindow(parent), m_dataLite(dataLite), m_data(data) {
     setObjectName(QStringLiteral("PDFMainForm"));
     setProperty("helpContext", 5000);
     // The sheet is laid out in pixels for a small 8-point face.
     QFont sheetFont = font();
     sheetFont.setPointSize(8);
     setFont(sheetFont);
-    setWindowTitle(QStringLiteral("VKM VED Arorerud (%1)").arg(qApp->applicationVersion()));
     CreateActions();
     CreateBars();
     CreateSheet();
@@ -98,6 +80,7 @@ TPDFMainForm::TPDFMainForm(QWidget *parent) : QMainWindow(parent) {
 
     adjustSize();
     setFixedSize(sizeHint());
+    setWindowTitle(QStringLiteral("VKM VED Arorerud (%1)").arg(GetVersionText()));
 }
 
 TPDFMainForm::~TPDFMainForm() {
@@ -105,34 +88,40 @@ TPDFMainForm::~TPDFMainForm() {
     SavePreferences();
 }
 
+QAction *TPDFMainForm::Command(const QString &text, const QString &name, const QString &hint,
+                               const QIcon &icon, void (TPDFMainForm::*handler)()) {
+    auto *action = new QAction(icon, text, this);
+    action->setObjectName(name);
+    if (!hint.isEmpty())
+        action->setToolTip(hint);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
 void TPDFMainForm::CreateActions() {
-    m_exitAction = new QAction(QStringLiteral("e&Xit   (Alt-F4)"), this);
-    m_exitAction->setObjectName(QStringLiteral("ExitBtn"));
-    m_exitAction->setToolTip(QStringLiteral("Exit (Alt-F4)"));
-    m_exitAction->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    connect(m_exitAction, &QAction::triggered, this, &TPDFMainForm::ExitBtnClick);
-
-    m_calcAction = new QAction(QStringLiteral("&Calculate Answer"), this);
-    m_calcAction->setObjectName(QStringLiteral("CalcItem"));
-    connect(m_calcAction, &QAction::triggered, this, &TPDFMainForm::CalcBtnClick);
-
-    m_def1Action = new QAction(QStringLiteral("&1- Enhanced Defaults"), this);
-    m_def1Action->setObjectName(QStringLiteral("Def1Btn"));
-    m_def1Action->setToolTip(QStringLiteral("Use Enhanced Defaults"));
-    m_def1Action->setIcon(TileGlyph(QStringLiteral("1"), QColor(0x2e, 0x7d, 0x6b)));
-    connect(m_def1Action, &QAction::triggered, this, &TPDFMainForm::Def1BtnClick);
-
-    m_def2Action = new QAction(QStringLiteral("&2- Conservative Defaults"), this);
-    m_def2Action->setObjectName(QStringLiteral("Def2Btn"));
-    m_def2Action->setToolTip(QStringLiteral("Use Conservative Defaults"));
-    m_def2Action->setIcon(TileGlyph(QStringLiteral("2"), QColor(0x5a, 0x67, 0x7d)));
-    connect(m_def2Action, &QAction::triggered, this, &TPDFMainForm::Def2BtnClick);
-
-    m_optAction = new QAction(QStringLiteral("&Preferences"), this);
-    m_optAction->setObjectName(QStringLiteral("OptBtn"));
-    m_optAction->setToolTip(QStringLiteral("Preferences"));
-    m_optAction->setIcon(TileGlyph(QStringLiteral("P"), QColor(0x8a, 0x5a, 0x2b)));
-    connect(m_optAction, &QAction::triggered, this, &TPDFMainForm::OptBtnClick);
+    m_printAction =
+        Command(QStringLiteral("P&rint Answer"), QStringLiteral("PrintBtn"),
+                QStringLiteral("Print"), m_data.Glyph(61), &TPDFMainForm::PrintBtnClick);
+    m_exitAction =
+        Command(QStringLiteral("e&Xit   (Alt-F4)"), QStringLiteral("ExitBtn"),
+                QStringLiteral("Exit (Alt-F4)"), m_dataLite.Glyph(1), &TPDFMainForm::ExitBtnClick);
+    m_calcAction = Command(QStringLiteral("&Calculate Answer"), QStringLiteral("CalcItem"),
+                           QString(), QIcon(), &TPDFMainForm::CalcBtnClick);
+    m_optAction =
+        Command(QStringLiteral("&Preferences"), QStringLiteral("OptBtn"),
+                QStringLiteral("Preferences"), m_data.Glyph(19), &TPDFMainForm::OptBtnClick);
+    m_def1Action = Command(QStringLiteral("&1- Enhanced Defaults"), QStringLiteral("Def1Btn"),
+                           QStringLiteral("Use Enhanced Defaults"), m_data.Glyph(119),
+                           &TPDFMainForm::Def1BtnClick);
+    m_def2Action = Command(QStringLiteral("&2- Conservative Defaults"), QStringLiteral("Def2Btn"),
+                           QStringLiteral("Use Conservative Defaults"), m_data.Glyph(120),
+                           &TPDFMainForm::Def2BtnClick);
+    m_aboutAction =
+        Command(QStringLiteral("&About"), QStringLiteral("AboutBtn"), QStringLiteral("About"),
+                m_dataLite.Glyph(9), &TPDFMainForm::AboutBtnClick);
+    m_helpAction = Command(QStringLiteral("Context Help"), QStringLiteral("HelpBtn"),
+                           QStringLiteral("Context Help (F1)"), m_dataLite.Glyph(8),
+                           &TPDFMainForm::HelpBtnClick);
 }
 
 void TPDFMainForm::CreateBars() {
@@ -140,10 +129,32 @@ void TPDFMainForm::CreateBars() {
     menus->setObjectName(QStringLiteral("MainMenu"));
     menus->addMenu(QStringLiteral("&File"))->addAction(m_exitAction);
     menus->addMenu(QStringLiteral("C&alculate"))->addAction(m_calcAction);
+    QMenu *lists = menus->addMenu(QStringLiteral("&Lists"));
+    lists->addAction(Command(QStringLiteral("&Binomial Coefficients"), QStringLiteral("BinomItem"),
+                             QString(), QIcon(), &TPDFMainForm::BinomItemClick));
+    lists->addAction(Command(QStringLiteral("&Factorials"), QStringLiteral("FactItem"), QString(),
+                             QIcon(), &TPDFMainForm::FactItemClick));
+    menus->addMenu(QStringLiteral("&Print"))->addAction(m_printAction);
     QMenu *options = menus->addMenu(QStringLiteral("&Options"));
     options->addAction(m_optAction);
     options->addAction(m_def1Action);
     options->addAction(m_def2Action);
+    options->addSeparator();
+    options->addAction(Command(QStringLiteral("&View License Agreement"),
+                               QStringLiteral("ViewLicItem"), QString(), QIcon(),
+                               &TPDFMainForm::ViewLicItemClick));
+    QMenu *help = menus->addMenu(QStringLiteral("&Help"));
+    help->addAction(Command(QStringLiteral("&Contents"), QStringLiteral("Help1Item"), QString(),
+                            QIcon(), &TPDFMainForm::Help1ItemClick));
+    help->addAction(Command(QStringLiteral("&Index"), QStringLiteral("Help2Item"), QString(),
+                            QIcon(), &TPDFMainForm::Help2ItemClick));
+    help->addAction(Command(QStringLiteral("&Tutorial"), QStringLiteral("TutItem"), QString(),
+                            QIcon(), &TPDFMainForm::TutItemClick));
+    help->addSeparator();
+    help->addAction(Command(QStringLiteral("&View Readme File"), QStringLiteral("ViewReadmeItem"),
+                            QString(), QIcon(), &TPDFMainForm::ViewReadmeItemClick));
+    help->addSeparator();
+    help->addAction(m_aboutAction);
 
     // The menu bar is a bar of its own that can be moved like the toolbar.
     m_menuBar = new QToolBar(QStringLiteral("ZEVIRA Menu Bar"), this);
@@ -158,9 +169,14 @@ void TPDFMainForm::CreateBars() {
     m_toolBar->setProperty("helpContext", 5200);
     m_toolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
     m_toolBar->setIconSize(QSize(16, 16));
+    m_toolBar->addAction(m_printAction);
+    m_toolBar->addSeparator();
     m_toolBar->addAction(m_optAction);
     m_toolBar->addAction(m_def1Action);
     m_toolBar->addAction(m_def2Action);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_aboutAction);
+    m_toolBar->addAction(m_helpAction);
     m_toolBar->addSeparator();
     m_toolBar->addAction(m_exitAction);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
@@ -420,6 +436,71 @@ void TPDFMainForm::ExitBtnClick() {
     close();
 }
 
+void TPDFMainForm::PrintBtnClick() {
+    // The page records the answer as it is now; whatever the calculation reported, it prints.
+    m_calcBtn->click();
+    RunCommand([this] {
+        RunReport(m_data.RepSys, AnswerReportRunTitle(),
+                  [this](TReportCanvas &report) { rPrintInfo(report); });
+    });
+}
+
+void TPDFMainForm::rPrintInfo(TReportCanvas &Report) {
+    TAnswerReportData shown;
+    shown.DistributionText = m_pdfType->currentText();
+    shown.Distribution = m_sheet.PDFType();
+    shown.Range = m_sheet.PDFRange();
+    shown.FixEnd = m_sheet.FixType();
+    shown.Mean = m_mean->text();
+    shown.SDev = m_sDev->text();
+    shown.A = m_a->text();
+    shown.B = m_b->text();
+    shown.Answer = m_answer->text();
+    PrintAnswerReport(Report, shown);
+}
+
+void TPDFMainForm::BinomItemClick() {
+    RunCommand([this] { AskCoefficientList(m_data.RepSys, this); });
+}
+
+void TPDFMainForm::FactItemClick() {
+    RunCommand([this] { AskFactorialList(m_data.RepSys, this); });
+}
+
+void TPDFMainForm::HelpBtnClick() {
+    // The control with the focus names the topic; without one the contents show.
+    RunCommand([] { ShowHelpContext(HelpContextOf(QApplication::focusWidget())); });
+}
+
+void TPDFMainForm::Help1ItemClick() {
+    RunCommand([] { ShowHelpContents(); });
+}
+
+void TPDFMainForm::Help2ItemClick() {
+    RunCommand([] { ShowHelpIndex(); });
+}
+
+void TPDFMainForm::TutItemClick() {
+    RunCommand([] { ShowHelpContext(TutorialHelpContext); });
+}
+
+void TPDFMainForm::AboutBtnClick() {
+    RunCommand([] { ShowAboutBox(); });
+}
+
+void TPDFMainForm::ViewReadmeItemClick() {
+    RunCommand([] {
+        ShowTextFile(ProgramFolder() + QStringLiteral("Readme.Txt"), QStringLiteral("README File"));
+    });
+}
+
+void TPDFMainForm::ViewLicItemClick() {
+    RunCommand([] {
+        ShowTextFile(ProgramFolder() + QStringLiteral("License.Txt"),
+                     QStringLiteral("License Agreement"));
+    });
+}
+
 void TPDFMainForm::Def1BtnClick() {
     UseDefaults(QStringLiteral("Set Preferences to Enhanced Defaults?"), EnhancedDefaults);
 }
@@ -503,6 +584,10 @@ bool TPDFMainForm::eventFilter(QObject *watched, QEvent *event) {
 void TPDFMainForm::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
         ExitBtnClick();
+        return;
+    }
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        HelpBtnClick();
         return;
     }
     QMainWindow::keyPressEvent(event);

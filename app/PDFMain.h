@@ -13,6 +13,7 @@
 
 class QAction;
 class QButtonGroup;
+class QIcon;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -23,13 +24,17 @@ class QWidget;
 class TVKMEdit3;
 class TVKMMathLabel;
 class TVKMLabel;
+class TReportCanvas;
+class TVKMData;
+class TVKMDataLite;
 struct TPreferences;
 
 class TPDFMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TPDFMainForm(QWidget *parent = nullptr);
+    // The data modules carry the glyphs and the report system; they outlive the window.
+    TPDFMainForm(TVKMDataLite &dataLite, TVKMData &data, QWidget *parent = nullptr);
     ~TPDFMainForm() override;
 
     // Shows the current preferences on the window.
@@ -37,10 +42,22 @@ public:
 
     // Commands.
     void CalcBtnClick();
+    void PrintBtnClick();
+    // Draws the answer page of a print run.
+    void rPrintInfo(TReportCanvas &Report);
+    void BinomItemClick();
+    void FactItemClick();
     void ExitBtnClick();
     void Def1BtnClick();
     void Def2BtnClick();
     void OptBtnClick();
+    void HelpBtnClick();
+    void Help1ItemClick();
+    void Help2ItemClick();
+    void TutItemClick();
+    void AboutBtnClick();
+    void ViewReadmeItemClick();
+    void ViewLicItemClick();
     void AccuracyChange(int value);
 
 protected:
@@ -48,6 +65,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QAction *Command(const QString &text, const QString &name, const QString &hint,
+                     const QIcon &icon, void (TPDFMainForm::*handler)());
     void CreateActions();
     void CreateBars();
     void CreateSheet();
@@ -64,6 +83,8 @@ private:
     void LoadToolbarPositions();
     void SaveToolbarPositions() const;
 
+    TVKMDataLite &m_dataLite;
+    TVKMData &m_data;
     TPDFSheet m_sheet;
 
     QAction *m_exitAction = nullptr;
@@ -71,6 +92,9 @@ private:
     QAction *m_def1Action = nullptr;
     QAction *m_def2Action = nullptr;
     QAction *m_optAction = nullptr;
+    QAction *m_printAction = nullptr;
+    QAction *m_aboutAction = nullptr;
+    QAction *m_helpAction = nullptr;
     QToolBar *m_menuBar = nullptr;
     QToolBar *m_toolBar = nullptr;
     QLabel *m_clock = nullptr;

@@ -4,7 +4,9 @@
 #include "VKMColourBox.h"
 #include "VKMConvert.h"
 #include "VKMEdit.h"
+#include "VKMHelp.h"
 #include "VKMLabel.h"
+#include "VKMMessages.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -12,11 +14,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -256,6 +260,14 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(QWidget *parent) : QDialog(parent) {
     def2->setToolTip(QStringLiteral("Use Conservative defaults."));
     def2->setAutoDefault(false);
     connect(def2, &QPushButton::clicked, this, &TVKMStatOptionsForm::Def2BtnClick);
+    auto *help = Placed(new QPushButton(this), 227, 249, 25, 25);
+    help->setObjectName(QStringLiteral("HelpBtn"));
+    help->setToolTip(QStringLiteral("Context Help (F1)"));
+    help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    help->setAutoDefault(false);
+    // A click would take the focus from the control the help is wanted for.
+    help->setFocusPolicy(Qt::NoFocus);
+    connect(help, &QPushButton::clicked, this, &TVKMStatOptionsForm::HelpBtnClick);
     auto *ok = Placed(new QPushButton(QStringLiteral("&OK"), this), 319, 249, 75, 25, 6000);
     ok->setObjectName(QStringLiteral("OKBtn"));
     ok->setDefault(true);
@@ -336,6 +348,18 @@ void TVKMStatOptionsForm::ApplyHeadingColour() {
     SetTextColour(m_flatCB, heading);
     for (TVKMLabel *caption : m_captions)
         SetTextColour(caption, heading);
+}
+
+void TVKMStatOptionsForm::HelpBtnClick() {
+    RunCommand([this] { ShowHelpContext(HelpContextOf(focusWidget(), 6000)); });
+}
+
+void TVKMStatOptionsForm::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        HelpBtnClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TVKMStatOptionsForm::TestBoxEnter() {

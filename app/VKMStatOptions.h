@@ -75,9 +75,11 @@ public:
 
     void Def1BtnClick();
     void Def2BtnClick();
+    void HelpBtnClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void FormCreate();

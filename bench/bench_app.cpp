@@ -1,6 +1,7 @@
 // Start-up speed: building and showing the main window (settings read, sheet configured, first
 // paint) must stay well under 150 ms.
 #include "PDFMain.h"
+#include "VKMData.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -11,8 +12,10 @@
 namespace {
 
 void BM_MainWindowShown(benchmark::State &state) {
+    TVKMDataLite dataLite;
+    TVKMData data;
     for (auto _ : state) {
-        TPDFMainForm form;
+        TPDFMainForm form(dataLite, data);
         form.show();
         if (!QTest::qWaitForWindowExposed(&form))
             state.SkipWithError("the window was never shown");

@@ -3,10 +3,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <locale>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -25,76 +26,7 @@ int HexDigit(QChar Ch) {
     return -1;
 }
 
-// ---- Exact decimal expansion of an extended value ------------------------------------------
-
-// An unsigned integer of any size, 32-bit words, least significant first.
-class BigNumber {
-public:
-    explicit BigNumber(std::uint64_t Value) {
-        m_words.push_back(static_cast<std::uint32_t>(Value));
-        m_words.push_back(static_cast<std::uint32_t>(Value >> 32));
-        Trim();
-    }
-
-    void Multiply(std::uint32_t Factor) {
-        std::uint64_t carry = 0;
-        for (std::uint32_t &w : m_words) {
-            const std::uint64_t p = std::uint64_t(w) * Factor + carry;
-            w = static_cast<std::uint32_t>(p);
-            carry = p >> 32;
-        }
-        if (carry)
-            m_words.push_back(static_cast<std::uint32_t>(carry));
-    }
-
-    void ShiftLeft(int Bits) {
-        m_words.insert(m_words.begin(), std::size_t(Bits / 32), 0u);
-        const int rest = Bits % 32;
-        if (rest == 0)
-            return;
-        std::uint32_t carry = 0;
-        for (std::uint32_t &w : m_words) {
-            const std::uint32_t next = w >> (32 - rest);
-            w = (w << rest) | carry;
-            carry = next;
-        }
-        if (carry)
-            m_words.push_back(carry);
-    }
-
-    // The decimal digits, most significant first ("0" for zero).
-    std::string Digits() const {
-        std::vector<std::uint32_t> n = m_words;
-        std::vector<std::uint32_t> groups; // base 10^9, least significant first
-        while (!n.empty()) {
-            std::uint64_t rem = 0;
-            for (std::size_t i = n.size(); i-- > 0;) {
-                const std::uint64_t cur = (rem << 32) | n[i];
-                n[i] = static_cast<std::uint32_t>(cur / 1000000000u);
-                rem = cur % 1000000000u;
-            }
-            groups.push_back(static_cast<std::uint32_t>(rem));
-            while (!n.empty() && n.back() == 0)
-                n.pop_back();
-        }
-        if (groups.empty())
-            return "0";
-        std::string text = std::to_string(groups.back());
-        for (std::size_t i = groups.size() - 1; i-- > 0;) {
-            const std::string g = std::to_string(groups[i]);
-            text.append(9 - g.size(), '0');
-            text += g;
-        }
-        return text;
-    }
-
-private:
-    void Trim() {
-        while (!m_words.empty() && m_words.back() == 0)
-            m_words.pop_back();
-    }
-    std::vector<std::uint32_t> m_words;
-};
+// ---- The 18-significant-digit decimal form of an extended value ------------------------------
 
 // A decimal number: Digits (no leading zeros, no trailing zeros; empty for zero) with the decimal
 // point after the first PointPos digits (PointPos may be negative or beyond the digits).
@@ -103,12 +35,23 @@ struct DecimalForm {
     int PointPos = 0;
 };
 
-// The exact decimal value of the magnitude of a finite Value.
-DecimalForm ExactDecimal(Extended Value) {
+// Count significant digits of a positive finite Value, correctly rounded to nearest by the C
+// library (exact binary value, ties to even): the digits and the decimal exponent of the first.
+DecimalForm PrintedDigits(Extended Value, int Count) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*Le", Count - 1, Value);
+    // d<point>ddd...e<sign>x; the point is whatever the C locale makes it, so skip non-digits.
     DecimalForm form;
-    Value = std::fabs(Value);
-    if (Value == 0)
-        return form;
+    const char *p = buffer;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            form.Digits += *p;
+    form.PointPos = *p == 'e' ? std::atoi(p + 1) + 1 : 1;
+    return form;
+}
+
+// True when the positive finite Value is exactly Integer x 10^Power, for an odd Integer.
+bool ExactlyEquals(Extended Value, std::uint64_t Integer, int Power) {
     int exponent = 0;
     const Extended fraction = std::frexp(Value, &exponent); // Value = fraction * 2^exponent
     // Every significand fits in 64 bits, so this scaling is exact.
@@ -118,27 +61,18 @@ DecimalForm ExactDecimal(Extended Value) {
         mantissa >>= 1;
         ++binaryExponent;
     }
-    BigNumber n(mantissa);
-    int fractionDigits = 0;
-    if (binaryExponent >= 0) {
-        n.ShiftLeft(binaryExponent);
-    } else {
-        // m / 2^k = m * 5^k / 10^k
-        int k = -binaryExponent;
-        fractionDigits = k;
-        constexpr std::uint32_t FivePow13 = 1220703125u;
-        for (; k >= 13; k -= 13)
-            n.Multiply(FivePow13);
-        std::uint32_t rest = 1;
-        for (; k > 0; --k)
-            rest *= 5u;
-        n.Multiply(rest);
+    // mantissa x 2^b = Integer x 2^Power x 5^Power with both odd parts odd: the powers of two
+    // agree, and the odd part with the factors of five divides down to the other.
+    if (binaryExponent != Power)
+        return false;
+    std::uint64_t larger = Power >= 0 ? mantissa : Integer;
+    const std::uint64_t smaller = Power >= 0 ? Integer : mantissa;
+    for (int i = Power >= 0 ? Power : -Power; i > 0; --i) {
+        if (larger % 5u != 0)
+            return false;
+        larger /= 5u;
     }
-    form.Digits = n.Digits();
-    form.PointPos = static_cast<int>(form.Digits.size()) - fractionDigits;
-    while (!form.Digits.empty() && form.Digits.back() == '0')
-        form.Digits.pop_back();
-    return form;
+    return larger == smaller;
 }
 
 // Keeps the first Keep digits of Form, a first dropped digit of 5 or more rounding away from zero.
@@ -177,6 +111,26 @@ char DigitAt(const DecimalForm &Form, int Index) {
 }
 
 constexpr int SignificantDigits = 18;
+
+// The first 18 significant digits of the magnitude of a finite Value, rounded to nearest with
+// ties away from zero on its exact binary value. The C library rounds ties to even, so a value
+// that lies exactly halfway between two 18-digit forms is caught first: it has exactly 19
+// significant digits, the last a 5, which the 19-digit printing shows exactly.
+DecimalForm SignificantForm(Extended Value) {
+    Value = std::fabs(Value);
+    if (Value == 0)
+        return DecimalForm();
+    DecimalForm form = PrintedDigits(Value, SignificantDigits + 1);
+    const bool tie =
+        form.Digits.back() == '5' &&
+        ExactlyEquals(Value, std::stoull(form.Digits), form.PointPos - 1 - SignificantDigits);
+    if (!tie)
+        form = PrintedDigits(Value, SignificantDigits);
+    RoundDigits(form, SignificantDigits);
+    while (!form.Digits.empty() && form.Digits.back() == '0')
+        form.Digits.pop_back();
+    return form;
+}
 
 } // namespace
 
@@ -230,8 +184,7 @@ QString FloatToFixedText(Extended Value, int Decimals) {
     Decimals = Decimals < 0 ? 0 : (Decimals > SignificantDigits ? SignificantDigits : Decimals);
     const QChar separator = FormatSettings().DecimalSeparator;
 
-    DecimalForm form = ExactDecimal(Value);
-    RoundDigits(form, SignificantDigits);
+    DecimalForm form = SignificantForm(Value);
     QString text;
     if (form.PointPos > SignificantDigits) {
         // Scientific form: d.ddd...E<exponent>.

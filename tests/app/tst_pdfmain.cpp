@@ -1,7 +1,9 @@
 // The main window as a user drives it: choose, type, calculate.
 #include "MessageScript.h"
 #include "PDFMain.h"
+#include "VKMData.h"
 #include "VKMEdit.h"
+#include "VKMHelp.h"
 #include "VKMStatOptions.h"
 
 #include <QAbstractButton>
@@ -18,6 +20,9 @@ class TestPDFMain : public QObject {
     Q_OBJECT
 
 private:
+    TVKMDataLite m_dataLite;
+    TVKMData m_data;
+
     template <typename T>
     static T *Find(QWidget &form, const char *name) {
         T *child = form.findChild<T *>(QString::fromLatin1(name));
@@ -44,7 +49,7 @@ private slots:
     }
 
     void captionCarriesTheVersion() {
-        TPDFMainForm form;
+        TPDFMainForm form(m_dataLite, m_data);
         QCOMPARE(form.windowTitle(), QStringLiteral("VKM VED Arorerud (1.0.1.58)"));
         QCOMPARE(form.minimumSize(), form.maximumSize());
     }
@@ -80,7 +85,7 @@ private slots:
         QFETCH(QString, sdev);
         QFETCH(QString, a);
         QFETCH(QString, answer);
-        TPDFMainForm form;
+        TPDFMainForm form(m_dataLite, m_data);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         Find<QComboBox>(form, "PDFType")->setCurrentIndex(distribution);
@@ -100,7 +105,7 @@ private slots:
     void badProbabilityShowsTheErrorAndEmptiesTheAnswer() {
         TMessageScript script;
         script.Answer(mbOk);
-        TPDFMainForm form;
+        TPDFMainForm form(m_dataLite, m_data);
         Find<QComboBox>(form, "PDFType")->setCurrentIndex(2);
         Find<TVKMEdit3>(form, "Mean")->SetAsFloat(1.5L);
         Find<TVKMEdit3>(form, "SDev")->SetAsInteger(10);
@@ -113,7 +118,7 @@ private slots:
     void engineOverflowIsShownAndTheProgramCarriesOn() {
         TMessageScript script;
         script.Answer(mbOk);
-        TPDFMainForm form;
+        TPDFMainForm form(m_dataLite, m_data);
         Find<QComboBox>(form, "PDFType")->setCurrentIndex(3);
         Find<TVKMEdit3>(form, "Mean")->SetAsFloat(2);
         Find<TVKMEdit3>(form, "A")->SetAsInteger(1800);
@@ -124,7 +129,7 @@ private slots:
 
     void toolbarLayoutSurvivesARestart() {
         {
-            TPDFMainForm form;
+            TPDFMainForm form(m_dataLite, m_data);
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             auto *toolBar = Find<QToolBar>(form, "Toolbar971");
@@ -141,7 +146,7 @@ private slots:
         settings->endGroup();
         QVERIFY(settings->contains("ToolBars/Main/MainMenu981/DockedTo"));
 
-        TPDFMainForm again;
+        TPDFMainForm again(m_dataLite, m_data);
         auto *toolBar = Find<QToolBar>(again, "Toolbar971");
         QCOMPARE(again.toolBarArea(toolBar), Qt::BottomToolBarArea);
         // The button bar shows after start whatever was stored.
@@ -151,12 +156,12 @@ private slots:
     void layoutOfAnotherRevisionIsIgnored() {
         OpenSettings()->setValue("ToolBars/Main/Toolbar971/Rev", "1");
         OpenSettings()->setValue("ToolBars/Main/MainMenu981/Rev", "1");
-        TPDFMainForm form;
+        TPDFMainForm form(m_dataLite, m_data);
         QCOMPARE(form.toolBarArea(Find<QToolBar>(form, "Toolbar971")), Qt::TopToolBarArea);
     }
 
     void enterMovesThroughTheFields() {
-        TPDFMainForm form;
+        TPDFMainForm form(m_dataLite, m_data);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto *mean = Find<TVKMEdit3>(form, "Mean");
@@ -169,11 +174,36 @@ private slots:
         QCOMPARE(mean->text(), QString("12.5000000"));
     }
 
+    void contextHelpFollowsTheFocus() {
+        TPDFMainForm form(m_dataLite, m_data);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const struct {
+            const char *control;
+            int topic;
+        } cases[] = {{"A", 5040}, {"PDFType", 5010}, {"Accuracy", 5030}, {"CalcBtn", 5050}};
+        for (const auto &c : cases) {
+            QWidget *control = Find<QWidget>(form, c.control);
+            control->setFocus();
+            QTRY_VERIFY(control->hasFocus());
+            QCOMPARE(HelpContextOf(QApplication::focusWidget()), c.topic);
+        }
+    }
+
+    void commandsShareTheirGlyphsWithTheMenu() {
+        TPDFMainForm form(m_dataLite, m_data);
+        for (const char *name :
+             {"PrintBtn", "OptBtn", "Def1Btn", "Def2Btn", "AboutBtn", "HelpBtn", "ExitBtn"}) {
+            auto *action = form.findChild<QAction *>(QString::fromLatin1(name));
+            QVERIFY2(action && !action->icon().isNull(), name);
+        }
+    }
+
     void defaultSetsAskFirst() {
         TMessageScript script;
         script.Answer(mbNo);
         script.Answer(mbYes);
-        TPDFMainForm form;
+        TPDFMainForm form(m_dataLite, m_data);
         form.Def2BtnClick();
         QVERIFY(Preferences == EnhancedDefaults);
         form.Def2BtnClick();

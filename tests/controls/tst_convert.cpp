@@ -238,6 +238,12 @@ private slots:
             << "us" << 123456789012345678.9L << 1 << "123456789012345679.0";
         QTest::newRow("tie at the 19th digit")
             << "us" << 100000000000000000.5L << 1 << "100000000000000001.0";
+        QTest::newRow("tie at the 19th digit, even 18th")
+            << "us" << 1234567890123456785.0L << 0 << "1.23456789012345679E18";
+        QTest::newRow("just below a tie at the 19th digit")
+            << "us" << 1234567890123456784.875L << 0 << "1.23456789012345678E18";
+        QTest::newRow("just above a tie at the 19th digit")
+            << "us" << 1234567890123456785.125L << 0 << "1.23456789012345679E18";
         QTest::newRow("1E18") << "us" << 1e18L << 2 << "1E18";
         QTest::newRow("carry to 19 digits") << "us" << 999999999999999999.5L << 0 << "1E18";
         QTest::newRow("20!") << "us" << 2432902008176640000.0L << 0 << "2.43290200817664E18";
@@ -319,6 +325,46 @@ private slots:
             ++checked;
         }
         QVERIFY(checked > 25000);
+    }
+
+    // Values exactly halfway between two 18-digit forms, of every size of fraction: Mantissa /
+    // 2^k = Mantissa x 5^k / 10^k with a 19-digit Mantissa x 5^k ending in 5. They round away from
+    // zero, where the C library would round to even.
+    void floatToFixedTextRoundsExactTiesAwayFromZero() {
+        std::mt19937_64 random(19);
+        std::uniform_int_distribution<int> decimalCount(0, 18);
+        const std::uint64_t low = 1000000000000000000u;
+        const std::uint64_t high = 9999999999999999999u;
+        std::uint64_t five = 1;
+        for (int k = 1; k <= 27; ++k) {
+            five *= 5;
+            if (five > high / 3)
+                break;
+            for (int i = 0; i < 200; ++i) {
+                const std::uint64_t first = (low + five - 1) / five;
+                const std::uint64_t last = high / five;
+                std::uint64_t mantissa =
+                    first + std::uniform_int_distribution<std::uint64_t>(0, last - first)(random);
+                mantissa |= 1u;
+                if (mantissa > last)
+                    mantissa -= 2;
+                const std::uint64_t tie = mantissa * five; // 19 digits, the last a 5
+                QCOMPARE(tie % 10, std::uint64_t(5));
+                std::uint64_t rounded = tie / 10 + 1; // 18 digits, away from zero
+                int exponent = 18 - k;
+                if (rounded == low) {
+                    rounded /= 10;
+                    ++exponent;
+                }
+                Extended value = std::ldexp(static_cast<Extended>(mantissa), -k);
+                const bool negative = i % 2;
+                if (negative)
+                    value = -value;
+                const int decimals = decimalCount(random);
+                QCOMPARE(FloatToFixedText(value, decimals),
+                         ExpectedFixed(negative, std::to_string(rounded), exponent, decimals));
+            }
+        }
     }
 
     void textToReal_data() {

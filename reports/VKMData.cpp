@@ -1,0 +1,152 @@
+#include "VKMData.h"
+
+#include "StatPrint.h"
+#include "VKMGlyphs.h"
+#include "VKMRPPreview.h"
+#include "VKMRPSetup.h"
+#include "VKMRPStatus.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr int LiteGlyphCount = 12;
+constexpr int DataGlyphCount = 128;
+
+template <typename TForm>
+TForm *Form(QWidget *OverrideForm) {
+    return qobject_cast<TForm *>(OverrideForm);
+}
+
+// Processes window messages until Done says so; the nested loop of a hook's wait step.
+template <typename TDone>
+void WaitUntil(TDone Done) {
+    while (!Done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
+}
+
+} // namespace
+
+TVKMDataLite::TVKMDataLite(QObject *Parent) : QObject(Parent) {
+    for (int index = 0; index < LiteGlyphCount; ++index)
+        Bmps.append(PaintLiteGlyph(index));
+}
+
+TVKMData::TVKMData(QObject *Parent) : TVKMData(std::make_unique<TQtPrinterDevice>(), Parent) {}
+
+TVKMData::TVKMData(std::unique_ptr<TPrinterDevice> OwnPrinter, QObject *Parent)
+    : TVKMData(*OwnPrinter, Parent) {
+    m_ownPrinter = std::move(OwnPrinter);
+}
+
+TVKMData::TVKMData(TPrinterDevice &Printer, QObject *Parent) : QObject(Parent), RepSys(Printer) {
+    for (int index = 0; index < DataGlyphCount; ++index)
+        Bmps.append(PaintDataGlyph(index));
+    RepSys.OverrideSetup = [this](TReportSystem &rs, TOverrideMode mode, QWidget *&form) {
+        RepSysOverrideSetup(rs, mode, form);
+    };
+    RepSys.OverrideStatus = [this](TReportSystem &rs, TOverrideMode mode, QWidget *&form) {
+        RepSysOverrideStatus(rs, mode, form);
+    };
+    RepSys.OverridePreview = [this](TReportSystem &rs, TOverrideMode mode, QWidget *&form) {
+        RepSysOverridePreview(rs, mode, form);
+    };
+    // The footers' owner name is read once, when the program starts.
+    LoadOwnerName();
+}
+
+TVKMData::~TVKMData() = default;
+
+void TVKMData::RepSysOverrideSetup(TReportSystem &ReportSystem, TOverrideMode OverrideMode,
+                                   QWidget *&OverrideForm) {
+    switch (OverrideMode) {
+    case omCreate: {
+        auto *form = new TVKMRPSetupForm(*this);
+        form->setWindowTitle(ReportSystem.TitleSetup);
+        form->ReportSystem = &ReportSystem;
+        OverrideForm = form;
+        break;
+    }
+    case omShow:
+        if (auto *form = Form<TVKMRPSetupForm>(OverrideForm)) {
+            form->OpenedFromPreview = false;
+            ReportSystem.Cancelled = form->exec() == QDialog::Rejected;
+        }
+        break;
+    case omWait:
+        break;
+    case omFree:
+        delete OverrideForm;
+        OverrideForm = nullptr;
+        break;
+    }
+}
+
+void TVKMData::RepSysOverrideStatus(TReportSystem &ReportSystem, TOverrideMode OverrideMode,
+                                    QWidget *&OverrideForm) {
+    if (!(ReportSystem.SystemOptions & soShowStatus))
+        return;
+    switch (OverrideMode) {
+    case omCreate: {
+        auto *form = new TVKMRPStatusForm(*this);
+        form->setWindowTitle(ReportSystem.TitleStatus);
+        form->ReportSystem = &ReportSystem;
+        OverrideForm = form;
+        break;
+    }
+    case omShow:
+        if (auto *form = Form<TVKMRPStatusForm>(OverrideForm)) {
+            if (ReportSystem.RunningJob())
+                ReportSystem.RunningJob()->SetStatusLabel(form->StatusLabel);
+            form->SetCancelState();
+            form->show();
+        }
+        break;
+    case omWait:
+        if (auto *form = Form<TVKMRPStatusForm>(OverrideForm);
+            form && (ReportSystem.SystemOptions & soWaitForOK)) {
+            form->SetOkState();
+            form->WaitDone = false;
+            WaitUntil([form] { return form->WaitDone; });
+        }
+        break;
+    case omFree:
+        delete OverrideForm;
+        OverrideForm = nullptr;
+        break;
+    }
+}
+
+void TVKMData::RepSysOverridePreview(TReportSystem &ReportSystem, TOverrideMode OverrideMode,
+                                     QWidget *&OverrideForm) {
+    switch (OverrideMode) {
+    case omCreate: {
+        auto *form = new TVKMRPPreviewForm(*this, ReportSystem);
+        form->setWindowTitle(ReportSystem.TitlePreview);
+        form->resize(ReportSystem.SystemPreview.FormWidth, ReportSystem.SystemPreview.FormHeight);
+        form->setWindowState(ReportSystem.SystemPreview.FormState);
+        OverrideForm = form;
+        break;
+    }
+    case omShow:
+        if (auto *form = Form<TVKMRPPreviewForm>(OverrideForm)) {
+            form->ApplyPreviewSettings(ReportSystem.SystemPreview);
+            if (ReportSystem.SystemOptions & soPreviewModal)
+                form->ShowModal();
+            else
+                form->show();
+        }
+        break;
+    case omWait:
+        if (auto *form = Form<TVKMRPPreviewForm>(OverrideForm);
+            form && !(ReportSystem.SystemOptions & soPreviewModal)) {
+            form->PreviewClosed = false;
+            WaitUntil([form] { return form->PreviewClosed; });
+        }
+        break;
+    case omFree:
+        delete OverrideForm;
+        OverrideForm = nullptr;
+        break;
+    }
+}

@@ -1,0 +1,453 @@
+#include "VKMRPPreview.h"
+
+#include "VKMData.h"
+#include "VKMEdit.h"
+#include "VKMMessages.h"
+#include "VKMRPSetup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int MaxPageNumber = 65535;
+
+} // namespace
+
+double LimitZoom(double Value, double WholePageFactor, double PageWidthFactor) {
+    if (Value <= -1.9)
+        Value = PageWidthFactor;
+    else if (Value <= 0)
+        Value = WholePageFactor;
+    return qBound(MinZoom, Value, MaxZoom);
+}
+
+TScrollAction ScrollKeyAction(int Key, Qt::KeyboardModifiers Modifiers) {
+    const Qt::KeyboardModifiers mods =
+        Modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool plainOrCtrl = mods == Qt::NoModifier || mods == Qt::ControlModifier;
+    const bool ctrl = mods == Qt::ControlModifier;
+    const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    switch (Key) {
+    case Qt::Key_PageUp:
+        return plainOrCtrl ? saPageUp : saNone;
+    case Qt::Key_PageDown:
+        return plainOrCtrl ? saPageDown : saNone;
+    case Qt::Key_Home:
+        return plainOrCtrl ? saTop : saNone;
+    case Qt::Key_End:
+        return plainOrCtrl ? saBottom : saNone;
+    case Qt::Key_Up:
+        return plainOrCtrl ? saLineUp : saNone;
+    case Qt::Key_Down:
+        return plainOrCtrl ? saLineDown : saNone;
+    case Qt::Key_Left:
+        return ctrl ? saLineLeft : ctrlShift ? saPageLeft : saNone;
+    case Qt::Key_Right:
+        return ctrl ? saLineRight : ctrlShift ? saPageRight : saNone;
+    default:
+        return saNone;
+    }
+}
+
+int ScrolledPosition(TScrollAction Action, int Position, int Maximum, int PageStep, int LineStep) {
+    int target = Position;
+    switch (Action) {
+    case saNone:
+        break;
+    case saPageUp:
+    case saPageLeft:
+        target = Position - PageStep;
+        break;
+    case saPageDown:
+    case saPageRight:
+        target = Position + PageStep;
+        break;
+    case saTop:
+        target = 0;
+        break;
+    case saBottom:
+        target = Maximum;
+        break;
+    case saLineUp:
+    case saLineLeft:
+        target = Position - LineStep;
+        break;
+    case saLineDown:
+    case saLineRight:
+        target = Position + LineStep;
+        break;
+    }
+    return qBound(0, target, qMax(0, Maximum));
+}
+
+void MinimizeApplication() {
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !window->isMinimized())
+            window->showMinimized();
+}
+
+TFilePreview::TFilePreview(const TReport &Report, QScrollArea &ScrollArea)
+    : m_report(Report), m_scrollArea(ScrollArea) {
+    setObjectName(QStringLiteral("FilePreview1"));
+    Relayout();
+}
+
+void TFilePreview::Start() {
+    m_started = true;
+    m_page = 0;
+    ShowPage(1);
+}
+
+void TFilePreview::ShowPage(int Page) {
+    const int page = qBound(1, Page, qMax(1, PageCount()));
+    if (page == m_page)
+        return;
+    m_page = page;
+    update();
+    emit OnPageChange();
+}
+
+void TFilePreview::SetZoomFactor(double Value) {
+    m_zoom = LimitZoom(Value, ZoomPageFactor(), ZoomPageWidthFactor());
+    Relayout();
+    emit OnZoomChange();
+}
+
+double TFilePreview::ZoomPageWidthFactor() const {
+    const double room = m_scrollArea.viewport()->width() - 2 * MarginPixels();
+    return 100 * room / (m_report.PageSize.width() * logicalDpiX());
+}
+
+double TFilePreview::ZoomPageFactor() const {
+    const double room = m_scrollArea.viewport()->height() - 2 * MarginPixels();
+    return qMin(ZoomPageWidthFactor(), 100 * room / (m_report.PageSize.height() * logicalDpiY()));
+}
+
+double TFilePreview::PixelsPerInch() const {
+    return logicalDpiX() * m_zoom / 100;
+}
+
+double TFilePreview::MarginPixels() const {
+    return m_scrollArea.viewport()->width() * MarginPercent / 100;
+}
+
+void TFilePreview::Relayout() {
+    const QSizeF page = m_report.PageSize * PixelsPerInch();
+    const int margin = qRound(MarginPixels());
+    resize(qCeil(page.width()) + 2 * margin, qCeil(page.height()) + 2 * margin);
+    update();
+}
+
+void TFilePreview::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Dark));
+    if (!m_started || m_page < 1 || m_page > PageCount())
+        return;
+    const double margin = MarginPixels();
+    const QRectF sheet(QPointF(margin, margin), m_report.PageSize * PixelsPerInch());
+    painter.fillRect(sheet, Qt::white);
+    RenderPage(painter, m_report.Pages.at(m_page - 1), PixelsPerInch(), sheet.topLeft());
+}
+
+TVKMRPPreviewForm::TVKMRPPreviewForm(const TVKMData &Data, TReportSystem &System, QWidget *Parent)
+    : QMainWindow(Parent), ReportSystem(&System),
+      FilePrinter1(std::make_unique<TFilePrinter>(System)), m_data(Data) {
+    setObjectName(QStringLiteral("VKMRPPreviewForm"));
+    setFont(QFont(QStringLiteral("Arial"), 10));
+
+    InItem = MakeCommand(QStringLiteral("InItem"), QStringLiteral("Zoom &In"), 101,
+                         &TVKMRPPreviewForm::SBZoomInClick);
+    OutItem = MakeCommand(QStringLiteral("OutItem"), QStringLiteral("Zoom &Out"), 102,
+                          &TVKMRPPreviewForm::SBZoomOutClick);
+    WidthItem = MakeCommand(QStringLiteral("WidthItem"), QStringLiteral("Page &Width"), 99,
+                            &TVKMRPPreviewForm::SBZoomPageWidthClick);
+    PageItem = MakeCommand(QStringLiteral("PageItem"), QStringLiteral("W&hole Page"), 100,
+                           &TVKMRPPreviewForm::SBZoomPageClick);
+    PrevItem = MakeCommand(QStringLiteral("PrevItem"), QStringLiteral("&Prev Page"), 81,
+                           &TVKMRPPreviewForm::SBPrevPageClick);
+    NextItem = MakeCommand(QStringLiteral("NextItem"), QStringLiteral("&Next Page"), 82,
+                           &TVKMRPPreviewForm::SBNextPageClick);
+    PrintItem = MakeCommand(QStringLiteral("PrintItem"), QStringLiteral("&Print"), 61,
+                            &TVKMRPPreviewForm::SBPrintClick);
+    SetupItem = MakeCommand(QStringLiteral("SetupItem"), QStringLiteral("Print &Setup"), 64,
+                            &TVKMRPPreviewForm::SBOptionsClick);
+    ExitItem = MakeCommand(QStringLiteral("ExitItem"), QStringLiteral("E&Xit"), 2,
+                           &TVKMRPPreviewForm::SBDoneClick);
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu *fileMenu = MainMenu1->addMenu(QStringLiteral("&File"));
+    fileMenu->addActions({PrintItem, SetupItem});
+    fileMenu->addSeparator();
+    fileMenu->addAction(ExitItem);
+    QMenu *viewMenu = MainMenu1->addMenu(QStringLiteral("&View"));
+    viewMenu->addActions({PrevItem, NextItem});
+    viewMenu->addSeparator();
+    viewMenu->addActions({InItem, OutItem, WidthItem, PageItem});
+    setMenuBar(MainMenu1);
+
+    Toolbar971 = new QToolBar(QStringLiteral("Commands"), this);
+    Toolbar971->setObjectName(QStringLiteral("Toolbar971"));
+    Toolbar971->setIconSize(QSize(16, 16));
+    SBZoomIn = MakeButton(QStringLiteral("SBZoomIn"), InItem, QStringLiteral("Zoom In"));
+    SBZoomOut = MakeButton(QStringLiteral("SBZoomOut"), OutItem, QStringLiteral("Zoom Out"));
+    SBZoomPageWidth =
+        MakeButton(QStringLiteral("SBZoomPageWidth"), WidthItem, QStringLiteral("Zoom Page Width"));
+    SBZoomPage =
+        MakeButton(QStringLiteral("SBZoomPage"), PageItem, QStringLiteral("Zoom Whole Page"));
+    Toolbar971->addSeparator();
+    SBPrevPage = MakeButton(QStringLiteral("SBPrevPage"), PrevItem, QStringLiteral("Prev Page"));
+    SBNextPage = MakeButton(QStringLiteral("SBNextPage"), NextItem, QStringLiteral("Next Page"));
+    Toolbar971->addSeparator();
+    SBPrint = MakeButton(QStringLiteral("SBPrint"), PrintItem, QStringLiteral("Print Now!"));
+    SBOptions = MakeButton(QStringLiteral("SBOptions"), SetupItem,
+                           QStringLiteral("Printer Options\nthen Print"));
+    Toolbar971->addSeparator();
+    SBDone = MakeButton(QStringLiteral("SBDone"), ExitItem, QStringLiteral("Done"));
+
+    Toolbar972 = new QToolBar(QStringLiteral("Page and Zoom"), this);
+    Toolbar972->setObjectName(QStringLiteral("Toolbar972"));
+    auto *zoomLabel = new QLabel(QStringLiteral("&Zoom %"), Toolbar972);
+    ZoomEdit = new TVKMEdit3(Toolbar972);
+    ZoomEdit->setObjectName(QStringLiteral("ZoomEdit"));
+    ZoomEdit->SetEditType(etString);
+    ZoomEdit->setToolTip(QStringLiteral("Enter Zoom Percentage"));
+    ZoomEdit->setFixedWidth(60);
+    zoomLabel->setBuddy(ZoomEdit);
+    auto *pageLabel = new QLabel(QStringLiteral("P&age #"), Toolbar972);
+    PageEdit = new TVKMEdit3(Toolbar972);
+    PageEdit->setObjectName(QStringLiteral("PageEdit"));
+    PageEdit->SetEditType(etString);
+    PageEdit->setToolTip(QStringLiteral("Enter Page Number"));
+    PageEdit->setFixedWidth(50);
+    pageLabel->setBuddy(PageEdit);
+    PageLabel = new QLabel(QStringLiteral("Page 1 of 1"), Toolbar972);
+    PageLabel->setObjectName(QStringLiteral("PageLabel"));
+    Toolbar972->addWidget(zoomLabel);
+    Toolbar972->addWidget(ZoomEdit);
+    Toolbar972->addWidget(pageLabel);
+    Toolbar972->addWidget(PageEdit);
+    Toolbar972->addSeparator();
+    Toolbar972->addWidget(PageLabel);
+    for (QToolBar *bar : {Toolbar971, Toolbar972}) {
+        bar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+        addToolBar(Qt::TopToolBarArea, bar);
+    }
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ScrollBox1->setBackgroundRole(QPalette::Dark);
+    FilePreview1 = new TFilePreview(ReportSystem->Report(), *ScrollBox1);
+    ScrollBox1->setWidget(FilePreview1);
+    setCentralWidget(ScrollBox1);
+
+    connect(FilePreview1, &TFilePreview::OnZoomChange, this,
+            &TVKMRPPreviewForm::FilePreview1ZoomChange);
+    connect(FilePreview1, &TFilePreview::OnPageChange, this,
+            &TVKMRPPreviewForm::FilePreview1PageChange);
+    connect(ZoomEdit, &TVKMEdit2::OnExit, this, &TVKMRPPreviewForm::ZoomEditExit);
+    connect(PageEdit, &TVKMEdit2::OnExit, this, &TVKMRPPreviewForm::PageEditExit);
+    // Enter applies a field: it moves the focus on (which runs the exit handler) or, where Enter
+    // does not move the focus, arrives here as the character 13.
+    connect(ZoomEdit, &TVKMEdit2::OnKeyPress, this, [this](QChar key) {
+        if (key == QChar(13))
+            ZoomEditExit();
+    });
+    connect(PageEdit, &TVKMEdit2::OnKeyPress, this, [this](QChar key) {
+        if (key == QChar(13))
+            PageEditExit();
+    });
+    for (QObject *watched : std::initializer_list<QObject *>{ZoomEdit, PageEdit, ScrollBox1,
+                                                             ScrollBox1->viewport(), FilePreview1})
+        watched->installEventFilter(this);
+    FilePreview1ZoomChange();
+}
+
+TVKMRPPreviewForm::~TVKMRPPreviewForm() = default;
+
+QAction *TVKMRPPreviewForm::MakeCommand(const QString &Name, const QString &Text, int Glyph,
+                                        void (TVKMRPPreviewForm::*Handler)()) {
+    auto *action = new QAction(m_data.Glyph(Glyph), Text, this);
+    action->setObjectName(Name);
+    connect(action, &QAction::triggered, this,
+            [this, Handler] { RunCommand([&] { (this->*Handler)(); }); });
+    return action;
+}
+
+QToolButton *TVKMRPPreviewForm::MakeButton(const QString &Name, QAction *Command,
+                                           const QString &Hint) {
+    auto *button = new QToolButton(Toolbar971);
+    button->setObjectName(Name);
+    button->setDefaultAction(Command);
+    button->setToolTip(Hint);
+    button->setFixedSize(25, 25);
+    button->setAutoRaise(true);
+    Toolbar971->addWidget(button);
+    return button;
+}
+
+void TVKMRPPreviewForm::ApplyPreviewSettings(const TSystemPreview &Settings) {
+    FilePreview1->ZoomInc = Settings.ZoomInc;
+    FilePreview1->PageInc = Settings.PageInc;
+    FilePreview1->MarginPercent = 0;
+    FilePreview1->SetZoomFactor(Settings.ZoomFactor);
+}
+
+void TVKMRPPreviewForm::ShowModal() {
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    if (isVisible())
+        loop.exec();
+    m_modalLoop = nullptr;
+}
+
+void TVKMRPPreviewForm::showEvent(QShowEvent *Event) {
+    QMainWindow::showEvent(Event);
+    if (!FilePreview1->Started())
+        FilePreview1->Start();
+}
+
+void TVKMRPPreviewForm::closeEvent(QCloseEvent *Event) {
+    if (FilePreview1->Started())
+        FilePreview1->Finish();
+    PreviewClosed = true;
+    QMainWindow::closeEvent(Event);
+    if (m_modalLoop)
+        m_modalLoop->quit();
+}
+
+void TVKMRPPreviewForm::SBZoomInClick() {
+    FilePreview1->ZoomIn();
+}
+
+void TVKMRPPreviewForm::SBZoomOutClick() {
+    FilePreview1->ZoomOut();
+}
+
+void TVKMRPPreviewForm::SBZoomPageWidthClick() {
+    FilePreview1->SetZoomFactor(FilePreview1->ZoomPageWidthFactor());
+}
+
+void TVKMRPPreviewForm::SBZoomPageClick() {
+    FilePreview1->SetZoomFactor(FilePreview1->ZoomPageFactor());
+}
+
+void TVKMRPPreviewForm::SBPrevPageClick() {
+    FilePreview1->PrevPage();
+}
+
+void TVKMRPPreviewForm::SBNextPageClick() {
+    FilePreview1->NextPage();
+}
+
+void TVKMRPPreviewForm::SBPrintClick() {
+    if (!(ReportSystem->SystemOptions & soAllowPrintFromPreview))
+        return;
+    if (!FilePrinter1->Print())
+        throw std::runtime_error(QStringLiteral("The printer %1 did not accept the report.")
+                                     .arg(ReportSystem->Printer().DeviceName())
+                                     .toStdString());
+}
+
+void TVKMRPPreviewForm::SBOptionsClick() {
+    if (!(ReportSystem->SystemOptions & soAllowPrintFromPreview))
+        return;
+    if (!(ReportSystem->SystemSetups & ssAllowPreviewSetup)) {
+        SBPrintClick();
+        return;
+    }
+    bool confirmed = false;
+    {
+        TVKMRPSetupForm setup(m_data, this);
+        setup.OpenedFromPreview = true;
+        setup.ReportSystem = ReportSystem;
+        setup.PreviewPrinter = FilePrinter1.get();
+        confirmed = setup.exec() == QDialog::Accepted;
+    }
+    FilePrinter1->UseOwnSettings = true;
+    if (confirmed)
+        SBPrintClick();
+}
+
+void TVKMRPPreviewForm::SBDoneClick() {
+    close();
+}
+
+void TVKMRPPreviewForm::ZoomEditExit() {
+    bool ok = false;
+    const double zoom = ZoomEdit->Text().trimmed().toDouble(&ok);
+    if (ok && zoom != FilePreview1->ZoomFactor())
+        FilePreview1->SetZoomFactor(zoom);
+}
+
+void TVKMRPPreviewForm::PageEditExit() {
+    bool ok = false;
+    const qlonglong page = PageEdit->Text().trimmed().toLongLong(&ok);
+    if (!ok || page == FilePreview1->CurrentPage())
+        return;
+    if (page < 0 || page > MaxPageNumber) {
+        ErrorBox(QStringLiteral("Range check error"));
+        return;
+    }
+    FilePreview1->ShowPage(int(page));
+    // A page beyond the report shows its last page; the field says which.
+    FilePreview1PageChange();
+}
+
+void TVKMRPPreviewForm::FilePreview1ZoomChange() {
+    ZoomEdit->SetText(QString::number(FilePreview1->ZoomFactor(), 'f', 1).left(10));
+}
+
+void TVKMRPPreviewForm::FilePreview1PageChange() {
+    PageEdit->SetText(QString::number(FilePreview1->CurrentPage()));
+    PageLabel->setText(QStringLiteral("Page %1 of %2")
+                           .arg(FilePreview1->CurrentPage())
+                           .arg(FilePreview1->PageCount()));
+}
+
+bool TVKMRPPreviewForm::FormKeyDown(QKeyEvent *Event) {
+    const TScrollAction action = ScrollKeyAction(Event->key(), Event->modifiers());
+    if (action == saNone)
+        return false;
+    const bool horizontal = action == saLineLeft || action == saLineRight || action == saPageLeft ||
+                            action == saPageRight;
+    QScrollBar *bar =
+        horizontal ? ScrollBox1->horizontalScrollBar() : ScrollBox1->verticalScrollBar();
+    const int page =
+        horizontal ? ScrollBox1->viewport()->width() : ScrollBox1->viewport()->height();
+    bar->setValue(ScrolledPosition(action, bar->value(), bar->maximum(), page, bar->singleStep()));
+    return true;
+}
+
+void TVKMRPPreviewForm::keyPressEvent(QKeyEvent *Event) {
+    if (!FormKeyDown(Event))
+        QMainWindow::keyPressEvent(Event);
+}
+
+bool TVKMRPPreviewForm::eventFilter(QObject *Watched, QEvent *Event) {
+    if (Event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent *>(Event)))
+        return true;
+    return QMainWindow::eventFilter(Watched, Event);
+}
+
+void TVKMRPPreviewForm::changeEvent(QEvent *Event) {
+    QMainWindow::changeEvent(Event);
+    if (Event->type() == QEvent::WindowStateChange && isMinimized())
+        MinimizeApplication();
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The "Report Setup" dialog. Run mode (at the start of every report run): destination, copies,
+// collate and duplex, written into the report system. Preview mode (printer options from the
+// preview window): the pages to print and the same options, written into the preview's file
+// printer and the report system. Both show the selected printer and offer the printer setup.
+//
+// What the OK button writes is decided by ApplySetupChoices, which a test calls without a window.
+
+#include "VKMRepSys.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <optional>
+
+class QFileDialog;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class TVKMCheckBox;
+class TVKMData;
+class TVKMEdit3;
+class TVKMLabel;
+
+// A whole number in the program's integer syntax (decimal with optional sign, or "$" and hex
+// digits, leading blanks allowed); none for any other text.
+std::optional<int> ReadWholeNumber(const QString &Text);
+
+// What the dialog's controls hold when OK is pressed.
+struct TSetupChoices {
+    enum TRange { srAll, srSelection, srPages };
+    bool OpenedFromPreview = false;
+    TReportDest Dest = rdPreview;
+    QString FileName;
+    TRange Range = srAll;
+    QString Selection;
+    QString From;
+    QString To;
+    QString Copies;
+    bool Collate = false;
+    bool Duplex = false;
+};
+
+// Writes the choices: in preview mode the pages and options into PreviewPrinter, in run mode the
+// destination and file name into the report system, in both the options into its SystemPrinter.
+// Pages are read strictly: a From or To that is not a whole number throws "'%s' is not a valid
+// integer value" before anything is written. Copies are read leniently: a text that is not a
+// whole number leaves the count as it was. Options not allowed by SystemSetups stay unchanged.
+void ApplySetupChoices(const TSetupChoices &Choices, TReportSystem &ReportSystem,
+                       TFilePrinter *PreviewPrinter);
+
+class TVKMRPSetupForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TVKMRPSetupForm(const TVKMData &Data, QWidget *Parent = nullptr);
+    ~TVKMRPSetupForm() override;
+
+    // Set by the opener before the window is shown.
+    TReportSystem *ReportSystem = nullptr;
+    TFilePrinter *PreviewPrinter = nullptr;
+    bool OpenedFromPreview = false;
+
+    QGroupBox *GroupBox1;
+    TVKMLabel *PrinterLabel;
+    QGroupBox *DestGB;
+    QRadioButton *PrinterRB;
+    QRadioButton *PreviewRB;
+    QRadioButton *FileRB;
+    TVKMEdit3 *FileNameED;
+    QToolButton *FileNameSB;
+    QGroupBox *RangeGB;
+    QRadioButton *AllRB;
+    QRadioButton *SelectionRB;
+    QRadioButton *PagesRB;
+    TVKMLabel *SelectionLabel;
+    TVKMEdit3 *SelectionED;
+    TVKMLabel *FromLabel;
+    TVKMEdit3 *FromED;
+    TVKMLabel *ToLabel;
+    TVKMEdit3 *ToED;
+    QGroupBox *GroupBox2;
+    TVKMLabel *CopiesLabel;
+    TVKMEdit3 *CopiesED;
+    TVKMCheckBox *CollateCK;
+    TVKMCheckBox *DuplexCK;
+    QPushButton *OKBB;
+    QPushButton *CancelBB;
+    QPushButton *SetupBB;
+    QFileDialog *SaveDialog1;
+
+    // What the controls hold now.
+    TSetupChoices Choices();
+
+    void OKBBClick();
+    void SetupBBClick();
+    void FileNameSBClick();
+    void PrinterRBClick();
+    void FileRBClick();
+    void AllRBClick();
+    void SelectionRBClick();
+    void PagesRBClick();
+    void UpdatePrinterLabel();
+
+protected:
+    void showEvent(QShowEvent *Event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+
+    const TVKMData &m_data;
+};

@@ -1,0 +1,46 @@
+#include "VKMRPStatus.h"
+
+#include "VKMData.h"
+#include "VKMRepSys.h"
+
+TVKMRPStatusForm::TVKMRPStatusForm(const TVKMData &Data, QWidget *Parent)
+    : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_data(Data) {
+    setObjectName(QStringLiteral("VKMRPStatusForm"));
+    setFixedSize(361, 113);
+    StatusLabel = new QLabel(this);
+    StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    StatusLabel->setGeometry(8, 8, 345, 49);
+    StatusLabel->setAlignment(Qt::AlignCenter);
+    StatusLabel->setWordWrap(true);
+    CancelButton = new QPushButton(this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setGeometry(133, 72, 95, 27);
+    CancelButton->setAutoDefault(false);
+    connect(CancelButton, &QPushButton::clicked, this, &TVKMRPStatusForm::CancelButtonClick);
+    SetCancelState();
+}
+
+void TVKMRPStatusForm::SetCancelState() {
+    m_cancels = true;
+    CancelButton->setText(QStringLiteral("Cancel"));
+    CancelButton->setIcon(m_data.Glyph(26));
+}
+
+void TVKMRPStatusForm::SetOkState() {
+    m_cancels = false;
+    CancelButton->setText(QStringLiteral("OK"));
+    CancelButton->setIcon(m_data.Glyph(29));
+}
+
+void TVKMRPStatusForm::CancelButtonClick() {
+    if (!m_cancels) {
+        WaitDone = true;
+        return;
+    }
+    if (ReportSystem && ReportSystem->RunningJob())
+        ReportSystem->RunningJob()->Abort();
+}
+
+void TVKMRPStatusForm::reject() {
+    CancelButtonClick();
+}

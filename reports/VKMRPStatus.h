@@ -1,0 +1,37 @@
+#pragma once
+// The status window of a report run: the progress text that the report engine writes into
+// StatusLabel, and one button that cancels the run while pages are generated or printed, or
+// confirms its end when the run waits for that.
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+class TReportSystem;
+class TVKMData;
+
+class TVKMRPStatusForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TVKMRPStatusForm(const TVKMData &Data, QWidget *Parent = nullptr);
+
+    QLabel *StatusLabel;
+    QPushButton *CancelButton;
+    TReportSystem *ReportSystem = nullptr;
+    bool WaitDone = false;
+
+    // The button's two states: "Cancel" aborts the run, "OK" ends the wait.
+    void SetCancelState();
+    void SetOkState();
+
+    void CancelButtonClick();
+
+protected:
+    // Escape presses the button; the window itself never closes on its own.
+    void reject() override;
+
+private:
+    const TVKMData &m_data;
+    bool m_cancels = true;
+};

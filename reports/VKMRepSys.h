@@ -1,0 +1,148 @@
+#pragma once
+// The report system: its settings, the order of one report run (setup, generation with status,
+// printer or preview), the three hooks through which the program shows its own windows, and the
+// file printer that prints the generated report again from the preview.
+//
+// A run (Execute):
+//   1. setup hook create, show, wait (when ssAllowSetup); free always; a cancelled setup ends it
+//   2. status hook create, show; OnPrint draws every page into memory; a Cancel ends the run
+//      (preview: status free right away)
+//   3. printer or file: the stored pages are printed, the status showing "Printing page %p";
+//      status wait unless cancelled; status free always
+//   4. preview: preview hook create, show, wait; free always
+// A hook's free step runs also when one of its other steps throws.
+
+#include "VKMPrinter.h"
+#include "VKMReport.h"
+
+#include <QFlags>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+enum TSystemSetup {
+    ssAllowSetup = 0x1,
+    ssAllowCopies = 0x2,
+    ssAllowCollate = 0x4,
+    ssAllowDuplex = 0x8,
+    ssAllowDestPreview = 0x10,
+    ssAllowDestPrinter = 0x20,
+    ssAllowDestFile = 0x40,
+    ssAllowPrinterSetup = 0x80,
+    ssAllowPreviewSetup = 0x100
+};
+Q_DECLARE_FLAGS(TSystemSetups, TSystemSetup)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TSystemSetups)
+
+enum TSystemOption {
+    soShowStatus = 0x1,
+    soAllowPrintFromPreview = 0x2,
+    soPreviewModal = 0x4,
+    soWaitForOK = 0x8
+};
+Q_DECLARE_FLAGS(TSystemOptions, TSystemOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TSystemOptions)
+
+enum TReportDest { rdPreview, rdPrinter, rdFile };
+
+enum TOverrideMode { omCreate, omShow, omWait, omFree };
+
+class TReportSystem;
+
+// A hook: the running report system, the step, and the window the hook made at its create step
+// (kept by the report system and handed back at every later step).
+using TReportSystemEvent =
+    std::function<void(TReportSystem &ReportSystem, TOverrideMode Mode, QWidget *&OverrideForm)>;
+using TReportPrintEvent = std::function<void(TReportCanvas &Report)>;
+
+struct TSystemFiler {
+    QString StatusFormat = QStringLiteral("Generating page %p");
+};
+
+struct TSystemPreview {
+    Qt::WindowState FormState = Qt::WindowMaximized;
+    double ZoomFactor = 100;
+    int FormWidth = 615;
+    int FormHeight = 450;
+    double ZoomInc = 10;
+    int PageInc = 1;
+};
+
+struct TSystemPrinter {
+    QString StatusFormat = QStringLiteral("Printing page %p");
+    int Copies = 1;
+    bool Collate = false;
+    bool Duplex = false;
+    int FirstPage = 1;
+    int LastPage = 9999;
+};
+
+// Prints pages of the generated report: FirstPage to LastPage or its page selection text, with
+// the report system's copies, collate and duplex, or with its own once UseOwnSettings is on.
+class TFilePrinter : public TReportJob {
+public:
+    explicit TFilePrinter(TReportSystem &ReportSystem);
+
+    int FirstPage = 1;
+    int LastPage = 9999;
+    QString Selection;
+    int Copies = 1;
+    bool Collate = false;
+    bool Duplex = false;
+    bool UseOwnSettings = false;
+
+    // Prints into OutputFile (a PDF) when it is not empty. False when the printer refused the
+    // job; a job the user cancelled between pages counts as done.
+    bool Print(const QString &OutputFile = QString());
+
+private:
+    TReportSystem &m_reportSystem;
+};
+
+class TReportSystem {
+public:
+    explicit TReportSystem(TPrinterDevice &Printer);
+
+    QString TitleSetup = QStringLiteral("Report Setup");
+    QString TitleStatus = QStringLiteral("Report Status");
+    QString TitlePreview = QStringLiteral("Report Preview");
+    TSystemSetups SystemSetups = TSystemSetups(ssAllowSetup) | ssAllowCopies | ssAllowCollate |
+                                 ssAllowDuplex | ssAllowDestPreview | ssAllowDestPrinter |
+                                 ssAllowPrinterSetup | ssAllowPreviewSetup;
+    TSystemOptions SystemOptions =
+        TSystemOptions(soShowStatus) | soAllowPrintFromPreview | soPreviewModal;
+    TReportDest DefaultDest = rdPreview;
+    TSystemFiler SystemFiler;
+    TSystemPreview SystemPreview;
+    TSystemPrinter SystemPrinter;
+
+    TReportSystemEvent OverrideSetup;
+    TReportSystemEvent OverrideStatus;
+    TReportSystemEvent OverridePreview;
+    TReportPrintEvent OnPrint;
+
+    // What the setup step chose for this run.
+    TReportDest ReportDest = rdPreview;
+    QString OutputFileName;
+    bool Cancelled = false;
+
+    // Runs one report. Errors of the callback or of a hook's window end the run and go on to the
+    // caller once every window of the run is freed.
+    void Execute();
+
+    TPrinterDevice &Printer() { return m_printer; }
+    // The report the last run generated.
+    const TReport &Report() const { return m_report; }
+    // The generation or printing going on now (what Cancel aborts); none between them.
+    TReportJob *RunningJob() const { return m_runningJob; }
+
+private:
+    friend class TFilePrinter;
+    void Generate();
+    void PrintStored();
+
+    TPrinterDevice &m_printer;
+    TReport m_report;
+    TReportJob *m_runningJob = nullptr;
+};

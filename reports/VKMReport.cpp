@@ -1,0 +1,286 @@
+#include "VKMReport.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// Text is measured as a 1200 dpi printer would set it.
+constexpr double MeasureDpi = 1200;
+// Box lines are a hundredth of an inch wide, but never thinner than one device pixel.
+constexpr double LineWidth = 0.01;
+
+const QPaintDevice &MeasureDevice() {
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        const int dotsPerMeter = qRound(MeasureDpi / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return device;
+}
+
+// Metrics of the fonts a report uses, kept while the program runs: a report uses a handful.
+const QFontMetricsF &Metrics(const TReportFont &Font) {
+    static QHash<QString, QFontMetricsF> cache;
+    const QString key = QStringLiteral("%1|%2|%3").arg(Font.Face).arg(Font.Size).arg(Font.Bold);
+    auto found = cache.find(key);
+    if (found == cache.end())
+        found = cache.insert(key, QFontMetricsF(ReportQFont(Font), &MeasureDevice()));
+    return *found;
+}
+
+Qt::Alignment ToQt(TPrintJustify Justify) {
+    switch (Justify) {
+    case pjCenter:
+        return Qt::AlignHCenter;
+    case pjRight:
+        return Qt::AlignRight;
+    case pjLeft:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+// Whether Shown (a box cut back to the body area) kept the whole height of Box.
+bool FitsVertically(const QRectF &Box, const QRectF &Shown) {
+    return Shown.height() > 0 && Shown.height() >= Box.height() - 1e-9;
+}
+
+} // namespace
+
+QFont ReportQFont(const TReportFont &Font, double PointScale) {
+    QFont font(Font.Face);
+    font.setPointSizeF(Font.Size * PointScale);
+    font.setBold(Font.Bold);
+    font.setUnderline(Font.Underline);
+    // Hinting would make widths depend on the resolution; the layout must not.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+void RenderPage(QPainter &Painter, const TReportPage &Page, double PixelsPerInch, QPointF Origin) {
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setRenderHint(QPainter::TextAntialiasing);
+    const auto toDevice = [&](QPointF inches) { return Origin + inches * PixelsPerInch; };
+    const auto rectToDevice = [&](const QRectF &inches) {
+        return QRectF(toDevice(inches.topLeft()), inches.size() * PixelsPerInch);
+    };
+    // Point sizes are relative to the device's own resolution.
+    const int deviceDpi = Painter.device() ? Painter.device()->logicalDpiY() : 96;
+    const double pointScale = PixelsPerInch / (deviceDpi > 0 ? deviceDpi : 96);
+    QPen linePen(Qt::black, qMax(1.0, LineWidth * PixelsPerInch));
+    linePen.setCapStyle(Qt::SquareCap);
+
+    for (const TReportItem &item : Page.Items) {
+        switch (item.Kind) {
+        case TReportItem::ikFill:
+            Painter.fillRect(rectToDevice(item.Rect), item.Colour);
+            break;
+        case TReportItem::ikLine:
+            // A hairline on screen is sharper on whole pixels than smeared over two.
+            Painter.setRenderHint(QPainter::Antialiasing, linePen.widthF() > 1.5);
+            Painter.setPen(linePen);
+            Painter.drawLine(toDevice(item.Line.p1()), toDevice(item.Line.p2()));
+            Painter.setRenderHint(QPainter::Antialiasing);
+            break;
+        case TReportItem::ikText:
+            Painter.setPen(Qt::black);
+            Painter.setFont(ReportQFont(item.Font, pointScale));
+            // drawText clips to the box it is given.
+            Painter.drawText(rectToDevice(item.Rect),
+                             int(ToQt(item.Justify) | Qt::AlignTop | Qt::TextSingleLine),
+                             item.Text);
+            break;
+        }
+    }
+    Painter.restore();
+}
+
+void TReportJob::ShowStatus(int Page) {
+    if (m_statusLabel)
+        m_statusLabel->setText(
+            QString(m_statusFormat).replace(QLatin1String("%p"), QString::number(Page)));
+    QCoreApplication::processEvents();
+}
+
+TReportCanvas::TReportCanvas(const TPageDescription &Page)
+    : m_page(Page), m_body(QPointF(0, 0), Page.Size) {
+    m_report.PageSize = Page.Size;
+}
+
+void TReportCanvas::Home() {
+    m_x = BodyLeft();
+    m_y = BodyTop();
+    m_lineHeight = 0;
+    m_nextTab = 0;
+}
+
+void TReportCanvas::SetFont(const QString &Face, double Size) {
+    m_font.Face = Face;
+    m_font.Size = Size;
+}
+
+double TReportCanvas::LineHeight() const {
+    return Metrics(m_font).lineSpacing() / MeasureDpi;
+}
+
+double TReportCanvas::TextWidth(const QString &Text) const {
+    return Metrics(m_font).horizontalAdvance(Text) / MeasureDpi;
+}
+
+void TReportCanvas::PrintHeader(const QString &Text, TPrintJustify Justify) {
+    AddText(Text, QRectF(BodyLeft(), BodyTop(), m_body.width(), LineHeight()), Justify);
+}
+
+void TReportCanvas::PrintFooter(const QString &Text, TPrintJustify Justify) {
+    const double height = LineHeight();
+    AddText(Text, QRectF(BodyLeft(), BodyBottom() - height, m_body.width(), height), Justify);
+}
+
+void TReportCanvas::Print(const QString &Text) {
+    const double width = TextWidth(Text);
+    AddText(Text, QRectF(m_x, m_y, width, LineHeight()), pjLeft);
+    NoteLineHeight();
+    m_x += width;
+}
+
+void TReportCanvas::PrintLn(const QString &Text) {
+    Print(Text);
+    NewLine();
+}
+
+void TReportCanvas::NewLine() {
+    NoteLineHeight();
+    m_y += m_lineHeight;
+    m_x = BodyLeft();
+    m_lineHeight = 0;
+    m_nextTab = 0;
+}
+
+void TReportCanvas::SetTab(double Position, TPrintJustify Justify, double Width, double Margin,
+                           int BoxLines, int Shade) {
+    double left = Position;
+    if (Position == AfterPrevious)
+        left = m_tabs.isEmpty() ? BodyLeft() : m_tabs.last().Left + m_tabs.last().Width;
+    m_tabs.append({left, Width, Justify, Margin, BoxLines, Shade});
+}
+
+void TReportCanvas::ClearTabs() {
+    m_tabs.clear();
+    m_nextTab = 0;
+}
+
+void TReportCanvas::PrintTab(const QString &Text) {
+    if (m_nextTab >= m_tabs.size()) {
+        Print(Text);
+        return;
+    }
+    const TTab tab = m_tabs.at(m_nextTab++);
+    const double height = LineHeight();
+    const QRectF cell(tab.Left, m_y, tab.Width, height);
+    // The part of the cell inside the body area; a row that does not fit whole is not drawn.
+    const QRectF shown = cell & m_body;
+    if (FitsVertically(cell, shown) && shown.width() > 0) {
+        if (tab.Shade > 0) {
+            const int grey = 255 - qBound(0, tab.Shade, 100) * 255 / 100;
+            TReportItem fill;
+            fill.Kind = TReportItem::ikFill;
+            fill.Rect = shown;
+            fill.Colour = QColor(grey, grey, grey);
+            m_report.Pages.last().Items.append(fill);
+        }
+        if (tab.BoxLines & blTop)
+            AddLine(shown.topLeft(), shown.topRight());
+        if (tab.BoxLines & blBottom)
+            AddLine(shown.bottomLeft(), shown.bottomRight());
+        if (tab.BoxLines & blLeft)
+            AddLine(shown.topLeft(), shown.bottomLeft());
+        if (tab.BoxLines & blRight)
+            AddLine(shown.topRight(), shown.bottomRight());
+    }
+    AddText(Text, cell.adjusted(tab.Margin, 0, -tab.Margin, 0), tab.Justify);
+    NoteLineHeight();
+    m_x = cell.right();
+}
+
+int TReportCanvas::LinesLeft() const {
+    const double room = BodyBottom() - m_y;
+    if (room <= 0)
+        return 0;
+    // A line that fits to within a millionth of an inch fits.
+    return int(std::floor(room / LineHeight() + 1e-6));
+}
+
+void TReportCanvas::NewPage() {
+    StartPage();
+    if (Aborted())
+        throw TReportAborted();
+}
+
+void TReportCanvas::Begin() {
+    m_report.Pages.clear();
+    StartPage();
+    if (Aborted())
+        throw TReportAborted();
+}
+
+void TReportCanvas::Finish() {
+    // The last page's messages, so that a Cancel pressed while it was drawn still counts.
+    QCoreApplication::processEvents();
+}
+
+void TReportCanvas::StartPage() {
+    m_report.Pages.append(TReportPage());
+    Home();
+    ShowStatus(CurrentPage());
+}
+
+void TReportCanvas::AddText(const QString &Text, QRectF Box, TPrintJustify Justify) {
+    // Nothing may show outside the body area: a box reaching beyond its sides is cut back to
+    // them, a line that does not fit whole between its top and bottom is not printed.
+    const QRectF shown = Box & m_body;
+    if (Text.isEmpty() || shown.width() <= 0 || !FitsVertically(Box, shown))
+        return;
+    Box = shown;
+    // A text too long for its box loses its last characters whole, never half a glyph.
+    QString fitting = Text;
+    const QFontMetricsF &metrics = Metrics(m_font);
+    const double room = Box.width() * MeasureDpi + 0.01; // rounding of inches and back
+    if (const double full = metrics.horizontalAdvance(fitting); full > room) {
+        // Start from the share of the characters that the room takes, then step to the exact
+        // length: one or two measurements instead of a search over the whole text.
+        int low = qBound(0, int(Text.size() * room / full), int(Text.size()));
+        while (low > 0 && metrics.horizontalAdvance(Text.left(low)) > room)
+            --low;
+        while (low < Text.size() && metrics.horizontalAdvance(Text.left(low + 1)) <= room)
+            ++low;
+        if (low > 0 && Text.at(low - 1).isHighSurrogate())
+            --low;
+        fitting = Text.left(low);
+        if (fitting.isEmpty())
+            return;
+    }
+    TReportItem item;
+    item.Kind = TReportItem::ikText;
+    item.Rect = Box;
+    item.Text = fitting;
+    item.Font = m_font;
+    item.Justify = Justify;
+    m_report.Pages.last().Items.append(item);
+}
+
+void TReportCanvas::AddLine(QPointF From, QPointF To) {
+    TReportItem item;
+    item.Kind = TReportItem::ikLine;
+    item.Line = QLineF(From, To);
+    m_report.Pages.last().Items.append(item);
+}

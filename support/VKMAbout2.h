@@ -1,0 +1,112 @@
+#pragma once
+// The about box: the program's version record, a few lines about the machine, and buttons that
+// open the user's mail program and browser on the maker's addresses.
+//
+//   ProgramVersionRecord -> product name, comments, copyright, file version (from the version
+//                           the build gives the application)
+//   StatsLines           -> the seven lines of system information for a set of TSystemFacts
+//   ShowAboutBox, GetVersionText -> what the main window calls
+
+#include <QDialog>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class TVKMLabel;
+
+struct TVersionRecord {
+    QString ProductName;
+    QString Comments;
+    QString Copyright;
+    QString FileVersion; // four numbers joined by "."; empty when the program carries no version
+};
+
+// Version as four whole numbers "major.minor.release.build" (missing trailing parts are 0);
+// empty when Version is empty or not made of one to four whole numbers.
+QString FileVersionText(const QString &Version);
+
+// The program's version record; its file version is the application's version.
+TVersionRecord ProgramVersionRecord();
+
+// The machine as the about box describes it.
+struct TSystemFacts {
+    std::uint64_t TotalMemory = 0; // bytes
+    std::uint64_t FreeMemory = 0;  // bytes
+    QString Processor;
+    QString SystemVersion;
+    QString Organization;
+    QString Owner;
+};
+
+TSystemFacts CurrentSystemFacts();
+
+// Bytes as whole kilobytes with thousands separators, then " KB".
+QString KilobyteText(std::uint64_t Bytes);
+
+// The seven lines: each label ends in a space and is followed by one or two tabs and the value.
+// An unknown owner or organisation reads "(Unknown)"; the system keeps no free-resources figure,
+// so that line reads "N/A".
+QStringList StatsLines(const TSystemFacts &Facts);
+
+// The maker's addresses: settings "Maker EMail" and "Maker Web Site" of the program's settings,
+// with the maker's published addresses when they are not set.
+struct TMakerAddresses {
+    QString EMail;
+    QString WebSite;
+};
+TMakerAddresses MakerAddresses();
+
+// Alt+X, without Shift or Ctrl: the key that closes the box with OK.
+bool IsAboutCloseKey(int Key, Qt::KeyboardModifiers Modifiers);
+
+// The program's icon, and the pictures of the about box (0 the maker's banner, 1 the mail
+// button's, 2 the web button's, 3 the OK button's).
+QIcon ApplicationIcon();
+QPixmap AboutPicture(int Index);
+
+class TAboutBox2 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TAboutBox2(QWidget *parent = nullptr);
+
+    QFrame *Panel1 = nullptr;
+    TVKMLabel *ProductName = nullptr;
+    QLabel *ProgramIcon = nullptr;
+    QLabel *Version = nullptr;
+    QLabel *Copyright = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Comments = nullptr;
+    QPlainTextEdit *Stats = nullptr;
+    QPushButton *EmailBtn = nullptr;
+    QPushButton *WebBtn = nullptr;
+    QLabel *LMDLImage1 = nullptr;
+    QPushButton *OKButton = nullptr;
+
+    void EmailBtnClick();
+    void WebBtnClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void CreateControls();
+    void FormCreate();
+    // True when the key was the box's own.
+    bool FormKeyDown(const QKeyEvent *event);
+};
+
+// Shows the about box; true when it was closed with OK (the button, Enter or Alt+X).
+bool ShowAboutBox();
+
+// The program's file version, "1.0.1.58" for instance; empty when it carries none.
+QString GetVersionText();

@@ -1,0 +1,345 @@
+#include "VKMHelp.h"
+
+#include "VKMMessages.h"
+#include "VKMProgramFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// Remembers which build of the help file the catalogue was made from, so that a newer help file
+// replaces it.
+const QString StampKey = QStringLiteral("ZeviraHelpFileStamp");
+
+std::optional<QString> &HelpFileSetting() {
+    static std::optional<QString> fileName;
+    return fileName;
+}
+
+QPointer<THelpForm> &HelpFormPointer() {
+    static QPointer<THelpForm> form;
+    return form;
+}
+
+QString CollectionFileName() {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+           QStringLiteral("/ZEVIRA.qhc");
+}
+
+QString Unreadable(const QString &fileName, const QString &reason) {
+    return QStringLiteral("The help file \"%1\" cannot be read: %2").arg(fileName, reason);
+}
+
+// The help window, opened on the help file when there is none yet; null after a warning when the
+// help file cannot be read.
+THelpForm *OpenHelpWindow() {
+    QPointer<THelpForm> &form = HelpFormPointer();
+    if (!form) {
+        auto helpFile = std::make_unique<THelpFile>(HelpFile(), CollectionFileName());
+        if (const auto error = helpFile->Open()) {
+            WarningBox(*error);
+            return nullptr;
+        }
+        form = new THelpForm(std::move(helpFile));
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        // Help never keeps the program running once its main window has closed.
+        form->setAttribute(Qt::WA_QuitOnClose, false);
+        THelpForm *window = form;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, [window] { delete window; });
+    }
+    // A modal dialog blocks every other window: help asked for from inside one must then be
+    // modal itself to be usable.
+    const QWidget *modal = QApplication::activeModalWidget();
+    const Qt::WindowModality modality =
+        modal && modal != form ? Qt::ApplicationModal : Qt::NonModal;
+    if (form->windowModality() != modality) {
+        form->hide();
+        form->setWindowModality(modality);
+    }
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+} // namespace
+
+int HelpContextOf(const QWidget *Widget, int Fallback) {
+    for (const QWidget *w = Widget; w; w = w->parentWidget()) {
+        const QVariant context = w->property(HelpContextProperty);
+        if (context.isValid())
+            return context.toInt();
+    }
+    return Fallback;
+}
+
+QString HelpFile() {
+    const auto &fileName = HelpFileSetting();
+    return fileName ? *fileName : ProgramFolder() + QStringLiteral("ZEVIRA.qch");
+}
+
+void SetHelpFile(const QString &FileName) {
+    HelpFileSetting() = FileName;
+}
+
+THelpFile::THelpFile(const QString &HelpFileName, const QString &CollectionFileName)
+    : m_helpFileName(HelpFileName), m_engine(std::make_unique<QHelpEngine>(CollectionFileName)) {
+    // The catalogue is ours to write: it lives in the user's cache.
+    m_engine->setReadOnly(false);
+}
+
+THelpFile::~THelpFile() = default;
+
+std::optional<QString> THelpFile::Open() {
+    const QFileInfo info(m_helpFileName);
+    if (!info.isFile())
+        return QStringLiteral("The help file \"%1\" was not found.").arg(m_helpFileName);
+    m_namespace = QHelpEngineCore::namespaceName(m_helpFileName);
+    if (m_namespace.isEmpty())
+        return Unreadable(m_helpFileName, QStringLiteral("it is damaged or not a help file."));
+
+    const QString collection = m_engine->collectionFile();
+    if (!QDir().mkpath(QFileInfo(collection).absolutePath()))
+        return QStringLiteral("The help catalogue \"%1\" cannot be created.").arg(collection);
+    if (!m_engine->setupData()) {
+        // A damaged catalogue is only a cache: make it again.
+        m_engine.reset();
+        QFile::remove(collection);
+        m_engine = std::make_unique<QHelpEngine>(collection);
+        m_engine->setReadOnly(false);
+        if (!m_engine->setupData())
+            return QStringLiteral("The help catalogue \"%1\" cannot be opened: %2")
+                .arg(collection, m_engine->error());
+    }
+    return Register();
+}
+
+std::optional<QString> THelpFile::Register() {
+    const QFileInfo info(m_helpFileName);
+    const QString path = info.canonicalFilePath();
+    const QString stamp = path + QLatin1Char('|') + info.lastModified().toString(Qt::ISODateWithMs);
+    const bool registered = m_engine->registeredDocumentations().contains(m_namespace);
+    if (registered && m_engine->customValue(StampKey).toString() == stamp) {
+        m_engine->searchEngine()->scheduleIndexDocumentation();
+        return std::nullopt;
+    }
+    // Another build of the help file, or a help file somewhere else: forget the old catalogue.
+    for (const QString &old : m_engine->registeredDocumentations())
+        m_engine->unregisterDocumentation(old);
+    if (!m_engine->registerDocumentation(path))
+        return Unreadable(m_helpFileName, m_engine->error());
+    m_engine->setCustomValue(StampKey, stamp);
+    m_engine->searchEngine()->reindexDocumentation();
+    return std::nullopt;
+}
+
+QUrl THelpFile::TopicUrl(int Context) const {
+    const QList<QHelpLink> links = m_engine->documentsForIdentifier(QString::number(Context));
+    return links.isEmpty() ? QUrl() : links.first().url;
+}
+
+QUrl THelpFile::HomeUrl() const {
+    return QUrl(QStringLiteral("qthelp://%1/doc/index.html").arg(m_namespace));
+}
+
+THelpBrowser::THelpBrowser(THelpFile &HelpFile, QWidget *parent)
+    : QTextBrowser(parent), m_helpFile(HelpFile) {}
+
+QVariant THelpBrowser::loadResource(int type, const QUrl &name) {
+    if (name.scheme() == QLatin1String("qthelp"))
+        return m_helpFile.Engine().fileData(name);
+    return QTextBrowser::loadResource(type, name);
+}
+
+THelpForm::THelpForm(std::unique_ptr<THelpFile> HelpFile, QWidget *parent)
+    : QMainWindow(parent), m_helpFile(std::move(HelpFile)) {
+    setObjectName(QStringLiteral("HelpForm"));
+    QHelpEngine &engine = m_helpFile->Engine();
+
+    m_browser = new THelpBrowser(*m_helpFile, this);
+    m_browser->setObjectName(QStringLiteral("Topic"));
+    m_browser->setOpenExternalLinks(false);
+
+    m_panes = new QTabWidget(this);
+    m_panes->setObjectName(QStringLiteral("Panes"));
+    m_panes->addTab(engine.contentWidget(), QStringLiteral("&Contents"));
+    m_panes->addTab(CreateIndexPane(), QStringLiteral("&Index"));
+    m_panes->addTab(CreateSearchPane(), QStringLiteral("&Search"));
+
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(m_panes);
+    splitter->addWidget(m_browser);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({240, 560});
+    setCentralWidget(splitter);
+
+    QToolBar *bar = addToolBar(QStringLiteral("Navigation"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QAction *back =
+        bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("&Back"));
+    QAction *forward =
+        bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("&Forward"));
+    QAction *home =
+        bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("C&ontents"));
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(back, &QAction::triggered, m_browser, &QTextBrowser::backward);
+    connect(forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
+    connect(home, &QAction::triggered, this, [this] {
+        ShowPane(hpContents);
+        ShowTopic(m_helpFile->HomeUrl());
+    });
+    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &THelpForm::TopicChanged);
+
+    connect(engine.contentWidget(), &QHelpContentWidget::linkActivated, this,
+            &THelpForm::ShowTopic);
+    connect(engine.contentModel(), &QHelpContentModel::contentsCreated, this,
+            [this] { TopicChanged(m_browser->source()); });
+
+    setWindowTitle(QStringLiteral("VKM VED Arorerud Help"));
+    resize(820, 560);
+}
+
+THelpForm::~THelpForm() {
+    // The panes are the help engine's own widgets: they go before the engine does.
+    delete centralWidget();
+}
+
+QWidget *THelpForm::CreateIndexPane() {
+    QHelpIndexWidget *index = m_helpFile->Engine().indexWidget();
+    auto *pane = new QWidget(this);
+    auto *layout = new QVBoxLayout(pane);
+    auto *label = new QLabel(QStringLiteral("&Look for:"), pane);
+    m_lookFor = new QLineEdit(pane);
+    m_lookFor->setObjectName(QStringLiteral("LookFor"));
+    label->setBuddy(m_lookFor);
+    layout->addWidget(label);
+    layout->addWidget(m_lookFor);
+    layout->addWidget(index);
+    connect(m_lookFor, &QLineEdit::textChanged, index,
+            [index](const QString &text) { index->filterIndices(text); });
+    connect(m_lookFor, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
+    connect(index, &QHelpIndexWidget::documentActivated, this,
+            [this](const QHelpLink &document) { ShowTopic(document.url); });
+    connect(index, &QHelpIndexWidget::documentsActivated, this,
+            [this](const QList<QHelpLink> &documents) {
+                if (!documents.isEmpty())
+                    ShowTopic(documents.first().url);
+            });
+    return pane;
+}
+
+QWidget *THelpForm::CreateSearchPane() {
+    QHelpSearchEngine *search = m_helpFile->Engine().searchEngine();
+    auto *pane = new QWidget(this);
+    auto *layout = new QVBoxLayout(pane);
+    layout->addWidget(search->queryWidget());
+    layout->addWidget(search->resultWidget(), 1);
+    connect(search->queryWidget(), &QHelpSearchQueryWidget::search, search,
+            [search] { search->search(search->queryWidget()->searchInput()); });
+    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
+            &THelpForm::ShowTopic);
+    return pane;
+}
+
+void THelpForm::ShowTopic(const QUrl &Url) {
+    m_browser->setSource(Url);
+}
+
+void THelpForm::ShowPane(TPane Pane) {
+    m_panes->setCurrentIndex(Pane);
+    if (Pane == hpIndex) {
+        m_lookFor->setFocus();
+        m_lookFor->selectAll();
+    }
+}
+
+THelpForm::TPane THelpForm::CurrentPane() const {
+    return static_cast<TPane>(m_panes->currentIndex());
+}
+
+QUrl THelpForm::CurrentTopic() const {
+    return m_browser->source();
+}
+
+QString THelpForm::TopicTitle() const {
+    return m_browser->documentTitle();
+}
+
+void THelpForm::TopicChanged(const QUrl &Url) {
+    const QString title = m_browser->documentTitle();
+    setWindowTitle(title.isEmpty() ? QStringLiteral("VKM VED Arorerud Help")
+                                   : QStringLiteral("VKM VED Arorerud Help - %1").arg(title));
+    // Keep the contents showing where the reader is.
+    QHelpContentWidget *contents = m_helpFile->Engine().contentWidget();
+    QUrl page = Url;
+    page.setFragment(QString());
+    const QModelIndex item = contents->indexOf(page);
+    if (item.isValid()) {
+        contents->setCurrentIndex(item);
+        contents->scrollTo(item);
+    }
+}
+
+bool ShowHelpContents() {
+    THelpForm *form = OpenHelpWindow();
+    if (!form)
+        return false;
+    form->ShowPane(THelpForm::hpContents);
+    form->ShowTopic(form->HelpFile().HomeUrl());
+    return true;
+}
+
+bool ShowHelpIndex() {
+    THelpForm *form = OpenHelpWindow();
+    if (!form)
+        return false;
+    if (form->CurrentTopic().isEmpty())
+        form->ShowTopic(form->HelpFile().HomeUrl());
+    form->ShowPane(THelpForm::hpIndex);
+    return true;
+}
+
+bool ShowHelpContext(int Context) {
+    if (Context == 0)
+        return ShowHelpContents();
+    THelpForm *form = OpenHelpWindow();
+    if (!form)
+        return false;
+    const QUrl topic = form->HelpFile().TopicUrl(Context);
+    if (topic.isEmpty()) {
+        WarningBox(QStringLiteral("The help file has no topic for help context %1.").arg(Context));
+        form->ShowPane(THelpForm::hpContents);
+        form->ShowTopic(form->HelpFile().HomeUrl());
+        return true;
+    }
+    form->ShowTopic(topic);
+    return true;
+}
+
+THelpForm *HelpWindow() {
+    return HelpFormPointer();
+}

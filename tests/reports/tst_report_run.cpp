@@ -1,0 +1,339 @@
+// One report run: the order in which the report system calls its hooks and the callback for a
+// preview run, a printer run, a cancelled setup and a Cancel during generation; the program's own
+// hooks with the real setup, status and preview windows; and the glyph lists of the data modules.
+
+#include "FakePrinter.h"
+#include "MessageScript.h"
+#include "ModalDriver.h"
+#include "StatPrint.h"
+#include "VKMCBox.h"
+#include "VKMData.h"
+#include "VKMEdit.h"
+#include "VKMRPPreview.h"
+#include "VKMRPSetup.h"
+#include "VKMRPStatus.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// Draws Pages frames; a Cancel pressed while page CancelOn is drawn aborts the run.
+TReportPrintEvent Pages(int pages, QStringList &log, int cancelOn = 0) {
+    return [pages, &log, cancelOn](TReportCanvas &canvas) {
+        for (int page = 1; page <= pages; ++page) {
+            if (page > 1)
+                canvas.NewPage();
+            log.append(QStringLiteral("page %1").arg(page));
+            PrintPageFrame(canvas, QStringLiteral("Run"));
+            if (page == cancelOn)
+                canvas.Abort();
+        }
+    };
+}
+
+TReportSystemEvent Recorder(const QString &hook, QStringList &log,
+                            std::function<void(TReportSystem &)> onShow = {}) {
+    return [hook, &log, onShow](TReportSystem &system, TOverrideMode mode, QWidget *&) {
+        static const char *const names[] = {"create", "show", "wait", "free"};
+        log.append(hook + QLatin1Char(' ') + QLatin1String(names[mode]));
+        if (mode == omShow && onShow)
+            onShow(system);
+    };
+}
+
+template <typename TForm>
+int OpenForms() {
+    int count = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        count += qobject_cast<TForm *>(window) != nullptr;
+    return count;
+}
+
+} // namespace
+
+class TReportRunTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void callingOrder_data() {
+        QTest::addColumn<int>("dest");
+        QTest::addColumn<bool>("cancelSetup");
+        QTest::addColumn<int>("cancelOnPage");
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<QVector<int>>("printed");
+        QTest::addRow("preview run")
+            << int(rdPreview) << false << 0
+            << QStringList{"setup create",  "setup show",  "setup wait",     "setup free",
+                           "status create", "status show", "page 1",         "page 2",
+                           "page 3",        "status free", "preview create", "preview show",
+                           "preview wait",  "preview free"}
+            << QVector<int>{};
+        QTest::addRow("printer run")
+            << int(rdPrinter) << false << 0
+            << QStringList{"setup create",  "setup show",  "setup wait", "setup free",
+                           "status create", "status show", "page 1",     "page 2",
+                           "page 3",        "status wait", "status free"}
+            << QVector<int>{1, 2, 3};
+        QTest::addRow("cancelled setup")
+            << int(rdPreview) << true << 0
+            << QStringList{"setup create", "setup show", "setup wait", "setup free"}
+            << QVector<int>{};
+        QTest::addRow("cancel while generating a preview")
+            << int(rdPreview) << false << 2
+            << QStringList{"setup create", "setup show",    "setup wait",
+                           "setup free",   "status create", "status show",
+                           "page 1",       "page 2",        "status free"}
+            << QVector<int>{};
+        QTest::addRow("cancel while generating for the printer")
+            << int(rdPrinter) << false << 3
+            << QStringList{"setup create",  "setup show",  "setup wait", "setup free",
+                           "status create", "status show", "page 1",     "page 2",
+                           "page 3",        "status free"}
+            << QVector<int>{};
+    }
+    void callingOrder() {
+        QFETCH(int, dest);
+        QFETCH(bool, cancelSetup);
+        QFETCH(int, cancelOnPage);
+        QFETCH(QStringList, order);
+        QFETCH(QVector<int>, printed);
+        TFakePrinter printer;
+        TReportSystem system(printer);
+        QStringList log;
+        system.OverrideSetup = Recorder(QStringLiteral("setup"), log, [&](TReportSystem &rs) {
+            rs.ReportDest = TReportDest(dest);
+            rs.Cancelled = cancelSetup;
+        });
+        system.OverrideStatus = Recorder(QStringLiteral("status"), log);
+        system.OverridePreview = Recorder(QStringLiteral("preview"), log);
+        RunReport(system, QStringLiteral("Run"), Pages(3, log, cancelOnPage));
+        QCOMPARE(log, order);
+        QCOMPARE(printer.jobs.isEmpty(), printed.isEmpty());
+        if (!printed.isEmpty()) {
+            QCOMPARE(printer.jobs.size(), 1);
+            QCOMPARE(printer.jobs.first().pages, printed);
+            QCOMPARE(printer.jobs.first().name, QStringLiteral("Run"));
+        }
+    }
+
+    void printerRunPrintsTheChosenCopies() {
+        TFakePrinter printer;
+        TReportSystem system(printer);
+        system.DefaultDest = rdPrinter;
+        system.SystemPrinter.Copies = 2;
+        system.SystemPrinter.Duplex = true;
+        QStringList log;
+        RunReport(system, QStringLiteral("Run"), Pages(2, log));
+        QCOMPARE(printer.jobs.size(), 1);
+        QCOMPARE(printer.jobs.first().pages, (QVector<int>{1, 1, 2, 2}));
+        QVERIFY(printer.jobs.first().duplex);
+        system.SystemPrinter.Collate = true;
+        RunReport(system, QStringLiteral("Run"), Pages(2, log));
+        QCOMPARE(printer.jobs.last().pages, (QVector<int>{1, 2, 1, 2}));
+    }
+
+    void refusedPrintJobIsAnErrorNotSuccess() {
+        TFakePrinter printer;
+        printer.refuseJobs = true;
+        TReportSystem system(printer);
+        system.DefaultDest = rdPrinter;
+        QStringList log;
+        system.OverrideStatus = Recorder(QStringLiteral("status"), log);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 RunReport(system, QStringLiteral("Run"), Pages(1, log)));
+        QCOMPARE(log.last(), QStringLiteral("status free"));
+    }
+
+    void errorInTheCallbackStillFreesTheWindows() {
+        TFakePrinter printer;
+        TReportSystem system(printer);
+        QStringList log;
+        system.OverrideSetup = Recorder(QStringLiteral("setup"), log);
+        system.OverrideStatus = Recorder(QStringLiteral("status"), log);
+        QVERIFY_THROWS_EXCEPTION(std::overflow_error,
+                                 RunReport(system, QStringLiteral("Run"), [](TReportCanvas &) {
+                                     throw std::overflow_error("overflow");
+                                 }));
+        QCOMPARE(log, (QStringList{"setup create", "setup show", "setup wait", "setup free",
+                                   "status create", "status show", "status free"}));
+    }
+
+    void previewRunThroughTheProgramsWindows() {
+        TFakePrinter printer;
+        TVKMData data(printer);
+        TModalDriver driver;
+        bool previewChecked = false;
+        bool fileEnabled = true;
+        QString copies;
+        driver.On("TVKMRPSetupForm", [&](QWidget *window) {
+            auto *setup = static_cast<TVKMRPSetupForm *>(window);
+            QCOMPARE(setup->windowTitle(), QStringLiteral("Report Setup"));
+            previewChecked = setup->PreviewRB->isChecked();
+            fileEnabled = setup->FileRB->isEnabled();
+            copies = setup->CopiesED->Text();
+            setup->OKBB->click();
+        });
+        QString previewTitle;
+        bool maximised = false;
+        QString pageLabel;
+        driver.On("TVKMRPPreviewForm", [&](QWidget *window) {
+            auto *preview = static_cast<TVKMRPPreviewForm *>(window);
+            previewTitle = preview->windowTitle();
+            maximised = preview->isMaximized();
+            pageLabel = preview->PageLabel->text();
+            QCOMPARE(OpenForms<TVKMRPStatusForm>(), 0);
+            preview->SBDone->click();
+        });
+        QString statusTitle;
+        QString statusText;
+        RunReport(data.RepSys, QStringLiteral("PDF Details"), [&](TReportCanvas &canvas) {
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (auto *status = qobject_cast<TVKMRPStatusForm *>(window);
+                    status && status->isVisible()) {
+                    statusTitle = status->windowTitle();
+                    statusText = status->StatusLabel->text();
+                }
+            PrintPageFrame(canvas, QStringLiteral("Answer"));
+            canvas.NewPage();
+            PrintPageFrame(canvas, QStringLiteral("Answer"));
+        });
+        QVERIFY(driver.Finished());
+        QVERIFY(previewChecked);
+        QVERIFY(!fileEnabled);
+        QCOMPARE(copies, QStringLiteral("1"));
+        QCOMPARE(statusTitle, QStringLiteral("Report Status for PDF Details"));
+        QCOMPARE(statusText, QStringLiteral("Generating page 1"));
+        QCOMPARE(previewTitle, QStringLiteral("PDF Details"));
+        QVERIFY(maximised);
+        QCOMPARE(pageLabel, QStringLiteral("Page 1 of 2"));
+        QCOMPARE(OpenForms<TVKMRPSetupForm>() + OpenForms<TVKMRPStatusForm>() +
+                     OpenForms<TVKMRPPreviewForm>(),
+                 0);
+        QVERIFY(printer.jobs.isEmpty());
+    }
+
+    void printerRunThroughTheProgramsWindows() {
+        TFakePrinter printer;
+        TVKMData data(printer);
+        TModalDriver driver;
+        driver.On("TVKMRPSetupForm", [](QWidget *window) {
+            auto *setup = static_cast<TVKMRPSetupForm *>(window);
+            setup->PrinterRB->click();
+            setup->CopiesED->SetText(QStringLiteral("2"));
+            setup->CollateCK->setChecked(true);
+            setup->OKBB->click();
+        });
+        QStringList log;
+        RunReport(data.RepSys, QStringLiteral("Factorials"), Pages(2, log));
+        QVERIFY(driver.Finished());
+        QCOMPARE(printer.jobs.size(), 1);
+        QCOMPARE(printer.jobs.first().pages, (QVector<int>{1, 2, 1, 2}));
+        QCOMPARE(OpenForms<TVKMRPStatusForm>() + OpenForms<TVKMRPPreviewForm>(), 0);
+    }
+
+    void cancelledSetupShowsNothingElse() {
+        TFakePrinter printer;
+        TVKMData data(printer);
+        TModalDriver driver;
+        driver.On("TVKMRPSetupForm", [](QWidget *window) {
+            static_cast<TVKMRPSetupForm *>(window)->CancelBB->click();
+        });
+        QStringList log;
+        RunReport(data.RepSys, QStringLiteral("Run"), Pages(1, log));
+        QVERIFY(driver.Finished());
+        QVERIFY(log.isEmpty());
+        QVERIFY(printer.jobs.isEmpty());
+        QCOMPARE(OpenForms<TVKMRPSetupForm>(), 0);
+    }
+
+    void cancelButtonDuringGenerationOpensNoPreview() {
+        TFakePrinter printer;
+        TVKMData data(printer);
+        data.RepSys.SystemSetups &= ~TSystemSetups(ssAllowSetup);
+        int pagesDrawn = 0;
+        RunReport(data.RepSys, QStringLiteral("Run"), [&](TReportCanvas &canvas) {
+            for (int page = 1; page <= 5; ++page) {
+                if (page > 1)
+                    canvas.NewPage();
+                ++pagesDrawn;
+                if (page == 2)
+                    for (QWidget *window : QApplication::topLevelWidgets())
+                        if (auto *status = qobject_cast<TVKMRPStatusForm *>(window))
+                            QTest::keyClick(status, Qt::Key_Escape);
+            }
+        });
+        QCOMPARE(pagesDrawn, 2);
+        QCOMPARE(OpenForms<TVKMRPStatusForm>() + OpenForms<TVKMRPPreviewForm>(), 0);
+        QVERIFY(data.RepSys.Report().Pages.isEmpty());
+    }
+
+    void waitForOkTurnsCancelIntoOk() {
+        TFakePrinter printer;
+        TVKMData data(printer);
+        data.RepSys.SystemSetups &= ~TSystemSetups(ssAllowSetup);
+        data.RepSys.SystemOptions |= soWaitForOK;
+        data.RepSys.DefaultDest = rdPrinter;
+        QString caption;
+        QTimer::singleShot(50, [&] {
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (auto *status = qobject_cast<TVKMRPStatusForm *>(window)) {
+                    caption = status->CancelButton->text();
+                    status->CancelButton->click();
+                }
+        });
+        QStringList log;
+        RunReport(data.RepSys, QStringLiteral("Run"), Pages(1, log));
+        QCOMPARE(caption, QStringLiteral("OK"));
+        QCOMPARE(printer.jobs.size(), 1);
+        QCOMPARE(OpenForms<TVKMRPStatusForm>(), 0);
+    }
+
+    void statusHookDoesNothingWithoutShowStatus() {
+        TFakePrinter printer;
+        TVKMData data(printer);
+        data.RepSys.SystemSetups &= ~TSystemSetups(ssAllowSetup);
+        data.RepSys.SystemOptions &= ~TSystemOptions(soShowStatus);
+        data.RepSys.DefaultDest = rdPrinter;
+        int statusWindows = -1;
+        RunReport(data.RepSys, QStringLiteral("Run"),
+                  [&](TReportCanvas &) { statusWindows = OpenForms<TVKMRPStatusForm>(); });
+        QCOMPARE(statusWindows, 0);
+    }
+
+    void glyphLists() {
+        TFakePrinter printer;
+        const TVKMData data(printer);
+        const TVKMDataLite lite;
+        QCOMPARE(data.Bmps.size(), 128);
+        QCOMPARE(lite.Bmps.size(), 12);
+        const auto drawn = [](const QIcon &icon) {
+            if (icon.isNull())
+                return false;
+            const QImage normal = icon.pixmap(16, QIcon::Normal).toImage();
+            const QImage disabled = icon.pixmap(16, QIcon::Disabled).toImage();
+            return normal != disabled && !normal.isNull();
+        };
+        for (const int index : {2, 19, 26, 29, 37, 61, 64, 81, 82, 99, 100, 101, 102, 119, 120})
+            QVERIFY2(drawn(data.Glyph(index)), qPrintable(QString::number(index)));
+        for (const int index : {1, 4, 7, 8, 9})
+            QVERIFY2(drawn(lite.Glyph(index)), qPrintable(QString::number(index)));
+        QVERIFY(data.Glyph(0).isNull());
+        QVERIFY(data.Glyph(500).isNull());
+        QVERIFY(lite.Glyph(2).isNull());
+    }
+};
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    TReportRunTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_report_run.moc"

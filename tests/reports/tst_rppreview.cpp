@@ -1,0 +1,364 @@
+// The preview window: zoom limits and factors, the page and zoom fields with Enter, the page
+// label, previous and next page, the scroll keys, the nine commands in menu and toolbar, and
+// printing at once or after the printer options.
+
+#include "FakePrinter.h"
+#include "MessageScript.h"
+#include "ModalDriver.h"
+#include "StatPrint.h"
+#include "VKMCBox.h"
+#include "VKMData.h"
+#include "VKMEdit.h"
+#include "VKMRPPreview.h"
+#include "VKMRPSetup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTest>
+#include <QToolButton>
+
+#include <utility>
+
+namespace {
+
+// A preview window on a report of Pages list pages, shown as the preview hook shows it.
+struct TOpenPreview {
+    TFakePrinter printer;
+    TVKMData data{printer};
+    std::unique_ptr<TVKMRPPreviewForm> form;
+
+    explicit TOpenPreview(int pages) {
+        TReportSystem &system = data.RepSys;
+        const TReportSystemEvent hooks[] = {std::exchange(system.OverrideSetup, nullptr),
+                                            std::exchange(system.OverrideStatus, nullptr),
+                                            std::exchange(system.OverridePreview, nullptr)};
+        RunReport(system, QStringLiteral("Preview"), [pages](TReportCanvas &canvas) {
+            for (int page = 1; page <= pages; ++page) {
+                if (page > 1)
+                    canvas.NewPage();
+                PrintPageFrame(canvas, QStringLiteral("Preview"));
+                for (int line = 0; line < 40; ++line)
+                    canvas.PrintLn(QStringLiteral("Line %1").arg(line));
+            }
+        });
+        system.OverrideSetup = hooks[0];
+        system.OverrideStatus = hooks[1];
+        system.OverridePreview = hooks[2];
+        form = std::make_unique<TVKMRPPreviewForm>(data, system);
+        form->resize(700, 500);
+        form->ApplyPreviewSettings(system.SystemPreview);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+    }
+
+    // Types Text into Field and presses Enter.
+    void Enter(TVKMEdit3 *field, const QString &text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+};
+
+} // namespace
+
+class TPreviewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void limitZoom_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("zoom");
+        QTest::addRow("inside") << 63.5 << 63.5;
+        QTest::addRow("below ten") << 5.0 << 10.0;
+        QTest::addRow("above 200") << 350.0 << 200.0;
+        QTest::addRow("zero: whole page") << 0.0 << 55.0;
+        QTest::addRow("just above -1.9: whole page") << -1.8 << 55.0;
+        QTest::addRow("-1.9: page width") << -1.9 << 80.0;
+        QTest::addRow("far below: page width") << -500.0 << 80.0;
+    }
+    void limitZoom() {
+        QFETCH(double, value);
+        QFETCH(double, zoom);
+        QCOMPARE(LimitZoom(value, 55, 80), zoom);
+        // The fitted factors are held within the limits as well.
+        QCOMPARE(LimitZoom(0, 4, 300), 10.0);
+        QCOMPARE(LimitZoom(-2, 4, 300), 200.0);
+    }
+
+    void scrollKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("action");
+        const int none = Qt::NoModifier;
+        const int ctrl = Qt::ControlModifier;
+        const int shift = Qt::ShiftModifier;
+        const int alt = Qt::AltModifier;
+        QTest::addRow("PageUp") << int(Qt::Key_PageUp) << none << int(saPageUp);
+        QTest::addRow("Ctrl+PageDown") << int(Qt::Key_PageDown) << ctrl << int(saPageDown);
+        QTest::addRow("Home") << int(Qt::Key_Home) << none << int(saTop);
+        QTest::addRow("Ctrl+End") << int(Qt::Key_End) << ctrl << int(saBottom);
+        QTest::addRow("Up") << int(Qt::Key_Up) << none << int(saLineUp);
+        QTest::addRow("Ctrl+Down") << int(Qt::Key_Down) << ctrl << int(saLineDown);
+        QTest::addRow("Ctrl+Left") << int(Qt::Key_Left) << ctrl << int(saLineLeft);
+        QTest::addRow("Ctrl+Shift+Left") << int(Qt::Key_Left) << (ctrl | shift) << int(saPageLeft);
+        QTest::addRow("Ctrl+Right") << int(Qt::Key_Right) << ctrl << int(saLineRight);
+        QTest::addRow("Ctrl+Shift+Right")
+            << int(Qt::Key_Right) << (ctrl | shift) << int(saPageRight);
+        QTest::addRow("keypad Home") << int(Qt::Key_Home) << int(Qt::KeypadModifier) << int(saTop);
+        QTest::addRow("plain Left") << int(Qt::Key_Left) << none << int(saNone);
+        QTest::addRow("plain Right") << int(Qt::Key_Right) << none << int(saNone);
+        QTest::addRow("Shift+Home") << int(Qt::Key_Home) << shift << int(saNone);
+        QTest::addRow("Alt+Up") << int(Qt::Key_Up) << alt << int(saNone);
+        QTest::addRow("Ctrl+Shift+Up") << int(Qt::Key_Up) << (ctrl | shift) << int(saNone);
+        QTest::addRow("a letter") << int(Qt::Key_A) << none << int(saNone);
+    }
+    void scrollKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, action);
+        QCOMPARE(int(ScrollKeyAction(key, Qt::KeyboardModifiers(modifiers))), action);
+    }
+
+    void scrolledPosition_data() {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("result");
+        QTest::addRow("page up") << int(saPageUp) << 500 << 200;
+        QTest::addRow("page up, not below 0") << int(saPageUp) << 100 << 0;
+        QTest::addRow("page down, at most the end") << int(saPageDown) << 900 << 1000;
+        QTest::addRow("top") << int(saTop) << 700 << 0;
+        QTest::addRow("bottom") << int(saBottom) << 7 << 1000;
+        QTest::addRow("line up") << int(saLineUp) << 7 << 0;
+        QTest::addRow("line down") << int(saLineDown) << 7 << 27;
+        QTest::addRow("line right") << int(saLineRight) << 990 << 1000;
+        QTest::addRow("page left") << int(saPageLeft) << 400 << 100;
+    }
+    void scrolledPosition() {
+        QFETCH(int, action);
+        QFETCH(int, position);
+        QFETCH(int, result);
+        QCOMPARE(ScrolledPosition(TScrollAction(action), position, 1000, 300, 20), result);
+    }
+
+    void opensOnTheFirstPage() {
+        TOpenPreview preview(3);
+        TVKMRPPreviewForm &form = *preview.form;
+        QCOMPARE(form.PageLabel->text(), QStringLiteral("Page 1 of 3"));
+        QCOMPARE(form.PageEdit->Text(), QStringLiteral("1"));
+        QCOMPARE(form.ZoomEdit->Text(), QStringLiteral("100.0"));
+        QCOMPARE(form.FilePreview1->width(), qRound(8.5 * form.FilePreview1->logicalDpiX()));
+    }
+
+    void zoomCommandsStayWithinTheLimits_data() {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<bool>("zoomIn");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("in from 100") << 100.0 << true << "110.0";
+        QTest::addRow("out from 100") << 100.0 << false << "90.0";
+        QTest::addRow("in at 200") << 200.0 << true << "200.0";
+        QTest::addRow("in at 195") << 195.0 << true << "200.0";
+        QTest::addRow("out at 10") << 10.0 << false << "10.0";
+    }
+    void zoomCommandsStayWithinTheLimits() {
+        QFETCH(double, start);
+        QFETCH(bool, zoomIn);
+        QFETCH(QString, shown);
+        TOpenPreview preview(3);
+        TVKMRPPreviewForm &form = *preview.form;
+        form.FilePreview1->SetZoomFactor(start);
+        (zoomIn ? form.InItem : form.OutItem)->trigger();
+        QCOMPARE(form.ZoomEdit->Text(), shown);
+    }
+
+    void fittedZoomFactors() {
+        TOpenPreview preview(1);
+        TVKMRPPreviewForm &form = *preview.form;
+        const QWidget *viewport = form.ScrollBox1->viewport();
+        form.SBZoomPage->click();
+        QVERIFY(form.FilePreview1->height() <= viewport->height() + 1);
+        QVERIFY(form.FilePreview1->width() <= viewport->width() + 1);
+        form.WidthItem->trigger();
+        QVERIFY(qAbs(form.FilePreview1->width() - viewport->width()) <= 1);
+    }
+
+    void zoomFieldAppliesOnEnter_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("zoom");
+        QTest::addRow("within") << "63.54"
+                                << "63.5" << 63.54;
+        QTest::addRow("too small") << "5"
+                                   << "10.0" << 10.0;
+        QTest::addRow("too large") << "350"
+                                   << "200.0" << 200.0;
+        QTest::addRow("not a number") << "abc"
+                                      << "abc" << 100.0;
+    }
+    void zoomFieldAppliesOnEnter() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(double, zoom);
+        TOpenPreview preview(3);
+        TVKMRPPreviewForm &form = *preview.form;
+        preview.Enter(form.ZoomEdit, typed);
+        QCOMPARE(form.ZoomEdit->Text(), shown);
+        QCOMPARE(form.FilePreview1->ZoomFactor(), zoom);
+    }
+
+    void pageFieldAndPageCommands() {
+        TMessageScript script;
+        script.Answer(mbOk);
+        TOpenPreview preview(3);
+        TVKMRPPreviewForm &form = *preview.form;
+        form.SBPrevPage->click();
+        QCOMPARE(form.FilePreview1->CurrentPage(), 1);
+        preview.Enter(form.PageEdit, QStringLiteral("2"));
+        QCOMPARE(form.FilePreview1->CurrentPage(), 2);
+        QCOMPARE(form.PageLabel->text(), QStringLiteral("Page 2 of 3"));
+        form.NextItem->trigger();
+        form.SBNextPage->click();
+        QCOMPARE(form.FilePreview1->CurrentPage(), 3);
+        QCOMPARE(form.PageEdit->Text(), QStringLiteral("3"));
+        preview.Enter(form.PageEdit, QStringLiteral("70000"));
+        QCOMPARE(script.Messages().size(), 1);
+        QCOMPARE(script.Messages().first().text, QStringLiteral("Range check error"));
+        QCOMPARE(form.FilePreview1->CurrentPage(), 3);
+        preview.Enter(form.PageEdit, QStringLiteral("two"));
+        QCOMPARE(form.FilePreview1->CurrentPage(), 3);
+        // Beyond the last page the preview stays on the last one and the field says so.
+        preview.Enter(form.PageEdit, QStringLiteral("9"));
+        QCOMPARE(form.FilePreview1->CurrentPage(), 3);
+        QCOMPARE(form.PageEdit->Text(), QStringLiteral("3"));
+        QVERIFY(script.Finished());
+    }
+
+    void scrollKeysMoveThePageView() {
+        TOpenPreview preview(1);
+        TVKMRPPreviewForm &form = *preview.form;
+        form.FilePreview1->SetZoomFactor(200);
+        QScrollBar *vertical = form.ScrollBox1->verticalScrollBar();
+        QScrollBar *horizontal = form.ScrollBox1->horizontalScrollBar();
+        QVERIFY(vertical->maximum() > 0 && horizontal->maximum() > 0);
+        QTest::keyClick(form.ScrollBox1, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(vertical->value(), vertical->maximum());
+        QTest::keyClick(form.ScrollBox1, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(vertical->value(), 0);
+        QTest::keyClick(form.ScrollBox1, Qt::Key_PageDown);
+        QCOMPARE(vertical->value(), form.ScrollBox1->viewport()->height());
+        QTest::keyClick(form.ScrollBox1, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(horizontal->value(),
+                 qMin(horizontal->maximum(), form.ScrollBox1->viewport()->width()));
+
+        // Home in the zoom field scrolls the page and leaves the caret alone.
+        form.ZoomEdit->setFocus();
+        form.ZoomEdit->setCursorPosition(3);
+        QTest::keyClick(form.ZoomEdit, Qt::Key_Home);
+        QCOMPARE(vertical->value(), 0);
+        QCOMPARE(form.ZoomEdit->cursorPosition(), 3);
+        // Plain Left is the field's.
+        QTest::keyClick(form.ZoomEdit, Qt::Key_Left);
+        QCOMPARE(form.ZoomEdit->cursorPosition(), 2);
+    }
+
+    void nineCommandsInMenuAndToolbar() {
+        TOpenPreview preview(1);
+        TVKMRPPreviewForm &form = *preview.form;
+        const QList<QAction *> menus = form.MainMenu1->actions();
+        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus.at(0)->text(), QStringLiteral("&File"));
+        QCOMPARE(menus.at(1)->text(), QStringLiteral("&View"));
+        QStringList fileItems;
+        for (QAction *item : menus.at(0)->menu()->actions())
+            fileItems.append(item->isSeparator() ? QStringLiteral("-") : item->objectName());
+        QCOMPARE(fileItems, (QStringList{"PrintItem", "SetupItem", "-", "ExitItem"}));
+        QStringList viewItems;
+        for (QAction *item : menus.at(1)->menu()->actions())
+            viewItems.append(item->isSeparator() ? QStringLiteral("-") : item->objectName());
+        QCOMPARE(viewItems, (QStringList{"PrevItem", "NextItem", "-", "InItem", "OutItem",
+                                         "WidthItem", "PageItem"}));
+        const QList<QToolButton *> buttons = {
+            form.SBZoomIn,   form.SBZoomOut, form.SBZoomPageWidth, form.SBZoomPage, form.SBPrevPage,
+            form.SBNextPage, form.SBPrint,   form.SBOptions,       form.SBDone};
+        const QStringList hints = {
+            "Zoom In",   "Zoom Out",  "Zoom Page Width", "Zoom Whole Page",
+            "Prev Page", "Next Page", "Print Now!",      "Printer Options\nthen Print",
+            "Done"};
+        for (int index = 0; index < buttons.size(); ++index) {
+            QCOMPARE(buttons.at(index)->toolTip(), hints.at(index));
+            QVERIFY(!buttons.at(index)->defaultAction()->icon().isNull());
+        }
+        form.ExitItem->trigger();
+        QVERIFY(!form.isVisible());
+        QVERIFY(form.PreviewClosed);
+    }
+
+    void printNowPrintsTheWholeReport() {
+        TOpenPreview preview(3);
+        preview.form->SBPrint->click();
+        QCOMPARE(preview.printer.jobs.size(), 1);
+        QCOMPARE(preview.printer.jobs.first().pages, (QVector<int>{1, 2, 3}));
+        // Refused silently without the option.
+        preview.data.RepSys.SystemOptions &= ~TSystemOptions(soAllowPrintFromPreview);
+        preview.form->SBPrint->click();
+        preview.form->SBOptions->click();
+        QCOMPARE(preview.printer.jobs.size(), 1);
+    }
+
+    void printerOptionsThenPrint() {
+        TOpenPreview preview(3);
+        TVKMRPPreviewForm &form = *preview.form;
+        TModalDriver driver;
+        driver.On("TVKMRPSetupForm", [](QWidget *window) {
+            auto *setup = static_cast<TVKMRPSetupForm *>(window);
+            setup->PagesRB->click();
+            setup->FromED->SetText(QStringLiteral("2"));
+            setup->CopiesED->SetText(QStringLiteral("2"));
+            setup->OKBB->click();
+        });
+        form.SBOptions->click();
+        QVERIFY(driver.Finished());
+        QCOMPARE(preview.printer.jobs.size(), 1);
+        QCOMPARE(preview.printer.jobs.first().pages, (QVector<int>{2, 2, 3, 3}));
+    }
+
+    void printerOptionsCancelledPrintsNothingButKeepsItsOwnSettings() {
+        TOpenPreview preview(2);
+        TVKMRPPreviewForm &form = *preview.form;
+        form.FilePrinter1->Copies = 3;
+        TModalDriver driver;
+        driver.On("TVKMRPSetupForm", [](QWidget *window) {
+            static_cast<TVKMRPSetupForm *>(window)->CancelBB->click();
+        });
+        form.SetupItem->trigger();
+        QVERIFY(driver.Finished());
+        QVERIFY(preview.printer.jobs.isEmpty());
+        form.SBPrint->click();
+        QCOMPARE(preview.printer.jobs.first().pages, (QVector<int>{1, 1, 1, 2, 2, 2}));
+    }
+
+    void minimisingMinimisesTheWholeProgram() {
+        QWidget mainWindow;
+        mainWindow.show();
+        TOpenPreview preview(1);
+        preview.form->showMinimized();
+        QTRY_VERIFY(mainWindow.isMinimized());
+    }
+};
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    TPreviewTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_rppreview.moc"

@@ -1,0 +1,288 @@
+// The about box: its version text, its seven lines of system information, its keys and its mail
+// and web buttons. Nothing is ever handed to the desktop.
+
+#include "MessageScript.h"
+#include "VKMAbout2.h"
+#include "VKMGlobals.h"
+#include "VKMLabel.h"
+#include "VKMURL.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+class TestAbout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void fileVersionText_data();
+    void fileVersionText();
+    void versionText();
+
+    void statsLines_data();
+    void statsLines();
+    void boxShowsRecordAndMachine();
+
+    void keys_data();
+    void keys();
+    void showAboutBoxResult_data();
+    void showAboutBoxResult();
+
+    void makerButtons_data();
+    void makerButtons();
+};
+
+void TestAbout::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    TFormatSettings settings;
+    settings.ThousandSeparator = QLatin1Char(',');
+    SetFormatSettings(settings);
+}
+
+void TestAbout::init() {
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.1.58"));
+    QSettings(QStringLiteral("VKM Consultancy"), QStringLiteral("VKMStats")).clear();
+}
+
+void TestAbout::fileVersionText_data() {
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("four numbers") << "1.0.1.58"
+                                  << "1.0.1.58";
+    QTest::newRow("two numbers") << "2.5"
+                                 << "2.5.0.0";
+    QTest::newRow("leading zeros") << "01.002.0.7"
+                                   << "1.2.0.7";
+    QTest::newRow("none") << ""
+                          << "";
+    QTest::newRow("five numbers") << "1.2.3.4.5"
+                                  << "";
+    QTest::newRow("not a number") << "1.0.beta.3"
+                                  << "";
+    QTest::newRow("empty part") << "1..2"
+                                << "";
+    QTest::newRow("sign") << "1.+2"
+                          << "";
+}
+
+void TestAbout::fileVersionText() {
+    QFETCH(QString, version);
+    QFETCH(QString, expected);
+    QCOMPARE(FileVersionText(version), expected);
+}
+
+void TestAbout::versionText() {
+    QCOMPARE(GetVersionText(), QStringLiteral("1.0.1.58"));
+    const TVersionRecord record = ProgramVersionRecord();
+    QCOMPARE(record.ProductName, QStringLiteral("VKM VED Arorerud"));
+    QCOMPARE(record.FileVersion, QStringLiteral("1.0.1.58"));
+    QVERIFY(record.Copyright.contains(QStringLiteral("VKM Consultancy")));
+    QVERIFY(!record.Comments.isEmpty());
+
+    QCoreApplication::setApplicationVersion(QString());
+    QCOMPARE(GetVersionText(), QString());
+}
+
+void TestAbout::statsLines_data() {
+    QTest::addColumn<quint64>("total");
+    QTest::addColumn<quint64>("free");
+    QTest::addColumn<QString>("organization");
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("64 MB") << quint64(65536) * 1024 << quint64(1023) << "VKM Consultancy"
+                           << "Jane Doe"
+                           << QStringList{"Physical Memory Total: \t65,536 KB",
+                                          "Physical Memory Free: \t0 KB",
+                                          "Free Resources: \t\tN/A",
+                                          "Processor Type: \t\tAMD EPYC",
+                                          "Windows Version: \t\tDebian 12",
+                                          "Registered Company: \tVKM Consultancy",
+                                          "Registered Owner: \t\tJane Doe"};
+    QTest::newRow("beyond 2 TB, no owner or company")
+        << quint64(5) * 1024 * 1024 * 1024 * 1024 << quint64(2047) << ""
+        << " "
+        << QStringList{"Physical Memory Total: \t5,368,709,120 KB",
+                       "Physical Memory Free: \t1 KB",
+                       "Free Resources: \t\tN/A",
+                       "Processor Type: \t\tAMD EPYC",
+                       "Windows Version: \t\tDebian 12",
+                       "Registered Company: \t(Unknown)",
+                       "Registered Owner: \t\t(Unknown)"};
+}
+
+void TestAbout::statsLines() {
+    QFETCH(quint64, total);
+    QFETCH(quint64, free);
+    QFETCH(QString, organization);
+    QFETCH(QString, owner);
+    QFETCH(QStringList, expected);
+
+    TSystemFacts facts;
+    facts.TotalMemory = total;
+    facts.FreeMemory = free;
+    facts.Processor = QStringLiteral("AMD EPYC");
+    facts.SystemVersion = QStringLiteral("Debian 12");
+    facts.Organization = organization;
+    facts.Owner = owner;
+    QCOMPARE(StatsLines(facts), expected);
+}
+
+void TestAbout::boxShowsRecordAndMachine() {
+    TAboutBox2 box;
+    QCOMPARE(box.windowTitle(), QStringLiteral("VKM About Box"));
+    QCOMPARE(box.size(), QSize(325, 369));
+    QCOMPARE(box.ProductName->text(), QStringLiteral("VKM VED Arorerud"));
+    QCOMPARE(box.ProductName->LabelStyle(), lsRecessed);
+    QCOMPARE(box.Version->text(), QStringLiteral("1.0.1.58"));
+    QCOMPARE(box.Copyright->text(), ProgramVersionRecord().Copyright);
+    QCOMPARE(box.Comments->text(), ProgramVersionRecord().Comments);
+    QCOMPARE(box.EmailBtn->text(), QStringLiteral("EMail VKM"));
+    QCOMPARE(box.WebBtn->text(), QStringLiteral("VKM Web Site"));
+    QCOMPARE(box.OKButton->text(), QStringLiteral("OK"));
+    QVERIFY(box.OKButton->isDefault());
+    QVERIFY(box.Stats->isReadOnly());
+
+    // The lines describe this machine, in the order and with the labels of StatsLines.
+    const QStringList lines = box.Stats->toPlainText().split(QLatin1Char('\n'));
+    const QStringList expected = StatsLines(CurrentSystemFacts());
+    QCOMPARE(lines.size(), 7);
+    for (int i = 0; i < 7; ++i) {
+        const QString label = expected[i].left(expected[i].indexOf(QLatin1Char('\t')));
+        QVERIFY2(lines[i].startsWith(label + QLatin1Char('\t')), qPrintable(lines[i]));
+    }
+    QVERIFY(!lines[0].endsWith(QStringLiteral("\t0 KB")));
+    QVERIFY(lines[3].length() > QStringLiteral("Processor Type: \t\t").length());
+}
+
+void TestAbout::keys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+    QTest::newRow("Alt+Shift+X") << int(Qt::Key_X) << int(Qt::AltModifier | Qt::ShiftModifier)
+                                 << false;
+    QTest::newRow("Ctrl+Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier | Qt::ControlModifier)
+                                << false;
+    QTest::newRow("X") << int(Qt::Key_X) << int(Qt::NoModifier) << false;
+}
+
+void TestAbout::keys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, closes);
+
+    QCOMPARE(IsAboutCloseKey(key, Qt::KeyboardModifiers(modifiers)), closes && key == Qt::Key_X);
+    // The box sees the key first, wherever the focus is.
+    for (int target = 0; target < 2; ++target) {
+        TAboutBox2 box;
+        box.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QWidget *receiver = target == 0 ? static_cast<QWidget *>(box.OKButton) : box.Stats;
+        receiver->setFocus();
+        QTest::keyClick(receiver, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(box.isVisible(), !closes);
+        if (closes)
+            QCOMPARE(box.result(), int(QDialog::Accepted));
+    }
+}
+
+void TestAbout::showAboutBoxResult_data() {
+    QTest::addColumn<bool>("altX");
+    QTest::newRow("Alt+X") << true;
+    QTest::newRow("close box") << false;
+}
+
+void TestAbout::showAboutBoxResult() {
+    QFETCH(bool, altX);
+    QString title;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        title = box->windowTitle();
+        if (altX)
+            QTest::keyClick(box, Qt::Key_X, Qt::AltModifier);
+        else
+            box->close();
+    });
+    QCOMPARE(ShowAboutBox(), altX);
+    QCOMPARE(title, QStringLiteral("VKM About Box"));
+}
+
+void TestAbout::makerButtons_data() {
+    QTest::addColumn<bool>("mail");
+    QTest::addColumn<bool>("desktopTakesIt");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("mail") << true << true << QString() << "mailto:info@vkm-consultancy.example"
+                          << QString();
+    QTest::newRow("mail, address set") << true << true << "help@example.org"
+                                       << "mailto:help@example.org" << QString();
+    QTest::newRow("no mailer") << true << false << QString()
+                               << "mailto:info@vkm-consultancy.example"
+                               << "Default Mailer not found";
+    QTest::newRow("web") << false << true << QString() << "https://www.vkm-consultancy.example/"
+                         << QString();
+    QTest::newRow("web, address set") << false << true << "www.example.org/stats"
+                                      << "http://www.example.org/stats" << QString();
+    QTest::newRow("web, plain http set") << false << true << "HTTP://www.example.org/"
+                                         << "http://www.example.org/" << QString();
+    QTest::newRow("no browser") << false << false << QString()
+                                << "https://www.vkm-consultancy.example/"
+                                << "Default Browser not found";
+}
+
+void TestAbout::makerButtons() {
+    QFETCH(bool, mail);
+    QFETCH(bool, desktopTakesIt);
+    QFETCH(QString, stored);
+    QFETCH(QString, opened);
+    QFETCH(QString, warning);
+
+    if (!stored.isEmpty()) {
+        QSettings settings(QStringLiteral("VKM Consultancy"), QStringLiteral("VKMStats"));
+        settings.setValue(mail ? QStringLiteral("ZEVIRA/Maker EMail")
+                               : QStringLiteral("ZEVIRA/Maker Web Site"),
+                          stored);
+    }
+    QList<QUrl> handed;
+    TShellOpenerScope shell([&](const QUrl &url) {
+        handed << url;
+        return desktopTakesIt;
+    });
+    TMessageScript script;
+    if (!warning.isEmpty())
+        script.Answer(mbOk);
+
+    TAboutBox2 box;
+    box.open();
+    QTest::mouseClick(mail ? box.EmailBtn : box.WebBtn, Qt::LeftButton);
+    QCOMPARE(handed.size(), 1);
+    QCOMPARE(handed.first().toString(), opened);
+    QVERIFY(script.Finished());
+    if (warning.isEmpty()) {
+        QVERIFY(script.Messages().isEmpty());
+    } else {
+        QCOMPARE(script.Messages().size(), 1);
+        QCOMPARE(script.Messages().first().kind, mkWarning);
+        QCOMPARE(script.Messages().first().text, warning);
+    }
+    QVERIFY(box.isVisible());
+}
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"

@@ -1,0 +1,105 @@
+// The wait window: what it shows, that it cannot be closed while it is up, that minimising it
+// minimises the program, and that it is always gone afterwards.
+
+#include "VKMLabel.h"
+#include "VKMWait.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+int WaitWindowsAlive() {
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (qobject_cast<TVKMWaitForm *>(widget))
+            ++count;
+    return count;
+}
+
+} // namespace
+
+class TestWait : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanup() {
+        HideWait();
+        QCOMPARE(WaitWindowsAlive(), 0);
+    }
+
+    void showsItsTextsAndNothingElse() {
+        QVERIFY(!WaitForm);
+        ShowWait();
+        QVERIFY(WaitForm);
+        QVERIFY(WaitForm->isVisible());
+        QCOMPARE(WaitForm->windowTitle(), QStringLiteral("Working...."));
+        QCOMPARE(WaitForm->VKMLabel1->text(), QStringLiteral(" Please Wait! "));
+        QCOMPARE(WaitForm->VKMLabel1->LabelStyle(), lsRecessed);
+        QVERIFY(WaitForm->VKMLabel1->font().bold());
+        QCOMPARE(WaitForm->Details->text(), QStringLiteral("Details"));
+        QCOMPARE(WaitForm->size(), QSize(211, 142));
+        QVERIFY(!WaitForm->isModal());
+        // No progress and no way to abort.
+        QVERIFY(WaitForm->findChildren<QProgressBar *>().isEmpty());
+        QVERIFY(WaitForm->findChildren<QPushButton *>().isEmpty());
+        // Painted before the caller's work starts: the labels have their real geometry.
+        QVERIFY(WaitForm->VKMLabel1->isVisible());
+        QVERIFY(WaitForm->VKMLabel1->height() > 0);
+        QVERIFY(WaitForm->Details->geometry().top() > WaitForm->VKMLabel1->geometry().top());
+        HideWait();
+        QVERIFY(!WaitForm);
+    }
+
+    void closeRequestIsRefused() {
+        ShowWait();
+        TVKMWaitForm *form = WaitForm;
+        QVERIFY(!form->close());
+        QVERIFY(form->isVisible());
+        QCOMPARE(WaitForm, form);
+    }
+
+    void minimisingMinimisesTheProgram() {
+        QWidget mainWindow;
+        mainWindow.setWindowTitle(QStringLiteral("main"));
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        ShowWait();
+        WaitForm->showMinimized();
+        QVERIFY(mainWindow.isMinimized());
+        QVERIFY(WaitForm->isMinimized());
+    }
+
+    void pairsLeaveNoWindowBehind() {
+        ShowWait();
+        ShowWait(); // a second call shows the same window
+        QCOMPARE(WaitWindowsAlive(), 1);
+        HideWait();
+        QVERIFY(!WaitForm);
+        HideWait(); // nothing up: nothing happens
+        QCOMPARE(WaitWindowsAlive(), 0);
+    }
+
+    void scopeTakesTheWindowAwayWhenTheWorkFails() {
+        bool shownDuringWork = false;
+        try {
+            TWaitScope wait;
+            shownDuringWork = WaitForm && WaitForm->isVisible();
+            throw std::overflow_error("Floating point overflow");
+        } catch (const std::overflow_error &) {
+        }
+        QVERIFY(shownDuringWork);
+        QVERIFY(!WaitForm);
+        QCOMPARE(WaitWindowsAlive(), 0);
+    }
+};
+
+QTEST_MAIN(TestWait)
+#include "tst_wait.moc"
