@@ -1,6 +1,7 @@
 // Speed of the binomial routines over the whole range of n: every call must stay well under a
-// millisecond. The worst case is a bound at the centre of the widest distribution (n = 2^31 - 1,
-// p = 1/2), where the sum runs over the most terms.
+// millisecond. Narrow distributions walk their terms, up to a couple of thousand of them; wide
+// ones take a fixed amount of work whatever n, so the bound at the centre of the widest
+// distribution (n = 2^31 - 1, p = 1/2) costs no more than one at n = 10^6.
 #include "VKMStatistics.h"
 
 #include <benchmark/benchmark.h>

@@ -55,8 +55,9 @@ TEST(BinomialLarge, TheThreePartsMakeOne) {
     const struct {
         int n;
         Extended p;
-    } cases[] = {{16392, 0.5L},    {999983, 0.37L},      {INT_MAX, 0.5L},
-                 {INT_MAX, 1e-9L}, {INT_MAX, 0.999999L}, {100000000, 1e-7L}};
+    } cases[] = {{16392, 0.5L},        {999983, 0.37L},    {INT_MAX, 0.5L}, {INT_MAX, 1e-9L},
+                 {INT_MAX, 0.999999L}, {100000000, 1e-7L}, {126000, 0.5L},  {5000000, 0.37L},
+                 {300000000, 1e-3L},   {INT_MAX, 0.37L}};
     for (const auto &c : cases) {
         const Extended mean = c.n * c.p;
         const Extended sd = std::sqrt(mean * (1 - c.p));
@@ -69,6 +70,34 @@ TEST(BinomialLarge, TheThreePartsMakeOne) {
             const Extended total = BinomialBelow(c.n, a, c.p) + prob + BinomialAbove(c.n, a, c.p);
             EXPECT_GE(prob, 0);
             EXPECT_NEAR(static_cast<double>(total), 1.0, 2e-16) << c.n << " " << a;
+        }
+    }
+}
+
+TEST(BinomialLarge, NeighbouringBoundsDifferByOneTerm) {
+    // P(X < a + 1) = P(X < a) + P(X = a) and P(X > a - 1) = P(X > a) + P(X = a), also where the
+    // two bounds are summed in different ways: across the width and the distance from the mean
+    // at which the sums stop being walked term by term, and near the centre of wide ones.
+    const struct {
+        int n;
+        Extended p;
+        int a;
+    } cases[] = {
+        {124000, 0.5L, 62000},       {126000, 0.5L, 63000},           {125000, 0.5L, 62500},
+        {5000000, 0.37L, 1813862},   {5000000, 0.37L, 1886448},       {5000000, 0.37L, 1850000},
+        {300000000, 1e-3L, 291559},  {300000000, 1e-3L, 308743},      {INT_MAX, 0.5L, 1073741823},
+        {INT_MAX, 0.37L, 794568942}, {1000000000, 0.999L, 998990000}, {20000000, 0.75L, 14990000},
+    };
+    for (const auto &c : cases) {
+        for (int a = c.a - 2; a <= c.a + 2; ++a) {
+            SCOPED_TRACE(testing::Message() << "n " << c.n << " a " << a);
+            const Extended prob = BinomialProb(c.n, a, c.p);
+            const Extended below = BinomialBelow(c.n, a, c.p);
+            const Extended nextBelow = BinomialBelow(c.n, a + 1, c.p);
+            EXPECT_LE(std::fabs(nextBelow - (below + prob)), 1e-15L * nextBelow);
+            const Extended above = BinomialAbove(c.n, a, c.p);
+            const Extended previousAbove = BinomialAbove(c.n, a - 1, c.p);
+            EXPECT_LE(std::fabs(previousAbove - (above + prob)), 1e-15L * previousAbove);
         }
     }
 }
