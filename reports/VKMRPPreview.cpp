@@ -4,6 +4,7 @@
 #include "VKMEdit.h"
 #include "VKMMessages.h"
 #include "VKMRPSetup.h"
+#include "VKMWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,12 +92,6 @@ int ScrolledPosition(TScrollAction Action, int Position, int Maximum, int PageSt
         break;
     }
     return qBound(0, target, qMax(0, Maximum));
-}
-
-void MinimizeApplication() {
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->isVisible() && !window->isMinimized())
-            window->showMinimized();
 }
 
 TFilePreview::TFilePreview(const TReport &Report, QScrollArea &ScrollArea)

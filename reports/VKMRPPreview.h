@@ -160,6 +160,3 @@ private:
     const TVKMData &m_data;
     QEventLoop *m_modalLoop = nullptr;
 };
-
-// Minimises every window of the program, which is what minimising one of its dialogs means.
-void MinimizeApplication();

@@ -71,11 +71,14 @@ void TVKMWaitForm::closeEvent(QCloseEvent *Event) {
 
 void TVKMWaitForm::changeEvent(QEvent *Event) {
     QWidget::changeEvent(Event);
-    if (Event->type() == QEvent::WindowStateChange && isMinimized()) {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (window != this && window->isVisible() && !window->isMinimized())
-                window->showMinimized();
-    }
+    if (Event->type() == QEvent::WindowStateChange && isMinimized())
+        MinimizeApplication();
+}
+
+void MinimizeApplication() {
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !window->isMinimized())
+            window->showMinimized();
 }
 
 void ShowWait() {

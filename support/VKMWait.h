@@ -15,6 +15,9 @@
 class QLabel;
 class TVKMLabel;
 
+// Minimises every window of the program, which is what minimising one of its dialogs means.
+void MinimizeApplication();
+
 class TVKMWaitForm : public QWidget {
     Q_OBJECT
 
