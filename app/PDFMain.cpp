@@ -16,7 +16,6 @@
 #include "VKMStatOptions.h"
 #include "VKMTFView.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -529,11 +528,7 @@ void TPDFMainForm::ApplyPreferences() {
     for (TVKMEdit3 *field : {m_answer, m_a, m_b})
         field->SetReadOnlyOnColour(p.ReadOnlyColour);
 
-    QPalette list = m_pdfType->view()->palette();
-    list.setColor(QPalette::Base, TVKMEdit2::ToQColor(p.PickListColour));
-    list.setColor(QPalette::HighlightedText, TVKMEdit2::ToQColor(p.PickListSelColour));
-    list.setColor(QPalette::Highlight, TVKMEdit2::ToQColor(p.PickListSelBGColour));
-    m_pdfType->view()->setPalette(list);
+    ShowPickListColours(m_pdfType, p.PickListColour, p.PickListSelColour, p.PickListSelBGColour);
 
     switch (p.HintState) {
     case hsNone:
@@ -561,17 +556,13 @@ void TPDFMainForm::ApplyPreferences() {
         if (auto *button = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(action)))
             button->setAutoRaise(p.FlatToolButtons);
 
-    const QColor heading = TVKMEdit2::ToQColor(p.HeadingColour);
     QList<QWidget *> captions = {m_chooserHeading, m_accuracyHeading, m_meanLabel,   m_sigmaLabel,
                                  m_labelA,         m_labelB,          m_resultLabel, m_pLabel,
                                  m_nLabel,         m_fixType};
     for (TVKMMathLabel *label : m_rangeLabels)
         captions.append(label);
-    for (QWidget *caption : captions) {
-        QPalette palette = caption->palette();
-        palette.setColor(QPalette::WindowText, heading);
-        caption->setPalette(palette);
-    }
+    for (QWidget *caption : captions)
+        ShowCaptionColour(caption, p.HeadingColour);
 }
 
 bool TPDFMainForm::eventFilter(QObject *watched, QEvent *event) {

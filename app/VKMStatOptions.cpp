@@ -133,22 +133,22 @@ TWidget *Placed(TWidget *widget, int x, int y, int width, int height, int helpCo
     return widget;
 }
 
-void SetListColours(QComboBox *box, TColor list, TColor selected, TColor selectedBackground) {
-    QPalette palette = box->view()->palette();
-    palette.setColor(QPalette::Base, TVKMEdit2::ToQColor(list));
-    palette.setColor(QPalette::HighlightedText, TVKMEdit2::ToQColor(selected));
-    palette.setColor(QPalette::Highlight, TVKMEdit2::ToQColor(selectedBackground));
-    box->view()->setPalette(palette);
-}
-
-void SetTextColour(QWidget *widget, const QColor &colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(palette);
-}
-
 } // namespace
+
+void ShowPickListColours(QComboBox *Box, TColor List, TColor Selected, TColor SelectedBackground) {
+    QPalette palette = Box->view()->palette();
+    palette.setColor(QPalette::Base, TVKMEdit2::ToQColor(List));
+    palette.setColor(QPalette::HighlightedText, TVKMEdit2::ToQColor(Selected));
+    palette.setColor(QPalette::Highlight, TVKMEdit2::ToQColor(SelectedBackground));
+    Box->view()->setPalette(palette);
+}
+
+void ShowCaptionColour(QWidget *Caption, TColor Colour) {
+    QPalette palette = Caption->palette();
+    palette.setColor(QPalette::WindowText, TVKMEdit2::ToQColor(Colour));
+    palette.setColor(QPalette::ButtonText, TVKMEdit2::ToQColor(Colour));
+    Caption->setPalette(palette);
+}
 
 TVKMStatOptionsForm::TVKMStatOptionsForm(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("VKMStatOptionsForm"));
@@ -302,12 +302,8 @@ void TVKMStatOptionsForm::ShowSet(const TPreferences &values) {
         m_toolTipGroup->setExclusive(true);
     }
     m_flatCB->setChecked(values.FlatToolButtons);
-    SetTestBoxColours(values.PickListColour, values.PickListSelColour, values.PickListSelBGColour);
-}
-
-void TVKMStatOptionsForm::SetTestBoxColours(TColor list, TColor selected,
-                                            TColor selectedBackground) {
-    SetListColours(m_testBox, list, selected, selectedBackground);
+    ShowPickListColours(m_testBox, values.PickListColour, values.PickListSelColour,
+                        values.PickListSelBGColour);
 }
 
 TPreferences TVKMStatOptionsForm::Edited() const {
@@ -340,14 +336,14 @@ void TVKMStatOptionsForm::HeadingCBChange() {
 }
 
 void TVKMStatOptionsForm::ApplyHeadingColour() {
-    const QColor heading = TVKMEdit2::ToQColor(Preferences.HeadingColour);
-    SetTextColour(m_toolTipRG, heading);
+    const TColor heading = Preferences.HeadingColour;
+    ShowCaptionColour(m_toolTipRG, heading);
     // The group's items keep the ordinary text colour; only its caption is a heading.
     for (QAbstractButton *item : m_toolTipGroup->buttons())
         item->setPalette(palette());
-    SetTextColour(m_flatCB, heading);
+    ShowCaptionColour(m_flatCB, heading);
     for (TVKMLabel *caption : m_captions)
-        SetTextColour(caption, heading);
+        ShowCaptionColour(caption, heading);
 }
 
 void TVKMStatOptionsForm::HelpBtnClick() {
@@ -363,7 +359,7 @@ void TVKMStatOptionsForm::keyPressEvent(QKeyEvent *event) {
 }
 
 void TVKMStatOptionsForm::TestBoxEnter() {
-    SetTestBoxColours(m_listCB->Colour(), m_selCB->Colour(), m_selBGCB->Colour());
+    ShowPickListColours(m_testBox, m_listCB->Colour(), m_selCB->Colour(), m_selBGCB->Colour());
 }
 
 bool TVKMStatOptionsForm::eventFilter(QObject *watched, QEvent *event) {

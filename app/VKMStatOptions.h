@@ -16,7 +16,9 @@
 
 #include <memory>
 
+class QComboBox;
 class QSettings;
+class QWidget;
 
 // Tool-tip styles of HintState.
 enum THintState { hsNone = 0, hsStandard = 1, hsBalloon = 2 };
@@ -50,6 +52,12 @@ void LoadPreferences();
 // Writes the seven values into group "Defaults" as signed decimal texts ("0"/"1" for the flag).
 void SavePreferences();
 
+// Shows the pick-list colours on the drop-down list of Box: its background, and the text and
+// background of the selected entry.
+void ShowPickListColours(QComboBox *Box, TColor List, TColor Selected, TColor SelectedBackground);
+// Gives a caption (label, group or check box) the text colour Colour.
+void ShowCaptionColour(QWidget *Caption, TColor Colour);
+
 // Reads Name from the current group of Settings as an integer; Default when it is missing or its
 // text is not an integer.
 int ReadSettingsInteger(const QSettings &Settings, const QString &Name, int Default);
@@ -57,7 +65,6 @@ int ReadSettingsInteger(const QSettings &Settings, const QString &Name, int Defa
 // The Preferences dialog: edits the seven values; they reach Preferences only with OK. The heading
 // colour alone is previewed live (on the dialog's own captions) while it is open.
 class QButtonGroup;
-class QComboBox;
 class QGroupBox;
 class QPushButton;
 class TVKMCheckBox;
@@ -84,7 +91,6 @@ protected:
 private:
     void FormCreate();
     void ShowSet(const TPreferences &values);
-    void SetTestBoxColours(TColor list, TColor selected, TColor selectedBackground);
     void HeadingCBChange();
     void TestBoxEnter();
     void ApplyHeadingColour();

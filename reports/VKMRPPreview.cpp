@@ -194,50 +194,50 @@ TVKMRPPreviewForm::TVKMRPPreviewForm(const TVKMData &Data, TReportSystem &System
     viewMenu->addActions({InItem, OutItem, WidthItem, PageItem});
     setMenuBar(MainMenu1);
 
-    Toolbar971 = new QToolBar(QStringLiteral("Commands"), this);
-    Toolbar971->setObjectName(QStringLiteral("Toolbar971"));
-    Toolbar971->setIconSize(QSize(16, 16));
+    CommandBar = new QToolBar(QStringLiteral("Commands"), this);
+    CommandBar->setObjectName(QStringLiteral("CommandBar"));
+    CommandBar->setIconSize(QSize(16, 16));
     SBZoomIn = MakeButton(QStringLiteral("SBZoomIn"), InItem, QStringLiteral("Zoom In"));
     SBZoomOut = MakeButton(QStringLiteral("SBZoomOut"), OutItem, QStringLiteral("Zoom Out"));
     SBZoomPageWidth =
         MakeButton(QStringLiteral("SBZoomPageWidth"), WidthItem, QStringLiteral("Zoom Page Width"));
     SBZoomPage =
         MakeButton(QStringLiteral("SBZoomPage"), PageItem, QStringLiteral("Zoom Whole Page"));
-    Toolbar971->addSeparator();
+    CommandBar->addSeparator();
     SBPrevPage = MakeButton(QStringLiteral("SBPrevPage"), PrevItem, QStringLiteral("Prev Page"));
     SBNextPage = MakeButton(QStringLiteral("SBNextPage"), NextItem, QStringLiteral("Next Page"));
-    Toolbar971->addSeparator();
+    CommandBar->addSeparator();
     SBPrint = MakeButton(QStringLiteral("SBPrint"), PrintItem, QStringLiteral("Print Now!"));
     SBOptions = MakeButton(QStringLiteral("SBOptions"), SetupItem,
                            QStringLiteral("Printer Options\nthen Print"));
-    Toolbar971->addSeparator();
+    CommandBar->addSeparator();
     SBDone = MakeButton(QStringLiteral("SBDone"), ExitItem, QStringLiteral("Done"));
 
-    Toolbar972 = new QToolBar(QStringLiteral("Page and Zoom"), this);
-    Toolbar972->setObjectName(QStringLiteral("Toolbar972"));
-    auto *zoomLabel = new QLabel(QStringLiteral("&Zoom %"), Toolbar972);
-    ZoomEdit = new TVKMEdit3(Toolbar972);
+    PageBar = new QToolBar(QStringLiteral("Page and Zoom"), this);
+    PageBar->setObjectName(QStringLiteral("PageBar"));
+    auto *zoomLabel = new QLabel(QStringLiteral("&Zoom %"), PageBar);
+    ZoomEdit = new TVKMEdit3(PageBar);
     ZoomEdit->setObjectName(QStringLiteral("ZoomEdit"));
     ZoomEdit->SetEditType(etString);
     ZoomEdit->setToolTip(QStringLiteral("Enter Zoom Percentage"));
     ZoomEdit->setFixedWidth(60);
     zoomLabel->setBuddy(ZoomEdit);
-    auto *pageLabel = new QLabel(QStringLiteral("P&age #"), Toolbar972);
-    PageEdit = new TVKMEdit3(Toolbar972);
+    auto *pageLabel = new QLabel(QStringLiteral("P&age #"), PageBar);
+    PageEdit = new TVKMEdit3(PageBar);
     PageEdit->setObjectName(QStringLiteral("PageEdit"));
     PageEdit->SetEditType(etString);
     PageEdit->setToolTip(QStringLiteral("Enter Page Number"));
     PageEdit->setFixedWidth(50);
     pageLabel->setBuddy(PageEdit);
-    PageLabel = new QLabel(QStringLiteral("Page 1 of 1"), Toolbar972);
+    PageLabel = new QLabel(QStringLiteral("Page 1 of 1"), PageBar);
     PageLabel->setObjectName(QStringLiteral("PageLabel"));
-    Toolbar972->addWidget(zoomLabel);
-    Toolbar972->addWidget(ZoomEdit);
-    Toolbar972->addWidget(pageLabel);
-    Toolbar972->addWidget(PageEdit);
-    Toolbar972->addSeparator();
-    Toolbar972->addWidget(PageLabel);
-    for (QToolBar *bar : {Toolbar971, Toolbar972}) {
+    PageBar->addWidget(zoomLabel);
+    PageBar->addWidget(ZoomEdit);
+    PageBar->addWidget(pageLabel);
+    PageBar->addWidget(PageEdit);
+    PageBar->addSeparator();
+    PageBar->addWidget(PageLabel);
+    for (QToolBar *bar : {CommandBar, PageBar}) {
         bar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
         addToolBar(Qt::TopToolBarArea, bar);
     }
@@ -285,13 +285,13 @@ QAction *TVKMRPPreviewForm::MakeCommand(const QString &Name, const QString &Text
 
 QToolButton *TVKMRPPreviewForm::MakeButton(const QString &Name, QAction *Command,
                                            const QString &Hint) {
-    auto *button = new QToolButton(Toolbar971);
+    auto *button = new QToolButton(CommandBar);
     button->setObjectName(Name);
     button->setDefaultAction(Command);
     button->setToolTip(Hint);
     button->setFixedSize(25, 25);
     button->setAutoRaise(true);
-    Toolbar971->addWidget(button);
+    CommandBar->addWidget(button);
     return button;
 }
 

@@ -111,8 +111,8 @@ public:
     bool PreviewClosed = false;
 
     QMenuBar *MainMenu1;
-    QToolBar *Toolbar971;
-    QToolBar *Toolbar972;
+    QToolBar *CommandBar;
+    QToolBar *PageBar;
     QToolButton *SBZoomIn, *SBZoomOut, *SBZoomPageWidth, *SBZoomPage, *SBPrevPage, *SBNextPage,
         *SBPrint, *SBOptions, *SBDone;
     QAction *InItem, *OutItem, *WidthItem, *PageItem, *PrevItem, *NextItem, *PrintItem, *SetupItem,
