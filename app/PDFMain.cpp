@@ -524,33 +524,15 @@ void TPDFMainForm::UseDefaults(const QString &question, const TPreferences &defa
 
 void TPDFMainForm::ApplyPreferences() {
     const TPreferences &p = Preferences;
+    // The tool-tip style goes first: a new application style sheet polishes every widget again,
+    // which would undo colours set before it.
+    ApplyHintState(p.HintState);
+
     EditReadOnlyColour = p.ReadOnlyColour;
     for (TVKMEdit3 *field : {m_answer, m_a, m_b})
         field->SetReadOnlyOnColour(p.ReadOnlyColour);
 
     ShowPickListColours(m_pdfType, p.PickListColour, p.PickListSelColour, p.PickListSelBGColour);
-
-    switch (p.HintState) {
-    case hsNone:
-        m_hintsOn = false;
-        qApp->setStyleSheet(QString());
-        break;
-    case hsStandard:
-        m_hintsOn = true;
-        qApp->setStyleSheet(QString());
-        break;
-    case hsBalloon:
-        m_hintsOn = true;
-        qApp->setStyleSheet(QStringLiteral(
-            "QToolTip { color: palette(tooltip-text); background: palette(tooltip-base);"
-            " border: 1px solid palette(mid); border-radius: 7px; padding: 4px 6px; }"));
-        break;
-    default: // an unknown style leaves the tips as they are
-        break;
-    }
-    qApp->removeEventFilter(this);
-    if (!m_hintsOn)
-        qApp->installEventFilter(this);
 
     for (QAction *action : m_toolBar->actions())
         if (auto *button = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(action)))
@@ -563,6 +545,31 @@ void TPDFMainForm::ApplyPreferences() {
         captions.append(label);
     for (QWidget *caption : captions)
         ShowCaptionColour(caption, p.HeadingColour);
+}
+
+void TPDFMainForm::ApplyHintState(int hintState) {
+    QString tipStyle;
+    switch (hintState) {
+    case hsNone:
+        m_hintsOn = false;
+        break;
+    case hsStandard:
+        m_hintsOn = true;
+        break;
+    case hsBalloon:
+        m_hintsOn = true;
+        tipStyle = QStringLiteral(
+            "QToolTip { color: palette(tooltip-text); background: palette(tooltip-base);"
+            " border: 1px solid palette(mid); border-radius: 7px; padding: 4px 6px; }");
+        break;
+    default: // an unknown style leaves the tips as they are
+        return;
+    }
+    if (qApp->styleSheet() != tipStyle)
+        qApp->setStyleSheet(tipStyle);
+    qApp->removeEventFilter(this);
+    if (!m_hintsOn)
+        qApp->installEventFilter(this);
 }
 
 bool TPDFMainForm::eventFilter(QObject *watched, QEvent *event) {

@@ -77,6 +77,8 @@ private:
     // Mirrors the sheet model onto the controls; empties the answer when Changed.
     void ShowSheet(bool changed);
     void UseDefaults(const QString &question, const TPreferences &defaults);
+    // Tool tips off, standard or balloon-shaped; any other value leaves them as they are.
+    void ApplyHintState(int hintState);
     void ShowClock();
     void ShowLockKeys();
     // The two bars' places, kept in the settings group "ToolBars/Main" from one run to the next.

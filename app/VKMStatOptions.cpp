@@ -137,7 +137,9 @@ TWidget *Placed(TWidget *widget, int x, int y, int width, int height, int helpCo
 
 void ShowPickListColours(QComboBox *Box, TColor List, TColor Selected, TColor SelectedBackground) {
     QPalette palette = Box->view()->palette();
+    // Styles that draw the list like a menu paint its background in the Window role.
     palette.setColor(QPalette::Base, TVKMEdit2::ToQColor(List));
+    palette.setColor(QPalette::Window, TVKMEdit2::ToQColor(List));
     palette.setColor(QPalette::HighlightedText, TVKMEdit2::ToQColor(Selected));
     palette.setColor(QPalette::Highlight, TVKMEdit2::ToQColor(SelectedBackground));
     Box->view()->setPalette(palette);

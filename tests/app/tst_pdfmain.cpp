@@ -7,6 +7,7 @@
 #include "VKMStatOptions.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -197,6 +198,16 @@ private slots:
             auto *action = form.findChild<QAction *>(QString::fromLatin1(name));
             QVERIFY2(action && !action->icon().isNull(), name);
         }
+    }
+
+    void chooserListShowsThePickListColours() {
+        TPDFMainForm form(m_dataLite, m_data);
+        const QPalette list = Find<QComboBox>(form, "PDFType")->view()->palette();
+        // Pale green list (the role the menu-like list is painted with), sky blue selection with
+        // navy text.
+        QCOMPARE(list.color(QPalette::Window), QColor(192, 220, 192));
+        QCOMPARE(list.color(QPalette::Highlight), QColor(166, 202, 240));
+        QCOMPARE(list.color(QPalette::HighlightedText), QColor(0, 0, 128));
     }
 
     void defaultSetsAskFirst() {
