@@ -5,7 +5,6 @@
 #include "VKMMessages.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
@@ -13,8 +12,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(ZEVIRA_VERSION));
     QApplication::setWindowIcon(ApplicationIcon());
     // An error a field raises while it loses the focus is shown once the focus change is over.
-    SetEditErrorHandler(
-        [](const QString &message) { QTimer::singleShot(0, [message] { ErrorBox(message); }); });
+    SetEditErrorHandler(ErrorBoxLater);
     // The data modules first: the window takes its glyphs and report system from them.
     TVKMDataLite dataLite;
     TVKMData data;

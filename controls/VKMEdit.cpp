@@ -1,5 +1,7 @@
 #include "VKMEdit.h"
 
+#include "VKMGuard.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -131,15 +133,7 @@ void TVKMEdit2::Rebuild() {
 }
 
 bool TVKMEdit2::Guarded(const std::function<void()> &Action) {
-    try {
-        Action();
-        return true;
-    } catch (const std::exception &e) {
-        ErrorHandler()(QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        ErrorHandler()(QStringLiteral("Unknown error"));
-    }
-    return false;
+    return ::Guarded(Action, ErrorHandler());
 }
 
 void TVKMEdit2::keyPressEvent(QKeyEvent *Event) {

@@ -1,6 +1,7 @@
 #include "VKMMessages.h"
 
 #include "VKMConvert.h"
+#include "VKMGuard.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -151,13 +153,16 @@ bool InputInteger(const QString &Caption, const QString &Prompt, int &Value) {
 }
 
 bool RunCommand(const std::function<void()> &command) {
-    try {
-        command();
-        return true;
-    } catch (const std::exception &error) {
-        ErrorBox(QString::fromUtf8(error.what()));
-    } catch (...) {
-        ErrorBox(QStringLiteral("Unknown error."));
-    }
-    return false;
+    return Guarded(command, [](const QString &message) { ErrorBox(message); });
+}
+
+void ErrorBoxLater(const QString &Msg) {
+    static QStringList waiting;
+    if (waiting.contains(Msg))
+        return;
+    waiting.append(Msg);
+    QTimer::singleShot(0, qApp, [Msg] {
+        waiting.removeOne(Msg);
+        ErrorBox(Msg);
+    });
 }

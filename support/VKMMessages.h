@@ -6,10 +6,15 @@
 // back when the box closes.
 
 #include <QMessageBox>
+#include <QObject>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 enum TMessageKind { mkConfirmation, mkInformation, mkWarning, mkError };
 
@@ -73,3 +78,58 @@ bool InputInteger(const QString &Caption, const QString &Prompt, int &Value);
 // Runs one command of the program. An exception that escapes it abandons the command and is shown
 // in the error box with its text, and the program carries on. True when the command completed.
 bool RunCommand(const std::function<void()> &command);
+
+// Shows Msg in the error box once the event being handled is over: for errors raised where a
+// modal box must not open (a focus change, a kind change in the middle of rebuilding a window).
+// A message already waiting to be shown is not queued a second time.
+void ErrorBoxLater(const QString &Msg);
+
+namespace VKMCommandDetail {
+
+template <typename THandler, typename TTuple, typename TIndices>
+struct TTakesFirst;
+template <typename THandler, typename TTuple, std::size_t... I>
+struct TTakesFirst<THandler, TTuple, std::index_sequence<I...>>
+    : std::is_invocable<THandler &, std::tuple_element_t<I, TTuple>...> {};
+
+template <typename THandler, typename TTuple, std::size_t... I>
+void Call(THandler &Handler, TTuple &Args, std::index_sequence<I...>) {
+    std::invoke(Handler, std::get<I>(Args)...);
+}
+
+// Calls Handler with as many of the signal's arguments as it takes, the way Qt itself does.
+template <std::size_t N, typename THandler, typename TTuple>
+void CallWithFirst(THandler &Handler, TTuple &Args) {
+    if constexpr (TTakesFirst<THandler, TTuple, std::make_index_sequence<N>>::value) {
+        Call(Handler, Args, std::make_index_sequence<N>());
+    } else {
+        static_assert(N > 0, "the handler takes none of the signal's arguments");
+        CallWithFirst<N - 1>(Handler, Args);
+    }
+}
+
+} // namespace VKMCommandDetail
+
+// Connects Signal of Sender to Handler, run as one command through RunCommand: an exception it
+// throws ends in the error box, never in Qt's event loop. Every handler the user can reach is
+// connected this way. Handler is a callable, or a member function of Receiver.
+template <typename TSender, typename TSignal, typename THandler>
+QMetaObject::Connection ConnectCommand(TSender *Sender, TSignal Signal, const QObject *Context,
+                                       THandler Handler) {
+    return QObject::connect(Sender, Signal, Context,
+                            [Handler = std::move(Handler)](auto &&...Args) mutable -> void {
+                                RunCommand([&] {
+                                    auto args = std::forward_as_tuple(Args...);
+                                    VKMCommandDetail::CallWithFirst<sizeof...(Args)>(Handler, args);
+                                });
+                            });
+}
+
+template <typename TSender, typename TSignal, typename TReceiver, typename TClass,
+          typename... TArgs>
+QMetaObject::Connection ConnectCommand(TSender *Sender, TSignal Signal, TReceiver *Receiver,
+                                       void (TClass::*Handler)(TArgs...)) {
+    TClass *target = Receiver;
+    return ConnectCommand(Sender, Signal, Receiver,
+                          [target, Handler](TArgs... Args) { (target->*Handler)(Args...); });
+}

@@ -87,6 +87,8 @@ private slots:
     void inputInteger();
     void runCommand_data();
     void runCommand();
+    void connectCommand();
+    void errorBoxLaterShowsOnce();
 
     void realBox_data();
     void realBox();
@@ -263,6 +265,63 @@ void TestMessages::runCommand() {
         QCOMPARE(script.Messages().first().kind, mkError);
         QCOMPARE(script.Messages().first().text, shown);
     }
+    QVERIFY(script.Finished());
+}
+
+namespace {
+
+// A receiver whose handlers take fewer arguments than the signals that reach them.
+class TThrowingReceiver : public QObject {
+public:
+    int Calls = 0;
+    void Plain() {
+        ++Calls;
+        throw std::overflow_error("Floating point overflow");
+    }
+    void WithText(const QString &text) {
+        ++Calls;
+        throw std::runtime_error(text.toStdString());
+    }
+};
+
+} // namespace
+
+void TestMessages::connectCommand() {
+    // A handler that throws, whether a member or a lambda and whatever the signal's arguments,
+    // ends in the error box; the signal's emitter carries on.
+    TMessageScript script;
+    script.Answer(mbOk).Answer(mbOk).Answer(mbOk);
+    QLineEdit edit;
+    TThrowingReceiver receiver;
+    ConnectCommand(&edit, &QLineEdit::textEdited, &receiver, &TThrowingReceiver::Plain);
+    ConnectCommand(&edit, &QLineEdit::textEdited, &receiver, &TThrowingReceiver::WithText);
+    int lambdaArgument = 0;
+    ConnectCommand(&edit, &QLineEdit::cursorPositionChanged, &receiver, [&](int from) {
+        lambdaArgument = from + 1;
+        throw 7;
+    });
+    emit edit.textEdited(QStringLiteral("typed"));
+    emit edit.cursorPositionChanged(4, 5);
+    QCOMPARE(receiver.Calls, 2);
+    QCOMPARE(lambdaArgument, 5);
+    QCOMPARE(script.Messages().size(), 3);
+    QCOMPARE(script.Messages().at(0).text, QStringLiteral("Floating point overflow"));
+    QCOMPARE(script.Messages().at(1).text, QStringLiteral("typed"));
+    QCOMPARE(script.Messages().at(2).text, QStringLiteral("Unknown error."));
+    QVERIFY(script.Finished());
+}
+
+void TestMessages::errorBoxLaterShowsOnce() {
+    // Two fields failing in one window rebuild report the same error once, after the rebuild.
+    TMessageScript script;
+    script.Answer(mbOk).Answer(mbOk);
+    ErrorBoxLater(QStringLiteral("Invalid floating point operation"));
+    ErrorBoxLater(QStringLiteral("Invalid floating point operation"));
+    ErrorBoxLater(QStringLiteral("Another"));
+    QVERIFY(script.Messages().isEmpty());
+    QTRY_COMPARE(script.Messages().size(), 2);
+    QCOMPARE(script.Messages().at(0).text, QStringLiteral("Invalid floating point operation"));
+    QCOMPARE(script.Messages().at(1).text, QStringLiteral("Another"));
     QVERIFY(script.Finished());
 }
 

@@ -1,0 +1,21 @@
+#include "VKMGuard.h"
+
+QString ErrorText(const std::exception &Error) {
+    return QString::fromUtf8(Error.what());
+}
+
+QString UnknownErrorText() {
+    return QStringLiteral("Unknown error.");
+}
+
+bool Guarded(const std::function<void()> &Action, const TErrorReporter &Report) {
+    try {
+        Action();
+        return true;
+    } catch (const std::exception &error) {
+        Report(ErrorText(error));
+    } catch (...) {
+        Report(UnknownErrorText());
+    }
+    return false;
+}
