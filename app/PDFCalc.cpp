@@ -1,5 +1,6 @@
 #include "PDFCalc.h"
 
+#include "VKMGuard.h"
 #include "VKMStatistics.h"
 
 #include <algorithm>
@@ -216,7 +217,9 @@ QString TrialsError() {
     return QStringLiteral("The number of trials n must not be negative");
 }
 
-TCalcResult CalcAnswer(const TCalcInputs &inputs) {
+namespace {
+
+TCalcResult Dispatch(const TCalcInputs &inputs) {
     if (!inputs.PDFType || !inputs.PDFRange)
         return NoAnswer();
     const TRangeType range = *inputs.PDFRange;
@@ -231,6 +234,16 @@ TCalcResult CalcAnswer(const TCalcInputs &inputs) {
         return PoissonAnswer(inputs, range);
     }
     return NoAnswer();
+}
+
+} // namespace
+
+TCalcResult CalcAnswer(const TCalcInputs &inputs) {
+    try {
+        return Dispatch(inputs);
+    } catch (const std::exception &error) {
+        return Error(ErrorText(error));
+    }
 }
 
 std::array<TDecimalsChange, 5> AccuracyDecimals(int value) {

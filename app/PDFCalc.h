@@ -6,8 +6,8 @@
 //     coAnswer    write Answer, then redisplay it with its decimals
 //     coNoAnswer  nothing to calculate (no range or distribution chosen): only redisplay Answer
 //     coError     show Error in the error box and empty Answer; nothing else
-//   Engine overflows (EMathOverflow) are not caught here: the command is abandoned without
-//   touching Answer, and the caller's command boundary shows the error's text.
+//   Every error of the calculation is a coError, engine overflows (EMathOverflow) included with
+//   their own text, so that no answer is ever left beside inputs it does not belong to.
 //
 // AccuracyDecimals gives the decimals that each field takes from the Accuracy spin box.
 
@@ -50,8 +50,8 @@ QString StdDevError();
 QString PoissonMeanError();
 QString TrialsError();
 
-// The answer for the sheet's inputs. Throws EMathOverflow when a result leaves the extended
-// range.
+// The answer for the sheet's inputs; a result that leaves the extended range is a coError with
+// the engine's text.
 TCalcResult CalcAnswer(const TCalcInputs &inputs);
 
 // The fields whose number of decimals follows the Accuracy spin box, in the order they are set.

@@ -136,6 +136,10 @@ bool TVKMEdit2::Guarded(const std::function<void()> &Action) {
     return ::Guarded(Action, ErrorHandler());
 }
 
+void TVKMEdit2::ReportError(const QString &Message) {
+    ErrorHandler()(Message);
+}
+
 void TVKMEdit2::keyPressEvent(QKeyEvent *Event) {
     const bool enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers mods = Event->modifiers();
@@ -225,12 +229,21 @@ void TVKMEdit2::TBox::RebuildBox() {
 TVKMEdit3::TVKMEdit3(QWidget *Parent) : TVKMEdit2(TVKMEditModel::lvEdit3, Parent) {}
 
 void TVKMEdit3::SetEditType(TEditType Value) {
-    const TEditType from = EditType();
-    if (Value == from)
+    if (Value == EditType())
         return;
-    TVKMEdit2::SetEditType(Value);
-    m_model.CarryOver(from);
-    m_model.Rerender();
+    bool carried = true;
+    // An edited text is read under the old kind first; the money reader's errors go to the error
+    // handler like those of a focus loss.
+    Guarded([this, Value, &carried] { carried = m_model.SetEditType(Value); });
+    KindChanged();
+    // A value too large for a whole number leaves 0 in the field; the window around it carries on
+    // switching and the error is reported once it has.
+    if (!carried)
+        ReportError(TVKMEditModel::CarryOverError());
+}
+
+void TVKMEdit3::TakeInText() {
+    Guarded([this] { m_model.Rerender(); });
 }
 
 void TVKMEdit3::DoEnter() {
@@ -241,10 +254,7 @@ void TVKMEdit3::DoEnter() {
 void TVKMEdit3::DoExit() {
     // The money reader's overflow and range errors stop the focus loss before the re-render and
     // OnExit, and go to the error handler instead of into Qt's event loop.
-    if (!Guarded([this] {
-            m_model.ReadValue();
-            m_model.Rerender();
-        }))
+    if (!Guarded([this] { m_model.Rerender(); }))
         return;
     emit OnExit();
 }

@@ -2,9 +2,10 @@
 // The typed edit controls: single-line boxes that know what kind of value they hold.
 //
 // TVKMEdit2 (a QLineEdit) adds the key filter of its EditType, alignment, a read-only mode with
-// its own colours and Enter-to-next-field. TVKMEdit3 adds the stored value that follows the text:
-// on leaving the field the text is read into the value and written back in canonical form, and
-// the program reads and writes numbers through AsInteger, AsFloat, AsDateTime and AsCurrency.
+// its own colours and Enter-to-next-field. TVKMEdit3 adds the stored value behind the text: on
+// leaving the field a text the user changed is read into the value and written back in canonical
+// form, and the program reads and writes numbers through AsInteger, AsFloat, AsDateTime and
+// AsCurrency. The number of decimals only changes how a value is shown, never the value.
 // Every decision lives in TVKMEditModel (VKMEditModel), which the control owns; the control only
 // feeds it keys and focus changes and shows what it says.
 //
@@ -85,6 +86,9 @@ protected:
     // Runs Action; an exception it throws goes to the error handler instead of on into Qt.
     // False when it threw.
     bool Guarded(const std::function<void()> &Action);
+    void ReportError(const QString &Message);
+    // The key filter and input method follow the model's kind.
+    void KindChanged();
 
 private:
     // The QLineEdit as the model sees it.
@@ -101,7 +105,6 @@ private:
     };
 
     void Rebuild();
-    void KindChanged();
 
     TBox m_box;
     bool m_entered = false; // between the field's enter and its exit
@@ -145,8 +148,13 @@ public:
     bool UseValues() const { return m_model.UseValues(); }
     void SetUseValues(bool Value) { m_model.SetUseValues(Value); }
 
-    // Shows the stored value even when the last value write changed nothing.
+    // Shows the stored value even when the last value write changed nothing, or the program had
+    // emptied the field.
     void Reformat() { m_model.Reformat(); }
+    // Reads a text the user has changed into the value and shows it in canonical form, as
+    // leaving the field does; a command that reads the fields calls it first, so that the field
+    // being edited counts with what it shows.
+    void TakeInText();
 
 protected:
     void DoEnter() override;

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
 
 bool EnterMovesFocus = true;
 const Extended BlankTolerance = 1e-6L;
@@ -32,16 +33,16 @@ TGroup GroupOf(TEditType Kind) {
     }
 }
 
-// Value rounded to the nearest integer, ties to even; EInvalidOp when that is not a 32-bit one.
-int RoundToInteger(Extended Value) {
+// Value rounded to the nearest integer, ties to even; nothing when that is not a 32-bit one.
+std::optional<int> RoundToInteger(Extended Value) {
     if (!(Value > Extended(INT_MIN) - 1 && Value < Extended(INT_MAX) + 1))
-        throw EInvalidOp();
+        return std::nullopt;
     Extended whole = std::floor(Value);
     const Extended fraction = Value - whole;
     if (fraction > 0.5L || (fraction == 0.5L && std::fmod(whole, 2.0L) != 0))
         whole += 1;
     if (whole < Extended(INT_MIN) || whole > Extended(INT_MAX))
-        throw EInvalidOp();
+        return std::nullopt;
     return static_cast<int>(whole);
 }
 
@@ -153,19 +154,28 @@ bool TVKMEditModel::SetKind(TEditType Kind) {
     return true;
 }
 
-void TVKMEditModel::SetEditType(TEditType Kind) {
+bool TVKMEditModel::SetEditType(TEditType Kind) {
+    if (Kind == m_editType)
+        return true;
+    if (Edited() && m_useValues)
+        ReadValue();
     const TEditType from = m_editType;
-    if (!SetKind(Kind))
-        return;
-    CarryOver(from);
+    SetKind(Kind);
+    const bool carried = CarryOver(from);
     Rerender();
+    return carried;
 }
 
-void TVKMEditModel::CarryOver(TEditType From) {
+QString TVKMEditModel::CarryOverError() {
+    return QString::fromUtf8(EInvalidOp().what());
+}
+
+bool TVKMEditModel::CarryOver(TEditType From) {
     const TGroup from = GroupOf(From);
     const TGroup to = GroupOf(m_editType);
     if (from == to || from == grText)
-        return;
+        return true;
+    bool carried = true;
     switch (from) {
     case grInteger:
         if (to == grFloat)
@@ -173,15 +183,18 @@ void TVKMEditModel::CarryOver(TEditType From) {
         if (to != grMoney)
             m_integer = 0;
         break;
-    case grFloat:
-        if (to == grInteger)
-            m_integer = RoundToInteger(m_float);
-        else if (to == grMoney)
-            m_integer = RoundToInteger(m_float * 100);
-        else if (to == grDateTime)
+    case grFloat: {
+        // A value that does not fit a whole number of 32 bits leaves 0 behind.
+        const auto rounded = RoundToInteger(to == grMoney ? m_float * 100 : m_float);
+        if (to == grInteger || to == grMoney) {
+            carried = rounded.has_value();
+            m_integer = rounded.value_or(0);
+        } else if (to == grDateTime) {
             m_dateTime = static_cast<TDateTime>(m_float);
+        }
         m_float = 0;
         break;
+    }
     case grDateTime:
         if (to == grFloat)
             m_float = m_dateTime;
@@ -196,6 +209,7 @@ void TVKMEditModel::CarryOver(TEditType From) {
     case grText:
         break;
     }
+    return carried;
 }
 
 TKeyAction TVKMEditModel::FilterKey(QChar Key) const {
@@ -278,9 +292,40 @@ void TVKMEditModel::SetText(const QString &Text) {
     if (Text == m_cachedText)
         return;
     m_cachedText = Text;
+    m_shownText = Text;
     m_box.SetBoxText(Text);
+    m_blank = Text.isEmpty();
     if (m_useValues)
         ReadValue();
+}
+
+void TVKMEditModel::Rerender() {
+    if (Edited() && m_useValues) {
+        ReadValue();
+        m_blank = false;
+    }
+    if (m_blank)
+        return;
+    const QString text = FormatValue();
+    m_cachedText = text;
+    m_shownText = text;
+    if (m_box.BoxText() != text)
+        m_box.SetBoxText(text);
+    // A value no text can show (an infinity or NaN written by the program) shows as the empty
+    // text, and the value becomes what that text reads: 0.
+    if (GroupOf(m_editType) == grFloat && !std::isfinite(m_float))
+        m_float = 0;
+}
+
+void TVKMEditModel::Reformat() {
+    m_blank = false;
+    Rerender();
+}
+
+void TVKMEditModel::ShowValue() {
+    // The program's value replaces whatever the box holds, typed or not.
+    m_shownText = m_box.BoxText();
+    Reformat();
 }
 
 void TVKMEditModel::ReadValue() {
@@ -288,6 +333,7 @@ void TVKMEditModel::ReadValue() {
     m_float = 0;
     m_dateTime = 0;
     m_cachedText = m_box.BoxText();
+    m_shownText = m_cachedText;
     if (!m_useValues)
         return;
     switch (m_editType) {
@@ -357,7 +403,7 @@ void TVKMEditModel::SetAsInteger(int Value) {
     }
     if (Value != m_integer) {
         m_integer = Value;
-        Rerender();
+        ShowValue();
     }
 }
 
@@ -368,7 +414,7 @@ void TVKMEditModel::SetAsCurrency(int Value) {
     }
     if (Value != m_integer) {
         m_integer = Value;
-        Rerender();
+        ShowValue();
     }
 }
 
@@ -395,7 +441,7 @@ void TVKMEditModel::SetAsFloat(Extended Value) {
     // A NaN never equals the stored value; it is stored and shown as the empty text.
     if (Value != m_float) {
         m_float = Value;
-        Rerender();
+        ShowValue();
     }
 }
 
@@ -406,7 +452,7 @@ void TVKMEditModel::SetAsDateTime(TDateTime Value) {
     }
     if (Value != m_dateTime) {
         m_dateTime = Value;
-        Rerender();
+        ShowValue();
     }
 }
 

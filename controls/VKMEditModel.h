@@ -5,7 +5,14 @@
 //
 //   typed key --FilterKey--> pass / swallow with a beep / move to the next field
 //   box text  --ReadValue--> stored integer, float or date-time   (TextToInt, TextToReal, ...)
-//   stored value --FormatValue--> text, written back through SetText (which re-reads it)
+//   stored value --FormatValue--> text shown in the box
+//
+// The stored value is what the program computes with, so the text shown never changes it: a real
+// holds what was typed or written at full precision, and its decimals only change how it is
+// shown. The text is read into the value only when it is not the text the model last showed,
+// that is when the user has changed it (Rerender takes such a text in before showing anything).
+// A value-holding field the program emptied (SetText of the empty text) stays empty through
+// re-renders for new options until a value is written, Reformat is called or the user types.
 //
 // All parsing and formatting goes through the conversion routines (VKMConvert, VkmDateTime,
 // VKMFinancials) and so through the locale settings of VKMGlobals.
@@ -94,10 +101,13 @@ public:
     // The TVKMEdit2 part of a kind change: stores Kind and its ValidKeys; false when Kind is the
     // current kind (then nothing happens at all).
     bool SetKind(TEditType Kind);
-    // The TVKMEdit3 kind change: SetKind, carry the value over, re-render. Throws EInvalidOp when
-    // a float does not round into 32 bits (the kind has changed by then).
-    void SetEditType(TEditType Kind);
-    void CarryOver(TEditType From);
+    // The TVKMEdit3 kind change: take in an edited text under the old kind, SetKind, carry the
+    // value over, re-render. False when a float did not round into 32 bits: the kind has changed,
+    // the whole number is 0 and shows so, and CarryOverError() is the text to report.
+    bool SetEditType(TEditType Kind);
+    // Carries the stored value from the kind From over to the current kind; false as above.
+    bool CarryOver(TEditType From);
+    static QString CarryOverError();
 
     const TKeySet &ValidKeys() const { return m_validKeys; }
     void SetValidKeys(const TKeySet &Keys) { m_validKeys = Keys; }
@@ -140,9 +150,14 @@ public:
     void ReadValue();
     // Value to text; throws ERangeError for ZeroPad with a maximum length above 255.
     QString FormatValue() const;
-    // SetText(FormatValue()).
-    void Rerender() { SetText(FormatValue()); }
-    void Reformat() { Rerender(); }
+    // True when the box holds a text the model did not show or read: the user has changed it.
+    bool Edited() const { return m_box.BoxText() != m_shownText; }
+    // Takes in an edited text, then shows the stored value in canonical form; a field the
+    // program emptied stays empty. The focus loss, option changes and the calculate command's
+    // reading of the fields all come here.
+    void Rerender();
+    // Rerender, and shows the stored value even in a field the program emptied.
+    void Reformat();
 
     int Decimals() const { return m_decimals; }
     void SetDecimals(int Value); // 0..255 (a byte); other values are cut to that range
@@ -158,6 +173,9 @@ public:
     void SetUseValues(bool Value);
 
 private:
+    // Shows a value the program has just written: Reformat, over whatever the box holds.
+    void ShowValue();
+
     TVKMEditBox &m_box;
 
     TEditType m_editType = etPositive;
@@ -175,6 +193,8 @@ private:
     Extended m_float = 0;
     TDateTime m_dateTime = 0;
     QString m_cachedText;
+    QString m_shownText;  // what the model last put into the box or read from it
+    bool m_blank = false; // emptied by the program: stays empty until a value is shown
     int m_decimals = 4;
     bool m_zeroPad = false;
     bool m_commas = false;

@@ -540,8 +540,9 @@ Extended PoissonAbove(int A, Extended Mean) {
 }
 
 Extended NormalBelow(Extended Mean, Extended StdDev, Extended X) {
-    if (FloatIsZero(StdDev))
-        return 0;
+    // No spread at all is the limit of an ever narrower bell: all below X, half, or none.
+    if (StdDev == 0)
+        return X < Mean ? 0 : X > Mean ? 1 : 0.5L;
     constexpr Extended p = 0.2316419L;
     constexpr Extended b1 = 0.319381530L;
     constexpr Extended b2 = -0.356563782L;
@@ -550,11 +551,12 @@ Extended NormalBelow(Extended Mean, Extended StdDev, Extended X) {
     constexpr Extended b5 = 1.330274429L;
     constexpr Extended twoPi = 6.283185307179586477L;
 
-    Extended z = Checked(Checked(X - Mean) / StdDev);
+    // However small the spread, the formula answers. Far in the tails z, or z * z, leaves the
+    // range; the density is then 0 and the answer 0 or 1.
+    Extended z = (X - Mean) / StdDev;
     const bool negative = z < 0;
     if (negative)
-        z = Checked(Checked(Mean - X) / StdDev);
-    // Far in the tails z * z can leave the range; the density is then 0 and the answer 0 or 1.
+        z = (Mean - X) / StdDev;
     const Extended zz = z * z;
     const Extended d = std::isinf(zz) ? 0 : std::exp(-zz * 0.5L) / std::sqrt(twoPi);
     const Extended t = 1 / (p * z + 1);
@@ -568,8 +570,11 @@ Extended NormalBelow(Extended Mean, Extended StdDev, Extended X) {
 }
 
 Extended InverseNormal(bool LowerTail, Extended Mean, Extended StdDev, Extended P) {
-    if (FloatIsZero(StdDev) || !(P > 0) || !(P < 1))
+    if (!(P > 0) || !(P < 1))
         return 0;
+    // With no spread every probability between 0 and 1 is reached at the mean.
+    if (StdDev == 0)
+        return Mean;
     constexpr Extended c0 = 2.515517L;
     constexpr Extended c1 = 0.802853L;
     constexpr Extended c2 = 0.010328L;

@@ -33,10 +33,12 @@ Extended PoissonBelow(int A, Extended Mean);
 Extended PoissonAbove(int A, Extended Mean);
 
 // P(Y <= X) for Y ~ Normal(Mean, StdDev) by the Abramowitz-Stegun rational approximation
-// (absolute error below 7.5E-8); 0 when StdDev is practically zero.
+// (absolute error below 7.5E-8), for any StdDev > 0 however small; exactly 0 or 1 far in the
+// tails. StdDev = 0 is the limit of a vanishing spread: 0, 1/2 or 1 as X is below, at or above
+// the mean.
 Extended NormalBelow(Extended Mean, Extended StdDev, Extended X);
 
 // The V with P(Y <= V) = P (LowerTail) or P(Y >= V) = P (upper tail) for Y ~ Normal(Mean,
 // StdDev), by the Abramowitz-Stegun rational approximation (absolute error below 4.5E-4 in the
-// standard value); 0 when StdDev is practically zero or P is not strictly between 0 and 1.
+// standard value); 0 when P is not strictly between 0 and 1, the mean when StdDev is 0.
 Extended InverseNormal(bool LowerTail, Extended Mean, Extended StdDev, Extended P);

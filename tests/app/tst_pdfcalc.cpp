@@ -66,8 +66,8 @@ private slots:
     void rejected();
     void noAnswer_data();
     void noAnswer();
-    void overflowPropagates_data();
-    void overflowPropagates();
+    void overflowIsAnError_data();
+    void overflowIsAnError();
     void accuracy_data();
     void accuracy();
 
@@ -112,12 +112,17 @@ void TestPDFCalc::normal_data() {
         QTest::addRow("outside r%d", r) << Normal(r, 0, 1, -1.96, 1.96) << 0.0499957;
         QTest::addRow("outside inverted r%d", r) << Normal(r, 0, 1, 2, 1) << 1.0;
     }
-    // A practically zero deviation makes every lower probability 0.
+    // A deviation of 0 is the limit of an ever narrower bell around the mean.
     QTest::newRow("sd 0 point") << Normal(rtEq, 5, 0, 7) << 0.0;
-    QTest::newRow("sd 0 below") << Normal(rtLt, 5, 0, 7) << 0.0;
-    QTest::newRow("sd 0 above") << Normal(rtGe, 5, 0, 7) << 1.0;
-    QTest::newRow("sd 0 between") << Normal(rtLeLe, 5, 0, 4, 7) << 0.0;
-    QTest::newRow("sd 0 outside") << Normal(rtOutLtGt, 5, 0, 4, 7) << 1.0;
+    QTest::newRow("sd 0 below") << Normal(rtLt, 5, 0, 7) << 1.0;
+    QTest::newRow("sd 0 below the mean") << Normal(rtLt, 0, 0, -5) << 0.0;
+    QTest::newRow("sd 0 at the mean") << Normal(rtLt, 5, 0, 5) << 0.5;
+    QTest::newRow("sd 0 above") << Normal(rtGe, 5, 0, 7) << 0.0;
+    QTest::newRow("sd 0 above, mean 0") << Normal(rtGt, 0, 0, 5) << 0.0;
+    QTest::newRow("sd 0 between") << Normal(rtLeLe, 5, 0, 4, 7) << 1.0;
+    QTest::newRow("sd 0 outside") << Normal(rtOutLtGt, 5, 0, 4, 7) << 0.0;
+    // Any positive deviation, however small, is computed.
+    QTest::newRow("sd 0.000005") << Normal(rtLt, 0.00002, 0.000005, 0.00003) << 0.9772499;
 }
 
 void TestPDFCalc::inverseNormal_data() {
@@ -143,7 +148,8 @@ void TestPDFCalc::inverseNormal_data() {
     QTest::newRow("unreachable outside") << Inverse(rtOutLtGt, feFixA, 0, 1, 0.1, 0) << 0.0;
     QTest::newRow("probability 1") << Inverse(rtLe, feFixA, 0, 1, 1) << 0.0;
     QTest::newRow("probability 0") << Inverse(rtGe, feFixA, 0, 1, 0) << 0.0;
-    QTest::newRow("sd 0") << Inverse(rtLe, feFixA, 5, 0, 0.3) << 0.0;
+    QTest::newRow("sd 0") << Inverse(rtLe, feFixA, 5, 0, 0.3) << 5.0;
+    QTest::newRow("sd 0 upper tail") << Inverse(rtGt, feFixA, 5, 0, 0.99) << 5.0;
 }
 
 void TestPDFCalc::binomial_data() {
@@ -317,7 +323,7 @@ void TestPDFCalc::noAnswer() {
     QVERIFY(result.Error.isEmpty());
 }
 
-void TestPDFCalc::overflowPropagates_data() {
+void TestPDFCalc::overflowIsAnError_data() {
     QTest::addColumn<TCalcInputs>("inputs");
 
     QTest::newRow("term past 1754!") << Poisson(rtEq, 2, 1800);
@@ -328,17 +334,13 @@ void TestPDFCalc::overflowPropagates_data() {
     QTest::newRow("huge mean") << Poisson(rtEq, 1e4000L, 2);
 }
 
-// The command does not swallow an engine overflow: it reaches the caller with its text, and no
-// answer is produced.
-void TestPDFCalc::overflowPropagates() {
+// An engine overflow is an error of the calculation with the engine's text: the window shows it
+// and empties the answer, as for every other error.
+void TestPDFCalc::overflowIsAnError() {
     QFETCH(TCalcInputs, inputs);
-    try {
-        CalcAnswer(inputs);
-        QFAIL("no overflow reported");
-    } catch (const std::overflow_error &error) {
-        QVERIFY(dynamic_cast<const EMathOverflow *>(&error));
-        QVERIFY(!QString::fromUtf8(error.what()).isEmpty());
-    }
+    const TCalcResult result = CalcAnswer(inputs);
+    QCOMPARE(result.Outcome, coError);
+    QVERIFY(result.Error.startsWith(QStringLiteral("Floating point overflow")));
 }
 
 void TestPDFCalc::accuracy_data() {

@@ -218,7 +218,8 @@ private slots:
         QCOMPARE(f.first->AsFloat(), 0.0L); // not read while typing
         f.button->setFocus();
         QCOMPARE(f.first->text(), QStringLiteral("3.1415927"));
-        QCOMPARE(f.first->AsFloat(), 3.1415927L);
+        // The value is what was typed; the decimals only shape the text.
+        QCOMPARE(f.first->AsFloat(), 3.14159265L);
         QVERIFY(f.events.contains(QStringLiteral("first exit [3.1415927]")));
         // The Edit2 keeps QLineEdit's own focus handling: no reading, no rendering.
         f.third->setFocus();

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <climits>
+#include <limits>
 
 Q_DECLARE_METATYPE(Extended)
 Q_DECLARE_METATYPE(TEditType)
@@ -42,10 +43,7 @@ struct Edit3 {
     // The user types: the box changes behind the model's back.
     void Type(const QString &Text) { box.text = Text; }
     // Focus loss.
-    void Leave() {
-        model.ReadValue();
-        model.Rerender();
-    }
+    void Leave() { model.Rerender(); }
 };
 
 QString KeysOf(const TKeySet &Keys) {
@@ -266,11 +264,75 @@ private slots:
         QCOMPARE(e.box.text, QStringLiteral("2.50"));
     }
 
-    void writingAFloatRereadsItsText() {
+    void decimalsNeverChangeAValue() {
+        // Written, re-rendered with fewer and more decimals, left without typing: the value
+        // stays what was written, and the text follows the decimals.
         Edit3 e(etReal, 7);
-        e.model.SetAsFloat(3.14159265L);
-        QCOMPARE(e.box.text, QStringLiteral("3.1415927"));
-        QCOMPARE(e.model.AsFloat(), 3.1415927L);
+        e.model.SetAsFloat(0.00000005L);
+        QCOMPARE(e.box.text, QStringLiteral("0.0000001"));
+        e.Leave();
+        QCOMPARE(e.model.AsFloat(), 0.00000005L);
+        e.model.SetDecimals(0);
+        QCOMPARE(e.box.text, QStringLiteral("0"));
+        e.model.SetDecimals(10);
+        QCOMPARE(e.box.text, QStringLiteral("0.0000000500"));
+        QCOMPARE(e.model.AsFloat(), 0.00000005L);
+        // A typed value too.
+        e.Type(QStringLiteral("0.2706705664732254"));
+        e.Leave();
+        QCOMPARE(e.box.text, QStringLiteral("0.2706705665"));
+        e.model.SetDecimals(7);
+        e.model.SetDecimals(10);
+        QCOMPARE(e.box.text, QStringLiteral("0.2706705665"));
+        QCOMPARE(e.model.AsFloat(), 0.2706705664732254L);
+    }
+
+    void aTextIsReadOnlyWhenTheUserChangedIt() {
+        Edit3 e(etReal, 1);
+        e.model.SetAsFloat(1.25L);
+        QCOMPARE(e.box.text, QStringLiteral("1.3"));
+        QVERIFY(!e.model.Edited());
+        e.Type(QStringLiteral("1.3"));
+        QVERIFY(!e.model.Edited()); // the same text: nothing to read
+        e.Type(QStringLiteral("2.25"));
+        QVERIFY(e.model.Edited());
+        // An option change while the user is typing takes the typed text in first.
+        e.model.SetDecimals(3);
+        QCOMPARE(e.box.text, QStringLiteral("2.250"));
+        QCOMPARE(e.model.AsFloat(), 2.25L);
+        // A value the program writes replaces a typed text.
+        e.Type(QStringLiteral("9"));
+        e.model.SetAsFloat(4);
+        QCOMPARE(e.box.text, QStringLiteral("4.000"));
+        QCOMPARE(e.model.AsFloat(), 4.0L);
+    }
+
+    void anEmptiedFieldStaysEmpty() {
+        Edit3 e(etReal, 7);
+        e.model.SetAsFloat(0.25L);
+        e.model.SetText(QString());
+        QCOMPARE(e.model.AsFloat(), 0.0L);
+        e.model.SetDecimals(3);
+        e.Leave();
+        QCOMPARE(e.box.text, QString());
+        e.model.SetAsFloat(0); // unchanged value: nothing to show
+        QCOMPARE(e.box.text, QString());
+        e.model.SetAsFloat(0.5L);
+        QCOMPARE(e.box.text, QStringLiteral("0.500"));
+        // Emptied by the user, it reads 0 and shows so on leaving.
+        e.Type(QString());
+        e.Leave();
+        QCOMPARE(e.box.text, QStringLiteral("0.000"));
+    }
+
+    void aValueNoTextCanShowIsZero() {
+        Edit3 e(etReal, 2);
+        e.model.SetAsFloat(std::numeric_limits<Extended>::infinity());
+        QCOMPARE(e.box.text, QString());
+        QCOMPARE(e.model.AsFloat(), 0.0L);
+        e.model.SetAsFloat(std::numeric_limits<Extended>::quiet_NaN());
+        QCOMPARE(e.box.text, QString());
+        QCOMPARE(e.model.AsFloat(), 0.0L);
     }
 
     void blankIfZero() {
@@ -281,13 +343,11 @@ private slots:
         QCOMPARE(e.box.text, QStringLiteral("1.0000000"));
         e.model.SetAsFloat(5e-7L);
         QCOMPARE(e.box.text, QString());
-        QCOMPARE(e.model.AsFloat(), 0.0L);
-        // Written while the text was empty already, it stays stored until the next reading.
-        e.model.SetAsFloat(5e-7L);
+        // Shown blank, the value itself stays.
         QCOMPARE(e.model.AsFloat(), 5e-7L);
         e.Leave();
         QCOMPARE(e.box.text, QString());
-        QCOMPARE(e.model.AsFloat(), 0.0L);
+        QCOMPARE(e.model.AsFloat(), 5e-7L);
         e.model.SetAsFloat(2e-6L);
         QCOMPARE(e.box.text, QStringLiteral("0.0000020"));
 
@@ -448,14 +508,15 @@ private slots:
         QCOMPARE(e.box.text, shown);
     }
 
-    void groupedIntegersReadBackAsZero() {
-        // Left to the implementer: TextToInt does not accept the grouped form, so the next focus
-        // loss shows 0 (the program never turns Commas on).
+    void groupedIntegersKeepTheirValue() {
+        // TextToInt does not accept the grouped form; a grouped text the user has not changed is
+        // never read back, so the value stays.
         Edit3 e(etInteger);
         e.model.SetAsInteger(1234);
         e.model.SetCommas(true);
         QCOMPARE(e.box.text, QStringLiteral("1,234"));
-        QCOMPARE(e.model.AsInteger(), 0);
+        e.Leave();
+        QCOMPARE(e.model.AsInteger(), 1234);
     }
 
     void zeroPadWidthLimits() {
@@ -476,10 +537,10 @@ private slots:
         QCOMPARE(e.box.text, QStringLiteral("1.25"));
         e.model.SetDecimals(1);
         QCOMPARE(e.box.text, QStringLiteral("1.3"));
-        QCOMPARE(e.model.AsFloat(), 1.3L);
+        QCOMPARE(e.model.AsFloat(), 1.25L);
         e.model.SetDecimals(300);
         QCOMPARE(e.model.Decimals(), 255);
-        QCOMPARE(e.box.text, QStringLiteral("1.300000000000000000"));
+        QCOMPARE(e.box.text, QStringLiteral("1.250000000000000000"));
         Edit3 i(etInteger);
         i.model.SetAsInteger(5);
         const int writes = i.box.writes;
@@ -516,7 +577,7 @@ private slots:
         QTest::newRow("real to real")
             << etReal << "-2.5" << etPosReal << "-2.5000" << 0 << -2.5L << 0.0;
         QTest::newRow("real to date")
-            << etReal << "2.75" << etDate << "1/1/1900" << 0 << 2.0L << 2.0;
+            << etReal << "2.75" << etDate << "1/1/1900" << 0 << 2.75L << 2.75;
         QTest::newRow("real to time")
             << etReal << "0.75" << etTime << "18:00" << 0 << 0.75L << 0.75;
         QTest::newRow("real to currency")
@@ -539,8 +600,8 @@ private slots:
         QTest::newRow("date to integer")
             << etDate << "12/31/1899" << etInteger << "0" << 0 << 0.0L << 0.0;
         QTest::newRow("date to time")
-            << etDate << "12/31/1899" << etTime << "0:00" << 0 << 0.0L << 0.0;
-        QTest::newRow("time to date") << etTime << "18:00" << etDate << "" << 0 << 0.0L << 0.0;
+            << etDate << "12/31/1899" << etTime << "0:00" << 0 << 1.0L << 1.0;
+        QTest::newRow("time to date") << etTime << "18:00" << etDate << "" << 0 << 0.75L << 0.75;
         QTest::newRow("currency to integer")
             << etCurrency << "0.05" << etPositive << "5" << 5 << 5.0L << 0.0;
         QTest::newRow("currency to real")
@@ -579,17 +640,34 @@ private slots:
         QCOMPARE(e.model.AsFloat(), 2.0L);
     }
 
+    void floatThatDoesNotFitIn32Bits_data() {
+        QTest::addColumn<Extended>("value");
+        QTest::addColumn<TEditType>("to");
+        QTest::addColumn<bool>("carried");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("3e9 to integer") << 3e9L << etInteger << false << "0";
+        QTest::newRow("999999999999 to positive") << 999999999999.0L << etPositive << false << "0";
+        QTest::newRow("-3e9 to integer") << -3e9L << etInteger << false << "0";
+        QTest::newRow("3e7 to currency") << 3e7L << etCurrency << false << "0.00";
+        QTest::newRow("largest whole number") << 2147483647.4L << etInteger << true << "2147483647";
+        QTest::newRow("smallest whole number")
+            << -2147483648.5L << etInteger << true << "-2147483648";
+        QTest::newRow("half to even") << 2.5L << etInteger << true << "2";
+    }
     void floatThatDoesNotFitIn32Bits() {
+        // The kind changes whatever the value; one that does not fit leaves 0 behind.
+        QFETCH(Extended, value);
+        QFETCH(TEditType, to);
+        QFETCH(bool, carried);
+        QFETCH(QString, shown);
         Edit3 e(etReal);
-        e.model.SetAsFloat(3e9L);
-        QVERIFY_THROWS_EXCEPTION(EInvalidOp, e.model.SetEditType(etInteger));
-        Edit3 m(etReal);
-        m.model.SetAsFloat(3e7L);
-        QVERIFY_THROWS_EXCEPTION(EInvalidOp, m.model.SetEditType(etCurrency));
-        Edit3 ok(etReal);
-        ok.model.SetAsFloat(2147483647.4L);
-        ok.model.SetEditType(etInteger);
-        QCOMPARE(ok.model.AsInteger(), INT_MAX);
+        e.model.SetAsFloat(value);
+        QCOMPARE(e.model.SetEditType(to), carried);
+        QCOMPARE(e.model.EditType(), to);
+        QCOMPARE(e.box.text, shown);
+        if (!carried)
+            QCOMPARE(TVKMEditModel::CarryOverError(),
+                     QStringLiteral("Invalid floating point operation"));
     }
 
     void commaLocaleRoundTrip() {

@@ -29,16 +29,35 @@ TEST(NormalBelow, PublishedApproximation) {
     EXPECT_NEAR(static_cast<double>(NormalBelow(0, 1, 0)), 0.5000000005, 1e-10);
 }
 
-TEST(NormalBelow, PracticallyZeroDeviationGivesZero) {
-    for (Extended sd : {0.0L, 0.000009L, 0.00001L, -0.000009L})
-        EXPECT_EQ(NormalBelow(5, sd, 7), 0) << static_cast<double>(sd);
+TEST(NormalBelow, AnyPositiveDeviationIsComputed) {
+    // mu 0.00002, sigma 0.000005: X = 0.00003 lies two deviations above the mean.
+    EXPECT_EQ(Shown(NormalBelow(0.00002L, 0.000005L, 0.00003L)), 0.9772499L);
+    EXPECT_EQ(Shown(NormalBelow(0, 1e-300L, 1e-300L)), 0.8413447L);
+    EXPECT_EQ(Shown(NormalBelow(0, 1e-4900L, -1e-4900L)), 0.1586553L);
+}
+
+TEST(NormalBelow, ZeroDeviationIsTheLimitOfANarrowingBell) {
+    const struct {
+        Extended x, below;
+    } cases[] = {{4.999L, 0}, {5, 0.5L}, {5.001L, 1}, {-1e4000L, 0}, {1e4000L, 1}};
+    for (const auto &c : cases)
+        EXPECT_EQ(NormalBelow(5, 0, c.x), c.below) << static_cast<double>(c.x);
 }
 
 TEST(NormalBelow, FarTailsAreExactlyZeroOrOne) {
-    // z * z leaves the extended range here: the density is 0.
-    EXPECT_EQ(NormalBelow(0, 1, 1e3000L), 1);
-    EXPECT_EQ(NormalBelow(0, 1, -1e3000L), 0);
-    EXPECT_THROW(NormalBelow(-1e4932L, 1, 1e4932L), EMathOverflow);
+    const struct {
+        Extended mean, sd, x, below;
+    } cases[] = {
+        {0, 1, 1e3000L, 1},        // z * z leaves the extended range: the density is 0
+        {0, 1, -1e3000L, 0},       //
+        {-1e4932L, 1, 1e4932L, 1}, // X - Mean leaves the range
+        {1e4932L, 1, -1e4932L, 0}, //
+        {0, 1e-4900L, 1e100L, 1},  // z leaves the range
+        {0, 1e-4900L, -1e100L, 0}, //
+        {0.00002L, 1e-20L, 0.00003L, 1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NormalBelow(c.mean, c.sd, c.x), c.below) << static_cast<double>(c.x);
 }
 
 TEST(InverseNormal, PublishedApproximation) {
@@ -62,9 +81,17 @@ TEST(InverseNormal, OutsideTheOpenIntervalGivesZero) {
         EXPECT_EQ(InverseNormal(lower, 3, 2, 1), 0);
         EXPECT_EQ(InverseNormal(lower, 3, 2, -0.5L), 0);
         EXPECT_EQ(InverseNormal(lower, 3, 2, 1.5L), 0);
-        EXPECT_EQ(InverseNormal(lower, 3, 0, 0.3L), 0);
-        EXPECT_EQ(InverseNormal(lower, 3, 0.00001L, 0.3L), 0);
+        EXPECT_EQ(InverseNormal(lower, 3, 0, 0), 0);
+        EXPECT_EQ(InverseNormal(lower, 3, 0, 1), 0);
     }
+}
+
+TEST(InverseNormal, ZeroDeviationAnswersTheMean) {
+    for (bool lower : {true, false})
+        for (Extended p : {1e-4000L, 0.3L, 0.5L, 0.999L})
+            EXPECT_EQ(InverseNormal(lower, 3, 0, p), 3) << lower << " " << static_cast<double>(p);
+    // A tiny deviation is a deviation: the answer moves off the mean by it.
+    EXPECT_EQ(Shown(InverseNormal(true, 3, 0.00001L, 0.975L)), 3.0000196L);
 }
 
 TEST(InverseNormal, ProbabilityWhoseSquareUnderflows) {
