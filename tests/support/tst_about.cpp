@@ -1,6 +1,7 @@
 // The about box: its version text, its seven lines of system information, its keys and its mail
 // and web buttons. Nothing is ever handed to the desktop.
 
+#include "FakeOpener.h"
 #include "MessageScript.h"
 #include "VKMAbout2.h"
 #include "VKMGlobals.h"
@@ -38,6 +39,8 @@ private slots:
 
     void makerButtons_data();
     void makerButtons();
+    void desktopOpenerVerdict_data();
+    void desktopOpenerVerdict();
 };
 
 void TestAbout::initTestCase() {
@@ -282,6 +285,44 @@ void TestAbout::makerButtons() {
         QCOMPARE(script.Messages().first().text, warning);
     }
     QVERIFY(box.isVisible());
+}
+
+void TestAbout::desktopOpenerVerdict_data() {
+    QTest::addColumn<bool>("mail");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("mailer found") << true << 0 << QString();
+    QTest::newRow("no mailer") << true << 3 << "Default Mailer not found";
+    QTest::newRow("browser found") << false << 0 << QString();
+    QTest::newRow("no browser") << false << 3 << "Default Browser not found";
+}
+
+void TestAbout::desktopOpenerVerdict() {
+#if !defined(Q_OS_UNIX) || defined(Q_OS_DARWIN)
+    QSKIP("this platform hands addresses over through QDesktopServices");
+#else
+    QFETCH(bool, mail);
+    QFETCH(int, exitCode);
+    QFETCH(QString, warning);
+
+    // The real hand-off, to an opener that finds a program or does not.
+    const TFakeOpener opener(exitCode);
+    TMessageScript script;
+    if (!warning.isEmpty())
+        script.Answer(mbOk);
+    TAboutBox2 box;
+    box.open();
+    QTest::mouseClick(mail ? box.EmailBtn : box.WebBtn, Qt::LeftButton);
+    QCOMPARE(opener.Arguments(),
+             QStringList{mail ? QStringLiteral("mailto:info@vkm-consultancy.example")
+                              : QStringLiteral("https://www.vkm-consultancy.example/")});
+    QVERIFY(script.Finished());
+    QCOMPARE(script.Messages().size(), warning.isEmpty() ? 0 : 1);
+    if (!warning.isEmpty())
+        QCOMPARE(script.Messages().first().text, warning);
+    QVERIFY(box.isVisible());
+#endif
 }
 
 QTEST_MAIN(TestAbout)
