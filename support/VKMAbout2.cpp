@@ -263,9 +263,9 @@ void TAboutBox2::CreateControls() {
     OKButton->setDefault(true);
     OKButton->setGeometry(251, 326, 64, 40);
 
-    connect(EmailBtn, &QPushButton::clicked, this, &TAboutBox2::EmailBtnClick);
-    connect(WebBtn, &QPushButton::clicked, this, &TAboutBox2::WebBtnClick);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    ConnectCommand(EmailBtn, &QPushButton::clicked, this, &TAboutBox2::EmailBtnClick);
+    ConnectCommand(WebBtn, &QPushButton::clicked, this, &TAboutBox2::WebBtnClick);
+    ConnectCommand(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     OKButton->setFocus();
 }
 
@@ -297,21 +297,17 @@ void TAboutBox2::FormCreate() {
 }
 
 void TAboutBox2::EmailBtnClick() {
-    RunCommand([] {
-        if (!OpenURL(ukMailTo, MakerAddresses().EMail))
-            WarningBox(QStringLiteral("Default Mailer not found"));
-    });
+    if (!OpenURL(ukMailTo, MakerAddresses().EMail))
+        WarningBox(QStringLiteral("Default Mailer not found"));
 }
 
 void TAboutBox2::WebBtnClick() {
-    RunCommand([] {
-        // An address that names its secure scheme keeps it; any other is opened as http.
-        const QString site = MakerAddresses().WebSite;
-        const TURLKind kind =
-            site.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ? ukHTTPS : ukHTTP;
-        if (!OpenURL(kind, site))
-            WarningBox(QStringLiteral("Default Browser not found"));
-    });
+    // An address that names its secure scheme keeps it; any other is opened as http.
+    const QString site = MakerAddresses().WebSite;
+    const TURLKind kind =
+        site.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ? ukHTTPS : ukHTTP;
+    if (!OpenURL(kind, site))
+        WarningBox(QStringLiteral("Default Browser not found"));
 }
 
 bool TAboutBox2::FormKeyDown(const QKeyEvent *event) {
