@@ -12,9 +12,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 class TestAbout : public QObject {
@@ -32,6 +35,8 @@ private slots:
     void statsLines();
     void boxShowsRecordAndMachine();
 
+    void everyStatsLineShows_data();
+    void everyStatsLineShows();
     void keys_data();
     void keys();
     void showAboutBoxResult_data();
@@ -143,7 +148,8 @@ void TestAbout::statsLines() {
 void TestAbout::boxShowsRecordAndMachine() {
     TAboutBox2 box;
     QCOMPARE(box.windowTitle(), QStringLiteral("VKM About Box"));
-    QCOMPARE(box.size(), QSize(325, 369));
+    QCOMPARE(box.width(), 325);
+    QVERIFY(box.height() >= 369);
     QCOMPARE(box.ProductName->text(), QStringLiteral("VKM VED Arorerud"));
     QCOMPARE(box.ProductName->LabelStyle(), lsRecessed);
     QCOMPARE(box.Version->text(), QStringLiteral("1.0.1.58"));
@@ -165,6 +171,55 @@ void TestAbout::boxShowsRecordAndMachine() {
     }
     QVERIFY(!lines[0].endsWith(QStringLiteral("\t0 KB")));
     QVERIFY(lines[3].length() > QStringLiteral("Processor Type: \t\t").length());
+}
+
+void TestAbout::everyStatsLineShows_data() {
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<bool>("elided");
+
+    QTest::newRow("short") << "Debian GNU/Linux 12" << false;
+    QTest::newRow("long system name")
+        << "Debian GNU/Linux 12 (bookworm), kernel 6.18.44-fc-v1782 #1 SMP PREEMPT_DYNAMIC" << true;
+}
+
+void TestAbout::everyStatsLineShows() {
+    QFETCH(QString, system);
+    QFETCH(bool, elided);
+
+    TSystemFacts facts;
+    facts.TotalMemory = 65536ull * 1024;
+    facts.FreeMemory = 1024ull * 1024;
+    facts.Processor = QStringLiteral("AMD EPYC");
+    facts.SystemVersion = system;
+    facts.Organization = QStringLiteral("VKM Consultancy");
+    facts.Owner = QStringLiteral("Jane Q. Owner");
+    TAboutBox2 box;
+    box.ShowStats(facts);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    // Seven lines, none wrapped, the last one inside the box without scrolling.
+    QTextDocument *document = box.Stats->document();
+    QCOMPARE(document->blockCount(), 7);
+    QCOMPARE(document->lineCount(), 7);
+    QTextCursor last(document->lastBlock());
+    QVERIFY(box.Stats->cursorRect(last).bottom() <= box.Stats->viewport()->height());
+    QCOMPARE(box.Stats->verticalScrollBar()->maximum(), 0);
+    QVERIFY(document->lastBlock().text().endsWith(QStringLiteral("Jane Q. Owner")));
+
+    const QString systemLine = document->findBlockByNumber(4).text();
+    QVERIFY(systemLine.startsWith(QStringLiteral("Windows Version: \t\t")));
+    QCOMPARE(systemLine.endsWith(QChar(0x2026)), elided);
+    QCOMPARE(box.Stats->toolTip().contains(system), elided);
+    if (!elided)
+        QCOMPARE(systemLine, QStringLiteral("Windows Version: \t\t") + system);
+    // What shows fits the box's width.
+    const QFontMetrics metrics(box.Stats->font());
+    const QString value = systemLine.mid(systemLine.lastIndexOf(QLatin1Char('\t')) + 1);
+    QTextCursor end(document->findBlockByNumber(4));
+    end.movePosition(QTextCursor::EndOfBlock);
+    QVERIFY2(box.Stats->cursorRect(end).right() <= box.Stats->viewport()->width(),
+             qPrintable(value));
 }
 
 void TestAbout::keys_data() {
