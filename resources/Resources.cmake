@@ -38,6 +38,9 @@ add_dependencies(zevira zevira_files)
 
 # Installation: the program's folder is <prefix>/lib/zevira, started through <prefix>/bin/zevira
 # (a symbolic link; the program resolves it to find its folder), with a desktop entry and an icon.
+# The link and the desktop entry are made when installing, for the prefix given then (which
+# `cmake --install --prefix` may change), and both are listed in install_manifest.txt so that
+# whoever removes the installation by its manifest removes them too.
 set(ZEVIRA_INSTALL_FOLDER lib/zevira)
 install(TARGETS zevira RUNTIME DESTINATION ${ZEVIRA_INSTALL_FOLDER} BUNDLE DESTINATION .)
 install(FILES ${ZEVIRA_HELP_FILE} ${ZEVIRA_TEXT_FILES} DESTINATION ${ZEVIRA_INSTALL_FOLDER})
@@ -47,6 +50,25 @@ install(CODE "
     file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
     file(REMOVE \"\${link}\")
     file(CREATE_LINK ../${ZEVIRA_INSTALL_FOLDER}/zevira \"\${link}\" SYMBOLIC)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${link}\")
 ")
-install(FILES ${ZEVIRA_RESOURCES}/zevira.desktop DESTINATION share/applications)
+# The desktop starts the program by its absolute path: the prefix's bin folder need not be on
+# the PATH. The path is quoted and escaped as desktop entries require when it holds a space or
+# another reserved character.
+install(CODE "
+    set(exec \"\${CMAKE_INSTALL_PREFIX}/bin/zevira\")
+    if(exec MATCHES \"[] \\t\\n\\\"'\\\\\\\\><~|&;\$*?#()`[]\")
+        string(REPLACE \"\\\\\\\\\" \"\\\\\\\\\\\\\\\\\" exec \"\${exec}\")
+        string(REPLACE \"\\\"\" \"\\\\\\\\\\\"\" exec \"\${exec}\")
+        string(REPLACE \"`\" \"\\\\\\\\`\" exec \"\${exec}\")
+        string(REPLACE \"\$\" \"\\\\\\\\\$\" exec \"\${exec}\")
+        set(exec \"\\\"\${exec}\\\"\")
+    endif()
+    string(REPLACE \"%\" \"%%\" exec \"\${exec}\")
+    set(ZEVIRA_EXEC \"\${exec}\")
+    configure_file(\"${ZEVIRA_RESOURCES}/zevira.desktop.in\"
+                   \"${CMAKE_CURRENT_BINARY_DIR}/install/zevira.desktop\" @ONLY)
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE
+         FILES \"${CMAKE_CURRENT_BINARY_DIR}/install/zevira.desktop\")
+")
 install(FILES ${ZEVIRA_RESOURCES}/zevira.svg DESTINATION share/icons/hicolor/scalable/apps)

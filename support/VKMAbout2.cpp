@@ -17,6 +17,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 
 #include "VKMGlobals.h"
 
@@ -189,8 +190,15 @@ TAboutBox2::TAboutBox2(QWidget *parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("VKM About Box"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     CreateControls();
+    // Where the desktop's font is taller than the box was drawn for, the system lines and the
+    // buttons under them move down and the box grows, so that all seven lines show.
+    const int grow = std::max(0, StatsHeightNeeded() - Stats->height());
+    Stats->resize(Stats->width(), Stats->height() + grow);
+    for (QWidget *below : {static_cast<QWidget *>(EmailBtn), static_cast<QWidget *>(WebBtn),
+                           static_cast<QWidget *>(LMDLImage1), static_cast<QWidget *>(OKButton)})
+        below->move(below->x(), below->y() + grow);
+    setFixedSize(325, 369 + grow);
     FormCreate();
-    setFixedSize(325, 369);
     // The box sees every key before its controls do.
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
@@ -236,6 +244,10 @@ void TAboutBox2::CreateControls() {
     statsFont.setPointSize(8);
     Stats->setFont(statsFont);
     Stats->setGeometry(10, 217, 305, 101);
+    Stats->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Stats->setWordWrapMode(QTextOption::NoWrap);
+    Stats->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Stats->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette statsPalette = Stats->palette();
     statsPalette.setColor(QPalette::Base, statsPalette.color(QPalette::Button));
     Stats->setPalette(statsPalette);
@@ -263,17 +275,26 @@ void TAboutBox2::CreateControls() {
     OKButton->setDefault(true);
     OKButton->setGeometry(251, 326, 64, 40);
 
-    connect(EmailBtn, &QPushButton::clicked, this, &TAboutBox2::EmailBtnClick);
-    connect(WebBtn, &QPushButton::clicked, this, &TAboutBox2::WebBtnClick);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    ConnectCommand(EmailBtn, &QPushButton::clicked, this, &TAboutBox2::EmailBtnClick);
+    ConnectCommand(WebBtn, &QPushButton::clicked, this, &TAboutBox2::WebBtnClick);
+    ConnectCommand(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     OKButton->setFocus();
 }
 
 void TAboutBox2::FormCreate() {
-    const QStringList lines = StatsLines(CurrentSystemFacts());
-    Stats->setPlainText(lines.join(QLatin1Char('\n')));
+    ShowStats(CurrentSystemFacts());
+    const TVersionRecord record = ProgramVersionRecord();
+    Comments->setText(record.Comments);
+    ProductName->setText(record.ProductName);
+    Version->setText(record.FileVersion);
+    Copyright->setText(record.Copyright);
+}
+
+void TAboutBox2::ShowStats(const TSystemFacts &Facts) {
+    const QStringList lines = StatsLines(Facts);
     // Two tab stops line the values up: the labels followed by two tabs end before the first,
-    // the longer ones followed by one tab before the second.
+    // the longer ones followed by one tab before the second, so every value starts at the
+    // second.
     const QFontMetrics metrics(Stats->font());
     int first = 0;
     int second = 0;
@@ -289,29 +310,44 @@ void TAboutBox2::FormCreate() {
                     QTextOption::Tab(second, QTextOption::LeftTab)});
     Stats->document()->setDefaultTextOption(option);
 
-    const TVersionRecord record = ProgramVersionRecord();
-    Comments->setText(record.Comments);
-    ProductName->setText(record.ProductName);
-    Version->setText(record.FileVersion);
-    Copyright->setText(record.Copyright);
+    // A value too long for its line (a long system name) is cut short with an ellipsis, never
+    // wrapped onto the next line; the tool tip then shows every line whole.
+    const int margin = int(std::ceil(Stats->document()->documentMargin()));
+    const int room = Stats->contentsRect().width() - 2 * margin - second - Stats->cursorWidth();
+    QStringList shown;
+    QStringList whole;
+    bool cut = false;
+    for (const QString &line : lines) {
+        const int valueAt = line.lastIndexOf(QLatin1Char('\t')) + 1;
+        const QString value = line.mid(valueAt);
+        const QString elided = metrics.elidedText(value, Qt::ElideRight, room);
+        cut = cut || elided != value;
+        shown << line.left(valueAt) + elided;
+        whole << line.left(valueAt).trimmed() + QLatin1Char(' ') + value;
+    }
+    Stats->setPlainText(shown.join(QLatin1Char('\n')));
+    Stats->setToolTip(cut ? whole.join(QLatin1Char('\n')) : QString());
+}
+
+int TAboutBox2::StatsHeightNeeded() const {
+    // Seven lines of the box's font, its document margins and its frame: all shown at once.
+    const QFontMetrics metrics(Stats->font());
+    const int margin = int(std::ceil(Stats->document()->documentMargin()));
+    return StatsLineCount * metrics.lineSpacing() + 2 * margin + 2 * Stats->frameWidth() + 1;
 }
 
 void TAboutBox2::EmailBtnClick() {
-    RunCommand([] {
-        if (!OpenURL(ukMailTo, MakerAddresses().EMail))
-            WarningBox(QStringLiteral("Default Mailer not found"));
-    });
+    if (!OpenURL(ukMailTo, MakerAddresses().EMail))
+        WarningBox(QStringLiteral("Default Mailer not found"));
 }
 
 void TAboutBox2::WebBtnClick() {
-    RunCommand([] {
-        // An address that names its secure scheme keeps it; any other is opened as http.
-        const QString site = MakerAddresses().WebSite;
-        const TURLKind kind =
-            site.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ? ukHTTPS : ukHTTP;
-        if (!OpenURL(kind, site))
-            WarningBox(QStringLiteral("Default Browser not found"));
-    });
+    // An address that names its secure scheme keeps it; any other is opened as http.
+    const QString site = MakerAddresses().WebSite;
+    const TURLKind kind =
+        site.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ? ukHTTPS : ukHTTP;
+    if (!OpenURL(kind, site))
+        WarningBox(QStringLiteral("Default Browser not found"));
 }
 
 bool TAboutBox2::FormKeyDown(const QKeyEvent *event) {

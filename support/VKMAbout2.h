@@ -93,6 +93,12 @@ public:
     void EmailBtnClick();
     void WebBtnClick();
 
+    // Fills Stats with the seven lines for Facts, each on one line: a value too long for the box
+    // is elided and the tool tip then holds every line in full.
+    void ShowStats(const TSystemFacts &Facts);
+
+    static constexpr int StatsLineCount = 7;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -101,6 +107,7 @@ protected:
 private:
     void CreateControls();
     void FormCreate();
+    int StatsHeightNeeded() const;
     // True when the key was the box's own.
     bool FormKeyDown(const QKeyEvent *event);
 };

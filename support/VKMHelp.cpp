@@ -22,8 +22,10 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -67,16 +69,8 @@ THelpForm *OpenHelpWindow() {
         THelpForm *window = form;
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, [window] { delete window; });
     }
-    // A modal dialog blocks every other window: help asked for from inside one must then be
-    // modal itself to be usable.
-    const QWidget *modal = QApplication::activeModalWidget();
-    const Qt::WindowModality modality =
-        modal && modal != form ? Qt::ApplicationModal : Qt::NonModal;
-    if (form->windowModality() != modality) {
-        form->hide();
-        form->setWindowModality(modality);
-    }
     form->show();
+    form->FollowModalWindow();
     form->raise();
     form->activateWindow();
     return form;
@@ -202,25 +196,62 @@ THelpForm::THelpForm(std::unique_ptr<THelpFile> HelpFile, QWidget *parent)
         bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("&Forward"));
     QAction *home =
         bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("C&ontents"));
+    back->setShortcuts(QKeySequence::Back);
+    forward->setShortcuts(QKeySequence::Forward);
     back->setEnabled(false);
     forward->setEnabled(false);
-    connect(back, &QAction::triggered, m_browser, &QTextBrowser::backward);
-    connect(forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
-    connect(home, &QAction::triggered, this, [this] {
+    ConnectCommand(back, &QAction::triggered, m_browser, &QTextBrowser::backward);
+    ConnectCommand(forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
+    ConnectCommand(home, &QAction::triggered, this, [this] {
         ShowPane(hpContents);
         ShowTopic(m_helpFile->HomeUrl());
     });
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-    connect(m_browser, &QTextBrowser::sourceChanged, this, &THelpForm::TopicChanged);
+    ConnectCommand(m_browser, &QTextBrowser::sourceChanged, this, &THelpForm::TopicChanged);
 
-    connect(engine.contentWidget(), &QHelpContentWidget::linkActivated, this,
-            &THelpForm::ShowTopic);
-    connect(engine.contentModel(), &QHelpContentModel::contentsCreated, this,
-            [this] { TopicChanged(m_browser->source()); });
+    ConnectCommand(engine.contentWidget(), &QHelpContentWidget::linkActivated, this,
+                   &THelpForm::ShowTopic);
+    // The contents open with every chapter expanded: the whole help is one look away.
+    connect(engine.contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
+        m_helpFile->Engine().contentWidget()->expandAll();
+        TopicChanged(m_browser->source());
+    });
+    if (!engine.contentModel()->isCreatingContents())
+        engine.contentWidget()->expandAll();
 
     setWindowTitle(QStringLiteral("VKM VED Arorerud Help"));
     resize(820, 560);
+}
+
+void THelpForm::FollowModalWindow() {
+    QWindow *window = windowHandle();
+    if (!window)
+        return;
+    QWindow *owner = nullptr;
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        QWindow *modalWindow = modal->window()->windowHandle();
+        // A box the help window itself opened stays in front of it, as any box does.
+        if (modalWindow && modalWindow != window &&
+            !window->isAncestorOf(modalWindow, QWindow::IncludeTransients))
+            owner = modalWindow;
+    }
+    disconnect(m_ownerHidden);
+    window->setTransientParent(owner);
+    if (owner)
+        // When the dialog goes, the help window follows the dialog under it, or stands alone.
+        m_ownerHidden = connect(owner, &QWindow::visibleChanged, this, [this](bool visible) {
+            if (!visible)
+                QTimer::singleShot(0, this, &THelpForm::FollowModalWindow);
+        });
+}
+
+bool THelpForm::event(QEvent *event) {
+    // A dialog opened while the help is up would block it: the help window joins that dialog
+    // instead, once the dialog is on the screen.
+    if (event->type() == QEvent::WindowBlocked)
+        QTimer::singleShot(0, this, &THelpForm::FollowModalWindow);
+    return QMainWindow::event(event);
 }
 
 THelpForm::~THelpForm() {
@@ -239,16 +270,17 @@ QWidget *THelpForm::CreateIndexPane() {
     layout->addWidget(label);
     layout->addWidget(m_lookFor);
     layout->addWidget(index);
-    connect(m_lookFor, &QLineEdit::textChanged, index,
-            [index](const QString &text) { index->filterIndices(text); });
-    connect(m_lookFor, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
-    connect(index, &QHelpIndexWidget::documentActivated, this,
-            [this](const QHelpLink &document) { ShowTopic(document.url); });
-    connect(index, &QHelpIndexWidget::documentsActivated, this,
-            [this](const QList<QHelpLink> &documents) {
-                if (!documents.isEmpty())
-                    ShowTopic(documents.first().url);
-            });
+    ConnectCommand(m_lookFor, &QLineEdit::textChanged, index,
+                   [index](const QString &text) { index->filterIndices(text); });
+    ConnectCommand(m_lookFor, &QLineEdit::returnPressed, index,
+                   &QHelpIndexWidget::activateCurrentItem);
+    ConnectCommand(index, &QHelpIndexWidget::documentActivated, this,
+                   [this](const QHelpLink &document) { ShowTopic(document.url); });
+    ConnectCommand(index, &QHelpIndexWidget::documentsActivated, this,
+                   [this](const QList<QHelpLink> &documents) {
+                       if (!documents.isEmpty())
+                           ShowTopic(documents.first().url);
+                   });
     return pane;
 }
 
@@ -258,10 +290,10 @@ QWidget *THelpForm::CreateSearchPane() {
     auto *layout = new QVBoxLayout(pane);
     layout->addWidget(search->queryWidget());
     layout->addWidget(search->resultWidget(), 1);
-    connect(search->queryWidget(), &QHelpSearchQueryWidget::search, search,
-            [search] { search->search(search->queryWidget()->searchInput()); });
-    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
-            &THelpForm::ShowTopic);
+    ConnectCommand(search->queryWidget(), &QHelpSearchQueryWidget::search, search,
+                   [search] { search->search(search->queryWidget()->searchInput()); });
+    ConnectCommand(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
+                   &THelpForm::ShowTopic);
     return pane;
 }
 

@@ -91,6 +91,14 @@ public:
     QString TopicTitle() const;
     THelpFile &HelpFile() { return *m_helpFile; }
 
+    // Keeps the help window usable while a modal dialog is open: it becomes a window of that
+    // dialog, which the dialog does not block, and it is not modal itself, so it never blocks the
+    // dialog. With no dialog open it is a window of its own.
+    void FollowModalWindow();
+
+protected:
+    bool event(QEvent *event) override;
+
 private:
     QWidget *CreateIndexPane();
     QWidget *CreateSearchPane();
@@ -100,10 +108,12 @@ private:
     QTabWidget *m_panes = nullptr;
     QLineEdit *m_lookFor = nullptr;
     THelpBrowser *m_browser = nullptr;
+    QMetaObject::Connection m_ownerHidden;
 };
 
 // The help commands. Each opens the help window (or brings it to the front) and returns false,
-// after a warning box, when the help file cannot be read.
+// after a warning box, when the help file cannot be read. The help window is never modal: asked
+// for from a dialog, it opens beside the dialog and both stay usable.
 bool ShowHelpContents();
 // The index and the search, with the focus in the index's "Look for" field.
 bool ShowHelpIndex();

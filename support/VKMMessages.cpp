@@ -7,11 +7,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -30,6 +34,16 @@ TMessageButton ButtonOf(QMessageBox::StandardButton button) {
     default:
         return mbNone;
     }
+}
+
+// The width a title bar needs to show Title whole: the text in the bold face window managers
+// commonly use, with room for the window's icon and its three buttons on either side.
+int TitleBarWidth(const QString &title) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const int bar = std::max(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight),
+                             QFontMetrics(font).height() + 8);
+    return QFontMetrics(font).horizontalAdvance(title) + 6 * bar;
 }
 
 class TScreenResponder : public TMessageResponder {
@@ -60,16 +74,21 @@ public:
         edit->setMaxLength(MaxInputLength);
         edit->setText(request.text);
         edit->selectAll();
-        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 36);
         auto *buttons =
             new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        ConnectCommand(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        ConnectCommand(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
         auto *layout = new QVBoxLayout(&dialog);
         layout->addWidget(prompt);
         layout->addWidget(edit);
         layout->addWidget(buttons);
         layout->setSizeConstraint(QLayout::SetFixedSize);
+        // The window is wide enough for its whole title as the window manager draws it, beside
+        // the title bar's icon and buttons, and never narrower than 36 characters of the field.
+        const QMargins margins = layout->contentsMargins();
+        edit->setMinimumWidth(
+            std::max(edit->fontMetrics().averageCharWidth() * 36,
+                     TitleBarWidth(request.caption) - margins.left() - margins.right()));
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return edit->text();

@@ -1,15 +1,66 @@
 #include "VKMURL.h"
 
-#include <QDesktopServices>
 #include <QDir>
 
 #include <utility>
 
-namespace {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 
-bool OpenOnDesktop(const QUrl &url) {
-    return QDesktopServices::openUrl(url);
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
+
+bool OpenOnDesktop(const QUrl &Url) {
+    // The desktop's opener tells by its exit code whether it found a program for the address;
+    // asking Qt to open it only tells whether the opener started. The address is its single
+    // argument, never a command line, so no character of it can change what runs.
+    auto *opener = new QProcess();
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({QString::fromUtf8(Url.toEncoded())});
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->setStandardInputFile(QProcess::nullDevice());
+
+    enum { Waiting, Opened, Failed } outcome = Waiting;
+    QEventLoop loop;
+    QObject::connect(opener, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            outcome = Failed;
+            loop.quit();
+        }
+    });
+    QObject::connect(
+        opener, &QProcess::finished, &loop, [&](int exitCode, QProcess::ExitStatus status) {
+            outcome = status == QProcess::NormalExit && exitCode == 0 ? Opened : Failed;
+            loop.quit();
+        });
+    // The window stays responsive while the opener decides, which takes it a moment.
+    QTimer::singleShot(OpenerTimeout, &loop, &QEventLoop::quit);
+    opener->start();
+    // An opener that is not there fails at once, before the loop would run.
+    if (outcome == Waiting)
+        loop.exec();
+
+    if (outcome == Waiting) {
+        // Some openers run the browser they found in the foreground: that one is open. Left to
+        // run; deleting the process would end it.
+        QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+        return true;
+    }
+    opener->deleteLater();
+    return outcome == Opened;
 }
+
+#else
+
+#include <QDesktopServices>
+
+bool OpenOnDesktop(const QUrl &Url) {
+    return QDesktopServices::openUrl(Url);
+}
+
+#endif
+
+namespace {
 
 TShellOpener &CurrentOpener() {
     static TShellOpener opener = OpenOnDesktop;

@@ -1,8 +1,10 @@
 #pragma once
 // Hands files and internet addresses to the desktop, which opens them with the program the user
-// has chosen for them (browser, mail program, viewer). The hand-off goes to the desktop's own
-// handler, never through a command line, so no text can change what is run. Tests replace the
-// handler with TShellOpenerScope.
+// has chosen for them (browser, mail program, viewer). On Linux and the other free Unix desktops
+// the desktop's opener (xdg-open) gets the address as its one argument, never through a command
+// line, so no text can change what is run, and its exit code says whether it found a program;
+// elsewhere the platform's own hand-off (QDesktopServices) says so. Tests replace the handler
+// with TShellOpenerScope, or put an opener of their own on the PATH.
 
 #include <QString>
 #include <QUrl>
@@ -29,6 +31,10 @@ constexpr int ShellFileNotFound = 2;
 constexpr int ShellCannotPassParams = 11;
 constexpr int ShellNoAssociation = 31;
 
+// How long OpenURL waits for the desktop's opener to say whether it found a program, in
+// milliseconds; an opener still running then is taken to have started one.
+constexpr int OpenerTimeout = 10000;
+
 // The show state for a window opened in its normal size.
 constexpr int ShellShowNormal = 1;
 
@@ -40,6 +46,11 @@ QString URLPrefix(TURLKind Kind, const QString &Address);
 // Opens an address with the desktop's handler; true when the desktop accepted it. An empty
 // opener refuses everything.
 using TShellOpener = std::function<bool(const QUrl &)>;
+
+// The desktop's own handler, which takes every hand-off unless a TShellOpenerScope says
+// otherwise. On Linux it waits for the opener's verdict (at most OpenerTimeout) in a local event
+// loop, so the program's windows keep working meanwhile.
+bool OpenOnDesktop(const QUrl &Url);
 
 // Makes Opener take every hand-off while the scope lives; the previous one takes them again after.
 class TShellOpenerScope {

@@ -1,6 +1,7 @@
 // The about box: its version text, its seven lines of system information, its keys and its mail
 // and web buttons. Nothing is ever handed to the desktop.
 
+#include "FakeOpener.h"
 #include "MessageScript.h"
 #include "VKMAbout2.h"
 #include "VKMGlobals.h"
@@ -11,9 +12,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 class TestAbout : public QObject {
@@ -31,6 +35,8 @@ private slots:
     void statsLines();
     void boxShowsRecordAndMachine();
 
+    void everyStatsLineShows_data();
+    void everyStatsLineShows();
     void keys_data();
     void keys();
     void showAboutBoxResult_data();
@@ -38,6 +44,8 @@ private slots:
 
     void makerButtons_data();
     void makerButtons();
+    void desktopOpenerVerdict_data();
+    void desktopOpenerVerdict();
 };
 
 void TestAbout::initTestCase() {
@@ -140,7 +148,8 @@ void TestAbout::statsLines() {
 void TestAbout::boxShowsRecordAndMachine() {
     TAboutBox2 box;
     QCOMPARE(box.windowTitle(), QStringLiteral("VKM About Box"));
-    QCOMPARE(box.size(), QSize(325, 369));
+    QCOMPARE(box.width(), 325);
+    QVERIFY(box.height() >= 369);
     QCOMPARE(box.ProductName->text(), QStringLiteral("VKM VED Arorerud"));
     QCOMPARE(box.ProductName->LabelStyle(), lsRecessed);
     QCOMPARE(box.Version->text(), QStringLiteral("1.0.1.58"));
@@ -162,6 +171,55 @@ void TestAbout::boxShowsRecordAndMachine() {
     }
     QVERIFY(!lines[0].endsWith(QStringLiteral("\t0 KB")));
     QVERIFY(lines[3].length() > QStringLiteral("Processor Type: \t\t").length());
+}
+
+void TestAbout::everyStatsLineShows_data() {
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<bool>("elided");
+
+    QTest::newRow("short") << "Debian GNU/Linux 12" << false;
+    QTest::newRow("long system name")
+        << "Debian GNU/Linux 12 (bookworm), kernel 6.18.44-fc-v1782 #1 SMP PREEMPT_DYNAMIC" << true;
+}
+
+void TestAbout::everyStatsLineShows() {
+    QFETCH(QString, system);
+    QFETCH(bool, elided);
+
+    TSystemFacts facts;
+    facts.TotalMemory = 65536ull * 1024;
+    facts.FreeMemory = 1024ull * 1024;
+    facts.Processor = QStringLiteral("AMD EPYC");
+    facts.SystemVersion = system;
+    facts.Organization = QStringLiteral("VKM Consultancy");
+    facts.Owner = QStringLiteral("Jane Q. Owner");
+    TAboutBox2 box;
+    box.ShowStats(facts);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    // Seven lines, none wrapped, the last one inside the box without scrolling.
+    QTextDocument *document = box.Stats->document();
+    QCOMPARE(document->blockCount(), 7);
+    QCOMPARE(document->lineCount(), 7);
+    QTextCursor last(document->lastBlock());
+    QVERIFY(box.Stats->cursorRect(last).bottom() <= box.Stats->viewport()->height());
+    QCOMPARE(box.Stats->verticalScrollBar()->maximum(), 0);
+    QVERIFY(document->lastBlock().text().endsWith(QStringLiteral("Jane Q. Owner")));
+
+    const QString systemLine = document->findBlockByNumber(4).text();
+    QVERIFY(systemLine.startsWith(QStringLiteral("Windows Version: \t\t")));
+    QCOMPARE(systemLine.endsWith(QChar(0x2026)), elided);
+    QCOMPARE(box.Stats->toolTip().contains(system), elided);
+    if (!elided)
+        QCOMPARE(systemLine, QStringLiteral("Windows Version: \t\t") + system);
+    // What shows fits the box's width.
+    const QFontMetrics metrics(box.Stats->font());
+    const QString value = systemLine.mid(systemLine.lastIndexOf(QLatin1Char('\t')) + 1);
+    QTextCursor end(document->findBlockByNumber(4));
+    end.movePosition(QTextCursor::EndOfBlock);
+    QVERIFY2(box.Stats->cursorRect(end).right() <= box.Stats->viewport()->width(),
+             qPrintable(value));
 }
 
 void TestAbout::keys_data() {
@@ -282,6 +340,44 @@ void TestAbout::makerButtons() {
         QCOMPARE(script.Messages().first().text, warning);
     }
     QVERIFY(box.isVisible());
+}
+
+void TestAbout::desktopOpenerVerdict_data() {
+    QTest::addColumn<bool>("mail");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("mailer found") << true << 0 << QString();
+    QTest::newRow("no mailer") << true << 3 << "Default Mailer not found";
+    QTest::newRow("browser found") << false << 0 << QString();
+    QTest::newRow("no browser") << false << 3 << "Default Browser not found";
+}
+
+void TestAbout::desktopOpenerVerdict() {
+#if !defined(Q_OS_UNIX) || defined(Q_OS_DARWIN)
+    QSKIP("this platform hands addresses over through QDesktopServices");
+#else
+    QFETCH(bool, mail);
+    QFETCH(int, exitCode);
+    QFETCH(QString, warning);
+
+    // The real hand-off, to an opener that finds a program or does not.
+    const TFakeOpener opener(exitCode);
+    TMessageScript script;
+    if (!warning.isEmpty())
+        script.Answer(mbOk);
+    TAboutBox2 box;
+    box.open();
+    QTest::mouseClick(mail ? box.EmailBtn : box.WebBtn, Qt::LeftButton);
+    QCOMPARE(opener.Arguments(),
+             QStringList{mail ? QStringLiteral("mailto:info@vkm-consultancy.example")
+                              : QStringLiteral("https://www.vkm-consultancy.example/")});
+    QVERIFY(script.Finished());
+    QCOMPARE(script.Messages().size(), warning.isEmpty() ? 0 : 1);
+    if (!warning.isEmpty())
+        QCOMPARE(script.Messages().first().text, warning);
+    QVERIFY(box.isVisible());
+#endif
 }
 
 QTEST_MAIN(TestAbout)

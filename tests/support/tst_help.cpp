@@ -6,12 +6,17 @@
 #include "VKMHelp.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexModel>
+#include <QHelpLink>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -42,6 +47,11 @@ private slots:
     void focusedControlOpensItsTopic();
     void unknownContextShowsContents();
     void indexFindsATopic();
+    void indexEntries_data();
+    void indexEntries();
+    void contentsOpenExpanded();
+    void helpAskedForInADialog();
+    void dialogOpenedOverTheHelp();
     void newerHelpFileReplacesTheCatalogue();
 
     void unusableHelpFile_data();
@@ -264,6 +274,141 @@ void TestHelp::indexFindsATopic() {
     QTest::keyClicks(lookFor, QStringLiteral("overflow"));
     QTest::keyClick(lookFor, Qt::Key_Return);
     QTRY_COMPARE(form->CurrentTopic().fileName(), QStringLiteral("limits.html"));
+}
+
+void TestHelp::indexEntries_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("page");
+
+    const struct {
+        const char *keyword;
+        const char *page;
+    } entries[] = {
+        {"F1", "keyboard.html"},
+        {"context help", "keyboard.html"},
+        {"keys", "keyboard.html"},
+        {"shortcuts", "keyboard.html"},
+        {"copy", "answer.html"},
+        {"Ctrl+C", "answer.html"},
+        {"About", "menus.html"},
+        {"Readme", "menus.html"},
+        {"licence", "menus.html"},
+        {"license", "menus.html"},
+        {"exit", "menus.html"},
+        {"Alt+F4", "keyboard.html"},
+        {"messages", "messages.html"},
+        {"error messages", "messages.html"},
+        {"standard deviation of 0", "distributions.html"},
+    };
+    for (const auto &entry : entries)
+        QTest::newRow(entry.keyword)
+            << QString::fromLatin1(entry.keyword) << QString::fromLatin1(entry.page);
+}
+
+void TestHelp::indexEntries() {
+    QFETCH(QString, keyword);
+    QFETCH(QString, page);
+
+    THelpFile help(QStringLiteral(ZEVIRA_HELP_FILE), m_dir.filePath(QStringLiteral("index.qhc")));
+    VERIFY_OPENS(help);
+    const QList<QHelpLink> links = help.Engine().documentsForKeyword(keyword);
+    QVERIFY2(!links.isEmpty(), qPrintable(keyword));
+    QCOMPARE(links.first().url.fileName(), page);
+    QVERIFY(!help.Engine().fileData(links.first().url).isEmpty());
+}
+
+void TestHelp::contentsOpenExpanded() {
+    TMessageScript script;
+    QVERIFY(ShowHelpContents());
+    QHelpContentWidget *contents = HelpWindow()->HelpFile().Engine().contentWidget();
+    QAbstractItemModel *model = contents->model();
+    QTRY_VERIFY(model->rowCount() > 0);
+    // Every chapter with pages under it is open, down to the last level.
+    int chapters = 0;
+    QList<QModelIndex> pending{model->index(0, 0)};
+    while (!pending.isEmpty()) {
+        const QModelIndex item = pending.takeFirst();
+        if (model->rowCount(item) == 0)
+            continue;
+        ++chapters;
+        QVERIFY2(contents->isExpanded(item), qPrintable(item.data().toString()));
+        for (int row = 0; row < model->rowCount(item); ++row)
+            pending << model->index(row, 0, item);
+    }
+    QCOMPARE(chapters, 3);
+}
+
+namespace {
+
+// A dialog as the program's are: modal, with a field that has a help context.
+struct TModalDialog {
+    QDialog dialog;
+    QLineEdit *field = new QLineEdit(&dialog);
+
+    TModalDialog() {
+        dialog.setObjectName(QStringLiteral("Dialog"));
+        dialog.setWindowModality(Qt::ApplicationModal);
+        field->setProperty(HelpContextProperty, 5040);
+        (new QVBoxLayout(&dialog))->addWidget(field);
+        dialog.show();
+    }
+};
+
+// Clicks the help window's Index tab the way the window system delivers a click: a click on a
+// window that a modal dialog blocks is dropped on the way.
+void ClickIndexTab(THelpForm *form) {
+    QTabBar *tabs = form->findChild<QTabWidget *>(QStringLiteral("Panes"))->tabBar();
+    const QPoint at = tabs->mapTo(form, tabs->tabRect(THelpForm::hpIndex).center());
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// Types into the dialog's field through the window system: a blocked dialog drops the keys.
+void TypeIntoDialog(TModalDialog &modal, const QString &text) {
+    modal.field->setFocus();
+    for (const QChar character : text)
+        QTest::keyClick(modal.dialog.windowHandle(), character.toLatin1());
+}
+
+} // namespace
+
+void TestHelp::helpAskedForInADialog() {
+    TMessageScript script;
+    TModalDialog modal;
+    QVERIFY(QTest::qWaitForWindowExposed(&modal.dialog));
+    QApplication::setActiveWindow(&modal.dialog);
+    modal.field->setFocus();
+    QVERIFY(ShowHelpContext(HelpContextOf(modal.field)));
+    THelpForm *form = HelpWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QCOMPARE(form->CurrentTopic().fileName(), QStringLiteral("fields.html"));
+    QCOMPARE(form->windowModality(), Qt::NonModal);
+
+    // Both windows take the user's clicks and keys.
+    ClickIndexTab(form);
+    QCOMPARE(form->CurrentPane(), THelpForm::hpIndex);
+    TypeIntoDialog(modal, QStringLiteral("42"));
+    QCOMPARE(modal.field->text(), QStringLiteral("42"));
+
+    // With the dialog closed the help window stays, a window of its own.
+    modal.dialog.hide();
+    QTRY_COMPARE(form->windowHandle()->transientParent(), nullptr);
+    QVERIFY(form->isVisible());
+    QVERIFY(script.Messages().isEmpty());
+}
+
+void TestHelp::dialogOpenedOverTheHelp() {
+    TMessageScript script;
+    QVERIFY(ShowHelpContents());
+    THelpForm *form = HelpWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+
+    TModalDialog modal;
+    QVERIFY(QTest::qWaitForWindowExposed(&modal.dialog));
+    // The help window takes clicks again once the dialog is on the screen.
+    QTRY_VERIFY((ClickIndexTab(form), form->CurrentPane() == THelpForm::hpIndex));
+    TypeIntoDialog(modal, QStringLiteral("7"));
+    QCOMPARE(modal.field->text(), QStringLiteral("7"));
+    QVERIFY(script.Messages().isEmpty());
 }
 
 void TestHelp::newerHelpFileReplacesTheCatalogue() {

@@ -5,6 +5,7 @@
 #include "VKMMessages.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -94,6 +95,8 @@ private slots:
     void realBox();
     void realInputQuery_data();
     void realInputQuery();
+    void inputQueryShowsItsTitle_data();
+    void inputQueryShowsItsTitle();
 };
 
 void TestMessages::initTestCase() {
@@ -440,6 +443,32 @@ void TestMessages::realInputQuery() {
     QCOMPARE(shown, prefilled);
     QCOMPARE(selected, prefilled);
     QCOMPARE(maxLength, 255);
+}
+
+void TestMessages::inputQueryShowsItsTitle_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("short") << QStringLiteral("Factorials");
+    QTest::newRow("the list's") << QStringLiteral("Binomial Coefficients");
+    QTest::newRow("long") << QStringLiteral("Binomial Coefficients of a Rather Long Title, Wider "
+                                            "Than the Field Itself");
+}
+
+void TestMessages::inputQueryShowsItsTitle() {
+    QFETCH(QString, caption);
+
+    // The window is at least as wide as its title in the title bar's bold face, so that the
+    // window manager need not cut it.
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(caption);
+    int width = 0;
+    WhenModal([&](QWidget *modal) {
+        width = modal->width();
+        modal->close();
+    });
+    int value = 0;
+    QVERIFY(!InputInteger(caption, QStringLiteral("Up to N = "), value));
+    QVERIFY2(width > titleWidth, qPrintable(QStringLiteral("%1 <= %2").arg(width).arg(titleWidth)));
 }
 
 QTEST_MAIN(TestMessages)

@@ -1,6 +1,8 @@
 // The shell hand-off: the prefix table of OpenURL, what RunShell hands to the desktop, and its
-// results. The desktop's own handler is replaced for the whole test: nothing is ever opened.
+// results. The desktop's own handler is replaced for the whole test, and where the real handler
+// runs it finds a fake opener on the PATH: nothing is ever opened.
 
+#include "FakeOpener.h"
 #include "VKMURL.h"
 
 #include <QDir>
@@ -30,6 +32,10 @@ private slots:
     void runShellResults_data();
     void runShellResults();
     void openerScopesNest();
+
+    void desktopOpener_data();
+    void desktopOpener();
+    void missingDesktopOpener();
 
 private:
     // Every hand-off of the test lands here.
@@ -242,6 +248,60 @@ void TestURL::openerScopesNest() {
     QCOMPARE(inner, (QList<QUrl>{QUrl(QStringLiteral("http://a.org")),
                                  QUrl(QStringLiteral("http://c.org"))}));
     QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("http://d.org"))});
+}
+
+void TestURL::desktopOpener_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("handed");
+
+    QTest::newRow("mail, opened") << int(ukMailTo) << "info@vkm-consultancy.example" << 0
+                                  << "mailto:info@vkm-consultancy.example";
+    QTest::newRow("web, no browser")
+        << int(ukHTTPS) << "www.example.org/a" << 3 << "https://www.example.org/a";
+    QTest::newRow("opener fails otherwise")
+        << int(ukHTTP) << "www.example.org" << 1 << "http://www.example.org";
+    // Spaces, quotes and shell syntax stay inside the one argument: nothing is run.
+    QTest::newRow("shell syntax in the address")
+        << int(ukMailTo) << "a b@example.org?subject=x;touch$IFS%1/ran&y='|$(id)\"" << 0
+        << "mailto:a%20b@example.org?subject=x;touch$IFS%1/ran&y='%7C$(id)%22";
+}
+
+void TestURL::desktopOpener() {
+#if !defined(Q_OS_UNIX) || defined(Q_OS_DARWIN)
+    QSKIP("this platform hands addresses over through QDesktopServices");
+#else
+    QFETCH(int, kind);
+    QFETCH(QString, address);
+    QFETCH(int, exitCode);
+    QFETCH(QString, handed);
+
+    const TFakeOpener opener(exitCode);
+    const TShellOpenerScope desktop(OpenOnDesktop);
+    if (address.contains(QLatin1String("%1"))) {
+        address = address.arg(opener.Folder());
+        handed = handed.arg(opener.Folder());
+    }
+    QCOMPARE(OpenURL(TURLKind(kind), address), exitCode == 0);
+    QCOMPARE(opener.Arguments(), QStringList{handed});
+    QVERIFY(!QFile::exists(opener.Folder() + QStringLiteral("/ran")));
+    QVERIFY(m_opened.isEmpty());
+#endif
+}
+
+void TestURL::missingDesktopOpener() {
+#if !defined(Q_OS_UNIX) || defined(Q_OS_DARWIN)
+    QSKIP("this platform hands addresses over through QDesktopServices");
+#else
+    const QTemporaryDir empty;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    const TShellOpenerScope desktop(OpenOnDesktop);
+    const bool opened = OpenURL(ukHTTP, QStringLiteral("www.example.org"));
+    qputenv("PATH", path);
+    QVERIFY(!opened);
+#endif
 }
 
 QTEST_MAIN(TestURL)

@@ -1,0 +1,76 @@
+# Installs the build into a fresh prefix (with a space in its path) and checks what a desktop
+# needs of the installation: the symbolic link and the desktop entry are listed in the install
+# manifest, the entry starts the program by its absolute path (correctly quoted), names one main
+# category, and passes desktop-file-validate where that is installed.
+# Run as: cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch folder> -P check_install.cmake
+cmake_minimum_required(VERSION 3.21)
+
+set(prefix "${WORK_DIR}/installed prefix")
+set(manifest "${BUILD_DIR}/install_manifest.txt")
+set(saved "${WORK_DIR}/install_manifest.saved")
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+# The manifest of an earlier real installation is put back afterwards.
+if(EXISTS "${manifest}")
+    file(RENAME "${manifest}" "${saved}")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
+                RESULT_VARIABLE result OUTPUT_QUIET)
+set(listed "")
+if(EXISTS "${manifest}")
+    file(STRINGS "${manifest}" listed)
+    file(REMOVE "${manifest}")
+endif()
+if(EXISTS "${saved}")
+    file(RENAME "${saved}" "${manifest}")
+endif()
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+set(link "${prefix}/bin/zevira")
+set(entry "${prefix}/share/applications/zevira.desktop")
+foreach(installed "${link}" "${entry}" "${prefix}/lib/zevira/zevira" "${prefix}/lib/zevira/ZEVIRA.qch")
+    if(NOT installed IN_LIST listed)
+        message(FATAL_ERROR "not in the install manifest: ${installed}")
+    endif()
+endforeach()
+if(NOT IS_SYMLINK "${link}")
+    message(FATAL_ERROR "not a symbolic link: ${link}")
+endif()
+get_filename_component(target "${link}" REALPATH)
+get_filename_component(program "${prefix}/lib/zevira/zevira" REALPATH)
+if(NOT target STREQUAL program)
+    message(FATAL_ERROR "${link} leads to ${target}, not to ${program}")
+endif()
+
+file(STRINGS "${entry}" exec REGEX "^Exec=")
+if(NOT exec STREQUAL "Exec=\"${link}\"")
+    message(FATAL_ERROR "the desktop entry does not start the installed program: ${exec}")
+endif()
+file(STRINGS "${entry}" categories REGEX "^Categories=")
+# file(STRINGS) keeps the semicolons escaped: the categories are taken apart at commas instead.
+string(REGEX REPLACE "^Categories=" "," categories "${categories}")
+string(REPLACE "\\;" "," categories "${categories}")
+set(main 0)
+foreach(category AudioVideo Audio Video Development Education Game Graphics Network Office
+                 Science Settings System Utility)
+    if("${categories}," MATCHES ",${category},")
+        math(EXPR main "${main} + 1")
+    endif()
+endforeach()
+if(NOT main EQUAL 1)
+    message(FATAL_ERROR "the desktop entry needs one main category, it has ${main}: ${categories}")
+endif()
+
+find_program(validate desktop-file-validate)
+if(validate)
+    execute_process(COMMAND "${validate}" "${entry}" RESULT_VARIABLE valid
+                    OUTPUT_VARIABLE report ERROR_VARIABLE report)
+    if(NOT valid EQUAL 0 OR report MATCHES "error|warning")
+        message(FATAL_ERROR "desktop-file-validate: ${report}")
+    endif()
+else()
+    message(STATUS "desktop-file-validate is not installed: the entry's syntax is not checked")
+endif()
+file(REMOVE_RECURSE "${WORK_DIR}")
