@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
@@ -93,7 +94,7 @@ QAction *TPDFMainForm::Command(const QString &text, const QString &name, const Q
     action->setObjectName(name);
     if (!hint.isEmpty())
         action->setToolTip(hint);
-    connect(action, &QAction::triggered, this, handler);
+    ConnectCommand(action, &QAction::triggered, this, handler);
     return action;
 }
 
@@ -199,11 +200,11 @@ void TPDFMainForm::CreateBars() {
     ShowClock();
     ShowLockKeys();
     auto *clockTimer = new QTimer(this);
-    connect(clockTimer, &QTimer::timeout, this, &TPDFMainForm::ShowClock);
+    ConnectCommand(clockTimer, &QTimer::timeout, this, &TPDFMainForm::ShowClock);
     clockTimer->start(1000);
     // The lock keys can change while another program has the keyboard: look often.
     auto *keyTimer = new QTimer(this);
-    connect(keyTimer, &QTimer::timeout, this, &TPDFMainForm::ShowLockKeys);
+    ConnectCommand(keyTimer, &QTimer::timeout, this, &TPDFMainForm::ShowLockKeys);
     keyTimer->start(250);
 }
 
@@ -223,7 +224,7 @@ void TPDFMainForm::CreateSheet() {
     for (int i = 0; i < DistributionCount; ++i)
         m_pdfType->addItem(DistributionCaption(static_cast<TDistributionKind>(i)));
     m_pdfType->setCurrentIndex(-1);
-    connect(m_pdfType, &QComboBox::currentIndexChanged, this, &TPDFMainForm::PDFTypeChange);
+    ConnectCommand(m_pdfType, &QComboBox::currentIndexChanged, this, &TPDFMainForm::PDFTypeChange);
 
     auto *fixBox = Place(new QGroupBox(FixTypeCaption(), sheet), 4, 60, 155, 63);
     fixBox->setObjectName(ControlName(scFixType));
@@ -239,7 +240,7 @@ void TPDFMainForm::CreateSheet() {
         m_fixGroup->addButton(button, i);
     }
     m_fixGroup->button(feFixA)->setChecked(true);
-    connect(m_fixGroup, &QButtonGroup::idClicked, this, &TPDFMainForm::FixTypeClick);
+    ConnectCommand(m_fixGroup, &QButtonGroup::idClicked, this, &TPDFMainForm::FixTypeClick);
 
     auto *logo = Place(new QLabel(QStringLiteral("VKM"), sheet), 6, 274, 68, 37);
     logo->setObjectName(QStringLiteral("LogoPanel"));
@@ -256,7 +257,7 @@ void TPDFMainForm::CreateSheet() {
     m_accuracy->setProperty("helpContext", HelpContext(scAccuracy));
     m_accuracy->setRange(MinAccuracy, MaxAccuracy);
     m_accuracy->setValue(DefaultAccuracy);
-    connect(m_accuracy, &QSpinBox::valueChanged, this, &TPDFMainForm::AccuracyChange);
+    ConnectCommand(m_accuracy, &QSpinBox::valueChanged, this, &TPDFMainForm::AccuracyChange);
 
     auto *rangeFrame = Place(new QGroupBox(sheet), 171, 6, 28, 305);
     rangeFrame->setObjectName(ControlName(scPDFRange));
@@ -275,11 +276,11 @@ void TPDFMainForm::CreateSheet() {
         label->setTransparent(true);
         label->setProperty("helpContext", HelpContext(scPDFRange));
         label->setToolTip(RangeHint);
-        connect(label, &TVKMLabel::clicked, this, [this, r] { VKMLabel8Click(r); });
+        ConnectCommand(label, &TVKMLabel::clicked, this, [this, r] { VKMLabel8Click(r); });
         m_rangeLabels[r] = label;
     }
     m_rangeButtons[rtEq]->setChecked(true);
-    connect(m_pdfRange, &QButtonGroup::idClicked, this, &TPDFMainForm::PDFRangeClick);
+    ConnectCommand(m_pdfRange, &QButtonGroup::idClicked, this, &TPDFMainForm::PDFRangeClick);
 
     auto makeField = [sheet](TSheetControl control, int x, int y) {
         auto *field = Place(new TVKMEdit3(sheet), x, y, 121, 21);
@@ -318,7 +319,9 @@ void TPDFMainForm::CreateSheet() {
     m_b = makeField(scB, 404, 95);
     m_answer = makeField(scAnswer, 404, 122);
     m_answer->SetReadOnly(true);
-    m_answer->setFocusPolicy(Qt::NoFocus);
+    // Not a tab stop, but a click gives it the focus: its text can be selected and copied, and
+    // F1 on it opens its topic.
+    m_answer->setFocusPolicy(Qt::ClickFocus);
 
     m_calcBtn = Place(new QPushButton(CalcBtnCaption(), sheet), 404, 152, 123, 42);
     m_calcBtn->setObjectName(ControlName(scCalcBtn));
@@ -329,7 +332,13 @@ void TPDFMainForm::CreateSheet() {
     QFont calcFont(QStringLiteral("Arial"), 10);
     calcFont.setBold(true);
     m_calcBtn->setFont(calcFont);
-    connect(m_calcBtn, &QPushButton::clicked, this, &TPDFMainForm::CalcBtnClick);
+    ConnectCommand(m_calcBtn, &QPushButton::clicked, this, &TPDFMainForm::CalcBtnClick);
+    // Enter on the focused button calculates, as in a dialog: type, Enter, ..., Enter.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *enter = new QShortcut(key, m_calcBtn);
+        enter->setContext(Qt::WidgetShortcut);
+        ConnectCommand(enter, &QShortcut::activated, m_calcBtn, &QPushButton::click);
+    }
 
     m_image = Place(new QLabel(sheet), 372, 203, PictureArea.width(), PictureArea.height());
     m_image->setObjectName(ControlName(scImage));
@@ -337,14 +346,23 @@ void TPDFMainForm::CreateSheet() {
     m_image->setToolTip(FixedHint(scImage));
     m_image->setAlignment(Qt::AlignCenter);
 
-    setTabOrder(m_pdfType, m_fixGroup->button(feFixA));
-    setTabOrder(m_fixGroup->button(feFixA), m_rangeButtons[rtEq]);
-    setTabOrder(m_rangeButtons[rtEq], m_mean);
-    setTabOrder(m_mean, m_sDev);
-    setTabOrder(m_sDev, m_a);
-    setTabOrder(m_a, m_b);
-    setTabOrder(m_b, m_calcBtn);
-    setTabOrder(m_calcBtn, m_accuracy);
+    // Chooser, fixed end, range, the fields, the button, Accuracy; each group of radio buttons is
+    // one stop (see ShowTabStops).
+    QList<QWidget *> order = {m_pdfType};
+    for (QAbstractButton *button : m_fixGroup->buttons())
+        order.append(button);
+    for (QRadioButton *button : m_rangeButtons)
+        order.append(button);
+    order << m_mean << m_sDev << m_a << m_b << m_calcBtn << m_accuracy;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void TPDFMainForm::ShowTabStops() {
+    // Tab reaches a group of radio buttons at its chosen button; the arrow keys move within it.
+    for (QButtonGroup *group : {m_pdfRange, m_fixGroup})
+        for (QAbstractButton *button : group->buttons())
+            button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TPDFMainForm::PDFTypeChange(int index) {
@@ -394,12 +412,21 @@ void TPDFMainForm::ShowSheet(bool changed) {
     m_labelB->setText(view.LabelBCaption);
     m_resultLabel->setText(view.ResultLabelCaption);
     m_image->setPixmap(PicturePixmap(view.Picture, PictureSize(view.Picture), devicePixelRatioF()));
+    ShowTabStops();
     if (changed)
         m_answer->SetText(QString());
 }
 
+void TPDFMainForm::TakeInFields() {
+    for (TVKMEdit3 *field : {m_mean, m_sDev, m_a, m_b})
+        field->TakeInText();
+}
+
 void TPDFMainForm::CalcBtnClick() {
     RunCommand([this] {
+        // However the command came (button, accelerator, menu, toolbar, Print Answer), the field
+        // being edited counts with the text it shows.
+        TakeInFields();
         TCalcInputs inputs;
         inputs.PDFType = DistributionFromIndex(m_pdfType->currentIndex());
         inputs.PDFRange = RangeTypeFromIndex(m_pdfRange->checkedId());

@@ -74,6 +74,9 @@ private:
     void PDFRangeClick(int id);
     void FixTypeClick(int id);
     void VKMLabel8Click(int tag);
+    // Reads the text of a field the user has changed, as leaving it would.
+    void TakeInFields();
+    void ShowTabStops();
     // Mirrors the sheet model onto the controls; empties the answer when Changed.
     void ShowSheet(bool changed);
     void UseDefaults(const QString &question, const TPreferences &defaults);

@@ -1,0 +1,293 @@
+// The analysis window keeps its promise: the answer on screen belongs to the inputs on screen,
+// whatever the user does and however the command is given.
+#include "MessageScript.h"
+#include "PDFMain.h"
+#include "VKMData.h"
+#include "VKMEdit.h"
+#include "VKMHelp.h"
+#include "VKMStatOptions.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTest>
+
+class TestAnalysis : public QObject {
+    Q_OBJECT
+
+private:
+    TVKMDataLite m_dataLite;
+    TVKMData m_data;
+
+    // A shown main window, as the user meets it.
+    struct TWindow {
+        TPDFMainForm form;
+        TWindow(TVKMDataLite &dataLite, TVKMData &data) : form(dataLite, data) {
+            form.show();
+            form.activateWindow();
+        }
+        template <typename T = QWidget>
+        T *Find(const char *name) {
+            T *child = form.findChild<T *>(QString::fromLatin1(name));
+            if (!child)
+                qFatal("no control %s", name);
+            return child;
+        }
+        TVKMEdit3 *Field(const char *name) { return Find<TVKMEdit3>(name); }
+        void Choose(int distribution, int range) {
+            Find<QComboBox>("PDFType")->setCurrentIndex(distribution);
+            Find("PDFRange")->findChildren<QAbstractButton *>().at(range)->click();
+        }
+        // Types into a field and leaves it with Tab, as a user does.
+        void Enter(const char *name, const QString &text) {
+            Type(name, text);
+            QTest::keyClick(Field(name), Qt::Key_Tab);
+        }
+        // Types into a field and stays in it.
+        void Type(const char *name, const QString &text) {
+            TVKMEdit3 *field = Field(name);
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, text);
+        }
+        QString Answer() { return Field("Answer")->text(); }
+        void SetAccuracy(int decimals) { Find<QSpinBox>("Accuracy")->setValue(decimals); }
+        void Calculate() { QTest::mouseClick(Find("CalcBtn"), Qt::LeftButton); }
+    };
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        // As the program does: a field's error is shown once its focus change is over.
+        SetEditErrorHandler(ErrorBoxLater);
+    }
+
+    void init() {
+        OpenSettings()->clear();
+        Preferences = EnhancedDefaults;
+    }
+
+    void hugeDeviationCarriedToTrialsShowsZero() {
+        TMessageScript script;
+        script.Answer(mbOk);
+        TWindow w(m_dataLite, m_data);
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        w.Enter("SDev", QStringLiteral("999999999999"));
+        QCOMPARE(w.Field("SDev")->AsFloat(), 999999999999.0L);
+        w.Find<QComboBox>("PDFType")->setCurrentIndex(dkBinomial);
+        // The sheet is fully switched: n is a whole number, 0, and its caption shows.
+        QCOMPARE(w.Field("SDev")->EditType(), etPositive);
+        QCOMPARE(w.Field("SDev")->text(), QStringLiteral("0"));
+        QCOMPARE(w.Field("SDev")->AsInteger(), 0);
+        QVERIFY(w.Find("NLabel")->isVisible());
+        QVERIFY(!w.Find("SigmaLabel")->isVisible());
+        QCOMPARE(w.Field("A")->EditType(), etPositive);
+        // The error is told once, after the switch.
+        QTRY_COMPARE(script.Messages().size(), 1);
+        QCOMPARE(script.Messages().at(0).kind, mkError);
+        QCOMPARE(script.Messages().at(0).text, QStringLiteral("Invalid floating point operation"));
+        QTest::qWait(20);
+        QCOMPARE(script.Messages().size(), 1);
+        QVERIFY(script.Finished());
+    }
+
+    void decimalsNeverChangeAValue() {
+        TWindow w(m_dataLite, m_data);
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        // p shows rounded to 0.0000001, but stays 0.00000005.
+        w.Choose(dkBinomial, rtEq);
+        w.Enter("Mean", QStringLiteral("0.00000005"));
+        QCOMPARE(w.Field("Mean")->text(), QStringLiteral("0.0000001"));
+        w.Enter("SDev", QStringLiteral("100000000"));
+        w.Enter("A", QStringLiteral("5"));
+        w.Calculate();
+        QCOMPARE(w.Answer(), QStringLiteral("0.1754674"));
+
+        // Normal mu 0.4, sigma 1.5 through Accuracy 0 and back.
+        w.Choose(dkNormal, rtLt);
+        w.Enter("Mean", QStringLiteral("0.4"));
+        w.Enter("SDev", QStringLiteral("1.5"));
+        w.Enter("A", QStringLiteral("2"));
+        w.SetAccuracy(0);
+        QCOMPARE(w.Field("Mean")->text(), QStringLiteral("0"));
+        QCOMPARE(w.Field("SDev")->text(), QStringLiteral("2"));
+        w.Field("Mean")->setFocus(); // in and out of the fields without typing
+        w.Field("SDev")->setFocus();
+        w.Field("A")->setFocus();
+        w.SetAccuracy(7);
+        QCOMPARE(w.Field("Mean")->text(), QStringLiteral("0.4000000"));
+        QCOMPARE(w.Field("SDev")->text(), QStringLiteral("1.5000000"));
+        QCOMPARE(w.Field("A")->text(), QStringLiteral("2.0000000"));
+
+        // More decimals for an answer show more of it.
+        w.Choose(dkPoisson, rtEq);
+        w.Enter("Mean", QStringLiteral("2"));
+        w.Enter("A", QStringLiteral("2"));
+        w.Calculate();
+        QCOMPARE(w.Answer(), QStringLiteral("0.2706706"));
+        w.SetAccuracy(10);
+        QCOMPARE(w.Answer(), QStringLiteral("0.2706705665"));
+    }
+
+    void everyWayOfCalculatingReadsTheFieldBeingEdited_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("button by mouse") << "mouse";
+        QTest::newRow("accelerator Alt+C") << "alt+c";
+        QTest::newRow("menu item") << "menu";
+        QTest::newRow("Enter on the button") << "enter";
+        QTest::newRow("Space on the button") << "space";
+    }
+    void everyWayOfCalculatingReadsTheFieldBeingEdited() {
+        QFETCH(QString, way);
+        TWindow w(m_dataLite, m_data);
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        w.Choose(dkNormal, rtLt);
+        w.Enter("Mean", QStringLiteral("0"));
+        w.Enter("SDev", QStringLiteral("1"));
+        w.Enter("A", QStringLiteral("0"));
+        w.Calculate();
+        QCOMPARE(w.Answer(), QStringLiteral("0.5000000"));
+        w.Type("A", QStringLiteral("1.96")); // still in the field
+        QWidget *button = w.Find("CalcBtn");
+        if (way == QLatin1String("mouse")) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (way == QLatin1String("alt+c")) {
+            QTest::keyClick(&w.form, Qt::Key_C, Qt::AltModifier);
+        } else if (way == QLatin1String("menu")) {
+            w.Find<QAction>("CalcItem")->trigger();
+        } else {
+            // The keyboard user: Tab over B (disabled here) to the button, then the key.
+            QTest::keyClick(w.Field("A"), Qt::Key_Tab);
+            QTRY_VERIFY(button->hasFocus());
+            QTest::keyClick(button, way == QLatin1String("enter") ? Qt::Key_Return : Qt::Key_Space);
+        }
+        QTRY_COMPARE(w.Answer(), QStringLiteral("0.9750022"));
+        QCOMPARE(w.Field("A")->text(), QStringLiteral("1.9600000"));
+    }
+
+    void smallDeviationIsADeviation() {
+        TWindow w(m_dataLite, m_data);
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        w.Choose(dkNormal, rtLt);
+        w.Enter("Mean", QStringLiteral("0.00002"));
+        w.Enter("SDev", QStringLiteral("0.000005"));
+        w.Enter("A", QStringLiteral("0.00003"));
+        w.Calculate();
+        QCOMPARE(w.Answer(), QStringLiteral("0.9772499"));
+        w.Enter("SDev", QStringLiteral("0"));
+        w.Enter("Mean", QStringLiteral("0"));
+        w.Enter("A", QStringLiteral("5"));
+        w.Calculate();
+        QCOMPARE(w.Answer(), QStringLiteral("1.0000000"));
+        w.Find("PDFRange")->findChildren<QAbstractButton *>().at(rtGt)->click();
+        w.Calculate();
+        QCOMPARE(w.Answer(), QStringLiteral("0.0000000"));
+    }
+
+    void anErrorEmptiesTheAnswerAndItStaysEmpty() {
+        TMessageScript script;
+        script.Answer(mbOk);
+        TWindow w(m_dataLite, m_data);
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        w.Choose(dkPoisson, rtEq);
+        w.Enter("Mean", QStringLiteral("2"));
+        w.Enter("A", QStringLiteral("2"));
+        w.Calculate();
+        QCOMPARE(w.Answer(), QStringLiteral("0.2706706"));
+        w.Enter("A", QStringLiteral("5000"));
+        w.Calculate();
+        QCOMPARE(script.Messages().size(), 1);
+        QVERIFY(script.Messages().at(0).text.contains(QStringLiteral("overflow")));
+        QCOMPARE(w.Answer(), QString());
+        // Nothing that was not calculated appears in it: not on Accuracy changes, not when it
+        // takes and loses the focus.
+        w.SetAccuracy(3);
+        QCOMPARE(w.Answer(), QString());
+        QTest::mouseClick(w.Field("Answer"), Qt::LeftButton);
+        w.Field("Mean")->setFocus();
+        QCOMPARE(w.Answer(), QString());
+        // A sheet change empties it the same way.
+        w.Enter("A", QStringLiteral("2"));
+        w.Calculate();
+        QCOMPARE(w.Answer(), QStringLiteral("0.271"));
+        w.Find("PDFRange")->findChildren<QAbstractButton *>().at(rtLe)->click();
+        QCOMPARE(w.Answer(), QString());
+        w.SetAccuracy(5);
+        QCOMPARE(w.Answer(), QString());
+        QVERIFY(script.Finished());
+    }
+
+    void answerCanBeCopiedAndHasItsTopic() {
+        TWindow w(m_dataLite, m_data);
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        w.Choose(dkPoisson, rtEq);
+        w.Enter("Mean", QStringLiteral("2"));
+        w.Enter("A", QStringLiteral("2"));
+        w.Calculate();
+        TVKMEdit3 *answer = w.Field("Answer");
+        QTest::mouseClick(answer, Qt::LeftButton);
+        QTRY_VERIFY(answer->hasFocus());
+        QCOMPARE(HelpContextOf(QApplication::focusWidget()), 5050);
+        QTest::keyClick(answer, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(answer, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0.2706706"));
+        // Still read-only, and never reached by Tab.
+        QTest::keyClicks(answer, QStringLiteral("9"));
+        QCOMPARE(answer->text(), QStringLiteral("0.2706706"));
+    }
+
+    void tabOrderFollowsTheSheet_data() {
+        QTest::addColumn<int>("distribution");
+        QTest::addColumn<int>("range");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("normal, one bound")
+            << int(dkNormal) << int(rtLt)
+            << QStringList{"PDFType", "range", "Mean", "SDev", "A", "CalcBtn", "Accuracy"};
+        QTest::newRow("inverse normal, two bounds")
+            << int(dkInverseNormal) << int(rtLeLe)
+            << QStringList{"PDFType", "fix", "range",   "Mean",    "SDev",
+                           "A",       "B",   "CalcBtn", "Accuracy"};
+        QTest::newRow("poisson, two bounds")
+            << int(dkPoisson) << int(rtOutLtGt)
+            << QStringList{"PDFType", "range", "Mean", "A", "B", "CalcBtn", "Accuracy"};
+    }
+    void tabOrderFollowsTheSheet() {
+        QFETCH(int, distribution);
+        QFETCH(int, range);
+        QFETCH(QStringList, order);
+        TWindow w(m_dataLite, m_data);
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        w.Choose(distribution, range);
+        // The name of a focused control: the range and fixed-end groups by their checked button.
+        const auto name = [&w](QWidget *focus) -> QString {
+            if (!focus)
+                return QStringLiteral("(none)");
+            if (focus->parentWidget() == w.Find("PDFRange"))
+                return qobject_cast<QAbstractButton *>(focus)->isChecked()
+                           ? QStringLiteral("range")
+                           : QStringLiteral("unchecked range button");
+            if (focus->parentWidget() == w.Find("FixType"))
+                return qobject_cast<QAbstractButton *>(focus)->isChecked()
+                           ? QStringLiteral("fix")
+                           : QStringLiteral("unchecked fixed end");
+            if (focus->objectName().isEmpty() && focus->parentWidget())
+                return focus->parentWidget()->objectName(); // the Accuracy box's line edit
+            return focus->objectName();
+        };
+        w.Find("PDFType")->setFocus();
+        QStringList seen;
+        for (int i = 0; i <= order.size(); ++i) {
+            seen << name(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(seen, order + QStringList{"PDFType"});
+    }
+};
+
+QTEST_MAIN(TestAnalysis)
+#include "tst_analysis.moc"
