@@ -173,9 +173,13 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(QWidget *parent) : QDialog(parent) {
     tipsLayout->setSpacing(0);
     const QStringList tipItems = {QStringLiteral("Do not show"), QStringLiteral("Use Standard"),
                                   QStringLiteral("Use Balloons")};
+    // The items are in the dialog's plain face: the weight is set outright, so that the bold
+    // caption of the group around them does not pass on to them.
+    QFont plain = font();
+    plain.setBold(false);
     for (int i = 0; i < tipItems.size(); ++i) {
         auto *item = new QRadioButton(tipItems[i]);
-        item->setFont(font());
+        item->setFont(plain);
         item->setProperty("helpContext", 6010);
         tipsLayout->addWidget(item);
         m_toolTipGroup->addButton(item, i);
