@@ -1,5 +1,6 @@
 #include "PDFWindowLayout.h"
 
+#include "VKMMessages.h"
 #include "VKMStatOptions.h"
 
 #include <QEvent>
@@ -135,7 +136,7 @@ TToolbarFit::TToolbarFit(QMainWindow &Window, const QList<QToolBar *> &Bars)
     setObjectName(QStringLiteral("ToolbarFit"));
     for (QToolBar *bar : Bars) {
         bar->installEventFilter(this);
-        connect(bar, &QToolBar::topLevelChanged, this, &TToolbarFit::FitLater);
+        ConnectCommand(bar, &QToolBar::topLevelChanged, this, &TToolbarFit::FitLater);
     }
     Fit();
 }

@@ -353,6 +353,15 @@ private slots:
             QEvent leave(QEvent::Leave);
             QApplication::sendEvent(logo, &leave);
             QVERIFY(!ShownBalloon());
+            // And a click anywhere.
+            AskForTip(logo, QPoint(20, 20), mouse);
+            QTest::mouseClick(Find<QWidget>(form, "Mean"), Qt::LeftButton);
+            QVERIFY(!ShownBalloon());
+            // Left alone, it goes after its time.
+            logo->setToolTipDuration(50);
+            AskForTip(logo, QPoint(20, 20), mouse);
+            QVERIFY(ShownBalloon());
+            QTRY_VERIFY(!ShownBalloon());
         }
         // A widget without a tip of its own passes the request to the one around it.
         AskForTip(Find<QWidget>(form, "PDFRange")->findChildren<QRadioButton *>().at(3),
