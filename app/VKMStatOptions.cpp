@@ -344,9 +344,15 @@ void TVKMStatOptionsForm::HeadingCBChange() {
 void TVKMStatOptionsForm::ApplyHeadingColour() {
     const TColor heading = Preferences.HeadingColour;
     ShowCaptionColour(m_toolTipRG, heading);
-    // The group's items keep the ordinary text colour; only its caption is a heading.
+    // The group's items keep the ordinary text colour; only its caption is a heading. The colours
+    // are set outright, so that the caption's colour does not pass on to them.
+    QPalette plain = palette();
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+            plain.setColor(group, role, palette().color(group, role));
     for (QAbstractButton *item : m_toolTipGroup->buttons())
-        item->setPalette(palette());
+        item->setPalette(plain);
     ShowCaptionColour(m_flatCB, heading);
     for (TVKMLabel *caption : m_captions)
         ShowCaptionColour(caption, heading);
