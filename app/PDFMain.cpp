@@ -1,8 +1,10 @@
 #include "PDFMain.h"
 
 #include "PDFCalc.h"
+#include "PDFLogo.h"
 #include "PDFPictures.h"
 #include "PDFPrint.h"
+#include "PDFWindowLayout.h"
 #include "StatList.h"
 #include "StatPrint.h"
 #include "VKMAbout2.h"
@@ -24,12 +26,12 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -78,9 +80,11 @@ TPDFMainForm::TPDFMainForm(TVKMDataLite &dataLite, TVKMData &data, QWidget *pare
     m_pdfType->setCurrentIndex(dkNormal);
     ShowSheet(true);
 
-    adjustSize();
-    setFixedSize(sizeHint());
     setWindowTitle(QStringLiteral("VKM VED Arorerud (%1)").arg(GetVersionText()));
+    // The longest distribution name whole, in whatever face and style the desktop has.
+    GrowToContents(*m_pdfType);
+    new TToolbarFit(*this, {m_menuBar, m_toolBar});
+    CentreOnScreen(*this);
 }
 
 TPDFMainForm::~TPDFMainForm() {
@@ -217,12 +221,15 @@ void TPDFMainForm::CreateSheet() {
 
     m_chooserHeading = Place(new TVKMLabel(ChooserHeading(), sheet), 6, 7, 154, 15);
     m_chooserHeading->setObjectName(QStringLiteral("VKMLabel1"));
-    m_pdfType = Place(new QComboBox(sheet), 3, 25, 166, 21);
+    m_pdfType = new QComboBox(sheet);
     m_pdfType->setObjectName(ControlName(scPDFType));
     m_pdfType->setProperty("helpContext", HelpContext(scPDFType));
     m_pdfType->setToolTip(FixedHint(scPDFType));
     for (int i = 0; i < DistributionCount; ++i)
         m_pdfType->addItem(DistributionCaption(static_cast<TDistributionKind>(i)));
+    // Grows at the end of the window's making to the width its longest name needs.
+    m_pdfType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    Place(m_pdfType, 3, 25, 159, 21);
     m_pdfType->setCurrentIndex(-1);
     ConnectCommand(m_pdfType, &QComboBox::currentIndexChanged, this, &TPDFMainForm::PDFTypeChange);
 
@@ -242,13 +249,9 @@ void TPDFMainForm::CreateSheet() {
     m_fixGroup->button(feFixA)->setChecked(true);
     ConnectCommand(m_fixGroup, &QButtonGroup::idClicked, this, &TPDFMainForm::FixTypeClick);
 
-    auto *logo = Place(new QLabel(QStringLiteral("VKM"), sheet), 6, 274, 68, 37);
+    auto *logo = Place(new TPDFLogo(QStringLiteral("VKM"), sheet), 6, 274, 68, 37);
     logo->setObjectName(QStringLiteral("LogoPanel"));
-    logo->setAlignment(Qt::AlignCenter);
     logo->setToolTip(QStringLiteral("An VKM Consultancy Production"));
-    logo->setStyleSheet(QStringLiteral(
-        "background: black; color: teal; font-family: 'Times New Roman', 'Liberation Serif', "
-        "serif; font-size: 24px; font-weight: bold; border: 1px solid navy;"));
 
     m_accuracyHeading = Place(new TVKMLabel(AccuracyHeading(), sheet), 86, 275, 76, 13);
     m_accuracyHeading->setObjectName(QStringLiteral("VKMLabel2"));
@@ -257,6 +260,9 @@ void TPDFMainForm::CreateSheet() {
     m_accuracy->setProperty("helpContext", HelpContext(scAccuracy));
     m_accuracy->setRange(MinAccuracy, MaxAccuracy);
     m_accuracy->setValue(DefaultAccuracy);
+    m_accuracy->setToolTip(FixedHint(scAccuracy));
+    // The value changes by its arrows, the arrow and page keys and the wheel, never by typing.
+    m_accuracy->findChild<QLineEdit *>()->setReadOnly(true);
     ConnectCommand(m_accuracy, &QSpinBox::valueChanged, this, &TPDFMainForm::AccuracyChange);
 
     auto *rangeFrame = Place(new QGroupBox(sheet), 171, 6, 28, 305);
@@ -551,8 +557,6 @@ void TPDFMainForm::UseDefaults(const QString &question, const TPreferences &defa
 
 void TPDFMainForm::ApplyPreferences() {
     const TPreferences &p = Preferences;
-    // The tool-tip style goes first: a new application style sheet polishes every widget again,
-    // which would undo colours set before it.
     ApplyHintState(p.HintState);
 
     EditReadOnlyColour = p.ReadOnlyColour;
@@ -575,35 +579,19 @@ void TPDFMainForm::ApplyPreferences() {
 }
 
 void TPDFMainForm::ApplyHintState(int hintState) {
-    QString tipStyle;
     switch (hintState) {
     case hsNone:
-        m_hintsOn = false;
+        m_hintOpt.SetStyle(tsNone);
         break;
     case hsStandard:
-        m_hintsOn = true;
+        m_hintOpt.SetStyle(tsStandard);
         break;
     case hsBalloon:
-        m_hintsOn = true;
-        tipStyle = QStringLiteral(
-            "QToolTip { color: palette(tooltip-text); background: palette(tooltip-base);"
-            " border: 1px solid palette(mid); border-radius: 7px; padding: 4px 6px; }");
+        m_hintOpt.SetStyle(tsBalloon);
         break;
     default: // an unknown style leaves the tips as they are
-        return;
+        break;
     }
-    if (qApp->styleSheet() != tipStyle)
-        qApp->setStyleSheet(tipStyle);
-    qApp->removeEventFilter(this);
-    if (!m_hintsOn)
-        qApp->installEventFilter(this);
-}
-
-bool TPDFMainForm::eventFilter(QObject *watched, QEvent *event) {
-    // With tips switched off, no tool tip of the program shows.
-    if (!m_hintsOn && event->type() == QEvent::ToolTip)
-        return true;
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void TPDFMainForm::keyPressEvent(QKeyEvent *event) {
@@ -637,50 +625,10 @@ void TPDFMainForm::ShowClock() {
                      locale.toString(now.time(), QLocale::ShortFormat));
 }
 
-namespace {
-
-const QString ToolbarGroup = QStringLiteral("ToolBars/Main");
-// The layout's revision: a bar stored under another one keeps the place it was built with.
-const QString ToolbarRevision = QStringLiteral("2");
-
-} // namespace
-
 void TPDFMainForm::SaveToolbarPositions() const {
-    const auto settings = OpenSettings();
-    settings->beginGroup(ToolbarGroup);
-    for (const QToolBar *bar : {m_toolBar, m_menuBar}) {
-        settings->beginGroup(bar->objectName());
-        const Qt::ToolBarArea area = toolBarArea(bar);
-        settings->setValue(QStringLiteral("Rev"), ToolbarRevision);
-        settings->setValue(QStringLiteral("Visible"), QString::number(bar->isVisible() ? 1 : 0));
-        settings->setValue(QStringLiteral("DockedTo"), bar->isFloating() ? QStringLiteral("+")
-                                                       : area == Qt::BottomToolBarArea
-                                                           ? QStringLiteral("Dock972")
-                                                           : QStringLiteral("Dock971"));
-        settings->setValue(
-            QStringLiteral("DockRow"),
-            QString::number(bar == m_menuBar || area == Qt::BottomToolBarArea ? 0 : 1));
-        settings->setValue(QStringLiteral("DockPos"), QString::number(bar->x()));
-        settings->setValue(QStringLiteral("FloatLeft"),
-                           QString::number(bar->isFloating() ? bar->x() : 0));
-        settings->setValue(QStringLiteral("FloatTop"),
-                           QString::number(bar->isFloating() ? bar->y() : 0));
-        settings->endGroup();
-    }
-    // The window's own record of the bars restores them exactly, floating ones included.
-    settings->setValue(QStringLiteral("State"), QString::fromLatin1(saveState(2).toBase64()));
+    StoreToolbarPositions(*this, {m_toolBar, m_menuBar});
 }
 
 void TPDFMainForm::LoadToolbarPositions() {
-    const auto settings = OpenSettings();
-    settings->beginGroup(ToolbarGroup);
-    const bool current =
-        settings->value(m_toolBar->objectName() + QStringLiteral("/Rev")).toString() ==
-            ToolbarRevision &&
-        settings->value(m_menuBar->objectName() + QStringLiteral("/Rev")).toString() ==
-            ToolbarRevision;
-    if (!current)
-        return;
-    restoreState(
-        QByteArray::fromBase64(settings->value(QStringLiteral("State")).toString().toLatin1()), 2);
+    RestoreToolbarPositions(*this, {m_toolBar, m_menuBar});
 }

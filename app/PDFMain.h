@@ -6,6 +6,7 @@
 // through RunCommand, so an error it raises ends in the error box instead of in Qt's event loop.
 
 #include "PDFSheet.h"
+#include "VKMBalloon.h"
 
 #include <QMainWindow>
 
@@ -62,7 +63,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QAction *Command(const QString &text, const QString &name, const QString &hint,
@@ -128,5 +128,6 @@ private:
     QPushButton *m_calcBtn = nullptr;
     QLabel *m_image = nullptr;
     QSpinBox *m_accuracy = nullptr;
-    bool m_hintsOn = true;
+    // The program's tool tips, in the style the preferences choose.
+    TVKMBalloonHints m_hintOpt{this};
 };

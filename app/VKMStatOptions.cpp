@@ -173,9 +173,13 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(QWidget *parent) : QDialog(parent) {
     tipsLayout->setSpacing(0);
     const QStringList tipItems = {QStringLiteral("Do not show"), QStringLiteral("Use Standard"),
                                   QStringLiteral("Use Balloons")};
+    // The items are in the dialog's plain face: the weight is set outright, so that the bold
+    // caption of the group around them does not pass on to them.
+    QFont plain = font();
+    plain.setBold(false);
     for (int i = 0; i < tipItems.size(); ++i) {
         auto *item = new QRadioButton(tipItems[i]);
-        item->setFont(font());
+        item->setFont(plain);
         item->setProperty("helpContext", 6010);
         tipsLayout->addWidget(item);
         m_toolTipGroup->addButton(item, i);
@@ -256,12 +260,12 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(QWidget *parent) : QDialog(parent) {
     def1->setToolTip(QStringLiteral("Use the Enhanced Defaults.\nMay not appear good on some "
                                     "Monitors."));
     def1->setAutoDefault(false);
-    connect(def1, &QPushButton::clicked, this, &TVKMStatOptionsForm::Def1BtnClick);
+    ConnectCommand(def1, &QPushButton::clicked, this, &TVKMStatOptionsForm::Def1BtnClick);
     auto *def2 = Placed(new QPushButton(QStringLiteral("Default &2"), this), 99, 249, 89, 25, 6050);
     def2->setObjectName(QStringLiteral("Def2Btn"));
     def2->setToolTip(QStringLiteral("Use Conservative defaults."));
     def2->setAutoDefault(false);
-    connect(def2, &QPushButton::clicked, this, &TVKMStatOptionsForm::Def2BtnClick);
+    ConnectCommand(def2, &QPushButton::clicked, this, &TVKMStatOptionsForm::Def2BtnClick);
     auto *help = Placed(new QPushButton(this), 227, 249, 25, 25);
     help->setObjectName(QStringLiteral("HelpBtn"));
     help->setToolTip(QStringLiteral("Context Help (F1)"));
@@ -269,19 +273,19 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(QWidget *parent) : QDialog(parent) {
     help->setAutoDefault(false);
     // A click would take the focus from the control the help is wanted for.
     help->setFocusPolicy(Qt::NoFocus);
-    connect(help, &QPushButton::clicked, this, &TVKMStatOptionsForm::HelpBtnClick);
+    ConnectCommand(help, &QPushButton::clicked, this, &TVKMStatOptionsForm::HelpBtnClick);
     auto *ok = Placed(new QPushButton(QStringLiteral("&OK"), this), 319, 249, 75, 25, 6000);
     ok->setObjectName(QStringLiteral("OKBtn"));
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    ConnectCommand(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto *cancel = Placed(new QPushButton(QStringLiteral("&Cancel"), this), 395, 249, 75, 25, 6000);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ConnectCommand(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     FormCreate();
-    connect(m_headingCB, &TVKMColourBox::ColourChanged, this,
-            &TVKMStatOptionsForm::HeadingCBChange);
+    ConnectCommand(m_headingCB, &TVKMColourBox::ColourChanged, this,
+                   &TVKMStatOptionsForm::HeadingCBChange);
 }
 
 void TVKMStatOptionsForm::FormCreate() {
@@ -340,9 +344,15 @@ void TVKMStatOptionsForm::HeadingCBChange() {
 void TVKMStatOptionsForm::ApplyHeadingColour() {
     const TColor heading = Preferences.HeadingColour;
     ShowCaptionColour(m_toolTipRG, heading);
-    // The group's items keep the ordinary text colour; only its caption is a heading.
+    // The group's items keep the ordinary text colour; only its caption is a heading. The colours
+    // are set outright, so that the caption's colour does not pass on to them.
+    QPalette plain = palette();
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+            plain.setColor(group, role, palette().color(group, role));
     for (QAbstractButton *item : m_toolTipGroup->buttons())
-        item->setPalette(palette());
+        item->setPalette(plain);
     ShowCaptionColour(m_flatCB, heading);
     for (TVKMLabel *caption : m_captions)
         ShowCaptionColour(caption, heading);

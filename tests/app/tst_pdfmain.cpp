@@ -1,9 +1,11 @@
 // The main window as a user drives it: choose, type, calculate.
 #include "MessageScript.h"
 #include "PDFMain.h"
+#include "VKMBalloon.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
 #include "VKMHelp.h"
+#include "VKMLabel.h"
 #include "VKMStatOptions.h"
 
 #include <QAbstractButton>
@@ -11,11 +13,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
+#include <QStatusBar>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionToolBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 class TestPDFMain : public QObject {
     Q_OBJECT
@@ -30,6 +44,64 @@ private:
         if (!child)
             qFatal("no control %s", name);
         return child;
+    }
+    // Asks Widget for its tool tip as Qt does when the mouse has rested at Local over it.
+    static void AskForTip(QWidget *widget, const QPoint &local, const QPoint &global) {
+        QHelpEvent ask(QEvent::ToolTip, local, global);
+        QApplication::sendEvent(widget, &ask);
+    }
+    static TVKMBalloon *ShownBalloon() {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *balloon = qobject_cast<TVKMBalloon *>(window);
+                balloon && balloon->isVisible())
+                return balloon;
+        return nullptr;
+    }
+    static void HideTips() {
+        QToolTip::hideText();
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *balloon = qobject_cast<TVKMBalloon *>(window))
+                balloon->hide();
+    }
+    // Every caption whose colour the preferences set, and the items of the "Fix End" group.
+    static QList<QWidget *> Captions(QWidget &form) {
+        QList<QWidget *> captions;
+        for (TVKMLabel *label : form.findChildren<TVKMLabel *>())
+            captions.append(label);
+        auto *fixType = Find<QGroupBox>(form, "FixType");
+        captions.append(fixType);
+        for (QRadioButton *item : fixType->findChildren<QRadioButton *>())
+            captions.append(item);
+        return captions;
+    }
+    static QStringList Fonts(const QList<QWidget *> &widgets) {
+        QStringList fonts;
+        for (const QWidget *widget : widgets)
+            fonts.append(widget->objectName() + QLatin1Char(' ') +
+                         QFontInfo(widget->font()).family() + QLatin1Char(' ') +
+                         QString::number(QFontInfo(widget->font()).pointSizeF()) +
+                         (QFontInfo(widget->font()).bold() ? " bold" : ""));
+        return fonts;
+    }
+    // Drags Bar by its handle by Offset and lets go there.
+    static void DragBar(QToolBar *bar, const QPoint &offset) {
+        QStyleOptionToolBar option;
+        option.initFrom(bar);
+        option.features = QStyleOptionToolBar::Movable;
+        option.state |= QStyle::State_Horizontal;
+        const QPoint handle =
+            bar->style()->subElementRect(QStyle::SE_ToolBarHandle, &option, bar).center();
+        const QPoint start = bar->mapToGlobal(handle);
+        const auto send = [bar](QEvent::Type type, const QPoint &global, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, bar->mapFromGlobal(global), global, Qt::LeftButton, buttons,
+                              Qt::NoModifier);
+            QApplication::sendEvent(bar, &event);
+        };
+        send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+        const int steps = 10;
+        for (int i = 1; i <= steps; ++i)
+            send(QEvent::MouseMove, start + offset * i / steps, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, start + offset, Qt::NoButton);
     }
     static void Type(TVKMEdit3 *field, const QString &text) {
         field->setFocus();
@@ -48,6 +120,7 @@ private slots:
         OpenSettings()->clear();
         Preferences = EnhancedDefaults;
     }
+    void cleanup() { HideTips(); }
 
     void captionCarriesTheVersion() {
         TPDFMainForm form(m_dataLite, m_data);
@@ -225,6 +298,335 @@ private slots:
         const auto *button = qobject_cast<QToolButton *>(
             toolBar->widgetForAction(form.findChild<QAction *>(QStringLiteral("Def1Btn"))));
         QVERIFY(button && !button->autoRaise());
+    }
+
+    void tipsFollowTheHintState_data() {
+        QTest::addColumn<int>("hintState");
+        QTest::addColumn<bool>("standard");
+        QTest::addColumn<bool>("balloon");
+        QTest::newRow("none") << int(hsNone) << false << false;
+        QTest::newRow("standard") << int(hsStandard) << true << false;
+        QTest::newRow("balloon") << int(hsBalloon) << false << true;
+        // An unknown style keeps the tips the window had: balloons from the start-up settings.
+        QTest::newRow("unknown") << 9 << false << true;
+    }
+    void tipsFollowTheHintState() {
+        QFETCH(int, hintState);
+        QFETCH(bool, standard);
+        QFETCH(bool, balloon);
+        TPDFMainForm form(m_dataLite, m_data);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        Preferences.HintState = hintState;
+        form.ApplyPreferences();
+        auto *calc = Find<QWidget>(form, "CalcBtn");
+        calc->setFocus();
+        QTRY_VERIFY(calc->hasFocus());
+
+        auto *logo = Find<QWidget>(form, "LogoPanel");
+        const QPoint mouse = logo->mapToGlobal(QPoint(20, 20));
+        AskForTip(logo, QPoint(20, 20), mouse);
+        const QString hint = QStringLiteral("An VKM Consultancy Production");
+        QCOMPARE(QToolTip::isVisible(), standard);
+        if (standard) {
+            QCOMPARE(QToolTip::text(), hint);
+            // The logo's own letters stay on the logo: the tip has the desktop's tip face.
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (window->inherits("QTipLabel"))
+                    QCOMPARE(window->font(), QToolTip::font());
+        }
+        TVKMBalloon *shown = ShownBalloon();
+        QCOMPARE(shown != nullptr, balloon);
+        if (balloon) {
+            QCOMPARE(shown->Text(), hint);
+            // In the window's own face, not in the logo's large serif letters.
+            QCOMPARE(shown->font(), form.font());
+            QCOMPARE(shown->mapToGlobal(shown->Shape().tip), mouse);
+            QVERIFY(!shown->isActiveWindow());
+            QVERIFY(calc->hasFocus());
+            // A key press ends it, as it ends a tool tip.
+            QTest::keyClick(calc, Qt::Key_Shift);
+            QVERIFY(!ShownBalloon());
+            // So does leaving the widget.
+            AskForTip(logo, QPoint(20, 20), mouse);
+            QVERIFY(ShownBalloon());
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(logo, &leave);
+            QVERIFY(!ShownBalloon());
+            // And a click anywhere.
+            AskForTip(logo, QPoint(20, 20), mouse);
+            QTest::mouseClick(Find<QWidget>(form, "Mean"), Qt::LeftButton);
+            QVERIFY(!ShownBalloon());
+            // Left alone, it goes after its time.
+            logo->setToolTipDuration(50);
+            AskForTip(logo, QPoint(20, 20), mouse);
+            QVERIFY(ShownBalloon());
+            QTRY_VERIFY(!ShownBalloon());
+        }
+        // A widget without a tip of its own passes the request to the one around it.
+        AskForTip(Find<QWidget>(form, "PDFRange")->findChildren<QRadioButton *>().at(3),
+                  QPoint(2, 2), mouse);
+        if (balloon)
+            QVERIFY(ShownBalloon()->Text().startsWith(QStringLiteral("Choose Range Type")));
+    }
+
+    void balloonIsRoundAndPointsAtTheMouse_data() {
+        QTest::addColumn<QPoint>("corner");
+        QTest::addColumn<bool>("above");
+        QTest::addColumn<bool>("right");
+        // Where the mouse rests, by the screen's corner it is near (0 is the middle).
+        QTest::newRow("middle") << QPoint(0, 0) << true << true;
+        QTest::newRow("near the top") << QPoint(-1, -1) << false << true;
+        QTest::newRow("near the top right") << QPoint(1, -1) << false << false;
+        QTest::newRow("near the bottom right") << QPoint(1, 1) << true << false;
+    }
+    void balloonIsRoundAndPointsAtTheMouse() {
+        QFETCH(QPoint, corner);
+        QFETCH(bool, above);
+        QFETCH(bool, right);
+        TPDFMainForm form(m_dataLite, m_data);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect screen = form.screen()->availableGeometry();
+        const QPoint mouse = screen.center() + QPoint(corner.x() * (screen.width() / 2 - 5),
+                                                      corner.y() * (screen.height() / 2 - 5));
+        auto *calc = Find<QWidget>(form, "CalcBtn");
+        AskForTip(calc, QPoint(5, 5), mouse);
+        TVKMBalloon *balloon = ShownBalloon();
+        QVERIFY(balloon);
+        QVERIFY(screen.contains(balloon->geometry()));
+        const QRect body = balloon->geometry();
+        QCOMPARE(body.center().y() < mouse.y(), above);
+        QCOMPARE(body.center().x() > mouse.x(), right);
+
+        const TBalloonShape &shape = balloon->Shape();
+        const QRegion mask = BalloonMask(shape);
+        const QSize size = balloon->size();
+        for (const QPoint pixel :
+             {QPoint(0, 0), QPoint(size.width() - 1, 0), QPoint(0, size.height() - 1),
+              QPoint(size.width() - 1, size.height() - 1)}) {
+            QVERIFY(!shape.outline.contains(QPointF(pixel) + QPointF(0.5, 0.5)));
+            QVERIFY(!mask.contains(pixel));
+        }
+        if (balloon->Masked())
+            QCOMPARE(balloon->mask(), mask);
+        // The pointer ends at the mouse and widens toward the body.
+        QCOMPARE(balloon->mapToGlobal(shape.tip), mouse);
+        const QPointF towardBody(right ? 2 : -2, above ? -2 : 2);
+        QVERIFY(shape.outline.contains(QPointF(shape.tip) + towardBody));
+        QVERIFY(mask.contains(shape.tip + towardBody.toPoint()));
+        QVERIFY(shape.outline.contains(QRectF(shape.textRect)));
+    }
+
+    void preferencesLeaveEveryFontAlone() {
+        TMessageScript script;
+        script.Answer(mbYes);
+        script.Answer(mbYes);
+        TPDFMainForm form(m_dataLite, m_data);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QList<QWidget *> captions = Captions(form);
+        const QStringList before = Fonts(captions);
+        QStringList dialogBefore;
+        // The dialog's radio items are in the dialog's plain face, whichever set is in use.
+        const auto dialogFonts = [](QStringList &fonts) {
+            QTimer::singleShot(0, [&fonts] {
+                QWidget *dialog = QApplication::activeModalWidget();
+                if (!dialog)
+                    return;
+                QList<QWidget *> items;
+                for (QRadioButton *item : dialog->findChildren<QRadioButton *>())
+                    items.append(item);
+                for (TVKMLabel *caption : dialog->findChildren<TVKMLabel *>())
+                    items.append(caption);
+                fonts = Fonts(items);
+                // The radio items are in the dialog's plain face.
+                for (QRadioButton *item : dialog->findChildren<QRadioButton *>())
+                    if (item->font() != dialog->font())
+                        fonts.append(QStringLiteral("not the dialog's face"));
+                dialog->close();
+            });
+            ShowPreferences();
+        };
+        dialogFonts(dialogBefore);
+        QVERIFY(!dialogBefore.isEmpty());
+        QVERIFY(!dialogBefore.contains(QStringLiteral("not the dialog's face")));
+        for (void (TPDFMainForm::*use)() :
+             {&TPDFMainForm::Def2BtnClick, &TPDFMainForm::Def1BtnClick}) {
+            (form.*use)();
+            QCoreApplication::processEvents();
+            QCOMPARE(Fonts(captions), before);
+            QStringList dialogAfter;
+            dialogFonts(dialogAfter);
+            QCOMPARE(dialogAfter, dialogBefore);
+        }
+        QCOMPARE(script.Messages().size(), 2);
+    }
+
+    void windowOpensCentred() {
+        TPDFMainForm form(m_dataLite, m_data);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QPoint middle = form.screen()->availableGeometry().center();
+
+        // Within the frame's thickness, which the window learns only once it is on the screen.
+        const QPoint off = form.frameGeometry().center() - middle;
+        const int frame = form.frameGeometry().height() - form.geometry().height();
+        QVERIFY2(std::abs(off.x()) <= frame && std::abs(off.y()) <= frame,
+                 qPrintable(QStringLiteral("window at %1,%2")
+                                .arg(form.frameGeometry().x())
+                                .arg(form.frameGeometry().y())));
+    }
+
+    void windowFitsItsBarsWhereverTheyGo() {
+        TPDFMainForm form(m_dataLite, m_data);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *toolBar = Find<QToolBar>(form, "Toolbar971");
+        auto *menuBar = Find<QToolBar>(form, "MainMenu981");
+        QWidget *sheet = form.centralWidget();
+        QStatusBar *status = form.statusBar();
+        const int topGap = sheet->y() - toolBar->geometry().bottom();
+        const int bottomGap = status->y() - sheet->geometry().bottom();
+        const int startHeight = form.height();
+        // The sheet sits right under the last row of the top dock and right above the status bar
+        // or the bottom dock: no empty band anywhere.
+        const auto flush = [&](const QWidget *above, const QWidget *below) {
+            return sheet->y() - above->geometry().bottom() == topGap &&
+                   below->y() - sheet->geometry().bottom() == bottomGap;
+        };
+
+        DragBar(toolBar, QPoint(0, 200));
+        QTRY_VERIFY(toolBar->isFloating());
+        QTRY_VERIFY(flush(menuBar, status));
+        QVERIFY(form.height() < startHeight);
+
+        form.addToolBar(Qt::BottomToolBarArea, toolBar);
+        QTRY_VERIFY(!toolBar->isFloating());
+        QTRY_VERIFY(flush(menuBar, toolBar));
+        QTRY_VERIFY(status->y() > toolBar->geometry().bottom());
+
+        // Back in the top dock, beside the menu bar: one row, one row's height.
+        form.addToolBar(Qt::TopToolBarArea, toolBar);
+        QTRY_VERIFY(flush(toolBar, status));
+        QCOMPARE(toolBar->y(), menuBar->y());
+    }
+
+    void storedBarPlacesAreWhatTheUserSaw() {
+        const auto stored = [](const char *bar, const char *name) {
+            return OpenSettings()
+                ->value(QStringLiteral("ToolBars/Main/%1/%2").arg(bar, name))
+                .toString();
+        };
+        {
+            TPDFMainForm form(m_dataLite, m_data);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            form.close();
+        }
+        QCOMPARE(stored("Toolbar971", "Visible"), QString("1"));
+        QCOMPARE(stored("Toolbar971", "DockedTo"), QString("Dock971"));
+        QCOMPARE(stored("Toolbar971", "DockRow"), QString("1"));
+        QCOMPARE(stored("Toolbar971", "DockPos"), QString("0"));
+        QCOMPARE(stored("MainMenu981", "Visible"), QString("1"));
+        QCOMPARE(stored("MainMenu981", "DockedTo"), QString("Dock971"));
+        QCOMPARE(stored("MainMenu981", "DockRow"), QString("0"));
+        int pos = 0;
+        {
+            // The button bar beside the menu bar, in the top dock's only row.
+            TPDFMainForm form(m_dataLite, m_data);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            auto *toolBar = Find<QToolBar>(form, "Toolbar971");
+            auto *menuBar = Find<QToolBar>(form, "MainMenu981");
+            form.removeToolBarBreak(toolBar);
+            QTRY_COMPARE(toolBar->y(), menuBar->y());
+
+            pos = toolBar->x();
+            QVERIFY(pos > 0);
+            form.close();
+        }
+        QCOMPARE(stored("Toolbar971", "DockRow"), QString("0"));
+        QCOMPARE(stored("Toolbar971", "DockPos"), QString::number(pos));
+        QCOMPARE(stored("MainMenu981", "DockRow"), QString("0"));
+    }
+
+    void floatingBarIsStoredWhereItFloats() {
+        const auto stored = [](const char *name) {
+            return OpenSettings()
+                ->value(QStringLiteral("ToolBars/Main/Toolbar971/%1").arg(name))
+                .toString();
+        };
+        {
+            TPDFMainForm form(m_dataLite, m_data);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            form.close();
+        }
+        QPoint floatingAt;
+        {
+            TPDFMainForm form(m_dataLite, m_data);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            auto *toolBar = Find<QToolBar>(form, "Toolbar971");
+            DragBar(toolBar, QPoint(40, 250));
+            QTRY_VERIFY(toolBar->isFloating());
+            floatingAt = toolBar->pos();
+            form.close();
+        }
+        QCOMPARE(stored("DockedTo"), QString("+"));
+        QCOMPARE(stored("Visible"), QString("1"));
+        QCOMPARE(stored("FloatLeft"), QString::number(floatingAt.x()));
+        QCOMPARE(stored("FloatTop"), QString::number(floatingAt.y()));
+        // Where it was docked before is kept for when it docks again.
+        QCOMPARE(stored("DockRow"), QString("1"));
+        QCOMPARE(stored("DockPos"), QString("0"));
+    }
+
+    void chooserShowsTheLongestNameWhole() {
+        TPDFMainForm form(m_dataLite, m_data);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *chooser = Find<QComboBox>(form, "PDFType");
+        QStyleOptionComboBox option;
+        option.initFrom(chooser);
+        option.editable = false;
+        option.frame = true;
+        const QRect field = chooser->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                             QStyle::SC_ComboBoxEditField, chooser);
+        for (int i = 0; i < chooser->count(); ++i)
+            QVERIFY2(chooser->fontMetrics().horizontalAdvance(chooser->itemText(i)) <=
+                         field.width(),
+                     qPrintable(chooser->itemText(i)));
+        // Still clear of the range group beside it.
+        QVERIFY(chooser->geometry().right() < Find<QWidget>(form, "PDFRange")->x());
+    }
+
+    void accuracyChangesOnlyByStepping() {
+        TPDFMainForm form(m_dataLite, m_data);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *accuracy = Find<QSpinBox>(form, "Accuracy");
+        QCOMPARE(accuracy->toolTip(), QStringLiteral("Number of Decimal Places displayed"));
+        accuracy->setFocus();
+        QTRY_VERIFY(accuracy->hasFocus());
+        QTest::keyClick(accuracy, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(accuracy, "3");
+        QTest::keyClick(accuracy, Qt::Key_Backspace);
+        QTest::keyClicks(accuracy, "2");
+        QTest::keyClick(accuracy, Qt::Key_Return);
+        QCOMPARE(accuracy->value(), 7);
+        QCOMPARE(accuracy->text(), QStringLiteral("7"));
+        QTest::keyClick(accuracy, Qt::Key_Up);
+        QCOMPARE(accuracy->value(), 8);
+        QTest::keyClick(accuracy, Qt::Key_PageDown);
+        QCOMPARE(accuracy->value(), 0);
+        QWheelEvent wheel(QPointF(5, 5), accuracy->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(accuracy, &wheel);
+        QCOMPARE(accuracy->value(), 1);
+        // The fields follow.
+        QCOMPARE(Find<TVKMEdit3>(form, "Mean")->text(), QStringLiteral("0.0"));
     }
 };
 

@@ -39,6 +39,9 @@ private:
             auto *form = qobject_cast<TVKMStatOptionsForm *>(QApplication::activeModalWidget());
             QVERIFY(form);
             steps(*form);
+            // A step that failed has left the dialog open: close it, so the test ends.
+            if (form->isVisible())
+                form->reject();
         });
         ShowPreferences();
     }
@@ -94,6 +97,12 @@ private slots:
             QCOMPARE(Preferences.HeadingColour, TColor(0x0000FF));
             QCOMPARE(Find<TVKMCheckBox>(form, "FlatCB")->palette().color(QPalette::WindowText),
                      QColor(255, 0, 0));
+            // The tool-tip group's caption is a heading, its items are not.
+            auto *group = Find<QGroupBox>(form, "ToolTipRG");
+            QCOMPARE(group->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+            for (QRadioButton *item : group->findChildren<QRadioButton *>())
+                QCOMPARE(item->palette().color(QPalette::WindowText),
+                         form.palette().color(QPalette::WindowText));
             form.reject();
         });
         QCOMPARE(Preferences.HeadingColour, EnhancedDefaults.HeadingColour);
