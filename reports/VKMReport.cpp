@@ -14,11 +14,11 @@ namespace {
 // Text is measured as a 1200 dpi printer would set it.
 constexpr double MeasureDpi = 1200;
 // Box lines are a hundredth of an inch wide. Where that is less than a device pixel they are one
-// pixel wide and lighter in proportion, so that at small zooms the rules of a table do not fuse
-// into a black block; they never fade below a third of black.
+// pixel wide and lighter in proportion, so that at small zooms the rules of a table, a pixel or
+// two apart, do not fuse into a black block.
 constexpr double LineWidth = 0.01;
 constexpr double HairlinePixels = 1.5;
-constexpr double FaintestRule = 1.0 / 3;
+constexpr double FaintestRule = 0.1;
 
 const QPaintDevice &MeasureDevice() {
     static const QImage device = [] {
