@@ -16,8 +16,11 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
@@ -511,6 +514,39 @@ private slots:
         RunReport(system, QStringLiteral("Run"), Pages(1, log));
         QVERIFY(ended);
         QVERIFY2(wakes.count < 200, qPrintable(QString::number(wakes.count)));
+    }
+
+    // Every caption of the setup window has the room it needs, in both of its modes.
+    void setupCaptionsFit_data() {
+        QTest::addColumn<bool>("fromPreview");
+        QTest::addRow("run") << false;
+        QTest::addRow("from the preview") << true;
+    }
+    void setupCaptionsFit() {
+        QFETCH(bool, fromPreview);
+        TFakePrinter printer;
+        TVKMData data(printer);
+        // The program always runs with an application style sheet (its tool-tip style), under
+        // which the captions are set in the application's own face, not the window's.
+        qApp->setStyleSheet(QStringLiteral("QToolTip { color: palette(tooltip-text); }"));
+        const auto noSheet = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        TVKMRPSetupForm setup(data);
+        setup.ReportSystem = &data.RepSys;
+        setup.OpenedFromPreview = fromPreview;
+        setup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&setup));
+        QStringList cut;
+        for (QWidget *widget : setup.findChildren<QWidget *>()) {
+            const bool caption = qobject_cast<QLabel *>(widget) ||
+                                 qobject_cast<QRadioButton *>(widget) ||
+                                 qobject_cast<QCheckBox *>(widget);
+            if (caption && widget->isVisible() && widget->sizeHint().width() > widget->width())
+                cut.append(QStringLiteral("%1 needs %2, has %3")
+                               .arg(widget->objectName())
+                               .arg(widget->sizeHint().width())
+                               .arg(widget->width()));
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     void glyphLists() {
