@@ -80,13 +80,14 @@ QString FittingText(const QString &Text, const TReportFont &Font, double Width) 
 
 QPen RulePen(double PixelsPerInch) {
     const double pixels = LineWidth * PixelsPerInch;
-    if (pixels >= 1) {
+    if (pixels >= HairlinePixels) {
         QPen pen(Qt::black, LineWidth * MeasureDpi);
         pen.setCapStyle(Qt::SquareCap);
         return pen;
     }
+    // One whole device pixel, so that every rule of a table looks the same.
     QColor ink(Qt::black);
-    ink.setAlphaF(float(qMax(FaintestRule, pixels)));
+    ink.setAlphaF(float(qBound(FaintestRule, pixels, 1.0)));
     QPen pen(ink, 1);
     pen.setCosmetic(true);
     pen.setCapStyle(Qt::SquareCap);
