@@ -1,5 +1,6 @@
 // The report engine: what the canvas records for each operation, that no text leaves its cell or
-// the body area, the status text and Cancel, the renderer's pixels, and the page selection.
+// the body area, the status text and Cancel, the renderer's pixels (every glyph whole at every
+// zoom, light rules at small zooms), and the page selection.
 
 #include "FakePrinter.h"
 #include "StatPrint.h"

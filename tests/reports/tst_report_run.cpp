@@ -1,6 +1,8 @@
 // One report run: the order in which the report system calls its hooks and the callback for a
 // preview run, a printer run, a cancelled setup and a Cancel during generation; the program's own
-// hooks with the real setup, status and preview windows; and the glyph lists of the data modules.
+// hooks with the real setup, status and preview windows; Cancel clicked in the status window of a
+// run started from the main or a modal list window; the waits that sleep between messages; the
+// setup window's captions; and the glyph lists of the data modules.
 
 #include "FakePrinter.h"
 #include "MessageScript.h"

@@ -1,4 +1,5 @@
-// The wait window: what it shows, that it cannot be closed while it is up, that minimising it
+// The wait window: what it shows, that it is painted before the work starts, that it cannot be
+// closed while it is up, that minimising it
 // minimises the program, and that it is always gone afterwards.
 
 #include "VKMLabel.h"
