@@ -1,6 +1,6 @@
 // The wait window: what it shows, that it is painted before the work starts, that it cannot be
-// closed while it is up, that minimising it
-// minimises the program, and that it is always gone afterwards.
+// closed while it is up, that minimising it minimises the program, and that it is always gone
+// afterwards.
 
 #include "VKMLabel.h"
 #include "VKMWait.h"
