@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTableView>
 
@@ -157,10 +158,10 @@ TStatListForm::TStatListForm(TReportSystem &RepSys, QWidget *Parent)
     copy->setObjectName(QStringLiteral("CopyItem"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
-    connect(copy, &QAction::triggered, this, &TStatListForm::CopySelected);
+    ConnectCommand(copy, &QAction::triggered, this, &TStatListForm::CopySelected);
     auto *copyAll = new QAction(QStringLiteral("Copy &All"), LB);
     copyAll->setObjectName(QStringLiteral("CopyAllItem"));
-    connect(copyAll, &QAction::triggered, this, &TStatListForm::CopyAll);
+    ConnectCommand(copyAll, &QAction::triggered, this, &TStatListForm::CopyAll);
     LB->addAction(copy);
     LB->addAction(copyAll);
     LB->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -169,13 +170,13 @@ TStatListForm::TStatListForm(TReportSystem &RepSys, QWidget *Parent)
     PrintBtn->setObjectName(QStringLiteral("PrintBtn"));
     PrintBtn->setGeometry(8, 331, 75, 25);
     PrintBtn->setAutoDefault(false);
-    connect(PrintBtn, &QPushButton::clicked, this, &TStatListForm::PrintBtnClick);
+    ConnectCommand(PrintBtn, &QPushButton::clicked, this, &TStatListForm::PrintBtnClick);
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(235, 331, 75, 25);
     OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    ConnectCommand(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size());
@@ -194,10 +195,12 @@ void TStatListForm::SetTable(TListKind Kind, int N, const QStringList &Rows) {
 }
 
 void TStatListForm::PrintBtnClick() {
-    RunCommand([this] {
-        RunReport(m_repSys, ListTitle(TListKind(ListKind)),
-                  [this](TReportCanvas &Report) { rPrintList(Report); });
-    });
+    // The run's windows belong to this one: it is modal, and would block any other window.
+    const QPointer<QWidget> previous = m_repSys.Owner;
+    m_repSys.Owner = this;
+    const auto restore = qScopeGuard([&] { m_repSys.Owner = previous; });
+    RunReport(m_repSys, ListTitle(TListKind(ListKind)),
+              [this](TReportCanvas &Report) { rPrintList(Report); });
 }
 
 void TStatListForm::rPrintList(TReportCanvas &Report) {

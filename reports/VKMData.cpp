@@ -5,8 +5,9 @@
 #include "VKMRPPreview.h"
 #include "VKMRPSetup.h"
 #include "VKMRPStatus.h"
+#include "VKMWait.h"
 
-#include <QCoreApplication>
+#include <QEventLoop>
 
 namespace {
 
@@ -18,11 +19,14 @@ TForm *Form(QWidget *OverrideForm) {
     return qobject_cast<TForm *>(OverrideForm);
 }
 
-// Processes window messages until Done says so; the nested loop of a hook's wait step.
-template <typename TDone>
-void WaitUntil(TDone Done) {
-    while (!Done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
+// The nested loop of a hook's wait step: window messages are served, the thread sleeping between
+// them, until Form emits Ended (or is destroyed).
+template <typename TForm, typename TSignal>
+void WaitFor(TForm *Form, TSignal Ended) {
+    QEventLoop loop;
+    QObject::connect(Form, Ended, &loop, &QEventLoop::quit);
+    QObject::connect(Form, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 } // namespace
@@ -61,7 +65,7 @@ void TVKMData::RepSysOverrideSetup(TReportSystem &ReportSystem, TOverrideMode Ov
                                    QWidget *&OverrideForm) {
     switch (OverrideMode) {
     case omCreate: {
-        auto *form = new TVKMRPSetupForm(*this);
+        auto *form = new TVKMRPSetupForm(*this, ReportSystem.RunOwner());
         form->setWindowTitle(ReportSystem.TitleSetup);
         form->ReportSystem = &ReportSystem;
         OverrideForm = form;
@@ -88,7 +92,9 @@ void TVKMData::RepSysOverrideStatus(TReportSystem &ReportSystem, TOverrideMode O
         return;
     switch (OverrideMode) {
     case omCreate: {
-        auto *form = new TVKMRPStatusForm(*this);
+        // A child of the window that started the run: on top of it, and not blocked by it when
+        // that window is modal, so that Cancel reaches the run.
+        auto *form = new TVKMRPStatusForm(*this, ReportSystem.RunOwner());
         form->setWindowTitle(ReportSystem.TitleStatus);
         form->ReportSystem = &ReportSystem;
         OverrideForm = form;
@@ -99,7 +105,8 @@ void TVKMData::RepSysOverrideStatus(TReportSystem &ReportSystem, TOverrideMode O
             if (ReportSystem.RunningJob())
                 ReportSystem.RunningJob()->SetStatusLabel(form->StatusLabel);
             form->SetCancelState();
-            form->show();
+            // The pages are generated right after this on the same thread.
+            ShowPainted(*form);
         }
         break;
     case omWait:
@@ -107,7 +114,7 @@ void TVKMData::RepSysOverrideStatus(TReportSystem &ReportSystem, TOverrideMode O
             form && (ReportSystem.SystemOptions & soWaitForOK)) {
             form->SetOkState();
             form->WaitDone = false;
-            WaitUntil([form] { return form->WaitDone; });
+            WaitFor(form, &TVKMRPStatusForm::WaitEnded);
         }
         break;
     case omFree:
@@ -121,7 +128,7 @@ void TVKMData::RepSysOverridePreview(TReportSystem &ReportSystem, TOverrideMode 
                                      QWidget *&OverrideForm) {
     switch (OverrideMode) {
     case omCreate: {
-        auto *form = new TVKMRPPreviewForm(*this, ReportSystem);
+        auto *form = new TVKMRPPreviewForm(*this, ReportSystem, ReportSystem.RunOwner());
         form->setWindowTitle(ReportSystem.TitlePreview);
         form->resize(ReportSystem.SystemPreview.FormWidth, ReportSystem.SystemPreview.FormHeight);
         form->setWindowState(ReportSystem.SystemPreview.FormState);
@@ -140,8 +147,10 @@ void TVKMData::RepSysOverridePreview(TReportSystem &ReportSystem, TOverrideMode 
     case omWait:
         if (auto *form = Form<TVKMRPPreviewForm>(OverrideForm);
             form && !(ReportSystem.SystemOptions & soPreviewModal)) {
-            form->PreviewClosed = false;
-            WaitUntil([form] { return form->PreviewClosed; });
+            if (form->isVisible()) {
+                form->PreviewClosed = false;
+                WaitFor(form, &TVKMRPPreviewForm::FormClosed);
+            }
         }
         break;
     case omFree:

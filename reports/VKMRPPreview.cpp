@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -121,14 +122,31 @@ void TFilePreview::SetZoomFactor(double Value) {
     emit OnZoomChange();
 }
 
+// The fitted factors are measured against the view as it is without scroll bars, so that they do
+// not depend on whether the current zoom happens to show a bar.
+double TFilePreview::WidthFactor(double Room) const {
+    return 100 * (Room - 2 * MarginPixels()) / (m_report.PageSize.width() * logicalDpiX());
+}
+
 double TFilePreview::ZoomPageWidthFactor() const {
-    const double room = m_scrollArea.viewport()->width() - 2 * MarginPixels();
-    return 100 * room / (m_report.PageSize.width() * logicalDpiX());
+    const QSize room = m_scrollArea.maximumViewportSize();
+    const double factor = WidthFactor(room.width());
+    const double height = m_report.PageSize.height() * logicalDpiY() * factor / 100;
+    if (height + 2 * MarginPixels() <= room.height())
+        return factor;
+    // The page will be taller than the view: the vertical bar takes its share of the width, or
+    // the page would reach under it and bring up a horizontal bar as well.
+    const QScrollBar *bar = m_scrollArea.verticalScrollBar();
+    const bool overlaid =
+        m_scrollArea.style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, bar) != 0;
+    return WidthFactor(room.width() - (overlaid ? 0 : bar->sizeHint().width()));
 }
 
 double TFilePreview::ZoomPageFactor() const {
-    const double room = m_scrollArea.viewport()->height() - 2 * MarginPixels();
-    return qMin(ZoomPageWidthFactor(), 100 * room / (m_report.PageSize.height() * logicalDpiY()));
+    const QSize room = m_scrollArea.maximumViewportSize();
+    const double height = room.height() - 2 * MarginPixels();
+    return qMin(WidthFactor(room.width()),
+                100 * height / (m_report.PageSize.height() * logicalDpiY()));
 }
 
 double TFilePreview::PixelsPerInch() const {
@@ -136,13 +154,16 @@ double TFilePreview::PixelsPerInch() const {
 }
 
 double TFilePreview::MarginPixels() const {
-    return m_scrollArea.viewport()->width() * MarginPercent / 100;
+    return m_scrollArea.maximumViewportSize().width() * MarginPercent / 100;
 }
 
 void TFilePreview::Relayout() {
     const QSizeF page = m_report.PageSize * PixelsPerInch();
     const int margin = qRound(MarginPixels());
-    resize(qCeil(page.width()) + 2 * margin, qCeil(page.height()) + 2 * margin);
+    // A fitted factor gives the room's width up to rounding; that must not cost a scroll bar.
+    constexpr double Rounding = 1e-3;
+    resize(qCeil(page.width() - Rounding) + 2 * margin,
+           qCeil(page.height() - Rounding) + 2 * margin);
     update();
 }
 
@@ -254,15 +275,15 @@ TVKMRPPreviewForm::TVKMRPPreviewForm(const TVKMData &Data, TReportSystem &System
             &TVKMRPPreviewForm::FilePreview1ZoomChange);
     connect(FilePreview1, &TFilePreview::OnPageChange, this,
             &TVKMRPPreviewForm::FilePreview1PageChange);
-    connect(ZoomEdit, &TVKMEdit2::OnExit, this, &TVKMRPPreviewForm::ZoomEditExit);
-    connect(PageEdit, &TVKMEdit2::OnExit, this, &TVKMRPPreviewForm::PageEditExit);
+    ConnectCommand(ZoomEdit, &TVKMEdit2::OnExit, this, &TVKMRPPreviewForm::ZoomEditExit);
+    ConnectCommand(PageEdit, &TVKMEdit2::OnExit, this, &TVKMRPPreviewForm::PageEditExit);
     // Enter applies a field: it moves the focus on (which runs the exit handler) or, where Enter
     // does not move the focus, arrives here as the character 13.
-    connect(ZoomEdit, &TVKMEdit2::OnKeyPress, this, [this](QChar key) {
+    ConnectCommand(ZoomEdit, &TVKMEdit2::OnKeyPress, this, [this](QChar key) {
         if (key == QChar(13))
             ZoomEditExit();
     });
-    connect(PageEdit, &TVKMEdit2::OnKeyPress, this, [this](QChar key) {
+    ConnectCommand(PageEdit, &TVKMEdit2::OnKeyPress, this, [this](QChar key) {
         if (key == QChar(13))
             PageEditExit();
     });
@@ -278,8 +299,7 @@ QAction *TVKMRPPreviewForm::MakeCommand(const QString &Name, const QString &Text
                                         void (TVKMRPPreviewForm::*Handler)()) {
     auto *action = new QAction(m_data.Glyph(Glyph), Text, this);
     action->setObjectName(Name);
-    connect(action, &QAction::triggered, this,
-            [this, Handler] { RunCommand([&] { (this->*Handler)(); }); });
+    ConnectCommand(action, &QAction::triggered, this, Handler);
     return action;
 }
 
@@ -325,6 +345,7 @@ void TVKMRPPreviewForm::closeEvent(QCloseEvent *Event) {
     QMainWindow::closeEvent(Event);
     if (m_modalLoop)
         m_modalLoop->quit();
+    emit FormClosed();
 }
 
 void TVKMRPPreviewForm::SBZoomInClick() {
@@ -397,7 +418,10 @@ void TVKMRPPreviewForm::PageEditExit() {
     if (!ok || page == FilePreview1->CurrentPage())
         return;
     if (page < 0 || page > MaxPageNumber) {
-        ErrorBox(QStringLiteral("Range check error"));
+        // The field shows the current page again, so that leaving it once more does not repeat
+        // the error; the box waits until the focus has settled, so it takes no typed keys.
+        FilePreview1PageChange();
+        ErrorBoxLater(QStringLiteral("Range check error"));
         return;
     }
     FilePreview1->ShowPage(int(page));

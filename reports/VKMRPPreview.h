@@ -91,6 +91,8 @@ protected:
 private:
     double PixelsPerInch() const;
     double MarginPixels() const;
+    // The factor at which the page, margins included, is Room pixels wide.
+    double WidthFactor(double Room) const;
     void Relayout();
 
     const TReport &m_report;
@@ -144,6 +146,10 @@ public:
     void FilePreview1PageChange();
     // The scroll keys; true when Event was one and has been used.
     bool FormKeyDown(QKeyEvent *Event);
+
+signals:
+    // The window closed: PreviewClosed is set.
+    void FormClosed();
 
 protected:
     void showEvent(QShowEvent *Event) override;

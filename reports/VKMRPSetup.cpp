@@ -129,12 +129,12 @@ TVKMRPSetupForm::TVKMRPSetupForm(const TVKMData &Data, QWidget *Parent)
                   60, 18);
     AllRB->setChecked(true);
     SelectionRB = Place(new QRadioButton(QStringLiteral("Selection"), RangeGB),
-                        QStringLiteral("SelectionRB"), 80, 20, 80, 18);
+                        QStringLiteral("SelectionRB"), 80, 20, 88, 18);
     PagesRB = Place(new QRadioButton(QStringLiteral("Pages"), RangeGB), QStringLiteral("PagesRB"),
                     170, 20, 70, 18);
     SelectionLabel =
-        Label(RangeGB, QStringLiteral("SelectionLabel"), QStringLiteral("Selection"), 10, 49, 52);
-    SelectionED = TextField(RangeGB, QStringLiteral("SelectionED"), 66, 45, 195);
+        Label(RangeGB, QStringLiteral("SelectionLabel"), QStringLiteral("Selection"), 10, 49, 60);
+    SelectionED = TextField(RangeGB, QStringLiteral("SelectionED"), 72, 45, 189);
     FromLabel = Label(RangeGB, QStringLiteral("FromLabel"), QStringLiteral("From"), 10, 49, 40);
     FromED = TextField(RangeGB, QStringLiteral("FromED"), 66, 45, 60);
     ToLabel = Label(RangeGB, QStringLiteral("ToLabel"), QStringLiteral("to"), 140, 49, 20);
@@ -143,7 +143,7 @@ TVKMRPSetupForm::TVKMRPSetupForm(const TVKMData &Data, QWidget *Parent)
     GroupBox2 = Place(new QGroupBox(QStringLiteral("Options"), this), QStringLiteral("GroupBox2"),
                       8, 132, 271, 46);
     CopiesLabel =
-        Label(GroupBox2, QStringLiteral("CopiesLabel"), QStringLiteral("&Copies"), 10, 22, 40);
+        Label(GroupBox2, QStringLiteral("CopiesLabel"), QStringLiteral("&Copies"), 10, 22, 44);
     CopiesED = TextField(GroupBox2, QStringLiteral("CopiesED"), 54, 18, 40);
     CopiesLabel->setBuddy(CopiesED);
     CollateCK = Place(new TVKMCheckBox(QStringLiteral("C&ollate"), GroupBox2),

@@ -1,6 +1,7 @@
 #include "VKMRPStatus.h"
 
 #include "VKMData.h"
+#include "VKMMessages.h"
 #include "VKMRepSys.h"
 
 TVKMRPStatusForm::TVKMRPStatusForm(const TVKMData &Data, QWidget *Parent)
@@ -16,7 +17,7 @@ TVKMRPStatusForm::TVKMRPStatusForm(const TVKMData &Data, QWidget *Parent)
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setGeometry(133, 72, 95, 27);
     CancelButton->setAutoDefault(false);
-    connect(CancelButton, &QPushButton::clicked, this, &TVKMRPStatusForm::CancelButtonClick);
+    ConnectCommand(CancelButton, &QPushButton::clicked, this, &TVKMRPStatusForm::CancelButtonClick);
     SetCancelState();
 }
 
@@ -35,6 +36,7 @@ void TVKMRPStatusForm::SetOkState() {
 void TVKMRPStatusForm::CancelButtonClick() {
     if (!m_cancels) {
         WaitDone = true;
+        emit WaitEnded();
         return;
     }
     if (ReportSystem && ReportSystem->RunningJob())

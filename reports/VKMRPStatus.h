@@ -27,6 +27,10 @@ public:
 
     void CancelButtonClick();
 
+signals:
+    // The user confirmed the end of the run: WaitDone is set.
+    void WaitEnded();
+
 protected:
     // Escape presses the button; the window itself never closes on its own.
     void reject() override;

@@ -1,5 +1,6 @@
 #include "VKMRepSys.h"
 
+#include <QApplication>
 #include <QScopeGuard>
 
 #include <stdexcept>
@@ -75,6 +76,10 @@ bool TFilePrinter::Print(const QString &OutputFile) {
 TReportSystem::TReportSystem(TPrinterDevice &Printer) : m_printer(Printer) {}
 
 void TReportSystem::Execute() {
+    m_runOwner = Owner                               ? Owner.data()
+                 : QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                     : QApplication::activeWindow();
+    const auto noOwner = qScopeGuard([this] { m_runOwner = nullptr; });
     m_report = TReport();
     Cancelled = false;
     ReportDest = DefaultDest;

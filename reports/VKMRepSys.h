@@ -16,6 +16,7 @@
 #include "VKMReport.h"
 
 #include <QFlags>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -121,6 +122,10 @@ public:
     TReportSystemEvent OverrideStatus;
     TReportSystemEvent OverridePreview;
     TReportPrintEvent OnPrint;
+    // The window that starts the next runs, when the caller names it: the windows of a run belong
+    // to it and stand above it, and a modal window that started the run does not block them.
+    // Without one, the run's owner is the window that is active when it starts.
+    QPointer<QWidget> Owner;
 
     // What the setup step chose for this run.
     TReportDest ReportDest = rdPreview;
@@ -136,6 +141,9 @@ public:
     const TReport &Report() const { return m_report; }
     // The generation or printing going on now (what Cancel aborts); none between them.
     TReportJob *RunningJob() const { return m_runningJob; }
+    // The window that started the run going on now (Owner, or the window active at its start);
+    // the hooks make their windows its children. Null when no window was active.
+    QWidget *RunOwner() const { return m_runOwner; }
 
 private:
     friend class TFilePrinter;
@@ -145,4 +153,5 @@ private:
     TPrinterDevice &m_printer;
     TReport m_report;
     TReportJob *m_runningJob = nullptr;
+    QPointer<QWidget> m_runOwner;
 };

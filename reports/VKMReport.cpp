@@ -13,8 +13,12 @@ namespace {
 
 // Text is measured as a 1200 dpi printer would set it.
 constexpr double MeasureDpi = 1200;
-// Box lines are a hundredth of an inch wide, but never thinner than one device pixel.
+// Box lines are a hundredth of an inch wide. Where that is less than a device pixel they are one
+// pixel wide and lighter in proportion, so that at small zooms the rules of a table, a pixel or
+// two apart, do not fuse into a black block.
 constexpr double LineWidth = 0.01;
+constexpr double HairlinePixels = 1.5;
+constexpr double FaintestRule = 0.1;
 
 const QPaintDevice &MeasureDevice() {
     static const QImage device = [] {
@@ -54,6 +58,42 @@ bool FitsVertically(const QRectF &Box, const QRectF &Shown) {
     return Shown.height() > 0 && Shown.height() >= Box.height() - 1e-9;
 }
 
+// The start of Text that fits Width inches in Font: a text too long for its box loses its last
+// characters whole, never half a glyph.
+QString FittingText(const QString &Text, const TReportFont &Font, double Width) {
+    const QFontMetricsF &metrics = Metrics(Font);
+    const double room = Width * MeasureDpi + 0.01; // rounding of inches and back
+    const double full = metrics.horizontalAdvance(Text);
+    if (full <= room)
+        return Text;
+    // Start from the share of the characters that the room takes, then step to the exact
+    // length: one or two measurements instead of a search over the whole text.
+    int low = qBound(0, int(Text.size() * room / full), int(Text.size()));
+    while (low > 0 && metrics.horizontalAdvance(Text.left(low)) > room)
+        --low;
+    while (low < Text.size() && metrics.horizontalAdvance(Text.left(low + 1)) <= room)
+        ++low;
+    if (low > 0 && Text.at(low - 1).isHighSurrogate())
+        --low;
+    return Text.left(low);
+}
+
+QPen RulePen(double PixelsPerInch) {
+    const double pixels = LineWidth * PixelsPerInch;
+    if (pixels >= HairlinePixels) {
+        QPen pen(Qt::black, LineWidth * MeasureDpi);
+        pen.setCapStyle(Qt::SquareCap);
+        return pen;
+    }
+    // One whole device pixel, so that every rule of a table looks the same.
+    QColor ink(Qt::black);
+    ink.setAlphaF(float(qBound(FaintestRule, pixels, 1.0)));
+    QPen pen(ink, 1);
+    pen.setCosmetic(true);
+    pen.setCapStyle(Qt::SquareCap);
+    return pen;
+}
+
 } // namespace
 
 QFont ReportQFont(const TReportFont &Font, double PointScale) {
@@ -70,35 +110,44 @@ void RenderPage(QPainter &Painter, const TReportPage &Page, double PixelsPerInch
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing);
     Painter.setRenderHint(QPainter::TextAntialiasing);
-    const auto toDevice = [&](QPointF inches) { return Origin + inches * PixelsPerInch; };
-    const auto rectToDevice = [&](const QRectF &inches) {
-        return QRectF(toDevice(inches.topLeft()), inches.size() * PixelsPerInch);
+    // The page is drawn in the units it was measured in and scaled to the device as a whole, so
+    // every text is set exactly as it was laid out: the same widths, the same gaps, at any zoom.
+    // Setting it at the device's own size would round each glyph its own way and make some texts
+    // wider than the cells they were measured for.
+    const double scale = PixelsPerInch / MeasureDpi;
+    Painter.translate(Origin);
+    Painter.scale(scale, scale);
+    const auto toUnits = [](QPointF inches) { return inches * MeasureDpi; };
+    const auto rectToUnits = [](const QRectF &inches) {
+        return QRectF(inches.topLeft() * MeasureDpi, inches.size() * MeasureDpi);
     };
     // Point sizes are relative to the device's own resolution.
     const int deviceDpi = Painter.device() ? Painter.device()->logicalDpiY() : 96;
-    const double pointScale = PixelsPerInch / (deviceDpi > 0 ? deviceDpi : 96);
-    QPen linePen(Qt::black, qMax(1.0, LineWidth * PixelsPerInch));
-    linePen.setCapStyle(Qt::SquareCap);
+    const double pointScale = MeasureDpi / (deviceDpi > 0 ? deviceDpi : 96);
 
     for (const TReportItem &item : Page.Items) {
         switch (item.Kind) {
         case TReportItem::ikFill:
-            Painter.fillRect(rectToDevice(item.Rect), item.Colour);
+            Painter.fillRect(rectToUnits(item.Rect), item.Colour);
             break;
         case TReportItem::ikLine:
-            // A hairline on screen is sharper on whole pixels than smeared over two.
-            Painter.setRenderHint(QPainter::Antialiasing, linePen.widthF() > 1.5);
-            Painter.setPen(linePen);
-            Painter.drawLine(toDevice(item.Line.p1()), toDevice(item.Line.p2()));
+            // A rule one device pixel wide is sharper on whole pixels than smeared over two.
+            Painter.setRenderHint(QPainter::Antialiasing,
+                                  LineWidth * PixelsPerInch > HairlinePixels);
+            Painter.setPen(RulePen(PixelsPerInch));
+            Painter.drawLine(toUnits(item.Line.p1()), toUnits(item.Line.p2()));
             Painter.setRenderHint(QPainter::Antialiasing);
             break;
         case TReportItem::ikText:
             Painter.setPen(Qt::black);
             Painter.setFont(ReportQFont(item.Font, pointScale));
-            // drawText clips to the box it is given.
-            Painter.drawText(rectToDevice(item.Rect),
-                             int(ToQt(item.Justify) | Qt::AlignTop | Qt::TextSingleLine),
-                             item.Text);
+            // A recorded text fits its box already; one that does not (a display list made by
+            // other means) loses whole glyphs as the canvas would cut it. Clipping could only
+            // take away parts of glyphs.
+            Painter.drawText(
+                rectToUnits(item.Rect),
+                int(ToQt(item.Justify) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip),
+                FittingText(item.Text, item.Font, item.Rect.width()));
             break;
         }
     }
@@ -251,24 +300,9 @@ void TReportCanvas::AddText(const QString &Text, QRectF Box, TPrintJustify Justi
     if (Text.isEmpty() || shown.width() <= 0 || !FitsVertically(Box, shown))
         return;
     Box = shown;
-    // A text too long for its box loses its last characters whole, never half a glyph.
-    QString fitting = Text;
-    const QFontMetricsF &metrics = Metrics(m_font);
-    const double room = Box.width() * MeasureDpi + 0.01; // rounding of inches and back
-    if (const double full = metrics.horizontalAdvance(fitting); full > room) {
-        // Start from the share of the characters that the room takes, then step to the exact
-        // length: one or two measurements instead of a search over the whole text.
-        int low = qBound(0, int(Text.size() * room / full), int(Text.size()));
-        while (low > 0 && metrics.horizontalAdvance(Text.left(low)) > room)
-            --low;
-        while (low < Text.size() && metrics.horizontalAdvance(Text.left(low + 1)) <= room)
-            ++low;
-        if (low > 0 && Text.at(low - 1).isHighSurrogate())
-            --low;
-        fitting = Text.left(low);
-        if (fitting.isEmpty())
-            return;
-    }
+    const QString fitting = FittingText(Text, m_font, Box.width());
+    if (fitting.isEmpty())
+        return;
     TReportItem item;
     item.Kind = TReportItem::ikText;
     item.Rect = Box;

@@ -10,7 +10,9 @@
 //
 // All positions and sizes are inches from the top-left corner of the sheet. Text is measured at a
 // fixed high resolution, so a report lays out the same on every screen; each text item carries the
-// box it is aligned in and clipped to, so no text can leave its cell or the body area.
+// box it is aligned in, and a text too long for its box is cut to whole glyphs when it is recorded,
+// so no text can leave its cell or the body area. The renderer sets every text at that same
+// resolution, scaled to the device, so what was measured is what is painted.
 
 #include <QColor>
 #include <QLabel>
@@ -52,7 +54,7 @@ QFont ReportQFont(const TReportFont &Font, double PointScale = 1.0);
 struct TReportItem {
     enum TKind { ikText, ikLine, ikFill };
     TKind Kind = ikText;
-    QRectF Rect;  // text: the box it is aligned in and clipped to; fill: the area
+    QRectF Rect;  // text: the box it is aligned in and fits; fill: the area
     QLineF Line;  // line: its two ends
     QString Text; // text only
     TReportFont Font;
@@ -78,6 +80,7 @@ struct TPageDescription {
 };
 
 // Paints Page with its top-left sheet corner at Origin, PixelsPerInch device pixels to the inch.
+// Texts keep the widths they were laid out with at every scale.
 void RenderPage(QPainter &Painter, const TReportPage &Page, double PixelsPerInch,
                 QPointF Origin = {});
 

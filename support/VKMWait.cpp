@@ -4,10 +4,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 TVKMWaitForm *WaitForm = nullptr;
 
@@ -18,6 +21,32 @@ QFont ArialFont(int PointSize) {
     font.setBold(true);
     return font;
 }
+
+// How long a window may take to appear before it is painted all the same.
+constexpr int ExposeTimeoutMs = 1000;
+
+// Ends Loop once Window is on the screen.
+class TExposeWatch : public QObject {
+public:
+    TExposeWatch(QWindow &Window, QEventLoop &Loop) : m_window(Window), m_loop(Loop) {
+        m_window.installEventFilter(this);
+    }
+    ~TExposeWatch() override { m_window.removeEventFilter(this); }
+    TExposeWatch(const TExposeWatch &) = delete;
+    TExposeWatch &operator=(const TExposeWatch &) = delete;
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override {
+        // The loop ends once this event is handled, so the window still paints what it exposes.
+        if (Watched == &m_window && Event->type() == QEvent::Expose && m_window.isExposed())
+            m_loop.quit();
+        return false;
+    }
+
+private:
+    QWindow &m_window;
+    QEventLoop &m_loop;
+};
 
 void CentreOnScreen(QWidget &Window) {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -81,16 +110,29 @@ void MinimizeApplication() {
             window->showMinimized();
 }
 
+void ShowPainted(QWidget &Window) {
+    Window.show();
+    Window.raise();
+    // A window system maps a new window some round trips after it was asked to; painting before
+    // that paints nothing, and the window would stay an empty frame.
+    QWindow *handle = Window.windowHandle();
+    if (handle && !handle->isExposed()) {
+        QEventLoop loop;
+        const TExposeWatch watch(*handle, loop);
+        QTimer::singleShot(ExposeTimeoutMs, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    Window.repaint();
+    // Hands the painted pixels to the window system before the caller's work starts.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void ShowWait() {
     if (!WaitForm) {
         WaitForm = new TVKMWaitForm;
         CentreOnScreen(*WaitForm);
     }
-    WaitForm->show();
-    WaitForm->raise();
-    // Paint it now: the caller keeps the GUI thread busy from here on.
-    QCoreApplication::processEvents();
-    WaitForm->repaint();
+    ShowPainted(*WaitForm);
 }
 
 void HideWait() {

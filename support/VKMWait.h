@@ -2,7 +2,7 @@
 // The small window that stands on the screen while the program computes something that takes a
 // noticeable time on the GUI thread (the coefficient and factorial lists).
 //
-//   ShowWait  -> creates WaitForm, shows it and lets it paint once before the long work starts
+//   ShowWait  -> creates WaitForm, shows it and paints it before the long work starts
 //   HideWait  -> closes and destroys it
 //   TWaitScope -> the pair around one piece of work: the window goes also when the work throws
 //
@@ -17,6 +17,11 @@ class TVKMLabel;
 
 // Minimises every window of the program, which is what minimising one of its dialogs means.
 void MinimizeApplication();
+
+// Shows Window and paints it at once, as soon as the window system has put it on the screen (a
+// second at most): whoever calls this keeps the GUI thread busy afterwards, so a paint request
+// left for later would only be served when the work is over and the window is gone.
+void ShowPainted(QWidget &Window);
 
 class TVKMWaitForm : public QWidget {
     Q_OBJECT

@@ -1,7 +1,9 @@
 // The report engine: what the canvas records for each operation, that no text leaves its cell or
-// the body area, the status text and Cancel, the renderer's pixels, and the page selection.
+// the body area, the status text and Cancel, the renderer's pixels (every glyph whole at every
+// zoom, light rules at small zooms), and the page selection.
 
 #include "FakePrinter.h"
+#include "StatPrint.h"
 #include "VKMPrinter.h"
 #include "VKMReport.h"
 
@@ -60,6 +62,73 @@ int InkedPixels(const QImage &image, const QRect &area) {
             if (qGray(image.pixel(x, y)) < 240)
                 ++dark;
     return dark;
+}
+
+// A screen's resolution; the preview shows a page at this many pixels to the inch at 100 %.
+constexpr double ScreenDpi = 96;
+
+// Pages as the program prints them: an answer page in its 12 point face, with the range and the
+// parameters in pieces, and a page of a factorial list in boxed 10 point cells.
+TReport SamplePages() {
+    TReportCanvas canvas(Letter);
+    canvas.Begin();
+    PrintPageFrame(canvas, QStringLiteral("VKM Probability Distribution Function Analysis"));
+    canvas.SetFont(QStringLiteral("Arial"), 12);
+    canvas.NewLine();
+    canvas.PrintLn(QStringLiteral("Distribution Type: Binomial"));
+    canvas.Print(QStringLiteral("Range: "));
+    for (const QString &piece :
+         {QStringLiteral("P (A "), QString(QChar(0x2264)), QStringLiteral(" X "),
+          QString(QChar(0x2264)), QStringLiteral(" B"), QStringLiteral(")")})
+        canvas.Print(piece);
+    canvas.NewLine();
+    canvas.PrintLn(QStringLiteral("Probability of Success (p):0.5"));
+    canvas.PrintLn(QStringLiteral("Number of Tests (n):10"));
+    canvas.Print(QStringLiteral("Standard Deviation ("));
+    canvas.Print(QString(QChar(0x03C3)));
+    canvas.PrintLn(QStringLiteral("): 1.0000000"));
+    canvas.SetBold(true);
+    canvas.SetUnderline(true);
+    canvas.PrintLn(QStringLiteral("Result"));
+    canvas.SetBold(false);
+    canvas.SetUnderline(false);
+    canvas.PrintLn(QStringLiteral("Probability: 0.6230469"));
+    canvas.NewPage();
+    QStringList rows;
+    for (int k = 0; k < 6; ++k)
+        rows.append(QStringLiteral("%1|%2").arg(1540 + k).arg(
+            QStringLiteral("1.2345678901234568E4%1").arg(k)));
+    PrintFactorialList(canvas, rows, QStringLiteral("Factorials up to N = 1547"));
+    canvas.Finish();
+    return canvas.TakeReport();
+}
+
+// Item alone, painted at PixelsPerInch into an image of the area around Around (inches).
+QImage RenderAlone(const TReportItem &item, double pixelsPerInch, const QRectF &around) {
+    const int pad = 4;
+    QImage image(qCeil(around.width() * pixelsPerInch) + 2 * pad,
+                 qCeil(around.height() * pixelsPerInch) + 2 * pad, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(ScreenDpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    TReportPage page;
+    page.Items.append(item);
+    QPainter painter(&image);
+    RenderPage(painter, page, pixelsPerInch, QPointF(pad, pad) - around.topLeft() * pixelsPerInch);
+    return image;
+}
+
+// The smallest rectangle holding every pixel with ink, in the image's pixels.
+QRect InkBounds(const QImage &image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(line[x]) < 240)
+                bounds |= QRect(x, y, 1, 1);
+    }
+    return bounds;
 }
 
 } // namespace
@@ -259,6 +328,78 @@ private slots:
         QCOMPARE(InkedPixels(image, QRect(QPoint(2 * inch + 1, 0),
                                           QPoint(image.width() - 1, image.height() - 1))),
                  0);
+    }
+
+    // At every whole zoom of the preview each text of a page is painted whole and within the box
+    // it was laid out in: painting it with its box widened gives the same pixels (nothing was
+    // cut off), and its ink stays inside the box (it is no wider than measured, so pieces set
+    // one after the other keep their gaps).
+    void everyGlyphShowsAtEveryZoom() {
+        const TReport report = SamplePages();
+        QStringList faults;
+        for (int zoom = 10; zoom <= 200; ++zoom) {
+            const double ppi = ScreenDpi * zoom / 100;
+            for (const TReportPage &page : report.Pages) {
+                for (const TReportItem &item : page.Items) {
+                    if (item.Kind != TReportItem::ikText)
+                        continue;
+                    const QRectF around = item.Rect.adjusted(-1, -0.2, 1, 0.2);
+                    const QImage shown = RenderAlone(item, ppi, around);
+                    TReportItem roomy = item;
+                    roomy.Rect.adjust(item.Justify == pjLeft ? 0 : -1, 0,
+                                      item.Justify == pjRight ? 0 : 1, 0);
+                    if (item.Justify == pjCenter)
+                        roomy.Rect = item.Rect.adjusted(-1, 0, 1, 0);
+                    const QImage unbounded = RenderAlone(roomy, ppi, around);
+                    const QRectF cell((item.Rect.topLeft() - around.topLeft()) * ppi +
+                                          QPointF(4, 4),
+                                      item.Rect.size() * ppi);
+                    const QRect ink = InkBounds(shown);
+                    // Antialiasing may shade the pixels along the box's edges.
+                    const QRectF allowed = cell.adjusted(-1.5, -1.5, 1.5, 1.5);
+                    if (shown != unbounded)
+                        faults.append(
+                            QStringLiteral("%1 %: \"%2\" cut off").arg(zoom).arg(item.Text));
+                    else if (!ink.isNull() && !allowed.contains(QRectF(ink)))
+                        faults.append(QStringLiteral("%1 %: \"%2\" wider than its box")
+                                          .arg(zoom)
+                                          .arg(item.Text));
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 12).join(QLatin1Char('\n'))));
+    }
+
+    // At small zooms the rules of a table are lighter than black, so the rows of a list do not
+    // fuse into one dark block; at full size they are black.
+    void tableRulesStayApartAtSmallZooms() {
+        const TReport report = SamplePages();
+        const auto table = [&](double ppi) {
+            QImage image(qCeil(8.5 * ppi), qCeil(11 * ppi), QImage::Format_RGB32);
+            const int dotsPerMeter = qRound(ScreenDpi / 0.0254);
+            image.setDotsPerMeterX(dotsPerMeter);
+            image.setDotsPerMeterY(dotsPerMeter);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            TReportPage rules;
+            for (const TReportItem &item : report.Pages.at(1).Items)
+                if (item.Kind == TReportItem::ikLine)
+                    rules.Items.append(item);
+            RenderPage(painter, rules, ppi);
+            painter.end();
+            // From the heading row to the last row, across both columns.
+            return image.copy(qRound(0.5 * ppi), qRound(1.0 * ppi), qRound(7.5 * ppi) - 1,
+                              qRound(0.9 * ppi));
+        };
+        const QImage small = table(ScreenDpi * 0.1);
+        double grey = 0;
+        for (int y = 0; y < small.height(); ++y)
+            for (int x = 0; x < small.width(); ++x)
+                grey += qGray(small.pixel(x, y));
+        QVERIFY2(grey / (small.width() * small.height()) > 160,
+                 qPrintable(QString::number(grey / (small.width() * small.height()))));
+        const QImage full = table(ScreenDpi);
+        QVERIFY(qGray(full.pixel(full.width() / 2, 0)) < 32); // the heading row's top rule
     }
 
     void rendererDrawsBoxLines() {

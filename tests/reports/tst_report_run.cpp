@@ -1,10 +1,13 @@
 // One report run: the order in which the report system calls its hooks and the callback for a
 // preview run, a printer run, a cancelled setup and a Cancel during generation; the program's own
-// hooks with the real setup, status and preview windows; and the glyph lists of the data modules.
+// hooks with the real setup, status and preview windows; Cancel clicked in the status window of a
+// run started from the main or a modal list window; the waits that sleep between messages; the
+// setup window's captions; and the glyph lists of the data modules.
 
 #include "FakePrinter.h"
 #include "MessageScript.h"
 #include "ModalDriver.h"
+#include "StatList.h"
 #include "StatPrint.h"
 #include "VKMCBox.h"
 #include "VKMData.h"
@@ -13,12 +16,18 @@
 #include "VKMRPSetup.h"
 #include "VKMRPStatus.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -53,6 +62,99 @@ int OpenForms() {
         count += qobject_cast<TForm *>(window) != nullptr;
     return count;
 }
+
+// Clicks Button as a user's click arrives, through its window: a window that a modal window blocks
+// never gets it.
+void ClickThroughWindow(QAbstractButton *button) {
+    QWidget *window = button->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      button->mapTo(window, button->rect().center()));
+}
+
+int InkedPixels(const QImage &image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    return dark;
+}
+
+// Watches the windows of a run from outside it: notes the status window, presses its Cancel (or
+// its OK) once its label reads CancelAt, and closes any preview that opens.
+class TRunWatch : public QObject {
+public:
+    explicit TRunWatch(QString cancelAt) : m_cancelAt(std::move(cancelAt)) {
+        qApp->installEventFilter(this);
+        connect(&m_poll, &QTimer::timeout, this, &TRunWatch::Poll);
+        m_poll.start(0);
+    }
+    ~TRunWatch() override { qApp->removeEventFilter(this); }
+
+    QPointer<TVKMRPStatusForm> status;
+    QWidget *statusParent = nullptr;
+    bool statusOnScreenAtFirstPage = false;
+    int statusInkAtFirstPage = 0;
+    bool clicked = false;
+    bool previewOpened = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::Show)
+            return false;
+        if (auto *form = qobject_cast<TVKMRPStatusForm *>(watched)) {
+            status = form;
+            statusParent = form->parentWidget();
+        } else if (auto *preview = qobject_cast<TVKMRPPreviewForm *>(watched)) {
+            previewOpened = true;
+            QTimer::singleShot(0, preview, &QWidget::close);
+        }
+        return false;
+    }
+
+private:
+    // Runs whenever the run lets window messages through, that is at every page.
+    void Poll() {
+        if (!status || clicked)
+            return;
+        const QString text = status->StatusLabel->text();
+        if (text == QStringLiteral("Generating page 1") && !statusOnScreenAtFirstPage) {
+            statusOnScreenAtFirstPage = status->isVisible() && status->windowHandle()->isExposed();
+            statusInkAtFirstPage =
+                InkedPixels(status->screen()->grabWindow(status->winId()).toImage());
+        }
+        if (text == m_cancelAt) {
+            clicked = true;
+            ClickThroughWindow(status->CancelButton);
+        }
+    }
+
+    QString m_cancelAt;
+    QTimer m_poll;
+};
+
+// Counts the times the event loop woke up or went back to sleep: a loop that sleeps between
+// events counts a few, one that spins counts thousands.
+class TWakeCount {
+public:
+    TWakeCount() {
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        m_connections = {
+            QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [this] { ++count; }),
+            QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
+                             [this] { ++count; })};
+    }
+    ~TWakeCount() {
+        for (const QMetaObject::Connection &connection : m_connections)
+            QObject::disconnect(connection);
+    }
+    TWakeCount(const TWakeCount &) = delete;
+    TWakeCount &operator=(const TWakeCount &) = delete;
+
+    int count = 0;
+
+private:
+    QVector<QMetaObject::Connection> m_connections;
+};
 
 } // namespace
 
@@ -305,6 +407,148 @@ private slots:
         RunReport(data.RepSys, QStringLiteral("Run"),
                   [&](TReportCanvas &) { statusWindows = OpenForms<TVKMRPStatusForm>(); });
         QCOMPARE(statusWindows, 0);
+    }
+
+    // Cancel in the status window reaches the run whichever window started it: the status window
+    // is that window's child, on screen and painted before the first page is done, and a Cancel
+    // clicked while page 2 is generated (or printed) ends the run: no preview, nothing (more)
+    // printed. The list window is modal, as it is in the program.
+    void cancelReachesTheRunFromEveryWindow_data() {
+        QTest::addColumn<bool>("fromList");
+        QTest::addColumn<int>("dest");
+        QTest::addColumn<QString>("cancelAt");
+        QTest::addColumn<QVector<int>>("printed");
+        for (const bool fromList : {false, true}) {
+            const char *from = fromList ? "list window" : "main window";
+            QTest::addRow("%s, preview, generating", from)
+                << fromList << int(rdPreview) << "Generating page 2" << QVector<int>{-1};
+            QTest::addRow("%s, printer, generating", from)
+                << fromList << int(rdPrinter) << "Generating page 2" << QVector<int>{-1};
+            QTest::addRow("%s, printer, printing", from)
+                << fromList << int(rdPrinter) << "Printing page 2" << QVector<int>{1};
+        }
+    }
+    void cancelReachesTheRunFromEveryWindow() {
+        QFETCH(bool, fromList);
+        QFETCH(int, dest);
+        QFETCH(QString, cancelAt);
+        QFETCH(QVector<int>, printed);
+        TFakePrinter printer;
+        TVKMData data(printer);
+        QWidget mainWindow;
+        mainWindow.setWindowTitle(QStringLiteral("main"));
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        QApplication::setActiveWindow(&mainWindow);
+        TModalDriver driver;
+        driver.On("TVKMRPSetupForm", [dest](QWidget *window) {
+            auto *setup = static_cast<TVKMRPSetupForm *>(window);
+            (dest == rdPrinter ? setup->PrinterRB : setup->PreviewRB)->click();
+            setup->OKBB->click();
+        });
+        TRunWatch watch(cancelAt);
+        QWidget *owner = &mainWindow;
+        if (fromList) {
+            TStatListForm list(data.RepSys, &mainWindow);
+            list.SetTable(lkFactorials, MaxListN, FactorialRows(MaxListN));
+            owner = &list;
+            QTimer::singleShot(0, &list, [&list] {
+                list.PrintBtn->click();
+                list.OKBtn->click();
+            });
+            list.exec();
+        } else {
+            RunReport(data.RepSys, QStringLiteral("Factorials"), [](TReportCanvas &canvas) {
+                PrintFactorialList(canvas, FactorialRows(MaxListN), QStringLiteral("Factorials"));
+            });
+        }
+        QVERIFY(driver.Finished());
+        QVERIFY(watch.clicked);
+        QVERIFY(!watch.previewOpened);
+        if (printed == QVector<int>{-1}) {
+            QVERIFY(printer.jobs.isEmpty());
+        } else {
+            QCOMPARE(printer.jobs.size(), 1);
+            QCOMPARE(printer.jobs.first().pages, printed);
+        }
+        QVERIFY(watch.status.isNull()); // freed with its run
+        QCOMPARE(watch.statusParent, owner);
+        QVERIFY(watch.statusOnScreenAtFirstPage);
+        QVERIFY(watch.statusInkAtFirstPage > 0);
+    }
+
+    // The two waits of a run, for the OK of the status window and for a preview shown without
+    // being modal, sleep between window messages instead of spinning through them.
+    void waitsSleepBetweenMessages_data() {
+        QTest::addColumn<bool>("preview");
+        QTest::addRow("status window waits for OK") << false;
+        QTest::addRow("non-modal preview waits for its closing") << true;
+    }
+    void waitsSleepBetweenMessages() {
+        QFETCH(bool, preview);
+        TFakePrinter printer;
+        TVKMData data(printer);
+        TReportSystem &system = data.RepSys;
+        system.SystemSetups &= ~TSystemSetups(ssAllowSetup);
+        if (preview) {
+            system.SystemOptions &= ~TSystemOptions(soPreviewModal);
+        } else {
+            system.SystemOptions |= soWaitForOK;
+            system.DefaultDest = rdPrinter;
+        }
+        bool ended = false;
+        QTimer::singleShot(300, [&] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (auto *status = qobject_cast<TVKMRPStatusForm *>(window);
+                    status && status->CancelButton->text() == QStringLiteral("OK")) {
+                    status->CancelButton->click();
+                    ended = true;
+                }
+                if (auto *form = qobject_cast<TVKMRPPreviewForm *>(window);
+                    form && form->isVisible()) {
+                    form->SBDone->click();
+                    ended = true;
+                }
+            }
+        });
+        QStringList log;
+        const TWakeCount wakes;
+        RunReport(system, QStringLiteral("Run"), Pages(1, log));
+        QVERIFY(ended);
+        QVERIFY2(wakes.count < 200, qPrintable(QString::number(wakes.count)));
+    }
+
+    // Every caption of the setup window has the room it needs, in both of its modes.
+    void setupCaptionsFit_data() {
+        QTest::addColumn<bool>("fromPreview");
+        QTest::addRow("run") << false;
+        QTest::addRow("from the preview") << true;
+    }
+    void setupCaptionsFit() {
+        QFETCH(bool, fromPreview);
+        TFakePrinter printer;
+        TVKMData data(printer);
+        // The program always runs with an application style sheet (its tool-tip style), under
+        // which the captions are set in the application's own face, not the window's.
+        qApp->setStyleSheet(QStringLiteral("QToolTip { color: palette(tooltip-text); }"));
+        const auto noSheet = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        TVKMRPSetupForm setup(data);
+        setup.ReportSystem = &data.RepSys;
+        setup.OpenedFromPreview = fromPreview;
+        setup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&setup));
+        QStringList cut;
+        for (QWidget *widget : setup.findChildren<QWidget *>()) {
+            const bool caption = qobject_cast<QLabel *>(widget) ||
+                                 qobject_cast<QRadioButton *>(widget) ||
+                                 qobject_cast<QCheckBox *>(widget);
+            if (caption && widget->isVisible() && widget->sizeHint().width() > widget->width())
+                cut.append(QStringLiteral("%1 needs %2, has %3")
+                               .arg(widget->objectName())
+                               .arg(widget->sizeHint().width())
+                               .arg(widget->width()));
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     void glyphLists() {

@@ -180,15 +180,51 @@ private slots:
         QCOMPARE(form.ZoomEdit->Text(), shown);
     }
 
+    // The fitted factors are one value each, whatever the zoom before, and leave the page in full
+    // view across: page width shows no horizontal bar, whole page no bar at all.
+    void fittedZoomFactors_data() {
+        QTest::addColumn<double>("start");
+        QTest::addRow("from 10") << 10.0;
+        QTest::addRow("from 100") << 100.0;
+        QTest::addRow("from 200") << 200.0;
+    }
     void fittedZoomFactors() {
+        QFETCH(double, start);
         TOpenPreview preview(1);
         TVKMRPPreviewForm &form = *preview.form;
-        const QWidget *viewport = form.ScrollBox1->viewport();
-        form.SBZoomPage->click();
-        QVERIFY(form.FilePreview1->height() <= viewport->height() + 1);
-        QVERIFY(form.FilePreview1->width() <= viewport->width() + 1);
-        form.WidthItem->trigger();
-        QVERIFY(qAbs(form.FilePreview1->width() - viewport->width()) <= 1);
+        QScrollArea &view = *form.ScrollBox1;
+        const auto settled = [&] {
+            // The scroll area places its bars and viewport once the events are served.
+            QCoreApplication::processEvents();
+            return view.viewport()->size();
+        };
+        const auto fitted = [&](QAction *command) {
+            form.FilePreview1->SetZoomFactor(start);
+            settled();
+            command->trigger();
+            return form.ZoomEdit->Text();
+        };
+
+        const QString width = fitted(form.WidthItem);
+        QSize viewport = settled();
+        QVERIFY(!view.horizontalScrollBar()->isVisible());
+        QVERIFY(view.verticalScrollBar()->isVisible());
+        QVERIFY(form.FilePreview1->width() <= viewport.width());
+        QVERIFY(form.FilePreview1->width() >= viewport.width() - 1);
+        for (const double other : {10.0, 100.0, 200.0}) {
+            form.FilePreview1->SetZoomFactor(other);
+            settled();
+            form.SBZoomPageWidth->click();
+            QCOMPARE(form.ZoomEdit->Text(), width);
+        }
+
+        fitted(form.PageItem);
+        viewport = settled();
+        QVERIFY(!view.horizontalScrollBar()->isVisible());
+        QVERIFY(!view.verticalScrollBar()->isVisible());
+        QVERIFY(form.FilePreview1->width() <= viewport.width());
+        QVERIFY(form.FilePreview1->height() <= viewport.height());
+        QVERIFY(form.FilePreview1->height() >= viewport.height() - 1);
     }
 
     void zoomFieldAppliesOnEnter_data() {
@@ -230,11 +266,20 @@ private slots:
         QCOMPARE(form.FilePreview1->CurrentPage(), 3);
         QCOMPARE(form.PageEdit->Text(), QStringLiteral("3"));
         preview.Enter(form.PageEdit, QStringLiteral("70000"));
-        QCOMPARE(script.Messages().size(), 1);
+        // The field shows the page again at once; the error comes once the focus has settled.
+        QCOMPARE(form.PageEdit->Text(), QStringLiteral("3"));
+        QTRY_COMPARE(script.Messages().size(), 1);
         QCOMPARE(script.Messages().first().text, QStringLiteral("Range check error"));
         QCOMPARE(form.FilePreview1->CurrentPage(), 3);
+        // Leaving the field again repeats nothing, and what is typed next is taken.
+        form.PageEdit->setFocus();
+        form.ZoomEdit->setFocus();
+        QTest::qWait(50);
+        QCOMPARE(script.Messages().size(), 1);
+        preview.Enter(form.PageEdit, QStringLiteral("2"));
+        QCOMPARE(form.FilePreview1->CurrentPage(), 2);
         preview.Enter(form.PageEdit, QStringLiteral("two"));
-        QCOMPARE(form.FilePreview1->CurrentPage(), 3);
+        QCOMPARE(form.FilePreview1->CurrentPage(), 2);
         // Beyond the last page the preview stays on the last one and the field says so.
         preview.Enter(form.PageEdit, QStringLiteral("9"));
         QCOMPARE(form.FilePreview1->CurrentPage(), 3);

@@ -1,5 +1,6 @@
-// The wait window: what it shows, that it cannot be closed while it is up, that minimising it
-// minimises the program, and that it is always gone afterwards.
+// The wait window: what it shows, that it is painted before the work starts, that it cannot be
+// closed while it is up, that minimising it minimises the program, and that it is always gone
+// afterwards.
 
 #include "VKMLabel.h"
 #include "VKMWait.h"
@@ -8,8 +9,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -56,6 +59,25 @@ private slots:
         QVERIFY(WaitForm->Details->geometry().top() > WaitForm->VKMLabel1->geometry().top());
         HideWait();
         QVERIFY(!WaitForm);
+    }
+
+    // What the window system shows of the window as soon as ShowWait returns, before anything
+    // else lets events through: its texts, painted, not an empty frame.
+    void paintedBeforeTheWorkStarts() {
+        ShowWait();
+        QVERIFY(WaitForm->windowHandle()->isExposed());
+        const QImage shown = WaitForm->screen()->grabWindow(WaitForm->winId()).toImage();
+        QVERIFY(!shown.isNull());
+        int navy = 0;
+        int black = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                navy += pixel.blue() > 96 && pixel.red() < 64 && pixel.green() < 64;
+                black += qGray(pixel.rgb()) < 64;
+            }
+        QVERIFY2(navy > 20, "Please Wait! is not on the screen");
+        QVERIFY2(black > 20, "Details is not on the screen");
     }
 
     void closeRequestIsRefused() {
