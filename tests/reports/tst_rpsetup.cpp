@@ -505,7 +505,7 @@ private slots:
         QTest::addColumn<QString>("bad");
         QTest::addColumn<QVector<int>>("pages");
         QTest::addRow("ranges either way") << "3-2, 5"
-                                           << "" << QVector<int>{2, 3};
+                                           << "" << QVector<int>{2, 3, 5};
         QTest::addRow("open ranges") << "-2,4-"
                                      << "" << QVector<int>{1, 2, 4, 5};
         QTest::addRow("words") << "even"
