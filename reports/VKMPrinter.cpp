@@ -68,14 +68,18 @@ void Want(ipp_t *Request, std::initializer_list<const char *> Attributes) {
                   int(Attributes.size()), nullptr, Attributes.begin());
 }
 
-// A text attribute's values, keywords such as "none" or "job-completed-successfully" left out.
+// Reason keywords that say what happens, not why.
+const QStringList Uninformative{
+    QStringLiteral("none"), QStringLiteral("job-completed-successfully"),
+    QStringLiteral("job-printing"), QStringLiteral("job-queued"), QStringLiteral("job-incoming")};
+
+// A text attribute's values, the uninformative keywords left out.
 QStringList Texts(ipp_t *Response, const char *Name) {
     QStringList texts;
     ipp_attribute_t *attribute = ippFindAttribute(Response, Name, IPP_TAG_ZERO);
     for (int index = 0; attribute && index < ippGetCount(attribute); ++index) {
         const QString text = QString::fromUtf8(ippGetString(attribute, index, nullptr)).trimmed();
-        if (!text.isEmpty() && text != QLatin1String("none") &&
-            text != QLatin1String("job-completed-successfully"))
+        if (!text.isEmpty() && !Uninformative.contains(text))
             texts.append(text);
     }
     return texts;
@@ -121,7 +125,9 @@ TPrinterState AskPrinter(const QString &Printer) {
 QString Unreachable(const QString &Printer, const TAnswer &Answer) {
     if (Answer.Status == IPP_STATUS_ERROR_NOT_FOUND)
         return QStringLiteral("The printer %1 is not installed.").arg(Printer);
-    return QStringLiteral("The printer %1 cannot be reached: %2.").arg(Printer, Answer.Error);
+    return QStringLiteral("The printer %1 cannot be reached: the print service does not answer "
+                          "(%2).")
+        .arg(Printer, Answer.Error);
 }
 
 #endif
@@ -343,14 +349,17 @@ void TQtPrinterDevice::CheckJob() {
     for (;;) {
         ipp_t *request = PrinterRequest(IPP_OP_GET_JOB_ATTRIBUTES, m_jobPrinter);
         ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
-        Want(request, {"job-state", "job-state-message", "job-state-reasons"});
+        Want(request,
+             {"job-state", "job-state-message", "job-printer-state-message", "job-state-reasons"});
         const TAnswer answer = Ask(request);
         if (!answer.Response)
             Fail(QStringLiteral("The printer %1 took the report, but what became of it is not "
                                 "known: %2.")
                      .arg(m_jobPrinter, answer.Error));
         ipp_t *response = answer.Response.get();
-        const QString reason = Reason(response, "job-state-message", "job-state-reasons");
+        const QString reason = Texts(response, "job-printer-state-message").isEmpty()
+                                   ? Reason(response, "job-state-message", "job-state-reasons")
+                                   : Texts(response, "job-printer-state-message").join(", ");
         switch (Number(response, "job-state")) {
         case IPP_JSTATE_COMPLETED:
             return;
@@ -359,9 +368,10 @@ void TQtPrinterDevice::CheckJob() {
             Fail(
                 QStringLiteral("The printer %1 gave up the report: %2.").arg(m_jobPrinter, reason));
         case IPP_JSTATE_HELD:
+            Fail(QStringLiteral("The printer %1 holds the report: %2.").arg(m_jobPrinter, reason));
         case IPP_JSTATE_STOPPED:
-            Fail(QStringLiteral("The report waits on the printer %1: %2.")
-                     .arg(m_jobPrinter, reason));
+            Fail(
+                QStringLiteral("The printer %1 stopped the report: %2.").arg(m_jobPrinter, reason));
         default:
             break;
         }
