@@ -36,6 +36,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <memory>
@@ -164,6 +166,8 @@ public:
         }
 
         m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
+        // Should the test die before it stops the scheduler, the scheduler dies with it.
+        m_cupsd.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_cupsd.start(Tool(QStringLiteral("cupsd")),
                       {QStringLiteral("-f"), QStringLiteral("-c"), Path("conf/cupsd.conf"),
                        QStringLiteral("-s"), Path("conf/cups-files.conf")});
