@@ -159,6 +159,9 @@ TVKMPrinterSetupForm::TVKMPrinterSetupForm(TPrinterDevice &Printer, QWidget *Par
     StateLabel = new QLabel(printerGB);
     StateLabel->setObjectName(QStringLiteral("StateLabel"));
     StateLabel->setWordWrap(true);
+    // Room for a refusal with its reason, so that the window does not jump between printers.
+    StateLabel->setMinimumHeight(3 * StateLabel->fontMetrics().lineSpacing());
+    StateLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto *printerBox = new QVBoxLayout(printerGB);
     printerBox->addWidget(PrinterCB);
     printerBox->addWidget(StateLabel);
@@ -195,7 +198,7 @@ TVKMPrinterSetupForm::TVKMPrinterSetupForm(TPrinterDevice &Printer, QWidget *Par
     layout->addWidget(printerGB);
     layout->addWidget(paperGB);
     layout->addLayout(buttons);
-    setMinimumWidth(320);
+    setMinimumWidth(380);
 
     ConnectCommand(PrinterCB, &QComboBox::currentIndexChanged, this,
                    &TVKMPrinterSetupForm::PrinterCBChange);
