@@ -13,6 +13,7 @@
 #include "ModalDriver.h"
 #include "PDFMain.h"
 #include "StatList.h"
+#include "VKMCBox.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
 #include "VKMLabel.h"
@@ -225,6 +226,14 @@ public:
                          more);
     }
 
+    // The scheduler's record of the last job that ended: "... job-name media sides".
+    QString PageLog() const {
+        QFile log(Path("log/page_log"));
+        if (!log.open(QIODevice::ReadOnly))
+            return QString();
+        return QString::fromUtf8(log.readAll()).trimmed().split(QLatin1Char('\n')).last();
+    }
+
     QString Socket() const { return m_dir.filePath(QStringLiteral("cups.sock")); }
     QString Path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
     QString Log() const {
@@ -385,6 +394,9 @@ private slots:
         QCOMPARE(script.Messages().size(), 0);
 
         QVERIFY2(QFile::exists(m_printed), qPrintable(m_server.Log()));
+        // The job carries the report's title as its name, and the sheet and sides chosen.
+        QVERIFY2(m_server.PageLog().endsWith(QLatin1String(" PDF Details Letter one-sided")),
+                 qPrintable(m_server.PageLog()));
         QCOMPARE(PdfInfo(m_printed, "Pages"), QStringLiteral("1"));
         QVERIFY(PdfInfo(m_printed, "Page size").startsWith(QLatin1String("612 x 792 pts")));
         QCOMPARE(PdfInfo(m_printed, "Title"), QStringLiteral("PDF Details"));
@@ -419,6 +431,7 @@ private slots:
                       auto *setup = static_cast<TVKMRPSetupForm *>(window);
                       label = setup->PrinterLabel->text();
                       setup->PrinterRB->click();
+                      setup->DuplexCK->setChecked(true);
                       setup->OKBB->click();
                       if (setup->isVisible()) // OK refused: the run must not wait for a human
                           setup->reject();
@@ -434,6 +447,9 @@ private slots:
         QVERIFY2(QFile::exists(m_printed), qPrintable(m_server.Log()));
         QCOMPARE(PdfInfo(m_printed, "Pages"), QString::number(pages));
         QCOMPARE(PdfInfo(m_printed, "Title"), QStringLiteral("Factorials"));
+        QVERIFY2(
+            m_server.PageLog().endsWith(QLatin1String(" Factorials Letter two-sided-long-edge")),
+            qPrintable(m_server.PageLog()));
         int rows = 0;
         for (int page = 1; page <= pages; ++page) {
             const QStringList lines = PdfLines(m_printed, page);
