@@ -70,7 +70,7 @@ std::optional<int> ReadWholeNumber(const QString &Text) {
 
 namespace {
 
-// The pages a print from the preview takes, or the reason why it would print nothing.
+// Throws why a print from the preview would print nothing, in the voice of the page fields.
 void CheckPagesToPrint(const TSetupChoices &Choices, int First, int Last, int PageCount) {
     const auto none = [PageCount](const QString &What) {
         throw std::invalid_argument(QStringLiteral("%1 selects no page: the report has %2.")
