@@ -4,7 +4,8 @@
 // windows the way a user does. The answer report and the factorial list of N = 200 go through the
 // report setup and the printer setup to a queue; the PDF the program handed to the service is
 // read back with pdftotext and pdfinfo. Then what must never pass in silence: a queue that rejects
-// jobs, a job the service gives up, a queue deleted while the program runs, a stopped service.
+// jobs, a job the service stops, a job waiting on a stopped printer, a queue deleted while the
+// program runs, a service that went away.
 //
 // The machine's own print service is never touched. Where no scheduler can be started the test
 // says why, and fails when CI=true (skips otherwise).
@@ -125,7 +126,7 @@ public:
     // Starts cupsd; false with the reason in why when it cannot run here.
     bool Start(QString &why) {
         for (const char *name :
-             {"cupsd", "lpadmin", "cupsreject", "lpstat", "pdftotext", "pdfinfo"})
+             {"cupsd", "lpadmin", "cupsreject", "cupsdisable", "lpstat", "pdftotext", "pdfinfo"})
             if (Tool(QString::fromLatin1(name)).isEmpty()) {
                 why = QStringLiteral("%1 is not installed").arg(QString::fromLatin1(name));
                 return false;
@@ -351,6 +352,12 @@ private slots:
             QStringLiteral("ZeviraBroken"),
             m_server.Path("missing") + QStringLiteral("/broken.pdf"),
             {QStringLiteral("-o"), QStringLiteral("printer-error-policy=abort-job")}));
+        // A queue that takes jobs but does not print them.
+        QVERIFY(m_server.AddQueue(QStringLiteral("ZeviraStopped"),
+                                  m_server.Path("out") + QStringLiteral("/stopped.pdf")));
+        QVERIFY(m_server.Admin(
+            QStringLiteral("cupsdisable"),
+            {QStringLiteral("-r"), QStringLiteral("Paper jam"), QStringLiteral("ZeviraStopped")}));
         QVERIFY(m_server.AddQueue(QStringLiteral("ZeviraGone"),
                                   m_server.Path("out") + QStringLiteral("/gone.pdf")));
         m_dataLite = std::make_unique<TVKMDataLite>();
@@ -522,6 +529,32 @@ private slots:
         QVERIFY2(script.Messages().first().text.startsWith(
                      QLatin1String("The printer ZeviraBroken stopped the report: ")),
                  qPrintable(script.Messages().first().text));
+    }
+
+    // A job queued on a stopped printer: once the program stops following it, it says that the
+    // report waits and why, rather than leave the user waiting for pages.
+    void jobOnAStoppedPrinterIsReported() {
+        TMessageScript script;
+        script.Answer(mbOk);
+        TPDFMainForm form(*m_dataLite, *m_data);
+        form.show();
+        TModalDriver driver;
+        driver.On("TVKMRPSetupForm", Deferred([](QWidget *window) {
+                      auto *setup = static_cast<TVKMRPSetupForm *>(window);
+                      setup->SetupBB->click();
+                      setup->PrinterRB->click();
+                      setup->OKBB->click();
+                      if (setup->isVisible()) // OK refused: the run must not wait for a human
+                          setup->reject();
+                  }));
+        ChoosePrinter(driver, QStringLiteral("ZeviraStopped"));
+        PrintAnswer(form);
+        QVERIFY(driver.Finished());
+        QCOMPARE(script.Messages().size(), 1);
+        QCOMPARE(script.Messages().first().kind, mkError);
+        QCOMPARE(script.Messages().first().text,
+                 QStringLiteral("The report waits on the printer ZeviraStopped, which has stopped: "
+                                "Paper jam."));
     }
 
     // A queue deleted while the program runs: the setup dialog says so and leaves the preview.
