@@ -506,8 +506,8 @@ private slots:
         QVERIFY(!QFile::exists(m_server.Path("out") + QStringLiteral("/refused.pdf")));
     }
 
-    // A job the service takes and then gives up is an error box, not silence.
-    void jobGivenUpIsAnError() {
+    // A job the service takes and then stops (its device cannot be opened) is an error box.
+    void jobStoppedByTheServiceIsAnError() {
         TMessageScript script;
         script.Answer(mbOk);
         TPDFMainForm form(*m_dataLite, *m_data);
