@@ -1,12 +1,138 @@
 #include "VKMPrinter.h"
 
-#include <QPageLayout>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <stdexcept>
+#include <utility>
+
+#ifdef ZEVIRA_HAVE_CUPS
+#include <cups/cups.h>
+#endif
+
+namespace {
+
+[[noreturn]] void Fail(const QString &Message) {
+    throw std::runtime_error(Message.toStdString());
+}
+
+#ifdef ZEVIRA_HAVE_CUPS
+
+// How long a job handed over is followed before it is left to the printer: long enough for a
+// print service to turn down or give up what it cannot print, short enough not to hold the user.
+constexpr int JobWatchMs = 5000;
+
+using TIpp = std::unique_ptr<ipp_t, void (*)(ipp_t *)>;
+
+// What the print service answered: the attributes, or the status and its text.
+struct TAnswer {
+    TIpp Response{nullptr, ippDelete};
+    ipp_status_t Status = IPP_STATUS_OK;
+    QString Error;
+};
+
+// Sends Request (which it takes over) to the print service that CUPS_SERVER or the client
+// configuration names.
+TAnswer Ask(ipp_t *Request) {
+    ippAddString(Request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    TAnswer answer;
+    answer.Response.reset(cupsDoRequest(CUPS_HTTP_DEFAULT, Request, "/"));
+    answer.Status = cupsLastError();
+    if (!answer.Response && answer.Status <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        answer.Status = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+    if (answer.Status > IPP_STATUS_OK_EVENTS_COMPLETE)
+        answer.Error = QString::fromUtf8(cupsLastErrorString());
+    return answer;
+}
+
+ipp_t *PrinterRequest(ipp_op_t Operation, const QString &Printer) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", Printer.toUtf8().constData());
+    ipp_t *request = ippNewRequest(Operation);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    return request;
+}
+
+void Want(ipp_t *Request, std::initializer_list<const char *> Attributes) {
+    ippAddStrings(Request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  int(Attributes.size()), nullptr, Attributes.begin());
+}
+
+// Reason keywords that say what happens, not why.
+const QStringList Uninformative{
+    QStringLiteral("none"), QStringLiteral("job-completed-successfully"),
+    QStringLiteral("job-printing"), QStringLiteral("job-queued"), QStringLiteral("job-incoming")};
+
+// A text attribute's values, the uninformative keywords left out.
+QStringList Texts(ipp_t *Response, const char *Name) {
+    QStringList texts;
+    ipp_attribute_t *attribute = ippFindAttribute(Response, Name, IPP_TAG_ZERO);
+    for (int index = 0; attribute && index < ippGetCount(attribute); ++index) {
+        const QString text = QString::fromUtf8(ippGetString(attribute, index, nullptr)).trimmed();
+        if (!text.isEmpty() && !Uninformative.contains(text))
+            texts.append(text);
+    }
+    return texts;
+}
+
+int Number(ipp_t *Response, const char *Name) {
+    ipp_attribute_t *attribute = ippFindAttribute(Response, Name, IPP_TAG_ZERO);
+    return attribute ? ippGetInteger(attribute, 0) : 0;
+}
+
+// Why a printer or job is in its state: the service's message, else its reason keywords.
+QString Reason(ipp_t *Response, const char *Message, const char *Reasons) {
+    QStringList reason = Texts(Response, Message);
+    if (reason.isEmpty())
+        reason = Texts(Response, Reasons);
+    return reason.isEmpty() ? QStringLiteral("no reason given") : reason.join(QStringLiteral(", "));
+}
+
+struct TPrinterState {
+    TAnswer Answer;
+    bool Accepting = false;
+    int State = 0;
+    QString Reason;
+};
+
+TPrinterState AskPrinter(const QString &Printer) {
+    ipp_t *request = PrinterRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, Printer);
+    Want(request, {"printer-is-accepting-jobs", "printer-state", "printer-state-message",
+                   "printer-state-reasons"});
+    TPrinterState state;
+    state.Answer = Ask(request);
+    if (ipp_t *response = state.Answer.Response.get()) {
+        ipp_attribute_t *accepting =
+            ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+        state.Accepting = accepting && ippGetBoolean(accepting, 0);
+        state.State = Number(response, "printer-state");
+        state.Reason = Reason(response, "printer-state-message", "printer-state-reasons");
+    }
+    return state;
+}
+
+// The refusal of a printer the service could not describe.
+QString Unreachable(const QString &Printer, const TAnswer &Answer) {
+    if (Answer.Status == IPP_STATUS_ERROR_NOT_FOUND)
+        return QStringLiteral("The printer %1 is not installed.").arg(Printer);
+    return QStringLiteral("The printer %1 cannot be reached: the print service does not answer "
+                          "(%2).")
+        .arg(Printer, Answer.Error);
+}
+
+#endif
+
+} // namespace
 
 TQtPrinterDevice::TQtPrinterDevice() : m_printer(QPrinter::HighResolution) {
     m_printer.setFullPage(true);
@@ -33,7 +159,14 @@ QString TQtPrinterDevice::Driver() const {
 }
 
 bool TQtPrinterDevice::Valid() const {
-    return m_printer.isValid();
+    if (DeviceName().isEmpty())
+        return false;
+#ifdef ZEVIRA_HAVE_CUPS
+    return AskPrinter(DeviceName()).Answer.Status <= IPP_STATUS_OK_EVENTS_COMPLETE;
+#else
+    // QPrinter keeps a printer valid once chosen; the list of installed ones tells when it went.
+    return m_printer.isValid() && Printers().contains(DeviceName());
+#endif
 }
 
 TPageDescription TQtPrinterDevice::Page() const {
@@ -47,30 +180,112 @@ TPageDescription TQtPrinterDevice::Page() const {
     return page;
 }
 
-bool TQtPrinterDevice::SetupDialog(QWidget *Parent) {
-    QPrintDialog dialog(&m_printer, Parent);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    // The report replays its copies itself.
-    m_printer.setCopyCount(1);
-    return accepted;
+QString TQtPrinterDevice::Refusal(const QString &Printer) const {
+#ifdef ZEVIRA_HAVE_CUPS
+    const TPrinterState state = AskPrinter(Printer);
+    if (!state.Answer.Response)
+        return Unreachable(Printer, state.Answer);
+    if (!state.Accepting)
+        return QStringLiteral("The printer %1 does not accept jobs: %2.")
+            .arg(Printer, state.Reason);
+    return QString();
+#else
+    if (!Printers().contains(Printer))
+        return QStringLiteral("The printer %1 is not installed.").arg(Printer);
+    return QString();
+#endif
 }
 
+void TQtPrinterDevice::SelectPrinter(const QString &Printer) {
+    const QPageLayout layout = m_printer.pageLayout();
+    m_printer.setPrinterName(Printer);
+    // A printer that takes the sheet chosen before keeps it.
+    if (PageSizes(Printer).contains(layout.pageSize()))
+        SetPaper(layout.pageSize(), layout.orientation());
+}
+
+QList<QPageSize> TQtPrinterDevice::PageSizes(const QString &Printer) const {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(Printer);
+    QList<QPageSize> sizes = info.supportedPageSizes();
+    if (sizes.isEmpty()) {
+        // A queue without a driver names no sheets; it prints what it is sent.
+        for (const QPageSize::PageSizeId id : {QPageSize::A4, QPageSize::Letter, QPageSize::Legal,
+                                               QPageSize::A3, QPageSize::A5, QPageSize::Executive})
+            sizes.append(QPageSize(id));
+    }
+    const QPageSize standard = info.defaultPageSize();
+    if (standard.isValid() && sizes.contains(standard))
+        sizes.move(sizes.indexOf(standard), 0);
+    return sizes;
+}
+
+QPageSize TQtPrinterDevice::PageSize() const {
+    return m_printer.pageLayout().pageSize();
+}
+
+QPageLayout::Orientation TQtPrinterDevice::Orientation() const {
+    return m_printer.pageLayout().orientation();
+}
+
+void TQtPrinterDevice::SetPaper(const QPageSize &Size, QPageLayout::Orientation Orientation) {
+    m_printer.setPageSize(Size);
+    m_printer.setPageOrientation(Orientation);
+}
+
+namespace {
+
+// A PDF with the selected printer's sheet, for an output file or for the print service.
+std::unique_ptr<QPrinter> PdfPrinter(const QPageLayout &Layout, const QString &JobName,
+                                     const QString &File) {
+    auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    pdf->setOutputFormat(QPrinter::PdfFormat);
+    pdf->setFullPage(true);
+    pdf->setPageLayout(Layout);
+    pdf->setDocName(JobName);
+    pdf->setCreator(QCoreApplication::applicationName());
+    pdf->setOutputFileName(File);
+    return pdf;
+}
+
+} // namespace
+
 bool TQtPrinterDevice::BeginJob(const QString &JobName, bool Duplex, const QString &OutputFile) {
-    m_printer.setDocName(JobName);
-    m_printer.setCopyCount(1);
-    m_printer.setDuplex(Duplex ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
-    if (OutputFile.isEmpty()) {
-        m_printer.setOutputFormat(QPrinter::NativeFormat);
+    m_jobName = JobName;
+    m_jobPrinter = DeviceName();
+    m_jobFile = OutputFile;
+    m_jobDuplex = Duplex;
+    m_jobId = 0;
+    m_jobError.clear();
+    m_pdf.reset();
+    m_spool.reset();
+    if (!OutputFile.isEmpty()) {
+        m_pdf = PdfPrinter(m_printer.pageLayout(), JobName, OutputFile);
     } else {
-        m_printer.setOutputFormat(QPrinter::PdfFormat);
-        m_printer.setOutputFileName(OutputFile);
+        if (const QString refusal = Refusal(m_jobPrinter); !refusal.isEmpty())
+            Fail(refusal);
+#ifdef ZEVIRA_HAVE_CUPS
+        // The print service is handed a PDF by the program itself, so that its answer and the
+        // job's number come back here.
+        m_spool = std::make_unique<QTemporaryDir>();
+        if (!m_spool->isValid())
+            Fail(QStringLiteral("The report for %1 cannot be prepared: %2.")
+                     .arg(m_jobPrinter, m_spool->errorString()));
+        m_jobFile = m_spool->filePath(QStringLiteral("job.pdf"));
+        m_pdf = PdfPrinter(m_printer.pageLayout(), JobName, m_jobFile);
+#else
+        m_printer.setDocName(JobName);
+        m_printer.setCopyCount(1);
+        m_printer.setDuplex(Duplex ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
+#endif
     }
     m_painter = std::make_unique<QPainter>();
     m_firstPage = true;
-    if (!m_painter->begin(&m_printer)) {
+    if (!m_painter->begin(&Target())) {
         m_painter.reset();
+        m_pdf.reset();
+        if (!OutputFile.isEmpty())
+            Fail(QStringLiteral("The report cannot be written to %1.")
+                     .arg(QDir::toNativeSeparators(OutputFile)));
         return false;
     }
     return true;
@@ -79,17 +294,99 @@ bool TQtPrinterDevice::BeginJob(const QString &JobName, bool Duplex, const QStri
 void TQtPrinterDevice::PrintPage(const TReport &Report, int PageIndex) {
     if (!m_painter)
         return;
+    QPrinter &target = Target();
     if (!m_firstPage)
-        m_printer.newPage();
+        target.newPage();
     m_firstPage = false;
-    RenderPage(*m_painter, Report.Pages.at(PageIndex), m_printer.resolution());
+    RenderPage(*m_painter, Report.Pages.at(PageIndex), target.resolution());
 }
 
 void TQtPrinterDevice::EndJob() {
-    if (m_painter)
-        m_painter->end();
+    if (!m_painter)
+        return;
+    const bool written = m_painter->end();
     m_painter.reset();
-    m_printer.setOutputFileName(QString());
+    m_pdf.reset();
+    if (!written) {
+        m_jobError =
+            m_spool || m_jobFile.isEmpty()
+                ? QStringLiteral("The printer %1 did not take the report.").arg(m_jobPrinter)
+                : QStringLiteral("The report cannot be written to %1.")
+                      .arg(QDir::toNativeSeparators(m_jobFile));
+    }
+#ifdef ZEVIRA_HAVE_CUPS
+    if (written && m_spool) {
+        cups_option_t *options = nullptr;
+        int count = 0;
+        const bool portrait = Orientation() == QPageLayout::Portrait;
+        count = cupsAddOption("sides",
+                              !m_jobDuplex ? "one-sided"
+                              : portrait   ? "two-sided-long-edge"
+                                           : "two-sided-short-edge",
+                              count, &options);
+        if (PageSize().id() != QPageSize::Custom)
+            count = cupsAddOption("media", PageSize().key().toUtf8().constData(), count, &options);
+        m_jobId = cupsPrintFile2(CUPS_HTTP_DEFAULT, m_jobPrinter.toUtf8().constData(),
+                                 QFile::encodeName(m_jobFile).constData(),
+                                 m_jobName.toUtf8().constData(), count, options);
+        cupsFreeOptions(count, options);
+        if (m_jobId == 0)
+            m_jobError = QStringLiteral("The printer %1 did not take the report: %2.")
+                             .arg(m_jobPrinter, QString::fromUtf8(cupsLastErrorString()));
+    }
+#endif
+    m_spool.reset();
+}
+
+void TQtPrinterDevice::CheckJob() {
+    if (const QString error = std::exchange(m_jobError, QString()); !error.isEmpty())
+        Fail(error);
+#ifdef ZEVIRA_HAVE_CUPS
+    const int job = std::exchange(m_jobId, 0);
+    if (job == 0)
+        return;
+    const QDeadlineTimer watch(JobWatchMs);
+    for (;;) {
+        ipp_t *request = PrinterRequest(IPP_OP_GET_JOB_ATTRIBUTES, m_jobPrinter);
+        ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+        Want(request,
+             {"job-state", "job-state-message", "job-printer-state-message", "job-state-reasons"});
+        const TAnswer answer = Ask(request);
+        if (!answer.Response)
+            Fail(QStringLiteral("The printer %1 took the report, but what became of it is not "
+                                "known: %2.")
+                     .arg(m_jobPrinter, answer.Error));
+        ipp_t *response = answer.Response.get();
+        const QString reason = Texts(response, "job-printer-state-message").isEmpty()
+                                   ? Reason(response, "job-state-message", "job-state-reasons")
+                                   : Texts(response, "job-printer-state-message").join(", ");
+        switch (Number(response, "job-state")) {
+        case IPP_JSTATE_COMPLETED:
+            return;
+        case IPP_JSTATE_CANCELED:
+        case IPP_JSTATE_ABORTED:
+            Fail(
+                QStringLiteral("The printer %1 gave up the report: %2.").arg(m_jobPrinter, reason));
+        case IPP_JSTATE_HELD:
+            Fail(QStringLiteral("The printer %1 holds the report: %2.").arg(m_jobPrinter, reason));
+        case IPP_JSTATE_STOPPED:
+            Fail(
+                QStringLiteral("The printer %1 stopped the report: %2.").arg(m_jobPrinter, reason));
+        default:
+            break;
+        }
+        if (watch.hasExpired()) {
+            // Still queued or printing: that is the printer's business, unless it has stopped.
+            const TPrinterState printer = AskPrinter(m_jobPrinter);
+            if (printer.State == IPP_PSTATE_STOPPED)
+                Fail(QStringLiteral("The report waits on the printer %1, which has stopped: %2.")
+                         .arg(m_jobPrinter, printer.Reason));
+            return;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(50);
+    }
+#endif
 }
 
 namespace {
@@ -102,45 +399,62 @@ bool ReadPage(const QString &Text, int &Page) {
            !Text.trimmed().startsWith(QLatin1Char('-'));
 }
 
+// Adds the pages one item of a page selection takes to Pages; false when the item means nothing.
+bool TakeItem(const QString &Item, int PageCount, std::set<int> &Pages) {
+    const auto take = [&](int from, int to) {
+        for (int page = qMax(1, qMin(from, to)); page <= qMin(PageCount, qMax(from, to)); ++page)
+            Pages.insert(page);
+    };
+    const QString item = Item.trimmed().toUpper();
+    int from = 0;
+    int to = 0;
+    if (item == QLatin1String("ALL") || item == QLatin1String("A")) {
+        take(1, PageCount);
+    } else if (item == QLatin1String("EVEN") || item == QLatin1String("E")) {
+        for (int page = 2; page <= PageCount; page += 2)
+            Pages.insert(page);
+    } else if (item == QLatin1String("ODD") || item == QLatin1String("O")) {
+        for (int page = 1; page <= PageCount; page += 2)
+            Pages.insert(page);
+    } else if (const int dash = item.indexOf(QLatin1Char('-')); dash >= 0) {
+        const QString left = item.left(dash).trimmed();
+        const QString right = item.mid(dash + 1).trimmed();
+        if (left.isEmpty() && ReadPage(right, to))
+            take(1, to);
+        else if (right.isEmpty() && ReadPage(left, from))
+            take(from, PageCount);
+        else if (ReadPage(left, from) && ReadPage(right, to))
+            take(from, to);
+        else
+            return false;
+    } else if (ReadPage(item, from)) {
+        take(from, from);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QVector<int> SelectPages(const QString &Selection, int First, int Last, int PageCount) {
     std::set<int> pages;
-    const auto take = [&](int from, int to) {
-        for (int page = qMax(1, qMin(from, to)); page <= qMin(PageCount, qMax(from, to)); ++page)
-            pages.insert(page);
-    };
     if (Selection.trimmed().isEmpty()) {
-        if (First <= Last)
-            take(First, Last);
+        for (int page = qMax(1, First); page <= qMin(PageCount, Last); ++page)
+            pages.insert(page);
     } else {
-        for (const QString &raw : Selection.split(QLatin1Char(','))) {
-            const QString item = raw.trimmed().toUpper();
-            int from = 0;
-            int to = 0;
-            if (item == QLatin1String("ALL") || item == QLatin1String("A")) {
-                take(1, PageCount);
-            } else if (item == QLatin1String("EVEN") || item == QLatin1String("E")) {
-                for (int page = 2; page <= PageCount; page += 2)
-                    pages.insert(page);
-            } else if (item == QLatin1String("ODD") || item == QLatin1String("O")) {
-                for (int page = 1; page <= PageCount; page += 2)
-                    pages.insert(page);
-            } else if (const int dash = item.indexOf(QLatin1Char('-')); dash >= 0) {
-                const QString left = item.left(dash).trimmed();
-                const QString right = item.mid(dash + 1).trimmed();
-                if (left.isEmpty() && ReadPage(right, to))
-                    take(1, to);
-                else if (right.isEmpty() && ReadPage(left, from))
-                    take(from, PageCount);
-                else if (ReadPage(left, from) && ReadPage(right, to))
-                    take(from, to);
-            } else if (ReadPage(item, from)) {
-                take(from, from);
-            }
-        }
+        for (const QString &item : Selection.split(QLatin1Char(',')))
+            TakeItem(item, PageCount, pages);
     }
     return QVector<int>(pages.begin(), pages.end());
+}
+
+QString UnreadablePageItem(const QString &Selection) {
+    std::set<int> pages;
+    for (const QString &item : Selection.split(QLatin1Char(',')))
+        if (!item.trimmed().isEmpty() && !TakeItem(item, 1, pages))
+            return item.trimmed();
+    return QString();
 }
 
 QVector<int> PrintSequence(const QVector<int> &Pages, int Copies, bool Collate) {

@@ -7,14 +7,19 @@
 #include "VKMLabel.h"
 #include "VKMMessages.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QShowEvent>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <initializer_list>
 
@@ -63,17 +68,60 @@ std::optional<int> ReadWholeNumber(const QString &Text) {
     return std::nullopt;
 }
 
+namespace {
+
+// Throws why a print from the preview would print nothing, in the voice of the page fields.
+void CheckPagesToPrint(const TSetupChoices &Choices, int First, int Last, int PageCount) {
+    const auto none = [PageCount](const QString &What) {
+        throw std::invalid_argument(QStringLiteral("%1 selects no page: the report has %2.")
+                                        .arg(What, PageCount == 1
+                                                       ? QStringLiteral("1 page")
+                                                       : QStringLiteral("%1 pages").arg(PageCount))
+                                        .toStdString());
+    };
+    if (Choices.Range == TSetupChoices::srSelection) {
+        if (const QString item = UnreadablePageItem(Choices.Selection); !item.isEmpty())
+            throw std::invalid_argument(
+                QStringLiteral("'%1' is not a valid page selection").arg(item).toStdString());
+        if (SelectPages(Choices.Selection, 1, 9999, PageCount).isEmpty())
+            none(QStringLiteral("'%1'").arg(Choices.Selection.trimmed()));
+    } else if (Choices.Range == TSetupChoices::srPages) {
+        if (First > Last)
+            throw std::invalid_argument(
+                QStringLiteral("From %1 is after To %2").arg(First).arg(Last).toStdString());
+        if (SelectPages(QString(), First, Last, PageCount).isEmpty())
+            none(QStringLiteral("From %1 to %2").arg(First).arg(Last));
+    }
+}
+
+// A print that is about to go to the selected printer: the printer must be there and take it.
+void CheckPrinter(TPrinterDevice &Printer) {
+    if (!Printer.HasPrinters())
+        throw std::runtime_error("No printers installed!");
+    if (const QString refusal = Printer.Refusal(Printer.DeviceName()); !refusal.isEmpty())
+        throw std::runtime_error(refusal.toStdString());
+}
+
+} // namespace
+
 void ApplySetupChoices(const TSetupChoices &Choices, TReportSystem &ReportSystem,
                        TFilePrinter *PreviewPrinter) {
     const TSystemSetups allowed = ReportSystem.SystemSetups;
     const std::optional<int> copies = ReadWholeNumber(Choices.Copies);
-    if (Choices.OpenedFromPreview && PreviewPrinter) {
-        int first = 1;
-        int last = 9999;
+    const bool fromPreview = Choices.OpenedFromPreview && PreviewPrinter;
+    int first = 1;
+    int last = 9999;
+    if (fromPreview) {
         if (Choices.Range == TSetupChoices::srPages) {
             first = Strict(Choices.From);
             last = Strict(Choices.To);
         }
+        CheckPagesToPrint(Choices, first, last, int(ReportSystem.Report().Pages.size()));
+    }
+    if (fromPreview || Choices.Dest == rdPrinter)
+        CheckPrinter(ReportSystem.Printer());
+
+    if (fromPreview) {
         PreviewPrinter->FirstPage = first;
         PreviewPrinter->LastPage = last;
         PreviewPrinter->Selection =
@@ -95,6 +143,99 @@ void ApplySetupChoices(const TSetupChoices &Choices, TReportSystem &ReportSystem
         printer.Collate = Choices.Collate;
     if (allowed & ssAllowDuplex)
         printer.Duplex = Choices.Duplex;
+}
+
+TVKMPrinterSetupForm::TVKMPrinterSetupForm(TPrinterDevice &Printer, QWidget *Parent)
+    : QDialog(Parent), m_printer(Printer) {
+    setObjectName(QStringLiteral("VKMPrinterSetupForm"));
+    setWindowTitle(QStringLiteral("Printer Setup"));
+    setFont(QFont(QStringLiteral("Arial"), 8));
+
+    auto *printerGB = new QGroupBox(QStringLiteral("Printer"), this);
+    PrinterCB = new QComboBox(printerGB);
+    PrinterCB->setObjectName(QStringLiteral("PrinterCB"));
+    PrinterCB->addItems(m_printer.Printers());
+    PrinterCB->setCurrentIndex(qMax(0, PrinterCB->findText(m_printer.DeviceName())));
+    StateLabel = new QLabel(printerGB);
+    StateLabel->setObjectName(QStringLiteral("StateLabel"));
+    StateLabel->setWordWrap(true);
+    // Room for a refusal with its reason, so that the window does not jump between printers.
+    StateLabel->setMinimumHeight(3 * StateLabel->fontMetrics().lineSpacing());
+    StateLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *printerBox = new QVBoxLayout(printerGB);
+    printerBox->addWidget(PrinterCB);
+    printerBox->addWidget(StateLabel);
+
+    auto *paperGB = new QGroupBox(QStringLiteral("Paper"), this);
+    PaperCB = new QComboBox(paperGB);
+    PaperCB->setObjectName(QStringLiteral("PaperCB"));
+    auto *paperLabel = new QLabel(QStringLiteral("Si&ze"), paperGB);
+    paperLabel->setBuddy(PaperCB);
+    PortraitRB = new QRadioButton(QStringLiteral("P&ortrait"), paperGB);
+    PortraitRB->setObjectName(QStringLiteral("PortraitRB"));
+    LandscapeRB = new QRadioButton(QStringLiteral("&Landscape"), paperGB);
+    LandscapeRB->setObjectName(QStringLiteral("LandscapeRB"));
+    (m_printer.Orientation() == QPageLayout::Landscape ? LandscapeRB : PortraitRB)
+        ->setChecked(true);
+    auto *paperBox = new QGridLayout(paperGB);
+    paperBox->addWidget(paperLabel, 0, 0);
+    paperBox->addWidget(PaperCB, 0, 1, 1, 2);
+    paperBox->addWidget(PortraitRB, 1, 1);
+    paperBox->addWidget(LandscapeRB, 1, 2);
+
+    OKBB = new QPushButton(QStringLiteral("OK"), this);
+    OKBB->setObjectName(QStringLiteral("OKBB"));
+    OKBB->setDefault(true);
+    CancelBB = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBB->setObjectName(QStringLiteral("CancelBB"));
+    CancelBB->setAutoDefault(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKBB);
+    buttons->addWidget(CancelBB);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(printerGB);
+    layout->addWidget(paperGB);
+    layout->addLayout(buttons);
+    setMinimumWidth(380);
+
+    ConnectCommand(PrinterCB, &QComboBox::currentIndexChanged, this,
+                   &TVKMPrinterSetupForm::PrinterCBChange);
+    ConnectCommand(OKBB, &QPushButton::clicked, this, &TVKMPrinterSetupForm::OKBBClick);
+    ConnectCommand(CancelBB, &QPushButton::clicked, this, &QDialog::reject);
+    PrinterCBChange();
+    // The sheet in use stays chosen when the printer takes it.
+    for (int index = 0; index < PaperCB->count(); ++index)
+        if (PaperCB->itemData(index).value<QPageSize>().isEquivalentTo(m_printer.PageSize()))
+            PaperCB->setCurrentIndex(index);
+}
+
+void TVKMPrinterSetupForm::PrinterCBChange() {
+    const QString printer = PrinterCB->currentText();
+    const QString refusal =
+        printer.isEmpty() ? QStringLiteral("No printers installed!") : m_printer.Refusal(printer);
+    StateLabel->setText(refusal.isEmpty() ? QStringLiteral("Takes jobs.") : refusal);
+    const QPageSize current = PaperCB->currentData().value<QPageSize>();
+    PaperCB->clear();
+    if (printer.isEmpty())
+        return;
+    for (const QPageSize &size : m_printer.PageSizes(printer))
+        PaperCB->addItem(size.name(), QVariant::fromValue(size));
+    for (int index = 0; index < PaperCB->count(); ++index)
+        if (PaperCB->itemData(index).value<QPageSize>().isEquivalentTo(current))
+            PaperCB->setCurrentIndex(index);
+}
+
+void TVKMPrinterSetupForm::OKBBClick() {
+    if (!PrinterCB->currentText().isEmpty()) {
+        m_printer.SelectPrinter(PrinterCB->currentText());
+        if (PaperCB->currentIndex() >= 0)
+            m_printer.SetPaper(PaperCB->currentData().value<QPageSize>(),
+                               LandscapeRB->isChecked() ? QPageLayout::Landscape
+                                                        : QPageLayout::Portrait);
+    }
+    accept();
 }
 
 TVKMRPSetupForm::TVKMRPSetupForm(const TVKMData &Data, QWidget *Parent)
@@ -167,16 +308,16 @@ TVKMRPSetupForm::TVKMRPSetupForm(const TVKMData &Data, QWidget *Parent)
     SaveDialog1->setFileMode(QFileDialog::AnyFile);
     SaveDialog1->setNameFilter(QStringLiteral("All Files (*)"));
 
-    connect(OKBB, &QPushButton::clicked, this, &TVKMRPSetupForm::OKBBClick);
-    connect(CancelBB, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SetupBB, &QPushButton::clicked, this, &TVKMRPSetupForm::SetupBBClick);
-    connect(FileNameSB, &QToolButton::clicked, this, &TVKMRPSetupForm::FileNameSBClick);
-    connect(PrinterRB, &QRadioButton::clicked, this, &TVKMRPSetupForm::PrinterRBClick);
-    connect(PreviewRB, &QRadioButton::clicked, this, &TVKMRPSetupForm::PrinterRBClick);
-    connect(FileRB, &QRadioButton::clicked, this, &TVKMRPSetupForm::FileRBClick);
-    connect(AllRB, &QRadioButton::clicked, this, &TVKMRPSetupForm::AllRBClick);
-    connect(SelectionRB, &QRadioButton::clicked, this, &TVKMRPSetupForm::SelectionRBClick);
-    connect(PagesRB, &QRadioButton::clicked, this, &TVKMRPSetupForm::PagesRBClick);
+    ConnectCommand(OKBB, &QPushButton::clicked, this, &TVKMRPSetupForm::OKBBClick);
+    ConnectCommand(CancelBB, &QPushButton::clicked, this, &QDialog::reject);
+    ConnectCommand(SetupBB, &QPushButton::clicked, this, &TVKMRPSetupForm::SetupBBClick);
+    ConnectCommand(FileNameSB, &QToolButton::clicked, this, &TVKMRPSetupForm::FileNameSBClick);
+    ConnectCommand(PrinterRB, &QRadioButton::clicked, this, &TVKMRPSetupForm::PrinterRBClick);
+    ConnectCommand(PreviewRB, &QRadioButton::clicked, this, &TVKMRPSetupForm::PrinterRBClick);
+    ConnectCommand(FileRB, &QRadioButton::clicked, this, &TVKMRPSetupForm::FileRBClick);
+    ConnectCommand(AllRB, &QRadioButton::clicked, this, &TVKMRPSetupForm::AllRBClick);
+    ConnectCommand(SelectionRB, &QRadioButton::clicked, this, &TVKMRPSetupForm::SelectionRBClick);
+    ConnectCommand(PagesRB, &QRadioButton::clicked, this, &TVKMRPSetupForm::PagesRBClick);
     FormCreate();
 }
 
@@ -200,9 +341,6 @@ void TVKMRPSetupForm::showEvent(QShowEvent *Event) {
 void TVKMRPSetupForm::FormShow() {
     if (!ReportSystem)
         return;
-    const TSystemSetups allowed = ReportSystem->SystemSetups;
-    const bool printers = ReportSystem->Printer().HasPrinters();
-    const QString copies = IntToText(ReportSystem->SystemPrinter.Copies);
     // The printer line first: a printer that cannot be described must not stop the rest.
     const bool described = RunCommand([this] { UpdatePrinterLabel(); });
 
@@ -216,7 +354,33 @@ void TVKMRPSetupForm::FormShow() {
     } else {
         DestGB->setEnabled(true);
         DestGB->show();
-        if (!printers || !described) {
+    }
+    CopiesED->SetText(IntToText(ReportSystem->SystemPrinter.Copies));
+    CollateCK->setChecked(false);
+    DuplexCK->setChecked(false);
+    EnableForPrinter(described);
+    if (!OpenedFromPreview && described && ReportSystem->Printer().HasPrinters()) {
+        switch (ReportSystem->DefaultDest) {
+        case rdPreview:
+            PreviewRB->setChecked(true);
+            break;
+        case rdPrinter:
+            PrinterRB->setChecked(true);
+            break;
+        case rdFile:
+            FileRB->setChecked(true);
+            FileRBClick();
+            break;
+        }
+    }
+}
+
+void TVKMRPSetupForm::EnableForPrinter(bool Described) {
+    const TSystemSetups allowed = ReportSystem->SystemSetups;
+    const bool printers = ReportSystem->Printer().HasPrinters();
+    const bool usable = printers && Described;
+    if (!OpenedFromPreview) {
+        if (!usable) {
             PrinterRB->setEnabled(false);
             FileRB->setEnabled(false);
             if (allowed & ssAllowDestPreview)
@@ -227,34 +391,14 @@ void TVKMRPSetupForm::FormShow() {
             PrinterRB->setEnabled(bool(allowed & ssAllowDestPrinter));
             PreviewRB->setEnabled(bool(allowed & ssAllowDestPreview));
             FileRB->setEnabled(bool(allowed & ssAllowDestFile));
-            switch (ReportSystem->DefaultDest) {
-            case rdPreview:
-                PreviewRB->setChecked(true);
-                break;
-            case rdPrinter:
-                PrinterRB->setChecked(true);
-                break;
-            case rdFile:
-                FileRB->setChecked(true);
-                FileRBClick();
-                break;
-            }
         }
     }
-
-    CopiesED->SetText(copies);
-    CollateCK->setChecked(false);
-    DuplexCK->setChecked(false);
-    if (!printers || !described) {
-        for (QWidget *widget : TWidgets{CollateCK, CopiesED, CopiesLabel, DuplexCK, SetupBB})
-            widget->setEnabled(false);
-    } else {
-        CollateCK->setEnabled(bool(allowed & ssAllowCollate));
-        CopiesED->setEnabled(bool(allowed & ssAllowCopies));
-        CopiesLabel->setEnabled(bool(allowed & ssAllowCopies));
-        DuplexCK->setEnabled(bool(allowed & ssAllowDuplex));
-        SetupBB->setEnabled(bool(allowed & ssAllowPrinterSetup));
-    }
+    CollateCK->setEnabled(usable && bool(allowed & ssAllowCollate));
+    CopiesED->setEnabled(usable && bool(allowed & ssAllowCopies));
+    CopiesLabel->setEnabled(usable && bool(allowed & ssAllowCopies));
+    DuplexCK->setEnabled(usable && bool(allowed & ssAllowDuplex));
+    // A printer that went away can be replaced by another one.
+    SetupBB->setEnabled(printers && bool(allowed & ssAllowPrinterSetup));
 }
 
 void TVKMRPSetupForm::UpdatePrinterLabel() {
@@ -264,7 +408,10 @@ void TVKMRPSetupForm::UpdatePrinterLabel() {
         return;
     }
     if (!printer.Valid()) {
-        PrinterLabel->setText(QStringLiteral("(none)"));
+        PrinterLabel->setText(
+            printer.Printers().contains(printer.DeviceName())
+                ? QStringLiteral("%1 cannot be reached").arg(printer.DeviceName())
+                : QStringLiteral("%1 is not installed").arg(printer.DeviceName()));
         throw std::runtime_error(QStringLiteral("Invalid Printer - %1 on %2 (%3)")
                                      .arg(printer.DeviceName(), printer.Port(), printer.Driver())
                                      .toStdString());
@@ -290,16 +437,18 @@ TSetupChoices TVKMRPSetupForm::Choices() {
 }
 
 void TVKMRPSetupForm::OKBBClick() {
-    // A page number that is not one is reported and the dialog stays open for the correction.
-    if (RunCommand([this] { ApplySetupChoices(Choices(), *ReportSystem, PreviewPrinter); }))
-        accept();
+    // What would print nothing, or go to a printer that takes no job, is reported and the dialog
+    // stays open for the correction.
+    ApplySetupChoices(Choices(), *ReportSystem, PreviewPrinter);
+    accept();
 }
 
 void TVKMRPSetupForm::SetupBBClick() {
-    RunCommand([this] {
-        ReportSystem->Printer().SetupDialog(this);
-        UpdatePrinterLabel();
-    });
+    TVKMPrinterSetupForm setup(ReportSystem->Printer(), this);
+    if (setup.exec() != QDialog::Accepted)
+        return;
+    const bool described = RunCommand([this] { UpdatePrinterLabel(); });
+    EnableForPrinter(described);
 }
 
 void TVKMRPSetupForm::FileNameSBClick() {

@@ -5,6 +5,8 @@
 // printer and the report system. Both show the selected printer and offer the printer setup.
 //
 // What the OK button writes is decided by ApplySetupChoices, which a test calls without a window.
+// The Setup button opens TVKMPrinterSetupForm: the printer, the sheet and its orientation, the
+// only printer settings a report takes from outside this dialog.
 
 #include "VKMRepSys.h"
 
@@ -13,8 +15,10 @@
 
 #include <optional>
 
+class QComboBox;
 class QFileDialog;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -44,11 +48,40 @@ struct TSetupChoices {
 
 // Writes the choices: in preview mode the pages and options into PreviewPrinter, in run mode the
 // destination and file name into the report system, in both the options into its SystemPrinter.
-// Pages are read strictly: a From or To that is not a whole number throws "'%s' is not a valid
-// integer value" before anything is written. Copies are read leniently: a text that is not a
-// whole number leaves the count as it was. Options not allowed by SystemSetups stay unchanged.
+// Copies are read leniently: a text that is not a whole number leaves the count as it was.
+// Options not allowed by SystemSetups stay unchanged. Before anything is written it throws, so
+// that the dialog stays open for the correction:
+// - pages read strictly: a From or To that is not a whole number, "'%s' is not a valid integer
+//   value";
+// - pages that would print nothing: a selection item that means nothing, From after To, or pages
+//   the generated report does not have;
+// - a print about to go to a printer that is gone or does not accept jobs: its refusal.
 void ApplySetupChoices(const TSetupChoices &Choices, TReportSystem &ReportSystem,
                        TFilePrinter *PreviewPrinter);
+
+// Printer and paper: the installed printers with what the print system says about each, the
+// sheets the chosen one takes, and the orientation. OK selects them on the printer device.
+class TVKMPrinterSetupForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TVKMPrinterSetupForm(TPrinterDevice &Printer, QWidget *Parent = nullptr);
+
+    QComboBox *PrinterCB;
+    QLabel *StateLabel;
+    QComboBox *PaperCB;
+    QRadioButton *PortraitRB;
+    QRadioButton *LandscapeRB;
+    QPushButton *OKBB;
+    QPushButton *CancelBB;
+
+    // Shows the state and the sheets of the printer chosen in PrinterCB.
+    void PrinterCBChange();
+    void OKBBClick();
+
+private:
+    TPrinterDevice &m_printer;
+};
 
 class TVKMRPSetupForm : public QDialog {
     Q_OBJECT
@@ -109,6 +142,8 @@ protected:
 private:
     void FormCreate();
     void FormShow();
+    // Enables what the selected printer allows; Described is false for one that went away.
+    void EnableForPrinter(bool Described);
 
     const TVKMData &m_data;
 };

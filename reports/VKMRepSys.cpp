@@ -60,16 +60,20 @@ bool TFilePrinter::Print(const QString &OutputFile) {
         return false;
     TReportJob *const previous = m_reportSystem.m_runningJob;
     m_reportSystem.m_runningJob = this;
-    const auto restore = qScopeGuard([&] {
-        m_reportSystem.m_runningJob = previous;
-        printer.EndJob();
-    });
-    for (const int page : sequence) {
-        ShowStatus(page);
-        if (Aborted())
-            break;
-        printer.PrintPage(report, page - 1);
+    {
+        const auto restore = qScopeGuard([&] {
+            m_reportSystem.m_runningJob = previous;
+            printer.EndJob();
+        });
+        for (const int page : sequence) {
+            ShowStatus(page);
+            if (Aborted())
+                break;
+            printer.PrintPage(report, page - 1);
+        }
     }
+    // The print service may still refuse or give up the job it was handed.
+    printer.CheckJob();
     return true;
 }
 

@@ -93,8 +93,9 @@ public:
     bool Duplex = false;
     bool UseOwnSettings = false;
 
-    // Prints into OutputFile (a PDF) when it is not empty. False when the printer refused the
-    // job; a job the user cancelled between pages counts as done.
+    // Prints into OutputFile (a PDF) when it is not empty. False when the printer could not start
+    // the job; a printer's refusal, or a job the print service gave up, is thrown with its reason.
+    // A job the user cancelled between pages counts as done.
     bool Print(const QString &OutputFile = QString());
 
 private:

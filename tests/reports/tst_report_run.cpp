@@ -241,15 +241,49 @@ private slots:
         QCOMPARE(printer.jobs.last().pages, (QVector<int>{1, 2, 1, 2}));
     }
 
+    // A job the printer will not start, a printer that refuses jobs before the first page, and a
+    // job the print service gives up after it was handed over: each an error, never success.
+    void refusedPrintJobIsAnErrorNotSuccess_data() {
+        QTest::addColumn<bool>("refuseJobs");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("jobError");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("handedOver");
+        QTest::addRow("job does not start")
+            << true << ""
+            << ""
+            << "The printer Office Laser did not accept the report." << 0;
+        QTest::addRow("printer refuses jobs")
+            << false << "The printer Office Laser does not accept jobs: Out of paper."
+            << ""
+            << "The printer Office Laser does not accept jobs: Out of paper." << 0;
+        QTest::addRow("job given up after hand-over")
+            << false << ""
+            << "The printer Office Laser gave up the report: filter failed."
+            << "The printer Office Laser gave up the report: filter failed." << 1;
+    }
     void refusedPrintJobIsAnErrorNotSuccess() {
+        QFETCH(bool, refuseJobs);
+        QFETCH(QString, refusal);
+        QFETCH(QString, jobError);
+        QFETCH(QString, message);
+        QFETCH(int, handedOver);
         TFakePrinter printer;
-        printer.refuseJobs = true;
+        printer.refuseJobs = refuseJobs;
+        if (!refusal.isEmpty())
+            printer.refusals.insert(QStringLiteral("Office Laser"), refusal);
+        printer.jobError = jobError;
         TReportSystem system(printer);
         system.DefaultDest = rdPrinter;
         QStringList log;
         system.OverrideStatus = Recorder(QStringLiteral("status"), log);
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 RunReport(system, QStringLiteral("Run"), Pages(1, log)));
+        try {
+            RunReport(system, QStringLiteral("Run"), Pages(1, log));
+            QFAIL("the run reported success");
+        } catch (const std::runtime_error &error) {
+            QCOMPARE(QString::fromUtf8(error.what()), message);
+        }
+        QCOMPARE(printer.jobs.size(), handedOver);
         QCOMPARE(log.last(), QStringLiteral("status free"));
     }
 

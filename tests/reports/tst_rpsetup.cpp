@@ -1,9 +1,11 @@
 // The report setup dialog: how OK reads and writes the choices (strict pages, lenient copies),
 // the two modes with their starting state and enabling rules, a machine without printers, an
-// invalid printer, and the printer setup button.
+// invalid printer, OK that would print nothing or go to a printer that takes no job, and the
+// printer and paper setup behind the Setup button.
 
 #include "FakePrinter.h"
 #include "MessageScript.h"
+#include "ModalDriver.h"
 #include "StatPrint.h"
 #include "VKMCBox.h"
 #include "VKMData.h"
@@ -12,7 +14,9 @@
 #include "VKMRPSetup.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -105,6 +109,7 @@ private slots:
         QFETCH(int, copiesAfter);
         TFakePrinter printer;
         TReportSystem system(printer);
+        Generate(system, 5);
         system.SystemPrinter.Copies = 7;
         TFilePrinter filePrinter(system);
         filePrinter.Copies = 7;
@@ -351,14 +356,175 @@ private slots:
         QCOMPARE(setup.filePrinter.Copies, 1);
     }
 
-    void setupButtonRunsThePrinterDialog() {
+    // The Setup button offers only what a report takes from it: the printer, with what the print
+    // system says about it, the sheet and the orientation; OK carries every one of them into the
+    // next run, Cancel none.
+    void setupButtonChoosesPrinterAndPaper_data() {
+        QTest::addColumn<bool>("confirm");
+        QTest::addRow("ok") << true;
+        QTest::addRow("cancel") << false;
+    }
+    void setupButtonChoosesPrinterAndPaper() {
+        QFETCH(bool, confirm);
         TShownSetup setup;
+        setup.printer.installed.append(QStringLiteral("Colour Inkjet"));
+        setup.printer.refusals.insert(QStringLiteral("Colour Inkjet"),
+                                      QStringLiteral("The printer Colour Inkjet does not accept "
+                                                     "jobs: out of ink."));
         setup.Show(false);
-        setup.printer.installed = QStringList{QStringLiteral("Colour Inkjet")};
-        setup.printer.port = QStringLiteral("usb1");
+        QStringList states;
+        TModalDriver driver;
+        driver.On("TVKMPrinterSetupForm", [&](QWidget *window) {
+            auto *form = static_cast<TVKMPrinterSetupForm *>(window);
+            QCOMPARE(form->PrinterCB->currentText(), QStringLiteral("Office Laser"));
+            states << form->StateLabel->text();
+            form->PrinterCB->setCurrentIndex(1);
+            states << form->StateLabel->text();
+            QCOMPARE(form->PaperCB->count(), 2);
+            QCOMPARE(form->PaperCB->currentText(), QPageSize(QPageSize::Letter).name());
+            form->PaperCB->setCurrentIndex(1);
+            form->LandscapeRB->setChecked(true);
+            (confirm ? form->OKBB : form->CancelBB)->click();
+        });
         setup.form->SetupBB->click();
-        QCOMPARE(setup.printer.setupDialogs, 1);
-        QCOMPARE(setup.form->PrinterLabel->text(), QStringLiteral("Colour Inkjet on usb1"));
+        QVERIFY(driver.Finished());
+        QCOMPARE(states, QStringList({QStringLiteral("Takes jobs."),
+                                      QStringLiteral("The printer Colour Inkjet does not accept "
+                                                     "jobs: out of ink.")}));
+        if (confirm) {
+            QCOMPARE(setup.printer.DeviceName(), QStringLiteral("Colour Inkjet"));
+            QVERIFY(setup.printer.size.isEquivalentTo(QPageSize(QPageSize::A4)));
+            QCOMPARE(setup.printer.orientation, QPageLayout::Landscape);
+            QCOMPARE(setup.form->PrinterLabel->text(), QStringLiteral("Colour Inkjet on lpt1"));
+            // The sheet reaches the pages of the next report.
+            QVERIFY(qAbs(setup.data.RepSys.Printer().Page().Size.width() - 11.69) < 0.01);
+        } else {
+            QCOMPARE(setup.printer.DeviceName(), QStringLiteral("Office Laser"));
+            QVERIFY(setup.printer.size.isEquivalentTo(QPageSize(QPageSize::Letter)));
+            QCOMPARE(setup.printer.orientation, QPageLayout::Portrait);
+        }
+    }
+
+    // A printer that went away: the dialog says so, only the preview is left, and Setup picks
+    // another printer, after which the printer destination is back.
+    void gonePrinterCanBeReplaced() {
+        TMessageScript script;
+        script.Answer(mbOk);
+        TShownSetup setup;
+        setup.printer.installed.append(QStringLiteral("Colour Inkjet"));
+        setup.printer.selected = QStringLiteral("Plotter");
+        setup.Show(false);
+        TVKMRPSetupForm &form = *setup.form;
+        QCOMPARE(script.Messages().first().text,
+                 QStringLiteral("Invalid Printer - Plotter on lpt1 (Fake Driver)"));
+        QCOMPARE(form.PrinterLabel->text(), QStringLiteral("Plotter is not installed"));
+        QVERIFY(!form.PrinterRB->isEnabled() && form.SetupBB->isEnabled());
+        TModalDriver driver;
+        driver.On("TVKMPrinterSetupForm", [](QWidget *window) {
+            auto *setupForm = static_cast<TVKMPrinterSetupForm *>(window);
+            setupForm->PrinterCB->setCurrentIndex(1);
+            setupForm->OKBB->click();
+        });
+        form.SetupBB->click();
+        QVERIFY(driver.Finished());
+        QCOMPARE(form.PrinterLabel->text(), QStringLiteral("Colour Inkjet on lpt1"));
+        QVERIFY(form.PrinterRB->isEnabled() && form.CopiesED->isEnabled());
+        QVERIFY(script.Finished());
+    }
+
+    // OK that would print nothing says why and keeps the dialog open; the same for a print that
+    // is about to go to a printer that takes no job.
+    void okThatWouldPrintNothingSaysWhy_data() {
+        QTest::addColumn<bool>("fromPreview");
+        QTest::addColumn<int>("range");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("message");
+        const QString none;
+        QTest::addRow("selection x") << true << int(TSetupChoices::srSelection) << "x" << none
+                                     << "'x' is not a valid page selection";
+        QTest::addRow("selection with one bad item")
+            << true << int(TSetupChoices::srSelection) << "1, 2-z" << none
+            << "'2-z' is not a valid page selection";
+        QTest::addRow("selection beyond the report")
+            << true << int(TSetupChoices::srSelection) << "7-9" << none
+            << "'7-9' selects no page: the report has 3 pages.";
+        QTest::addRow("from after to")
+            << true << int(TSetupChoices::srPages) << "5 2" << none << "From 5 is after To 2";
+        QTest::addRow("pages beyond the report")
+            << true << int(TSetupChoices::srPages) << "4 6" << none
+            << "From 4 to 6 selects no page: the report has 3 pages.";
+        const QString refusal = QStringLiteral("The printer Office Laser does not accept jobs: "
+                                               "Rejecting Jobs.");
+        QTest::addRow("preview print on a refusing printer")
+            << true << int(TSetupChoices::srAll) << "" << refusal << refusal;
+        QTest::addRow("run to a refusing printer")
+            << false << int(TSetupChoices::srAll) << "" << refusal << refusal;
+    }
+    void okThatWouldPrintNothingSaysWhy() {
+        QFETCH(bool, fromPreview);
+        QFETCH(int, range);
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        QFETCH(QString, message);
+        TMessageScript script;
+        script.Answer(mbOk);
+        TShownSetup setup;
+        if (!refusal.isEmpty())
+            setup.printer.refusals.insert(QStringLiteral("Office Laser"), refusal);
+        Generate(setup.data.RepSys, 3);
+        setup.Show(fromPreview);
+        TVKMRPSetupForm &form = *setup.form;
+        form.CopiesED->SetText(QStringLiteral("4"));
+        if (fromPreview) {
+            QRadioButton *button = range == TSetupChoices::srPages       ? form.PagesRB
+                                   : range == TSetupChoices::srSelection ? form.SelectionRB
+                                                                         : form.AllRB;
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 9));
+            form.SelectionED->SetText(text);
+            form.FromED->SetText(text.section(QLatin1Char(' '), 0, 0));
+            form.ToED->SetText(text.section(QLatin1Char(' '), 1, 1));
+        } else {
+            QTest::mouseClick(form.PrinterRB, Qt::LeftButton, {}, QPoint(5, 9));
+        }
+        form.OKBB->click();
+        QCOMPARE(script.Messages().size(), 1);
+        QCOMPARE(script.Messages().first().kind, mkError);
+        QCOMPARE(script.Messages().first().text, message);
+        QVERIFY(form.isVisible());
+        // Nothing was written.
+        QCOMPARE(setup.data.RepSys.SystemPrinter.Copies, 1);
+        QCOMPARE(setup.filePrinter.Copies, 1);
+        QCOMPARE(setup.data.RepSys.ReportDest, rdPreview);
+        QVERIFY(script.Finished());
+    }
+
+    // A selection that names pages the report has prints them, whatever else it names.
+    void selectionReadsWhatItCan_data() {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QString>("bad");
+        QTest::addColumn<QVector<int>>("pages");
+        QTest::addRow("ranges either way") << "3-2, 5"
+                                           << "" << QVector<int>{2, 3, 5};
+        QTest::addRow("open ranges") << "-2,4-"
+                                     << "" << QVector<int>{1, 2, 4, 5};
+        QTest::addRow("words") << "even"
+                               << "" << QVector<int>{2, 4};
+        QTest::addRow("empty items") << "1,,3,"
+                                     << "" << QVector<int>{1, 3};
+        QTest::addRow("word") << "1,two"
+                              << "two" << QVector<int>{1};
+        QTest::addRow("signed") << "+2"
+                                << "+2" << QVector<int>{};
+        QTest::addRow("dash alone") << "-"
+                                    << "-" << QVector<int>{};
+    }
+    void selectionReadsWhatItCan() {
+        QFETCH(QString, selection);
+        QFETCH(QString, bad);
+        QFETCH(QVector<int>, pages);
+        QCOMPARE(UnreadablePageItem(selection), bad);
+        QCOMPARE(SelectPages(selection, 1, 9999, 5), pages);
     }
 };
 
