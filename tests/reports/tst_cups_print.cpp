@@ -409,13 +409,15 @@ private slots:
         QCOMPARE(PdfInfo(m_printed, "Title"), QStringLiteral("PDF Details"));
         const QStringList lines = PdfLines(m_printed);
         QCOMPARE(lines.first(), QStringLiteral("VKM Probability Distribution Function Analysis"));
-        // The fields' texts as the window shows them, the signs through the symbol face.
-        QCOMPARE(
-            lines.mid(1, 7),
-            QStringList({QStringLiteral("Distribution Type: Normal Distribution"),
-                         QStringLiteral("Range: P (X < A)"), QStringLiteral("Mean (\u03bc): 0"),
-                         QStringLiteral("Standard Deviation (\u03c3): 1"), QStringLiteral("A: 1"),
-                         QStringLiteral("Result"), QStringLiteral("Probability: 0.8413447")}));
+        // The fields' texts as the window shows them once Calculate has read them, the signs
+        // through the symbol face.
+        QCOMPARE(lines.mid(1, 7),
+                 QStringList({QStringLiteral("Distribution Type: Normal Distribution"),
+                              QStringLiteral("Range: P (X < A)"),
+                              QStringLiteral("Mean (\u03bc): 0.0000000"),
+                              QStringLiteral("Standard Deviation (\u03c3): 1.0000000"),
+                              QStringLiteral("A: 1.0000000"), QStringLiteral("Result"),
+                              QStringLiteral("Probability: 0.8413447")}));
         QVERIFY(lines.last().contains(QLatin1String("Printed by")));
         QVERIFY(lines.last().endsWith(QLatin1String("Page 1.")));
         // The queue's 0.6 inch left border reaches the frame: the body starts 0.61 inch in.
