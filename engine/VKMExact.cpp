@@ -63,14 +63,14 @@ Extended ScaledExp(Extended s, Extended m) {
 //
 // For z >= 0 the upper tail is split as Q(z) = exp(-s) m, with the density
 // phi(z) = exp(-s - g) / sqrt(2 pi), s large and exact, g small. Up to z = 20, s = z0^2 / 2 for
-// the nearest grid point z0 = j / 16, and m comes from the tabulated Mills ratio R(z0) and the
+// the nearest grid point z0 = j / 32, and m comes from the tabulated Mills ratio R(z0) and the
 // Taylor series of the density about z0:
 //
 //   Q(z0 + h) = phi(z0) (R(z0) - I(h)),  I(h) = integral from 0 to h of exp(-z0 t - t^2 / 2) dt
 //             = h sum over n of u_n / (n + 1),  u_0 = 1, u_1 = -h z0,
 //   u_(n+1) = (-h z0 u_n - h^2 u_(n-1)) / (n + 1)   (Hermite polynomials of z0 times powers of h).
 //
-// |h z0| stays below 5/8, so the series settles in a few dozen terms without cancellation.
+// |h z0| stays below 5/16, so the series settles in under twenty terms without cancellation.
 // Beyond 20 the asymptotic series of R(z) converges within 13 terms.
 
 struct TTailParts {
@@ -103,7 +103,7 @@ Extended DensityIntegral(Extended z0, Extended h) {
 TTailParts TailParts(Extended zHi, Extended zLo) {
     constexpr Extended tableEnd = 20;
     if (zHi <= tableEnd) {
-        const int j = static_cast<int>(std::lround(zHi * MillsPerUnit));
+        const int j = static_cast<int>(zHi * MillsPerUnit + 0.5L);
         const Extended z0 = static_cast<Extended>(j) / MillsPerUnit;
         const Extended h = (zHi - z0) + zLo;
         const Extended m = (MillsTable[j] - DensityIntegral(z0, h)) / SqrtTwoPi;
@@ -173,7 +173,8 @@ Extended Upper(TStandard z) {
 }
 
 // (x - mean) / sd as hi + lo; sd = 0 gives the limit sd -> 0+: 0 at the mean, otherwise an
-// infinity of the sign of x - mean.
+// infinity of the sign of x - mean. The low part matters only in the tails, where the relative
+// error of Q(z) is about z times the error of z: below |z| = 4 it cannot reach the last bit.
 TStandard Standardise(Extended x, Extended mean, Extended sd) {
     const TExtendedPair d = TwoSum(x, -mean);
     if (d.hi == 0)
@@ -181,7 +182,7 @@ TStandard Standardise(Extended x, Extended mean, Extended sd) {
     if (sd == 0 || !std::isfinite(d.hi))
         return {d.hi > 0 ? Infinity : -Infinity, 0};
     const Extended hi = d.hi / sd;
-    if (!(std::fabs(hi) < TailEnd))
+    if (std::fabs(hi) < 4 || !(std::fabs(hi) < TailEnd))
         return {hi, 0};
     const TExtendedPair product = TwoProduct(hi, sd);
     const Extended rest = ((d.hi - product.hi) - product.lo) + d.lo;
@@ -279,17 +280,30 @@ bool TemmeSmallerTail(long long a, Extended x, Extended &tail) {
         return false;
     const bool upper = x >= fa;
     const Extended eta = upper ? std::sqrt(eta2) : -std::sqrt(eta2);
+    // Each series is cut at the degree where its remaining terms fall below what its power of
+    // 1 / a lets through; near the centre of a wide distribution that is a handful of terms.
+    const Extended ratio = std::fabs(eta) / TemmeRadius;
+    const Extended logRatio = std::log(ratio);
+    const Extended logA = std::log(fa);
+    const Extended logTolerance = std::log(Negligible / 64 * (1 - ratio));
     const Extended inverseA = 1 / fa;
     Extended sum = 0;
     Extended power = 1;
+    int k = 0;
     for (const TTemmeSeries &series : TemmeSeries) {
         if (series.largest * power <= Negligible / 64)
             break;
+        int degree = 1;
+        if (ratio > 0) {
+            const Extended need = (logTolerance + k * logA - series.logBound) / logRatio;
+            degree = need < series.size ? std::max(1, static_cast<int>(need) + 1) : series.size;
+        }
         Extended c = 0;
-        for (int i = series.size - 1; i >= 0; --i)
+        for (int i = degree - 1; i >= 0; --i)
             c = c * eta + series.coefficients[i];
         sum += c * power;
         power *= inverseA;
+        ++k;
     }
     const Extended z = std::sqrt(2 * deviance);
     const TTailParts parts = TailParts(z, 0);
@@ -574,6 +588,8 @@ TExactAnswer ExactNormalRange(Extended Mean, Extended StdDev, TExactRange Range,
     if (!(StdDev >= 0))
         return Failure(xsNegativeDeviation);
     const TStandard a = Standardise(A, Mean, StdDev);
+    if (Range.Shape != rsBetween && Range.Shape != rsOutside)
+        return Answer(StandardRange(Range.Shape, a, a, 0));
     const TStandard b = Standardise(B, Mean, StdDev);
     return Answer(StandardRange(Range.Shape, a, b, Width(A, B, StdDev)));
 }

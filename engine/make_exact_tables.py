@@ -7,8 +7,8 @@ Needs python3-mpmath; the generated file is committed, so the build does not. Ev
 computed at 80 digits and written as the hexadecimal literal of the nearest 64-bit-significand
 value, so the compiler reads it without a second rounding.
 
-1. The Mills ratio R(z) = Q(z) / phi(z) of the standard normal distribution at z = j / 16,
-   j = 0 .. 320. The tails between the grid points come from the Taylor series of the density.
+1. The Mills ratio R(z) = Q(z) / phi(z) of the standard normal distribution at z = j / 32,
+   j = 0 .. 640. The tails between the grid points come from the Taylor series of the density.
 2. The Taylor coefficients in eta of Temme's functions C_k(eta), k = 0 .. 9, of the uniform
    asymptotic expansion of the incomplete gamma function:
 
@@ -23,11 +23,13 @@ import mpmath as mp
 
 mp.mp.dps = 80
 
-MILLS_STEP = 16
-MILLS_COUNT = 321
+MILLS_STEP = 32
+MILLS_COUNT = 641
 TEMME_TERMS = 10
 TEMME_ETA = mp.mpf('0.5')
 TEMME_SMALLEST_A = 250
+# Below the series' radius of convergence in eta, 2 sqrt(pi).
+TEMME_RADIUS = mp.mpf(2)
 SERIES_LENGTH = 100
 
 
@@ -100,16 +102,21 @@ def main():
         for x in ck[:last + 1]:
             print('    %s,' % ld(x))
         print('};')
+    print('// Each series also carries log G, G the largest |c_n| TemmeRadius^n: the terms from')
+    print('// degree d on are then below G (|eta| / TemmeRadius)^d / (1 - |eta| / TemmeRadius).')
+    print('constexpr Extended TemmeRadius = %s;' % ld(TEMME_RADIUS))
     print('struct TTemmeSeries {')
     print('    const Extended *coefficients;')
     print('    int size;')
     print('    Extended largest;')
+    print('    Extended logBound;')
     print('};')
     print('constexpr TTemmeSeries TemmeSeries[] = {')
     for k, ck in enumerate(coefficients[:len(sizes)]):
         grid = [TEMME_ETA * (2 * mp.mpf(i) / 200 - 1) for i in range(201)]
         largest = max(abs(mp.polyval(ck[:sizes[k]][::-1], e)) for e in grid)
-        print('    {TemmeC%d, %d, %s},' % (k, sizes[k], ld(largest)))
+        bound = max(abs(x) * TEMME_RADIUS ** i for i, x in enumerate(ck[:sizes[k]]))
+        print('    {TemmeC%d, %d, %s, %s},' % (k, sizes[k], ld(largest), ld(mp.log(bound))))
     print('};')
 
 

@@ -90,6 +90,8 @@ public:
         const Extended slack = 4 * LDBL_TRUE_MIN;
         if (scale >= LDBL_MIN)
             m_worst = std::max(m_worst, diff / scale);
+        if (scale >= 1e-1000L)
+            m_worstAbove = std::max(m_worstAbove, diff / scale);
         const Extended allowance =
             m_exponentRounding && expected > 0 ? std::fabs(std::log(expected)) * 0x1p-62L : 0;
         if (diff <= (Limit + allowance) * scale + slack)
@@ -103,6 +105,7 @@ private:
     std::string m_name;
     bool m_exponentRounding;
     Extended m_worst = 0;
+    Extended m_worstAbove = 0;
 };
 
 TExactRange Shape(TRangeShape shape, bool includeA = false, bool includeB = false) {
