@@ -271,39 +271,37 @@ Extended QuantileStart(Extended tail) {
 // gives the smaller of the two (Q when x >= a, P otherwise) in constant time. Returns false where
 // |eta| is beyond the tabulated series; the walks are short there.
 bool TemmeSmallerTail(long long a, Extended x, Extended &tail) {
-    if (a < TemmeSmallestA)
-        return false;
     const Extended fa = static_cast<Extended>(a);
+    // x / a beyond [0.55, 1.7] puts |eta| past its largest value; no need for the deviance.
+    if (a < TemmeSmallestA || x < 0.55L * fa || x > 1.7L * fa)
+        return false;
     const Extended deviance = Deviance(a, {x, 0});
     const Extended eta2 = 2 * deviance / fa;
     if (!(eta2 <= TemmeLargestEta * TemmeLargestEta))
         return false;
     const bool upper = x >= fa;
     const Extended eta = upper ? std::sqrt(eta2) : -std::sqrt(eta2);
-    // Each series is cut at the degree where its remaining terms fall below what its power of
-    // 1 / a lets through; near the centre of a wide distribution that is a handful of terms.
+    // Each series is summed upward and cut where the bound on its remaining terms falls below
+    // what its power of 1 / a lets through; near the centre of a wide distribution that is a
+    // handful of terms. |eta| / TemmeRadius is at most 1/4, so the rest is below 4/3 of the bound.
     const Extended ratio = std::fabs(eta) / TemmeRadius;
-    const Extended logRatio = std::log(ratio);
-    const Extended logA = std::log(fa);
-    const Extended logTolerance = std::log(Negligible / 64 * (1 - ratio));
     const Extended inverseA = 1 / fa;
     Extended sum = 0;
     Extended power = 1;
-    int k = 0;
     for (const TTemmeSeries &series : TemmeSeries) {
-        if (series.largest * power <= Negligible / 64)
+        const Extended tolerance = Negligible / 128 / power;
+        if (series.largest <= tolerance)
             break;
-        int degree = 1;
-        if (ratio > 0) {
-            const Extended need = (logTolerance + k * logA - series.logBound) / logRatio;
-            degree = need < series.size ? std::max(1, static_cast<int>(need) + 1) : series.size;
+        Extended c = series.coefficients[0];
+        Extended etaPower = 1;
+        Extended bound = series.bound;
+        for (int i = 1; i < series.size && bound > tolerance; ++i) {
+            etaPower *= eta;
+            bound *= ratio;
+            c += series.coefficients[i] * etaPower;
         }
-        Extended c = 0;
-        for (int i = degree - 1; i >= 0; --i)
-            c = c * eta + series.coefficients[i];
         sum += c * power;
         power *= inverseA;
-        ++k;
     }
     const Extended z = std::sqrt(2 * deviance);
     const TTailParts parts = TailParts(z, 0);
@@ -332,6 +330,8 @@ struct TDiscrete {
     virtual Extended RatioUp(long long k) const = 0;
     virtual Extended RatioDown(long long k) const = 0;
     virtual long long Largest() const = 0;
+    // The standard deviation.
+    virtual Extended Spread() const = 0;
 };
 
 // The sum of P(X = k) for k = from, from + step, ... up to `to` (step +1) or down to it (step
@@ -343,23 +343,28 @@ Extended DirectRun(const TDiscrete &dist, long long from, long long to, int step
     const auto inside = [&] { return step > 0 ? k <= to : k >= to; };
     while (inside()) {
         Extended term = dist.Prob(k);
-        Extended ratio = 1;
         for (long long j = 0; j < AnchorEvery && inside(); ++j) {
             total += term;
-            ratio = step > 0 ? dist.RatioUp(k) : dist.RatioDown(k);
+            const Extended ratio = step > 0 ? dist.RatioUp(k) : dist.RatioDown(k);
             term *= ratio;
             k += step;
+            // Beyond the mode the ratios only fall, so the rest is at most term / (1 - ratio).
+            if (ratio < 1 && term <= (1 - ratio) * total * Negligible)
+                return total;
         }
-        // Beyond the mode the ratios only fall, so the rest is at most term / (1 - ratio).
-        if (ratio < 1 && term <= (1 - ratio) * total * Negligible)
-            break;
     }
     return total;
 }
 
 // Runs of fewer than this many counts are summed term by term; longer ones are differences of
-// tails, which then cancel by at most a factor of a few.
-constexpr long long LongestDirectRun = 4096;
+// tails. A run of at least L counts takes at least L / (1.25 sd) of either tail beside it, so the
+// difference cancels by at most 1 + 1.25 sd / L: with L = sd / 512 that is under 700, which the
+// tails' own error (a few 1e-19) keeps below 1e-16. Runs are never cut shorter than 64 counts,
+// and the sum of 4096 terms is the most a call spends (beyond sd = 2e6, a mean near 4e12, the
+// bound on the cancellation then grows with sd).
+long long LongestDirectRun(const TDiscrete &dist) {
+    return static_cast<long long>(std::clamp(dist.Spread() / 512, Extended(64), Extended(4096)));
+}
 
 // A distribution without chance: X is always `outcome`.
 class TCertain final : public TDiscrete {
@@ -372,6 +377,7 @@ public:
     Extended RatioUp(long long) const override { return 0; }
     Extended RatioDown(long long) const override { return 0; }
     long long Largest() const override { return m_outcome; }
+    Extended Spread() const override { return 0; }
 
 private:
     long long m_outcome;
@@ -389,6 +395,7 @@ public:
     Extended RatioUp(long long k) const override { return m_mean / static_cast<Extended>(k + 1); }
     Extended RatioDown(long long k) const override { return static_cast<Extended>(k) / m_mean; }
     long long Largest() const override { return std::numeric_limits<long long>::max() / 2; }
+    Extended Spread() const override { return std::sqrt(m_mean); }
 
 private:
     Extended m_mean;
@@ -401,7 +408,7 @@ Extended DiscreteBetween(const TDiscrete &dist, long long lo, long long hi) {
     if (hi < lo)
         return 0;
     const long long mode = dist.Mode();
-    if (hi - lo < LongestDirectRun) {
+    if (hi - lo < LongestDirectRun(dist)) {
         if (hi <= mode)
             return DirectRun(dist, hi, lo, -1);
         if (lo > mode)
@@ -474,6 +481,7 @@ public:
         return static_cast<Extended>(k) / static_cast<Extended>(m_n - k + 1) * m_inverseRatio;
     }
     long long Largest() const override { return m_n; }
+    Extended Spread() const override { return std::sqrt(m_n * m_p * (1 - m_p)); }
 
 private:
     int m_n;

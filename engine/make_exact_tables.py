@@ -9,7 +9,7 @@ value, so the compiler reads it without a second rounding.
 
 1. The Mills ratio R(z) = Q(z) / phi(z) of the standard normal distribution at z = j / 32,
    j = 0 .. 640. The tails between the grid points come from the Taylor series of the density.
-2. The Taylor coefficients in eta of Temme's functions C_k(eta), k = 0 .. 9, of the uniform
+2. The Taylor coefficients in eta of Temme's functions C_k(eta), k = 0 .. 11, of the uniform
    asymptotic expansion of the incomplete gamma function:
 
        Q(a, x) = erfc(eta sqrt(a / 2)) / 2 + exp(-a eta^2 / 2) / sqrt(2 pi a) sum C_k(eta) / a^k,
@@ -25,9 +25,9 @@ mp.mp.dps = 80
 
 MILLS_STEP = 32
 MILLS_COUNT = 641
-TEMME_TERMS = 10
+TEMME_TERMS = 12
 TEMME_ETA = mp.mpf('0.5')
-TEMME_SMALLEST_A = 250
+TEMME_SMALLEST_A = 100
 # Below the series' radius of convergence in eta, 2 sqrt(pi).
 TEMME_RADIUS = mp.mpf(2)
 SERIES_LENGTH = 100
@@ -102,21 +102,21 @@ def main():
         for x in ck[:last + 1]:
             print('    %s,' % ld(x))
         print('};')
-    print('// Each series also carries log G, G the largest |c_n| TemmeRadius^n: the terms from')
-    print('// degree d on are then below G (|eta| / TemmeRadius)^d / (1 - |eta| / TemmeRadius).')
+    print('// Each series also carries G, the largest |c_n| TemmeRadius^n: the terms from degree d')
+    print('// on are then below G (|eta| / TemmeRadius)^d / (1 - |eta| / TemmeRadius).')
     print('constexpr Extended TemmeRadius = %s;' % ld(TEMME_RADIUS))
     print('struct TTemmeSeries {')
     print('    const Extended *coefficients;')
     print('    int size;')
     print('    Extended largest;')
-    print('    Extended logBound;')
+    print('    Extended bound;')
     print('};')
     print('constexpr TTemmeSeries TemmeSeries[] = {')
     for k, ck in enumerate(coefficients[:len(sizes)]):
         grid = [TEMME_ETA * (2 * mp.mpf(i) / 200 - 1) for i in range(201)]
         largest = max(abs(mp.polyval(ck[:sizes[k]][::-1], e)) for e in grid)
         bound = max(abs(x) * TEMME_RADIUS ** i for i, x in enumerate(ck[:sizes[k]]))
-        print('    {TemmeC%d, %d, %s, %s},' % (k, sizes[k], ld(largest), ld(mp.log(bound))))
+        print('    {TemmeC%d, %d, %s, %s},' % (k, sizes[k], ld(largest), ld(bound)))
     print('};')
 
 

@@ -335,7 +335,7 @@ def check_temme():
 def emit_poisson():
     rnd = random.Random(11)
     cases = []
-    for m in [0, 1e-30, 1e-5, 0.5, 2, 7.25, 30, 249.5, 250, 600, 2000, 12345.678, 1e5, 3e6,
+    for m in [0, 1e-30, 1e-5, 0.5, 2, 7.25, 30, 99.5, 100, 150, 249.5, 250, 600, 2000, 12345.678, 1e5, 3e6,
               1e8, 2147483647.0, 1e10, 1e13, 1e15]:
         mv = ld_value(m)
         sd = mp.sqrt(mv) if mv > 0 else mp.mpf(0)

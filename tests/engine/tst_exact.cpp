@@ -76,8 +76,9 @@ public:
     explicit TWorst(std::string name, bool exponentRounding = false)
         : m_name(std::move(name)), m_exponentRounding(exponentRounding) {}
     ~TWorst() {
-        std::printf("[ worst    ] %s: %.3g relative\n", m_name.c_str(),
-                    static_cast<double>(m_worst));
+        std::printf("[ worst    ] %s: %.3g relative, %.3g for answers above 1e-1000\n",
+                    m_name.c_str(), static_cast<double>(m_worst),
+                    static_cast<double>(m_worstAbove));
     }
 
     // |actual - expected| against Limit * scale, scale being |expected| unless given.
