@@ -518,6 +518,8 @@ const char *ExactStatusText(TExactStatus Status) {
         return "The number of trials n must not be negative.";
     case xsNegativeMean:
         return "The mean must not be negative.";
+    case xsOverflow:
+        return "The answer is too large to calculate.";
     }
     return "";
 }
@@ -663,7 +665,10 @@ TExactAnswer ExactInverseNormalRange(Extended Mean, Extended StdDev, TRangeShape
     }
     }
     const Extended z = SplitQuantile(split);
-    return Answer(Mean + StdDev * (mirrored ? -z : z));
+    const Extended bound = Mean + StdDev * (mirrored ? -z : z);
+    if (!std::isfinite(bound))
+        return Failure(xsOverflow);
+    return Answer(bound);
 }
 
 TExactAnswer ExactBinomialRange(int N, Extended P, TExactRange Range, int A, int B) {

@@ -1,12 +1,17 @@
 #pragma once
 // Exact probability routines: every answer correct to the last digit the extended type holds
 // (relative error below 1e-15 wherever the true value is a normal extended number), beside the
-// classic approximations of VKMStatistics, whose results they leave alone.
+// classic approximations of VKMStatistics, whose results they leave alone. Two known limits:
+// a discrete probability below about 1e-2000 is exp of an exponent in the thousands whose own
+// rounding can reach about 2e-15 relative at 1e-4900; and a Poisson two-bound range of more than
+// 4096 counts near the centre of a mean above about 4e12 is a difference of two tails that may
+// lose up to sd / 3000 ulps.
 //
 //   range           -> TExactRange: the shape and which ends belong to it
 //   parameters      -> Extended (means, deviations, p, probabilities), int (n, bounds)
 //   answers         -> TExactAnswer: the value, or a status the caller shows as an error
-//   errors          -> never thrown; no answer overflows
+//   errors          -> never thrown: a status instead (an inverse normal bound beyond the
+//                      extended range is xsOverflow; no probability overflows)
 //
 // How the sheet's thirteen range types map onto TExactRange (A and B the two bounds):
 //
@@ -54,6 +59,7 @@ enum TExactStatus {
     xsPOutside,           // a binomial p outside [0, 1]
     xsNegativeTrials,     // a binomial n below 0
     xsNegativeMean,       // a Poisson mean below 0
+    xsOverflow,           // an inverse normal bound beyond the extended range
 };
 
 struct TExactAnswer {

@@ -204,6 +204,8 @@ TEST(ExactInverseNormal, ProbabilitiesThatHaveNoAnswer) {
         EXPECT_STRNE(ExactStatusText(answer.Status), "");
     }
     EXPECT_EQ(ExactInverseNormalRange(0, -2, rsBelow, fxA, 0.5L, 0).Status, xsNegativeDeviation);
+    // A bound beyond the extended range is an error, not an infinity.
+    EXPECT_EQ(ExactInverseNormalRange(0, 1e4932L, rsAbove, fxA, 1e-10L, 0).Status, xsOverflow);
 }
 
 TEST(ExactInverseNormal, RoundTripsThroughTheDistribution) {
