@@ -279,3 +279,26 @@ TEST(ExactBinomial, ParametersOutsideTheirDomain) {
     EXPECT_EQ(ExactBinomialRange(10, -0.1L, Shape(rsPoint), 4, 0).Status, xsPOutside);
     EXPECT_EQ(ExactBinomialRange(-3, 0.5L, Shape(rsPoint), 4, 0).Status, xsNegativeTrials);
 }
+
+TEST(ExactPoisson, MethodsAgreeWhereTheyMeet) {
+    // The tails come from the expansion near the centre of wide distributions and from term walks
+    // elsewhere. Across every switch (count 100, |eta| = 1/2, x / a = 0.55 and 1.7) the two tails
+    // must still make 1, and a lower tail must grow by the next term (to the rounding of the
+    // exponents of both, a few 1e-16 out here).
+    for (const Extended mean : {50.0L, 99.5L, 100.0L, 101.0L, 250.0L, 1e4L, 1e9L, 1e15L}) {
+        const Extended sd = std::sqrt(mean);
+        for (Extended z = -40; z <= 40; z += 0.25L) {
+            const Extended x = std::floor(mean + z * sd);
+            if (x < 1 || x > INT_MAX)
+                continue;
+            const auto k = static_cast<long long>(x);
+            SCOPED_TRACE(testing::Message() << "mean " << static_cast<double>(mean) << " k " << k);
+            const Extended atMost = ExactPoissonAtMost(k, mean);
+            EXPECT_NEAR(static_cast<double>(atMost + ExactPoissonAtLeast(k + 1, mean)), 1.0, 4e-19);
+            if (atMost < 0.5L && atMost > 1e-4000L) {
+                const Extended grown = ExactPoissonAtMost(k - 1, mean) + ExactPoissonProb(k, mean);
+                EXPECT_LE(std::fabs(grown - atMost), 5e-16L * atMost);
+            }
+        }
+    }
+}
