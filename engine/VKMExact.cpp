@@ -13,7 +13,6 @@ namespace {
 
 constexpr Extended Infinity = std::numeric_limits<Extended>::infinity();
 constexpr Extended SqrtTwoPi = 2.506628274631000502415765284811045253L;
-constexpr Extended Ln2 = 0.693147180559945309417232121458176568L;
 
 // Relative size below which a term of a series no longer changes an extended sum.
 constexpr Extended Negligible = 0x1p-68L;
