@@ -1,5 +1,6 @@
 #include "PDFCalc.h"
 
+#include "VKMExact.h"
 #include "VKMGuard.h"
 #include "VKMStatistics.h"
 
@@ -199,6 +200,81 @@ TCalcResult PoissonAnswer(const TCalcInputs &in, TRangeType range) {
     return Answer(DiscreteAnswer(TPoissonTerms{m}, range, in.A.AsInteger, in.B.AsInteger));
 }
 
+// ---- Exact values ------------------------------------------------------------------------------
+
+// The set of outcomes each range type asks for.
+TExactRange ExactRangeOf(TRangeType range) {
+    switch (range) {
+    case rtEq:
+        return {rsPoint, true, false};
+    case rtLt:
+        return {rsBelow, false, false};
+    case rtLe:
+        return {rsBelow, true, false};
+    case rtGt:
+        return {rsAbove, false, false};
+    case rtGe:
+        return {rsAbove, true, false};
+    case rtLtLt:
+        return {rsBetween, false, false};
+    case rtLtLe:
+        return {rsBetween, false, true};
+    case rtLeLt:
+        return {rsBetween, true, false};
+    case rtLeLe:
+        return {rsBetween, true, true};
+    case rtOutLtGt:
+        return {rsOutside, false, false};
+    case rtOutLtGe:
+        return {rsOutside, false, true};
+    case rtOutLeGt:
+        return {rsOutside, true, false};
+    case rtOutLeGe:
+        return {rsOutside, true, true};
+    }
+    return {};
+}
+
+TCalcResult FromExact(const TExactAnswer &answer) {
+    if (answer.Status != xsOk)
+        return Error(QString::fromUtf8(ExactStatusText(answer.Status)));
+    return Answer(answer.Value);
+}
+
+// The same checks and texts as the classic answers, then the true value.
+TCalcResult ExactAnswer(const TCalcInputs &in, TDistributionKind kind, TRangeType range) {
+    const TExactRange shape = ExactRangeOf(range);
+    switch (kind) {
+    case dkNormal:
+        if (in.SDev.AsFloat < 0)
+            return Error(StdDevError());
+        return FromExact(
+            ExactNormalRange(in.Mean.AsFloat, in.SDev.AsFloat, shape, in.A.AsFloat, in.B.AsFloat));
+    case dkInverseNormal:
+        if (in.SDev.AsFloat < 0)
+            return Error(StdDevError());
+        if (shape.Shape == rsPoint)
+            return Answer(0); // a single point has probability 0 whatever it is
+        if (NeedsB(range) && !in.FixType)
+            return NoAnswer();
+        return FromExact(ExactInverseNormalRange(in.Mean.AsFloat, in.SDev.AsFloat, shape.Shape,
+                                                 in.FixType.value_or(feFixA) == feFixA ? fxA : fxB,
+                                                 in.A.AsFloat, in.B.AsFloat));
+    case dkBinomial:
+        if (!(in.Mean.AsFloat >= 0 && in.Mean.AsFloat <= 1))
+            return Error(ProbabilityError());
+        if (in.SDev.AsInteger < 0)
+            return Error(TrialsError());
+        return FromExact(ExactBinomialRange(in.SDev.AsInteger, in.Mean.AsFloat, shape,
+                                            in.A.AsInteger, in.B.AsInteger));
+    case dkPoisson:
+        if (!(in.Mean.AsFloat >= 0))
+            return Error(PoissonMeanError());
+        return FromExact(ExactPoissonRange(in.Mean.AsFloat, shape, in.A.AsInteger, in.B.AsInteger));
+    }
+    return NoAnswer();
+}
+
 } // namespace
 
 QString ProbabilityError() {
@@ -223,6 +299,8 @@ TCalcResult Dispatch(const TCalcInputs &inputs) {
     if (!inputs.PDFType || !inputs.PDFRange)
         return NoAnswer();
     const TRangeType range = *inputs.PDFRange;
+    if (inputs.Exact)
+        return ExactAnswer(inputs, *inputs.PDFType, range);
     switch (*inputs.PDFType) {
     case dkNormal:
         return NormalAnswer(inputs, range);

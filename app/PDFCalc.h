@@ -34,6 +34,8 @@ struct TCalcInputs {
     TFieldReading SDev;
     TFieldReading A;
     TFieldReading B;
+    // The true probabilities and quantiles instead of the classic formulas.
+    bool Exact = false;
 };
 
 enum TCalcOutcome { coAnswer, coNoAnswer, coError };
@@ -51,7 +53,9 @@ QString PoissonMeanError();
 QString TrialsError();
 
 // The answer for the sheet's inputs; a result that leaves the extended range is a coError with
-// the engine's text.
+// the engine's text. With Exact, the answer is the true value of the range (VKMExact), and an
+// inverse normal probability that is outside (0, 1) or cannot be reached from the fixed end is a
+// coError instead of the classic silent 0.
 TCalcResult CalcAnswer(const TCalcInputs &inputs);
 
 // The fields whose number of decimals follows the Accuracy spin box, in the order they are set.

@@ -73,6 +73,7 @@ TPDFMainForm::TPDFMainForm(TVKMDataLite &dataLite, TVKMData &data, QWidget *pare
 
     LoadPreferences();
     ApplyPreferences();
+    m_exactAction->setChecked(LoadExactValues());
     LoadToolbarPositions();
     m_toolBar->setVisible(true);
 
@@ -90,6 +91,7 @@ TPDFMainForm::TPDFMainForm(TVKMDataLite &dataLite, TVKMData &data, QWidget *pare
 TPDFMainForm::~TPDFMainForm() {
     SaveToolbarPositions();
     SavePreferences();
+    SaveExactValues(m_exactAction->isChecked());
 }
 
 QAction *TPDFMainForm::Command(const QString &text, const QString &name, const QString &hint,
@@ -111,6 +113,12 @@ void TPDFMainForm::CreateActions() {
                 QStringLiteral("Exit (Alt-F4)"), m_dataLite.Glyph(1), &TPDFMainForm::ExitBtnClick);
     m_calcAction = Command(QStringLiteral("&Calculate Answer"), QStringLiteral("CalcItem"),
                            QString(), QIcon(), &TPDFMainForm::CalcBtnClick);
+    // A switch: the menu, its shortcut and the status bar's panel all toggle it.
+    m_exactAction = new QAction(QStringLiteral("&Exact Values"), this);
+    m_exactAction->setObjectName(QStringLiteral("ExactItem"));
+    m_exactAction->setCheckable(true);
+    m_exactAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    ConnectCommand(m_exactAction, &QAction::toggled, this, &TPDFMainForm::ExactItemClick);
     m_optAction =
         Command(QStringLiteral("&Preferences"), QStringLiteral("OptBtn"),
                 QStringLiteral("Preferences"), m_data.Glyph(19), &TPDFMainForm::OptBtnClick);
@@ -132,7 +140,9 @@ void TPDFMainForm::CreateBars() {
     auto *menus = new QMenuBar;
     menus->setObjectName(QStringLiteral("MainMenu"));
     menus->addMenu(QStringLiteral("&File"))->addAction(m_exitAction);
-    menus->addMenu(QStringLiteral("C&alculate"))->addAction(m_calcAction);
+    QMenu *calculate = menus->addMenu(QStringLiteral("C&alculate"));
+    calculate->addAction(m_calcAction);
+    calculate->addAction(m_exactAction);
     QMenu *lists = menus->addMenu(QStringLiteral("&Lists"));
     lists->addAction(Command(QStringLiteral("&Binomial Coefficients"), QStringLiteral("BinomItem"),
                              QString(), QIcon(), &TPDFMainForm::BinomItemClick));
@@ -196,6 +206,16 @@ void TPDFMainForm::CreateBars() {
         statusBar()->addWidget(m_lockKeys[i]);
     }
     statusBar()->setProperty("helpContext", 5300);
+    // The calculation mode, in a panel of its own; a click switches it, F1 on it explains it.
+    m_modePanel = new QToolButton;
+    m_modePanel->setObjectName(QStringLiteral("ModePanel"));
+    m_modePanel->setProperty("helpContext", ModesHelpContext);
+    m_modePanel->setAutoRaise(true);
+    m_modePanel->setFocusPolicy(Qt::ClickFocus);
+    m_modePanel->setToolTip(QStringLiteral("Classic formulas or exact values: click to switch"));
+    ConnectCommand(m_modePanel, &QToolButton::clicked, m_exactAction, &QAction::toggle);
+    statusBar()->addPermanentWidget(m_modePanel);
+    ShowMode();
     m_clock = new QLabel;
     m_clock->setObjectName(QStringLiteral("Clock"));
     m_clock->setMinimumWidth(144);
@@ -441,6 +461,7 @@ void TPDFMainForm::CalcBtnClick() {
         inputs.SDev = {m_sDev->AsFloat(), m_sDev->AsInteger()};
         inputs.A = {m_a->AsFloat(), m_a->AsInteger()};
         inputs.B = {m_b->AsFloat(), m_b->AsInteger()};
+        inputs.Exact = m_exactAction->isChecked();
         const TCalcResult result = CalcAnswer(inputs);
         switch (result.Outcome) {
         case coAnswer:
@@ -456,6 +477,17 @@ void TPDFMainForm::CalcBtnClick() {
             break;
         }
     });
+}
+
+void TPDFMainForm::ExactItemClick() {
+    ShowMode();
+    // An answer of the other mode would no longer belong to what the window says.
+    m_answer->SetText(QString());
+}
+
+void TPDFMainForm::ShowMode() {
+    m_modePanel->setText(m_exactAction->isChecked() ? QStringLiteral("Exact")
+                                                    : QStringLiteral("Classic"));
 }
 
 void TPDFMainForm::AccuracyChange(int value) {
@@ -488,6 +520,7 @@ void TPDFMainForm::rPrintInfo(TReportCanvas &Report) {
     shown.A = m_a->text();
     shown.B = m_b->text();
     shown.Answer = m_answer->text();
+    shown.Exact = m_exactAction->isChecked();
     PrintAnswerReport(Report, shown);
 }
 

@@ -21,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QToolBar;
+class QToolButton;
 class QWidget;
 class TVKMEdit3;
 class TVKMMathLabel;
@@ -43,6 +44,8 @@ public:
 
     // Commands.
     void CalcBtnClick();
+    // Switches between the classic formulas and exact values.
+    void ExactItemClick();
     void PrintBtnClick();
     // Draws the answer page of a print run.
     void rPrintInfo(TReportCanvas &Report);
@@ -76,6 +79,7 @@ private:
     void VKMLabel8Click(int tag);
     // Reads the text of a field the user has changed, as leaving it would.
     void TakeInFields();
+    void ShowMode();
     void ShowTabStops();
     // Mirrors the sheet model onto the controls; empties the answer when Changed.
     void ShowSheet(bool changed);
@@ -94,6 +98,7 @@ private:
 
     QAction *m_exitAction = nullptr;
     QAction *m_calcAction = nullptr;
+    QAction *m_exactAction = nullptr;
     QAction *m_def1Action = nullptr;
     QAction *m_def2Action = nullptr;
     QAction *m_optAction = nullptr;
@@ -103,6 +108,7 @@ private:
     QToolBar *m_menuBar = nullptr;
     QToolBar *m_toolBar = nullptr;
     QLabel *m_clock = nullptr;
+    QToolButton *m_modePanel = nullptr;
     std::array<QLabel *, 3> m_lockKeys{};
 
     QComboBox *m_pdfType = nullptr;

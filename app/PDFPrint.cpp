@@ -124,4 +124,6 @@ void PrintAnswerReport(TReportCanvas &Report, const TAnswerReportData &Data) {
     Report.SetUnderline(false);
     Report.NewLine();
     Report.PrintLn(ResultLabel(Data) + Data.Answer);
+    if (Data.Exact)
+        Report.PrintLn(QStringLiteral("Values: exact"));
 }

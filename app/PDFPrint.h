@@ -31,6 +31,7 @@ struct TAnswerReportData {
     QString A;
     QString B;
     QString Answer;
+    bool Exact = false; // calculated in exact values: the page says so
 };
 
 // The pieces printed after "Range: " for a range type, each sign a piece of its own:

@@ -35,6 +35,7 @@ const QString PickListSelColourName = QStringLiteral("Pick List Selection Colour
 const QString PickListSelBGColourName = QStringLiteral("Pick List Selection BG Colour");
 const QString HintStateName = QStringLiteral("Hint State");
 const QString FlatToolButtonsName = QStringLiteral("Flat Tool Buttons");
+const QString ExactValuesName = QStringLiteral("Exact Values");
 
 // TextToInt answers 0 for text it cannot read; these are the texts where 0 is the true value.
 bool IsZeroText(const QString &Text) {
@@ -106,6 +107,18 @@ void LoadPreferences() {
     p.HintState = ReadSettingsInteger(*settings, HintStateName, p.HintState);
     p.FlatToolButtons =
         ReadSettingsInteger(*settings, FlatToolButtonsName, p.FlatToolButtons ? 1 : 0) != 0;
+}
+
+bool LoadExactValues() {
+    const auto settings = OpenSettings();
+    settings->beginGroup(DefaultsGroup);
+    return ReadSettingsInteger(*settings, ExactValuesName, 0) == 1;
+}
+
+void SaveExactValues(bool Exact) {
+    const auto settings = OpenSettings();
+    settings->beginGroup(DefaultsGroup);
+    settings->setValue(ExactValuesName, Exact ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void SavePreferences() {

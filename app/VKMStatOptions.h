@@ -52,6 +52,12 @@ void LoadPreferences();
 // Writes the seven values into group "Defaults" as signed decimal texts ("0"/"1" for the flag).
 void SavePreferences();
 
+// The calculation mode kept beside the preferences as "Defaults/Exact Values": "1" for exact
+// values, "0" (also for a missing or unreadable value) for the classic formulas. The default sets
+// leave it alone: it is a way of calculating, not a look.
+bool LoadExactValues();
+void SaveExactValues(bool Exact);
+
 // Shows the pick-list colours on the drop-down list of Box: its background, and the text and
 // background of the selected entry.
 void ShowPickListColours(QComboBox *Box, TColor List, TColor Selected, TColor SelectedBackground);

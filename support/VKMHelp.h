@@ -25,6 +25,8 @@ inline constexpr char HelpContextProperty[] = "helpContext";
 
 // The help context of the tutorial topic.
 constexpr int TutorialHelpContext = 7000;
+// The page on classic formulas and exact values.
+constexpr int ModesHelpContext = 5400;
 
 // The help context of Widget: its own "helpContext" property, or else that of its nearest parent
 // that has one; Fallback when none has (or when Widget is null).

@@ -241,6 +241,49 @@ private slots:
         QCOMPARE(answer->text(), QStringLiteral("0.2706706"));
     }
 
+    void exactValuesAreASwitch() {
+        {
+            TWindow w(m_dataLite, m_data);
+            QVERIFY(QTest::qWaitForWindowActive(&w.form));
+            auto *panel = w.Find<QAbstractButton>("ModePanel");
+            auto *item = w.Find<QAction>("ExactItem");
+            QCOMPARE(panel->text(), QStringLiteral("Classic"));
+            QVERIFY(!item->isChecked());
+            w.Choose(dkInverseNormal, rtLe);
+            w.Enter("Mean", QStringLiteral("100"));
+            w.Enter("SDev", QStringLiteral("15"));
+            w.Enter("A", QStringLiteral("0.9"));
+            w.Calculate();
+            QCOMPARE(w.Answer(), QStringLiteral("119.2259313"));
+            // The shortcut switches, and the answer of the other mode goes.
+            QTest::keyClick(&w.form, Qt::Key_E, Qt::ControlModifier);
+            QVERIFY(item->isChecked());
+            QCOMPARE(panel->text(), QStringLiteral("Exact"));
+            QCOMPARE(w.Answer(), QString());
+            w.Calculate();
+            QCOMPARE(w.Answer(), QStringLiteral("119.2232735"));
+            // So does a click on the panel, and F1 there names the modes' page.
+            QTest::mouseClick(panel, Qt::LeftButton);
+            QVERIFY(!item->isChecked());
+            QCOMPARE(panel->text(), QStringLiteral("Classic"));
+            QCOMPARE(w.Answer(), QString());
+            QCOMPARE(HelpContextOf(panel), ModesHelpContext);
+            item->trigger();
+            QVERIFY(item->isChecked());
+        }
+        // The mode is kept for the next run; an unreadable value is the classic mode.
+        QCOMPARE(OpenSettings()->value("Defaults/Exact Values").toString(), QStringLiteral("1"));
+        {
+            TWindow again(m_dataLite, m_data);
+            QCOMPARE(again.Find<QAbstractButton>("ModePanel")->text(), QStringLiteral("Exact"));
+        }
+        for (const char *stored : {"x", "2", ""}) {
+            OpenSettings()->setValue("Defaults/Exact Values", QString::fromLatin1(stored));
+            TWindow bad(m_dataLite, m_data);
+            QVERIFY2(!bad.Find<QAction>("ExactItem")->isChecked(), stored);
+        }
+    }
+
     void tabOrderFollowsTheSheet_data() {
         QTest::addColumn<int>("distribution");
         QTest::addColumn<int>("range");

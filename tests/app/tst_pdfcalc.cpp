@@ -40,6 +40,11 @@ TCalcInputs Poisson(TRangeType range, Extended m, int a, int b = 0) {
     return {dkPoisson, range, feFixA, Real(m), Whole(-5), Whole(a), Whole(b)};
 }
 
+TCalcInputs Exact(TCalcInputs inputs) {
+    inputs.Exact = true;
+    return inputs;
+}
+
 // Answers are shown with 7 decimals: an answer is right when it shows as the expected value.
 constexpr double ShownTolerance = 0.5e-7 + 1e-12;
 
@@ -70,6 +75,11 @@ private slots:
     void overflowIsAnError();
     void accuracy_data();
     void accuracy();
+    void exact_data();
+    void exact() { answer(); }
+    void exactErrors_data();
+    void exactErrors();
+    void exactDefaultsToClassic();
 
 private:
     void addColumns();
@@ -364,6 +374,65 @@ void TestPDFCalc::accuracy() {
         QCOMPARE(changes[i].Field, order[i]);
         QCOMPARE(changes[i].Decimals, decimals);
     }
+}
+
+// Exact values: the true answers, where the classic formulas differ or give up.
+void TestPDFCalc::exact_data() {
+    addColumns();
+    QTest::newRow("inverse normal below 0.9")
+        << Exact(Inverse(rtLe, feFixA, 100, 15, 0.9)) << 119.2232735;
+    QTest::newRow("inverse normal above 0.1")
+        << Exact(Inverse(rtGt, feFixA, 100, 15, 0.1)) << 119.2232735;
+    QTest::newRow("inverse normal from the mean, fix A")
+        << Exact(Inverse(rtLeLe, feFixA, 100, 15, 0.4, 100)) << 119.2232735;
+    QTest::newRow("inverse normal from the mean, fix B")
+        << Exact(Inverse(rtLeLe, feFixB, 100, 15, 0.4, 100)) << 80.7767265;
+    QTest::newRow("inverse normal point") << Exact(Inverse(rtEq, feFixA, 100, 15, 0.9)) << 0.0;
+    QTest::newRow("inverse normal sd 0") << Exact(Inverse(rtLe, feFixA, 5, 0, 0.3)) << 5.0;
+    QTest::newRow("normal below 1.96") << Exact(Normal(rtLt, 0, 1, 1.96)) << 0.9750021;
+    QTest::newRow("normal between") << Exact(Normal(rtLeLe, 0, 1, -1, 1)) << 0.6826895;
+    QTest::newRow("normal inverted between") << Exact(Normal(rtLtLt, 0, 1, 2, 1)) << 0.0;
+    QTest::newRow("normal sd 0 at the mean") << Exact(Normal(rtLt, 5, 0, 5)) << 0.5;
+    QTest::newRow("binomial tiny p")
+        << Exact(Binomial(rtEq, 0.00000005, 100000000, 5)) << 0.1754674;
+    QTest::newRow("binomial between") << Exact(Binomial(rtLeLe, 0.5, 10, 4, 8)) << 0.8173828;
+    QTest::newRow("poisson mean 2000") << Exact(Poisson(rtLe, 2000, 2000)) << 0.5059467;
+    QTest::newRow("poisson count 5000") << Exact(Poisson(rtEq, 2, 5000)) << 0.0;
+    QTest::newRow("poisson at most max") << Exact(Poisson(rtLe, 2, INT_MAX)) << 1.0;
+    QTest::newRow("poisson above max") << Exact(Poisson(rtGt, 2, INT_MAX)) << 0.0;
+    QTest::newRow("poisson at least min") << Exact(Poisson(rtGe, 2, INT_MIN)) << 1.0;
+    QTest::newRow("poisson equal 2") << Exact(Poisson(rtEq, 2, 2)) << 0.2706706;
+}
+
+void TestPDFCalc::exactErrors_data() {
+    QTest::addColumn<TCalcInputs>("inputs");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("probability 1.5") << Exact(Inverse(rtLe, feFixA, 0, 1, 1.5))
+                                     << "The probability must lie strictly between 0 and 1.";
+    QTest::newRow("probability 0") << Exact(Inverse(rtGe, feFixA, 0, 1, 0))
+                                   << "The probability must lie strictly between 0 and 1.";
+    QTest::newRow("unreachable between") << Exact(Inverse(rtLtLt, feFixA, 0, 1, 0.5, 1))
+                                         << "The probability cannot be reached from the fixed end.";
+    QTest::newRow("negative deviation")
+        << Exact(Normal(rtLt, 0, -1, 0)) << "The standard deviation must not be negative";
+    QTest::newRow("p outside") << Exact(Binomial(rtEq, 1.5, 10, 1)) << "p must be in [0, 1]";
+    QTest::newRow("negative mean")
+        << Exact(Poisson(rtEq, -1, 1)) << "The mean must not be negative";
+}
+
+void TestPDFCalc::exactErrors() {
+    QFETCH(TCalcInputs, inputs);
+    QFETCH(QString, error);
+    const TCalcResult result = CalcAnswer(inputs);
+    QCOMPARE(result.Outcome, coError);
+    QCOMPARE(result.Error, error);
+}
+
+void TestPDFCalc::exactDefaultsToClassic() {
+    // Without the switch the classic formula answers, as people check it against tables.
+    TCalcInputs inputs = Inverse(rtLe, feFixA, 100, 15, 0.9);
+    QVERIFY(!inputs.Exact);
+    QCOMPARE(qRound64(double(CalcAnswer(inputs).Answer) * 1e7), 1192259313LL);
 }
 
 QTEST_GUILESS_MAIN(TestPDFCalc)

@@ -170,6 +170,15 @@ private slots:
         QCOMPARE(body.at(6), QStringLiteral("Probability of Success (p):1.5000000"));
     }
 
+    void exactAnswerSaysSo() {
+        TAnswerReportData data = Data(dkPoisson, rtLe, feFixA);
+        QVERIFY(!BodyLines(Draw(data)).join('|').contains(QStringLiteral("Values")));
+        data.Exact = true;
+        const QStringList body = BodyLines(Draw(data));
+        QCOMPARE(body.mid(body.size() - 2), QStringList({QStringLiteral("Probability: 0.8413447"),
+                                                         QStringLiteral("Values: exact")}));
+    }
+
     void rangePieces_data() {
         QTest::addColumn<TRangeType>("range");
         QTest::addColumn<QStringList>("pieces");
