@@ -224,6 +224,14 @@ void TVKMEdit2::TBox::RebuildBox() {
     m_edit.Rebuild();
 }
 
+bool TVKMEdit2::TBox::BoxModified() const {
+    return m_edit.isModified();
+}
+
+void TVKMEdit2::TBox::ClearBoxModified() {
+    m_edit.setModified(false);
+}
+
 // ---- TVKMEdit3 -------------------------------------------------------------------------------
 
 TVKMEdit3::TVKMEdit3(QWidget *Parent) : TVKMEdit2(TVKMEditModel::lvEdit3, Parent) {}

@@ -99,6 +99,8 @@ private:
         void SetBoxText(const QString &Text) override;
         int BoxMaxLength() const override;
         void RebuildBox() override;
+        bool BoxModified() const override;
+        void ClearBoxModified() override;
 
     private:
         TVKMEdit2 &m_edit;

@@ -325,6 +325,7 @@ void TVKMEditModel::Reformat() {
 void TVKMEditModel::ShowValue() {
     // The program's value replaces whatever the box holds, typed or not.
     m_shownText = m_box.BoxText();
+    m_box.ClearBoxModified();
     Reformat();
 }
 
@@ -334,6 +335,7 @@ void TVKMEditModel::ReadValue() {
     m_dateTime = 0;
     m_cachedText = m_box.BoxText();
     m_shownText = m_cachedText;
+    m_box.ClearBoxModified();
     if (!m_useValues)
         return;
     switch (m_editType) {

@@ -85,6 +85,10 @@ public:
     virtual int BoxMaxLength() const = 0;
     // Alignment, read-only state and colour have changed: show them.
     virtual void RebuildBox() = 0;
+    // True once the user has edited the text since the model last wrote or read it, even when
+    // the edits end in the same text (a QLineEdit's modified flag); a plain text box has none.
+    virtual bool BoxModified() const { return false; }
+    virtual void ClearBoxModified() {}
 };
 
 class TVKMEditModel {
@@ -150,8 +154,9 @@ public:
     void ReadValue();
     // Value to text; throws ERangeError for ZeroPad with a maximum length above 255.
     QString FormatValue() const;
-    // True when the box holds a text the model did not show or read: the user has changed it.
-    bool Edited() const { return m_box.BoxText() != m_shownText; }
+    // True when the user has changed the text: it is not the text the model last showed or
+    // read, or the user has typed since (perhaps the same text again).
+    bool Edited() const { return m_box.BoxModified() || m_box.BoxText() != m_shownText; }
     // Takes in an edited text, then shows the stored value in canonical form; a field the
     // program emptied stays empty. The focus loss, option changes and the calculate command's
     // reading of the fields all come here.

@@ -121,6 +121,11 @@ private slots:
         w.Field("A")->setFocus();
         w.SetAccuracy(7);
         QCOMPARE(w.Field("Mean")->text(), QStringLiteral("0.4000000"));
+        // Typing the text a field shows is typing a value: "0" at no decimals is 0.
+        w.SetAccuracy(0);
+        w.Enter("Mean", QStringLiteral("0"));
+        w.SetAccuracy(7);
+        QCOMPARE(w.Field("Mean")->text(), QStringLiteral("0.0000000"));
         QCOMPARE(w.Field("SDev")->text(), QStringLiteral("1.5000000"));
         QCOMPARE(w.Field("A")->text(), QStringLiteral("2.0000000"));
 

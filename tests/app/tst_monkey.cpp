@@ -1,8 +1,9 @@
 // A hostile user at the analysis window: thousands of seeded random steps (distribution, range
-// and fixed-end changes, typed and pasted texts of every kind, Accuracy changes, Calculate by
-// every path, the list and default commands, boxes answered at random). Nothing may escape or
-// abort, and after every Calculate the Answer is empty with an error shown, or it is the answer
-// of the values the fields hold, which are those of the texts last typed into them.
+// and fixed-end changes, classic and exact values, typed and pasted texts of every kind, Accuracy
+// changes, Calculate by every path, the list and default commands, boxes answered at random).
+// Nothing may escape or abort, and after every Calculate the Answer is empty with an error shown,
+// or it is the answer of the values the fields hold, which are those of the texts last typed into
+// them.
 //
 // ZEVIRA_MONKEY_SEED and ZEVIRA_MONKEY_STEPS replay a seed or make a longer run.
 #include "PDFCalc.h"
@@ -129,6 +130,7 @@ private slots:
         auto *accuracy = form.findChild<QSpinBox *>(QStringLiteral("Accuracy"));
         auto *calcBtn = form.findChild<QAbstractButton *>(QStringLiteral("CalcBtn"));
         auto *calcItem = form.findChild<QAction *>(QStringLiteral("CalcItem"));
+        auto *exactItem = form.findChild<QAction *>(QStringLiteral("ExactItem"));
         const QList<QAbstractButton *> ranges =
             form.findChild<QWidget *>(QStringLiteral("PDFRange"))
                 ->findChildren<QAbstractButton *>();
@@ -140,7 +142,8 @@ private slots:
             form.findChild<TVKMEdit3 *>(QStringLiteral("A")),
             form.findChild<TVKMEdit3 *>(QStringLiteral("B"))};
         auto *answer = form.findChild<TVKMEdit3 *>(QStringLiteral("Answer"));
-        QVERIFY(chooser && accuracy && calcBtn && calcItem && answer && ranges.size() == 13);
+        QVERIFY(chooser && accuracy && calcBtn && calcItem && exactItem && answer &&
+                ranges.size() == 13);
 
         // Every calculation, whichever way it came.
         int calculations = 0;
@@ -198,7 +201,6 @@ private slots:
                         break;
                     const QString text = RandomText(random);
                     field->setFocus();
-                    const QString before = field->QLineEdit::text();
                     field->selectAll();
                     // Long texts, and characters no key of the test's keyboard makes, come in
                     // through the clipboard.
@@ -210,8 +212,9 @@ private slots:
                         QTest::keyClicks(field, text);
                     }
                     forgetChangedKinds();
-                    // A text typed over itself is no change: the field keeps its value.
-                    if (field->QLineEdit::text() != before)
+                    // Keys the field swallowed are no change: it keeps its value. Anything typed
+                    // or pasted counts, even the text it already showed.
+                    if (field->isModified())
                         typed[std::size_t(f)] = {true, field->QLineEdit::text(), field->EditType()};
                     if (Pick(random, 2))
                         QTest::keyClick(field, Pick(random, 2) ? Qt::Key_Tab : Qt::Key_Return);
@@ -261,6 +264,8 @@ private slots:
                 case 14:
                     if (Pick(random, 8) == 0)
                         form.findChild<QAction *>(QStringLiteral("OptBtn"))->trigger();
+                    else if (Pick(random, 3) == 0)
+                        exactItem->toggle();
                     break;
                 default: { // a range caption, or the focus somewhere else
                     if (Pick(random, 2))
@@ -319,6 +324,7 @@ private slots:
             inputs.SDev = reading(fields[1]);
             inputs.A = reading(fields[2]);
             inputs.B = reading(fields[3]);
+            inputs.Exact = exactItem->isChecked();
             const TCalcResult expected = CalcAnswer(inputs);
             if (answer->text().isEmpty()) {
                 QVERIFY2(expected.Outcome == coError, qPrintable(where + ": empty answer"));

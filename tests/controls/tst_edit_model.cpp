@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(e.box.text, QStringLiteral("1.3"));
         QVERIFY(!e.model.Edited());
         e.Type(QStringLiteral("1.3"));
-        QVERIFY(!e.model.Edited()); // the same text: nothing to read
+        QVERIFY(!e.model.Edited()); // the same text, and a box that cannot tell it was typed
         e.Type(QStringLiteral("2.25"));
         QVERIFY(e.model.Edited());
         // An option change while the user is typing takes the typed text in first.
