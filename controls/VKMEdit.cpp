@@ -215,7 +215,7 @@ void TVKMEdit2::TBox::SetBoxText(const QString &Text) {
 }
 
 int TVKMEdit2::TBox::BoxMaxLength() const {
-    // QLineEdit's 32767 is its "no limit", the 0 of the Part.
+    // QLineEdit's 32767 is its "no limit", which the model calls 0.
     const int length = m_edit.maxLength();
     return length >= 32767 ? 0 : length;
 }

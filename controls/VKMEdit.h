@@ -79,7 +79,8 @@ protected:
     void keyPressEvent(QKeyEvent *Event) override;
     void focusInEvent(QFocusEvent *Event) override;
     void focusOutEvent(QFocusEvent *Event) override;
-    // The focus handling of the Part, after QLineEdit's own; TVKMEdit3 adds its own.
+    // The field's own entering and leaving, after QLineEdit's focus handling; TVKMEdit3 adds
+    // reading and re-rendering.
     virtual void DoEnter();
     virtual void DoExit();
 
@@ -123,7 +124,7 @@ public:
 
     void SetEditType(TEditType Value) override;
 
-    // The Part's Text: reading refreshes the cached text from the box; writing does nothing when
+    // Text: reading refreshes the cached text from the box; writing does nothing when
     // the text equals the cached text, otherwise shows it and reads it into the value.
     QString Text() { return m_model.Text(); }
     void SetText(const QString &Value) { m_model.SetText(Value); }

@@ -23,7 +23,7 @@
 
 #include <bitset>
 
-// The kinds of value a typed edit holds; the order is that of the Part (0 to 10).
+// The kinds of value a typed edit holds, numbered 0 to 10 in this order.
 enum TEditType {
     etPositive,
     etInteger,
@@ -43,7 +43,7 @@ extern bool EnterMovesFocus;
 // BlankIfZero treats a float, date or time of smaller magnitude as zero.
 extern const Extended BlankTolerance;
 
-// The characters a typed edit lets through: the Part's set of the 256 codes 0..255, plus the
+// The characters a typed edit lets through: a set of the 256 codes 0..255, plus the
 // locale separators that lie above code 255, plus (for etString) every character above 255, the
 // Unicode form of "every character of the code page".
 class TKeySet {
