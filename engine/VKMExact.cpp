@@ -291,14 +291,17 @@ bool TemmeSmallerTail(long long a, Extended x, Extended &tail) {
         const Extended tolerance = Negligible / 128 / power;
         if (series.largest <= tolerance)
             break;
-        Extended c = series.coefficients[0];
-        Extended etaPower = 1;
+        // The degree first, from the bound alone, then the polynomial by Horner's rule: one
+        // multiplication and one addition a term instead of three and one.
+        int degree = 0;
         Extended bound = series.bound;
-        for (int i = 1; i < series.size && bound > tolerance; ++i) {
-            etaPower *= eta;
+        while (degree + 1 < series.size && bound > tolerance) {
             bound *= ratio;
-            c += series.coefficients[i] * etaPower;
+            ++degree;
         }
+        Extended c = series.coefficients[degree];
+        for (int i = degree - 1; i >= 0; --i)
+            c = c * eta + series.coefficients[i];
         sum += c * power;
         power *= inverseA;
     }
