@@ -370,8 +370,10 @@ struct TDiscrete {
 
 // The sum of P(X = k) for k = from, from + step, ... up to `to` (step +1) or down to it (step
 // -1), walking away from the mode so that the terms shrink, and stopping where the rest cannot
-// reach the last bit.
-Extended DirectRun(const TDiscrete &dist, long long from, long long to, int step) {
+// reach the last bit. When the caller takes the sum from 1, the answer is at least `floor`, and
+// the sum needs only the last bit of that.
+Extended DirectRun(const TDiscrete &dist, long long from, long long to, int step,
+                   Extended floor = 0) {
     Extended total = 0;
     long long k = from;
     const auto inside = [&] { return step > 0 ? k <= to : k >= to; };
@@ -383,7 +385,7 @@ Extended DirectRun(const TDiscrete &dist, long long from, long long to, int step
             term *= ratio;
             k += step;
             // Beyond the mode the ratios only fall, so the rest is at most term / (1 - ratio).
-            if (ratio < 1 && term <= (1 - ratio) * total * Negligible)
+            if (ratio < 1 && term <= (1 - ratio) * std::max(total, floor) * Negligible)
                 return total;
         }
     }
@@ -610,7 +612,9 @@ Extended ExactPoissonAtMost(long long K, Extended Mean) {
     const TPoisson dist(Mean);
     if (static_cast<Extended>(K) < Mean)
         return DirectRun(dist, K, 0, -1);
-    return 1 - DirectRun(dist, K + 1, dist.Largest(), +1);
+    // P(X <= K) is above 1/e for K at or above the mean, so the sum beyond K needs only the
+    // precision of 1/4: in the far tail that stops the walk after a term or two.
+    return 1 - DirectRun(dist, K + 1, dist.Largest(), +1, 0.25L);
 }
 
 Extended ExactPoissonAtLeast(long long K, Extended Mean) {
@@ -624,7 +628,8 @@ Extended ExactPoissonAtLeast(long long K, Extended Mean) {
     const TPoisson dist(Mean);
     if (static_cast<Extended>(K) > Mean)
         return DirectRun(dist, K, dist.Largest(), +1);
-    return 1 - DirectRun(dist, K - 1, 0, -1);
+    // P(X >= K) is at least 1/2 for K up to the mean (the median lies above mean - log 2).
+    return 1 - DirectRun(dist, K - 1, 0, -1, 0.25L);
 }
 
 TExactAnswer ExactNormalRange(Extended Mean, Extended StdDev, TExactRange Range, Extended A,
