@@ -371,9 +371,10 @@ struct TDiscrete {
 // The sum of P(X = k) for k = from, from + step, ... up to `to` (step +1) or down to it (step
 // -1), walking away from the mode so that the terms shrink, and stopping where the rest cannot
 // reach the last bit. When the caller takes the sum from 1, the answer is at least `floor`, and
-// the sum needs only the last bit of that.
-Extended DirectRun(const TDiscrete &dist, long long from, long long to, int step,
-                   Extended floor = 0) {
+// the sum needs only the last bit of that. A template, so that a walk over a final distribution
+// class calls its ratios directly rather than through the table of virtual functions.
+template <class TDist>
+Extended DirectRun(const TDist &dist, long long from, long long to, int step, Extended floor = 0) {
     Extended total = 0;
     long long k = from;
     const auto inside = [&] { return step > 0 ? k <= to : k >= to; };
