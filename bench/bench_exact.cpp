@@ -66,6 +66,19 @@ BENCHMARK(BM_ExactBinomialAtMost)
     ->ArgNames({"n", "z_e1"})
     ->ArgsProduct({{100, 10000, 1000000, 1000000000, INT_MAX}, {0, 20, -30}});
 
+// Arguments: p as 10^-arg at n = 2^31 - 1, the bound's distance from the mean in tenths of a
+// standard deviation: a wide distribution squeezed against 0.
+void BM_ExactBinomialTinyP(benchmark::State &state) {
+    const int n = INT_MAX;
+    const Extended p = std::pow(10.0L, -static_cast<Extended>(state.range(0)));
+    const Extended offset = state.range(1) / 10.0L * std::sqrt(n * p * (1 - p));
+    const auto a = static_cast<int>(std::max<Extended>(0, std::llround(n * p + offset)));
+    const TExactRange range = Range(rsBelow);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ExactBinomialRange(n, p, range, a, 0).Value);
+}
+BENCHMARK(BM_ExactBinomialTinyP)->ArgNames({"p_e", "z_e1"})->ArgsProduct({{3, 6, 9}, {0, 20, -30}});
+
 // Arguments: the mean, the width of a between range in counts, starting at the mean.
 void BM_ExactPoissonBetween(benchmark::State &state) {
     const Extended mean = static_cast<Extended>(state.range(0));

@@ -27,6 +27,15 @@ for (n in c(100, 1e4, 1e6, 1e9, 2147483647)) {
     }
 }
 
+n <- 2147483647
+for (e in c(3, 6, 9)) {
+    p <- 10^-e
+    for (z in c(0, 2, -3)) {
+        timed(sprintf("pbinom n=2^31-1 p=1e-%d z=%g", e, z),
+              pmax(0, spread(n * p, sqrt(n * p * (1 - p)), count, z)), function(x) pbinom(x, n, p))
+    }
+}
+
 for (m in c(2, 100, 700, 1e4, 1e6, 1e9, 1e15)) {
     for (z in c(0, 2, -3, 10)) {
         timed(sprintf("ppois mean=%g z=%g", m, z), pmax(0, spread(m, sqrt(m), count, z)),

@@ -98,6 +98,49 @@ Extended DensityIntegral(Extended z0, Extended h) {
     return h * sum;
 }
 
+// The Mills ratio R(z) = Q(z) / phi(z) for z > 20, by its asymptotic series
+// R(z) ~ (1 / z) sum (-1)^n (2n - 1)!! / z^(2n), which settles within 13 terms there.
+Extended FarMills(Extended z) {
+    const Extended w = 1 / (z * z);
+    Extended term = 1;
+    Extended sum = 1;
+    for (int n = 1; n < 40; ++n) {
+        term *= -(2 * n - 1) * w;
+        sum += term;
+        if (std::fabs(term) <= Negligible)
+            break;
+    }
+    return sum / z;
+}
+
+// The Mills ratio R(z) for z >= 0, without the exponential that Q(z) itself needs. Up to 20 it
+// is the Taylor series about the nearest grid point z0: R' = z R - 1 gives
+// R^(n+1) = z R^(n) + n R^(n-1), so the terms t_n = R^(n)(z0) h^n / n! follow
+// t_(n+1) = (z0 h t_n + h^2 t_(n-1)) / (n + 1). |z0 h| stays below 5/16, so each step shrinks
+// the rounding already made and the sum keeps the precision of the tabulated R(z0).
+Extended MillsRatio(Extended z) {
+    constexpr Extended tableEnd = 20;
+    if (z > tableEnd)
+        return FarMills(z);
+    const int j = static_cast<int>(z * MillsPerUnit + 0.5L);
+    const Extended z0 = static_cast<Extended>(j) / MillsPerUnit;
+    const Extended h = z - z0;
+    const Extended zh = z0 * h;
+    const Extended hh = h * h;
+    Extended previous = MillsTable[j];
+    Extended current = (z0 * previous - 1) * h;
+    Extended sum = previous + current;
+    for (int n = 1; n < 62; ++n) {
+        const Extended next = (zh * current + hh * previous) * Reciprocal.values[n + 1];
+        sum += next;
+        previous = current;
+        current = next;
+        if (std::fabs(current) <= Negligible * sum && std::fabs(previous) <= Negligible * sum)
+            break;
+    }
+    return sum;
+}
+
 // The parts of Q(z) for 0 <= z < 200 given as zHi + zLo.
 TTailParts TailParts(Extended zHi, Extended zLo) {
     constexpr Extended tableEnd = 20;
@@ -108,17 +151,7 @@ TTailParts TailParts(Extended zHi, Extended zLo) {
         const Extended m = (MillsTable[j] - DensityIntegral(z0, h)) / SqrtTwoPi;
         return {z0 * z0 / 2, m, h * (z0 + h / 2)};
     }
-    // R(z) ~ (1 / z) sum (-1)^n (2n - 1)!! / z^(2n).
-    const Extended w = 1 / (zHi * zHi);
-    Extended term = 1;
-    Extended sum = 1;
-    for (int n = 1; n < 40; ++n) {
-        term *= -(2 * n - 1) * w;
-        sum += term;
-        if (std::fabs(term) <= Negligible)
-            break;
-    }
-    const Extended mills = sum / zHi * (1 - zLo / zHi);
+    const Extended mills = FarMills(zHi) * (1 - zLo / zHi);
     // (zHi + zLo)^2 / 2 = square.hi / 2 + e, with e tiny: exp(-e) is 1 - e.
     const TExtendedPair square = TwoProduct(zHi, zHi);
     const Extended e = square.lo / 2 + zHi * zLo;
@@ -291,20 +324,22 @@ bool TemmeSmallerTail(long long a, Extended x, Extended &tail) {
         const Extended tolerance = Negligible / 128 / power;
         if (series.largest <= tolerance)
             break;
-        Extended c = series.coefficients[0];
-        Extended etaPower = 1;
+        // The degree first, from the bound alone, then the polynomial by Horner's rule: one
+        // multiplication and one addition a term instead of three and one.
+        int degree = 0;
         Extended bound = series.bound;
-        for (int i = 1; i < series.size && bound > tolerance; ++i) {
-            etaPower *= eta;
+        while (degree + 1 < series.size && bound > tolerance) {
             bound *= ratio;
-            c += series.coefficients[i] * etaPower;
+            ++degree;
         }
+        Extended c = series.coefficients[degree];
+        for (int i = degree - 1; i >= 0; --i)
+            c = c * eta + series.coefficients[i];
         sum += c * power;
         power *= inverseA;
     }
     const Extended z = std::sqrt(2 * deviance);
-    const TTailParts parts = TailParts(z, 0);
-    const Extended mills = parts.m * std::exp(parts.g) * SqrtTwoPi;
+    const Extended mills = MillsRatio(z);
     const Extended correction = sum / std::sqrt(fa);
     tail = ScaledExp(deviance, (upper ? mills + correction : mills - correction) / SqrtTwoPi);
     return true;
@@ -335,8 +370,11 @@ struct TDiscrete {
 
 // The sum of P(X = k) for k = from, from + step, ... up to `to` (step +1) or down to it (step
 // -1), walking away from the mode so that the terms shrink, and stopping where the rest cannot
-// reach the last bit.
-Extended DirectRun(const TDiscrete &dist, long long from, long long to, int step) {
+// reach the last bit. When the caller takes the sum from 1, the answer is at least `floor`, and
+// the sum needs only the last bit of that. A template, so that a walk over a final distribution
+// class calls its ratios directly rather than through the table of virtual functions.
+template <class TDist>
+Extended DirectRun(const TDist &dist, long long from, long long to, int step, Extended floor = 0) {
     Extended total = 0;
     long long k = from;
     const auto inside = [&] { return step > 0 ? k <= to : k >= to; };
@@ -348,7 +386,7 @@ Extended DirectRun(const TDiscrete &dist, long long from, long long to, int step
             term *= ratio;
             k += step;
             // Beyond the mode the ratios only fall, so the rest is at most term / (1 - ratio).
-            if (ratio < 1 && term <= (1 - ratio) * total * Negligible)
+            if (ratio < 1 && term <= (1 - ratio) * std::max(total, floor) * Negligible)
                 return total;
         }
     }
@@ -575,7 +613,9 @@ Extended ExactPoissonAtMost(long long K, Extended Mean) {
     const TPoisson dist(Mean);
     if (static_cast<Extended>(K) < Mean)
         return DirectRun(dist, K, 0, -1);
-    return 1 - DirectRun(dist, K + 1, dist.Largest(), +1);
+    // P(X <= K) is above 1/e for K at or above the mean, so the sum beyond K needs only the
+    // precision of 1/4: in the far tail that stops the walk after a term or two.
+    return 1 - DirectRun(dist, K + 1, dist.Largest(), +1, 0.25L);
 }
 
 Extended ExactPoissonAtLeast(long long K, Extended Mean) {
@@ -589,7 +629,8 @@ Extended ExactPoissonAtLeast(long long K, Extended Mean) {
     const TPoisson dist(Mean);
     if (static_cast<Extended>(K) > Mean)
         return DirectRun(dist, K, dist.Largest(), +1);
-    return 1 - DirectRun(dist, K - 1, 0, -1);
+    // P(X >= K) is at least 1/2 for K up to the mean (the median lies above mean - log 2).
+    return 1 - DirectRun(dist, K - 1, 0, -1, 0.25L);
 }
 
 TExactAnswer ExactNormalRange(Extended Mean, Extended StdDev, TExactRange Range, Extended A,
