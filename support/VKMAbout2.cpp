@@ -194,8 +194,9 @@ TAboutBox2::TAboutBox2(QWidget *parent) : QDialog(parent) {
     // buttons under them move down and the box grows, so that all seven lines show.
     const int grow = std::max(0, StatsHeightNeeded() - Stats->height());
     Stats->resize(Stats->width(), Stats->height() + grow);
-    for (QWidget *below : {static_cast<QWidget *>(EmailBtn), static_cast<QWidget *>(WebBtn),
-                           static_cast<QWidget *>(LMDLImage1), static_cast<QWidget *>(OKButton)})
+    for (QWidget *below :
+         {static_cast<QWidget *>(EmailBtn), static_cast<QWidget *>(WebBtn),
+          static_cast<QWidget *>(ProductPicture), static_cast<QWidget *>(OKButton)})
         below->move(below->x(), below->y() + grow);
     setFixedSize(325, 369 + grow);
     FormCreate();
@@ -261,13 +262,13 @@ void TAboutBox2::CreateControls() {
     WebBtn->setGeometry(10, 347, 123, 21);
     WebBtn->setAutoDefault(false);
 
-    LMDLImage1 = new QLabel(this);
-    LMDLImage1->setObjectName(QStringLiteral("LMDLImage1"));
-    LMDLImage1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    LMDLImage1->setLineWidth(2);
-    LMDLImage1->setAlignment(Qt::AlignCenter);
-    LMDLImage1->setPixmap(AboutPicture(0));
-    LMDLImage1->setGeometry(140, 326, 108, 40);
+    ProductPicture = new QLabel(this);
+    ProductPicture->setObjectName(QStringLiteral("ProductPicture"));
+    ProductPicture->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    ProductPicture->setLineWidth(2);
+    ProductPicture->setAlignment(Qt::AlignCenter);
+    ProductPicture->setPixmap(AboutPicture(0));
+    ProductPicture->setGeometry(140, 326, 108, 40);
 
     OKButton = new QPushButton(QIcon(AboutPicture(3)), QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));

@@ -87,7 +87,7 @@ public:
     QPlainTextEdit *Stats = nullptr;
     QPushButton *EmailBtn = nullptr;
     QPushButton *WebBtn = nullptr;
-    QLabel *LMDLImage1 = nullptr;
+    QLabel *ProductPicture = nullptr;
     QPushButton *OKButton = nullptr;
 
     void EmailBtnClick();
