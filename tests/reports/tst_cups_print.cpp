@@ -280,6 +280,22 @@ void ChoosePrinter(TModalDriver &driver, const QString &printer, QString *state 
     });
 }
 
+// Answers the report setup as a user who opens Setup (answered by ChoosePrinter), picks the
+// printer or the preview and presses OK; an OK the dialog refuses ends in Cancel, so that the run
+// never waits for a human. PrinterOffered, when given, says whether Printer could be chosen.
+void SetupAndOk(TModalDriver &driver, bool preview, bool *printerOffered = nullptr) {
+    driver.On("TVKMRPSetupForm", Deferred([preview, printerOffered](QWidget *window) {
+                  auto *setup = static_cast<TVKMRPSetupForm *>(window);
+                  setup->SetupBB->click();
+                  if (printerOffered)
+                      *printerOffered = setup->PrinterRB->isEnabled();
+                  (preview ? setup->PreviewRB : setup->PrinterRB)->click();
+                  setup->OKBB->click();
+                  if (setup->isVisible())
+                      setup->reject();
+              }));
+}
+
 // The text of one page of a PDF (all pages for page 0), blanks run together, line by line.
 QStringList PdfLines(const QString &file, int page = 0) {
     QStringList arguments{QStringLiteral("-layout")};
@@ -384,15 +400,7 @@ private slots:
         TModalDriver driver;
         QString state;
         bool printerOffered = false;
-        driver.On("TVKMRPSetupForm", Deferred([&printerOffered](QWidget *window) {
-                      auto *setup = static_cast<TVKMRPSetupForm *>(window);
-                      setup->SetupBB->click();
-                      printerOffered = setup->PrinterRB->isEnabled();
-                      setup->PrinterRB->click();
-                      setup->OKBB->click();
-                      if (setup->isVisible()) // OK refused: the run must not wait for a human
-                          setup->reject();
-                  }));
+        SetupAndOk(driver, false, &printerOffered);
         ChoosePrinter(driver, QStringLiteral("ZeviraPDF"), &state);
         PrintAnswer(form);
         QVERIFY(driver.Finished());
@@ -515,14 +523,7 @@ private slots:
         TPDFMainForm form(*m_dataLite, *m_data);
         form.show();
         TModalDriver driver;
-        driver.On("TVKMRPSetupForm", Deferred([](QWidget *window) {
-                      auto *setup = static_cast<TVKMRPSetupForm *>(window);
-                      setup->SetupBB->click();
-                      setup->PrinterRB->click();
-                      setup->OKBB->click();
-                      if (setup->isVisible()) // OK refused: the run must not wait for a human
-                          setup->reject();
-                  }));
+        SetupAndOk(driver, false);
         ChoosePrinter(driver, QStringLiteral("ZeviraBroken"));
         PrintAnswer(form);
         QVERIFY(driver.Finished());
@@ -541,14 +542,7 @@ private slots:
         TPDFMainForm form(*m_dataLite, *m_data);
         form.show();
         TModalDriver driver;
-        driver.On("TVKMRPSetupForm", Deferred([](QWidget *window) {
-                      auto *setup = static_cast<TVKMRPSetupForm *>(window);
-                      setup->SetupBB->click();
-                      setup->PrinterRB->click();
-                      setup->OKBB->click();
-                      if (setup->isVisible()) // OK refused: the run must not wait for a human
-                          setup->reject();
-                  }));
+        SetupAndOk(driver, false);
         ChoosePrinter(driver, QStringLiteral("ZeviraStopped"));
         PrintAnswer(form);
         QVERIFY(driver.Finished());
@@ -608,14 +602,7 @@ private slots:
         TPDFMainForm form(*m_dataLite, *m_data);
         form.show();
         TModalDriver driver;
-        driver.On("TVKMRPSetupForm", Deferred([](QWidget *window) {
-                      auto *setup = static_cast<TVKMRPSetupForm *>(window);
-                      setup->SetupBB->click();
-                      setup->PreviewRB->click();
-                      setup->OKBB->click();
-                      if (setup->isVisible()) // OK refused: the run must not wait for a human
-                          setup->reject();
-                  }));
+        SetupAndOk(driver, true);
         ChoosePrinter(driver, QStringLiteral("ZeviraPDF"));
         driver.On("TVKMRPPreviewForm", Deferred([this](QWidget *window) {
                       m_server.Stop();
