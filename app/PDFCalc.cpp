@@ -125,8 +125,6 @@ TCalcResult NormalAnswer(const TCalcInputs &in, TRangeType range) {
     const Extended sd = in.SDev.AsFloat;
     const Extended a = in.A.AsFloat;
     Extended b = in.B.AsFloat;
-    if (sd < 0)
-        return Error(StdDevError());
     const Extended pa = NormalBelow(mean, sd, a);
     Extended pb = 0;
     if (NeedsB(range)) {
@@ -155,12 +153,9 @@ TCalcResult InverseNormalAnswer(const TCalcInputs &in, TRangeType range) {
     const Extended sd = in.SDev.AsFloat;
     const Extended p = in.A.AsFloat;     // the probability wanted
     const Extended fixed = in.B.AsFloat; // the end held fixed in the two-bound ranges
-    if (sd < 0)
-        return Error(StdDevError());
     const TRangeClass rangeClass = RangeClassOf(range);
     switch (rangeClass) {
-    case rcPoint:
-        return Answer(0); // a single point has probability 0 whatever it is
+    case rcPoint: // never reached: a point is answered before
     case rcBelow:
         return Answer(InverseNormal(true, mean, sd, p));
     case rcAbove:
@@ -169,8 +164,6 @@ TCalcResult InverseNormalAnswer(const TCalcInputs &in, TRangeType range) {
     case rcOutside:
         break;
     }
-    if (!in.FixType)
-        return NoAnswer();
     const Extended belowFixed = NormalBelow(mean, sd, fixed);
     // An unreachable probability ends outside (0, 1), where InverseNormal answers 0.
     if (rangeClass == rcBetween) {
@@ -185,18 +178,12 @@ TCalcResult InverseNormalAnswer(const TCalcInputs &in, TRangeType range) {
 
 TCalcResult BinomialAnswer(const TCalcInputs &in, TRangeType range) {
     const Extended p = in.Mean.AsFloat;
-    if (!(p >= 0 && p <= 1))
-        return Error(ProbabilityError());
     const int n = in.SDev.AsInteger;
-    if (n < 0)
-        return Error(TrialsError());
     return Answer(DiscreteAnswer(TBinomialTerms{n, p}, range, in.A.AsInteger, in.B.AsInteger));
 }
 
 TCalcResult PoissonAnswer(const TCalcInputs &in, TRangeType range) {
     const Extended m = in.Mean.AsFloat;
-    if (!(m >= 0))
-        return Error(PoissonMeanError());
     return Answer(DiscreteAnswer(TPoissonTerms{m}, range, in.A.AsInteger, in.B.AsInteger));
 }
 
@@ -241,35 +228,20 @@ TCalcResult FromExact(const TExactAnswer &answer) {
     return Answer(answer.Value);
 }
 
-// The same checks and texts as the classic answers, then the true value.
 TCalcResult ExactAnswer(const TCalcInputs &in, TDistributionKind kind, TRangeType range) {
     const TExactRange shape = ExactRangeOf(range);
     switch (kind) {
     case dkNormal:
-        if (in.SDev.AsFloat < 0)
-            return Error(StdDevError());
         return FromExact(
             ExactNormalRange(in.Mean.AsFloat, in.SDev.AsFloat, shape, in.A.AsFloat, in.B.AsFloat));
     case dkInverseNormal:
-        if (in.SDev.AsFloat < 0)
-            return Error(StdDevError());
-        if (shape.Shape == rsPoint)
-            return Answer(0); // a single point has probability 0 whatever it is
-        if (NeedsB(range) && !in.FixType)
-            return NoAnswer();
         return FromExact(ExactInverseNormalRange(in.Mean.AsFloat, in.SDev.AsFloat, shape.Shape,
                                                  in.FixType.value_or(feFixA) == feFixA ? fxA : fxB,
                                                  in.A.AsFloat, in.B.AsFloat));
     case dkBinomial:
-        if (!(in.Mean.AsFloat >= 0 && in.Mean.AsFloat <= 1))
-            return Error(ProbabilityError());
-        if (in.SDev.AsInteger < 0)
-            return Error(TrialsError());
         return FromExact(ExactBinomialRange(in.SDev.AsInteger, in.Mean.AsFloat, shape,
                                             in.A.AsInteger, in.B.AsInteger));
     case dkPoisson:
-        if (!(in.Mean.AsFloat >= 0))
-            return Error(PoissonMeanError());
         return FromExact(ExactPoissonRange(in.Mean.AsFloat, shape, in.A.AsInteger, in.B.AsInteger));
     }
     return NoAnswer();
@@ -295,10 +267,40 @@ QString TrialsError() {
 
 namespace {
 
+// The inputs a distribution rejects, in the order they are checked, for both ways of calculating.
+std::optional<QString> InputError(const TCalcInputs &in, TDistributionKind kind) {
+    switch (kind) {
+    case dkNormal:
+    case dkInverseNormal:
+        if (in.SDev.AsFloat < 0)
+            return StdDevError();
+        break;
+    case dkBinomial:
+        if (!(in.Mean.AsFloat >= 0 && in.Mean.AsFloat <= 1))
+            return ProbabilityError();
+        if (in.SDev.AsInteger < 0)
+            return TrialsError();
+        break;
+    case dkPoisson:
+        if (!(in.Mean.AsFloat >= 0))
+            return PoissonMeanError();
+        break;
+    }
+    return std::nullopt;
+}
+
 TCalcResult Dispatch(const TCalcInputs &inputs) {
     if (!inputs.PDFType || !inputs.PDFRange)
         return NoAnswer();
     const TRangeType range = *inputs.PDFRange;
+    if (const std::optional<QString> error = InputError(inputs, *inputs.PDFType))
+        return Error(*error);
+    if (*inputs.PDFType == dkInverseNormal) {
+        if (RangeClassOf(range) == rcPoint)
+            return Answer(0); // a single point has probability 0 whatever it is
+        if (NeedsB(range) && !inputs.FixType)
+            return NoAnswer(); // the fixed end is needed to know which end to find
+    }
     if (inputs.Exact)
         return ExactAnswer(inputs, *inputs.PDFType, range);
     switch (*inputs.PDFType) {

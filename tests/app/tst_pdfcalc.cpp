@@ -77,8 +77,6 @@ private slots:
     void accuracy();
     void exact_data();
     void exact() { answer(); }
-    void exactErrors_data();
-    void exactErrors();
     void exactDefaultsToClassic();
 
 private:
@@ -298,6 +296,18 @@ void TestPDFCalc::rejected_data() {
     QTest::newRow("poisson mean negative") << Poisson(rtLt, -2, 3) << PoissonMeanError();
     QTest::newRow("poisson mean negative, two bounds")
         << Poisson(rtOutLeGe, -0.5, 1, 3) << PoissonMeanError();
+    // Exact values keep these checks, and refuse probabilities the classic formula turns into 0.
+    QTest::newRow("probability 1.5") << Exact(Inverse(rtLe, feFixA, 0, 1, 1.5))
+                                     << "The probability must lie strictly between 0 and 1.";
+    QTest::newRow("probability 0") << Exact(Inverse(rtGe, feFixA, 0, 1, 0))
+                                   << "The probability must lie strictly between 0 and 1.";
+    QTest::newRow("unreachable between") << Exact(Inverse(rtLtLt, feFixA, 0, 1, 0.5, 1))
+                                         << "The probability cannot be reached from the fixed end.";
+    QTest::newRow("negative deviation")
+        << Exact(Normal(rtLt, 0, -1, 0)) << "The standard deviation must not be negative";
+    QTest::newRow("p outside") << Exact(Binomial(rtEq, 1.5, 10, 1)) << "p must be in [0, 1]";
+    QTest::newRow("negative mean")
+        << Exact(Poisson(rtEq, -1, 1)) << "The mean must not be negative";
 }
 
 void TestPDFCalc::rejected() {
@@ -402,30 +412,6 @@ void TestPDFCalc::exact_data() {
     QTest::newRow("poisson above max") << Exact(Poisson(rtGt, 2, INT_MAX)) << 0.0;
     QTest::newRow("poisson at least min") << Exact(Poisson(rtGe, 2, INT_MIN)) << 1.0;
     QTest::newRow("poisson equal 2") << Exact(Poisson(rtEq, 2, 2)) << 0.2706706;
-}
-
-void TestPDFCalc::exactErrors_data() {
-    QTest::addColumn<TCalcInputs>("inputs");
-    QTest::addColumn<QString>("error");
-    QTest::newRow("probability 1.5") << Exact(Inverse(rtLe, feFixA, 0, 1, 1.5))
-                                     << "The probability must lie strictly between 0 and 1.";
-    QTest::newRow("probability 0") << Exact(Inverse(rtGe, feFixA, 0, 1, 0))
-                                   << "The probability must lie strictly between 0 and 1.";
-    QTest::newRow("unreachable between") << Exact(Inverse(rtLtLt, feFixA, 0, 1, 0.5, 1))
-                                         << "The probability cannot be reached from the fixed end.";
-    QTest::newRow("negative deviation")
-        << Exact(Normal(rtLt, 0, -1, 0)) << "The standard deviation must not be negative";
-    QTest::newRow("p outside") << Exact(Binomial(rtEq, 1.5, 10, 1)) << "p must be in [0, 1]";
-    QTest::newRow("negative mean")
-        << Exact(Poisson(rtEq, -1, 1)) << "The mean must not be negative";
-}
-
-void TestPDFCalc::exactErrors() {
-    QFETCH(TCalcInputs, inputs);
-    QFETCH(QString, error);
-    const TCalcResult result = CalcAnswer(inputs);
-    QCOMPARE(result.Outcome, coError);
-    QCOMPARE(result.Error, error);
 }
 
 void TestPDFCalc::exactDefaultsToClassic() {
