@@ -183,13 +183,34 @@ private slots:
         }
     }
 
-    void commandsShareTheirGlyphsWithTheMenu() {
+    // Each toolbar button, and the menu item of the same command, shows its own picture of the
+    // data modules' lists.
+    void commandsShowTheirGlyphs_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("lite");
+        QTest::addColumn<int>("glyph");
+        QTest::newRow("print") << "PrintBtn" << false << 61;
+        QTest::newRow("preferences") << "OptBtn" << false << 19;
+        QTest::newRow("enhanced") << "Def1Btn" << false << 119;
+        QTest::newRow("conservative") << "Def2Btn" << false << 120;
+        QTest::newRow("about") << "AboutBtn" << true << 9;
+        QTest::newRow("help") << "HelpBtn" << true << 8;
+        QTest::newRow("exit") << "ExitBtn" << true << 1;
+    }
+    void commandsShowTheirGlyphs() {
+        QFETCH(QString, command);
+        QFETCH(bool, lite);
+        QFETCH(int, glyph);
         TPDFMainForm form(m_dataLite, m_data);
-        for (const char *name :
-             {"PrintBtn", "OptBtn", "Def1Btn", "Def2Btn", "AboutBtn", "HelpBtn", "ExitBtn"}) {
-            auto *action = form.findChild<QAction *>(QString::fromLatin1(name));
-            QVERIFY2(action && !action->icon().isNull(), name);
-        }
+        const auto image = [](const QIcon &icon) { return icon.pixmap(QSize(16, 16)).toImage(); };
+        const QImage expected = image(lite ? m_dataLite.Glyph(glyph) : m_data.Glyph(glyph));
+        QVERIFY(!expected.isNull());
+        auto *action = Find<QAction>(form, qPrintable(command));
+        auto *button = qobject_cast<QToolButton *>(
+            Find<QToolBar>(form, "Toolbar971")->widgetForAction(action));
+        QVERIFY(button);
+        QCOMPARE(image(button->icon()), expected);
+        QCOMPARE(image(action->icon()), expected);
     }
 
     void chooserListShowsThePickListColours() {
