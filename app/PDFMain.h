@@ -1,31 +1,17 @@
 #pragma once
 // The main window: the analysis sheet with its menu bar, toolbar and status bar.
 //
-// The window only wires things together: TPDFSheet decides what the sheet shows, CalcAnswer what
-// the calculate command answers, VKMStatOptions what the preferences are. Every command runs
-// through RunCommand, so an error it raises ends in the error box instead of in Qt's event loop.
-
-#include "PDFSheet.h"
-#include "VKMBalloon.h"
+// The window only wires things together: TPDFSheetView shows the sheet, MainCommands declares the
+// commands, TPDFStatusBar the status panels, TPDFLook the program-wide look, and the window layout
+// keeps the bars' places. Every command runs through RunCommand, so an error it raises ends in the
+// error box instead of in Qt's event loop.
 
 #include <QMainWindow>
 
-#include <array>
-
 class QAction;
-class QButtonGroup;
-class QIcon;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
 class QToolBar;
-class QToolButton;
-class QWidget;
-class TVKMEdit3;
-class TVKMMathLabel;
-class TVKMLabel;
+class TPDFLook;
+class TPDFSheetView;
 class TReportCanvas;
 class TVKMData;
 class TVKMDataLite;
@@ -62,78 +48,21 @@ public:
     void AboutBtnClick();
     void ViewReadmeItemClick();
     void ViewLicItemClick();
-    void AccuracyChange(int value);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QAction *Command(const QString &text, const QString &name, const QString &hint,
-                     const QIcon &icon, void (TPDFMainForm::*handler)());
-    void CreateActions();
+    QAction *Action(const char *name) const;
     void CreateBars();
-    void CreateSheet();
-    void PDFTypeChange(int index);
-    void PDFRangeClick(int id);
-    void FixTypeClick(int id);
-    void VKMLabel8Click(int tag);
-    // Reads the text of a field the user has changed, as leaving it would.
-    void TakeInFields();
-    void ShowMode();
-    void ShowTabStops();
-    // Mirrors the sheet model onto the controls; empties the answer when Changed.
-    void ShowSheet(bool changed);
     void UseDefaults(const QString &question, const TPreferences &defaults);
-    // Tool tips off, standard or balloon-shaped; any other value leaves them as they are.
-    void ApplyHintState(int hintState);
-    void ShowClock();
-    void ShowLockKeys();
-    // The two bars' places, kept in the settings group "ToolBars/Main" from one run to the next.
-    void LoadToolbarPositions();
-    void SaveToolbarPositions() const;
 
     TVKMDataLite &m_dataLite;
     TVKMData &m_data;
-    TPDFSheet m_sheet;
 
-    QAction *m_exitAction = nullptr;
-    QAction *m_calcAction = nullptr;
     QAction *m_exactAction = nullptr;
-    QAction *m_def1Action = nullptr;
-    QAction *m_def2Action = nullptr;
-    QAction *m_optAction = nullptr;
-    QAction *m_printAction = nullptr;
-    QAction *m_aboutAction = nullptr;
-    QAction *m_helpAction = nullptr;
     QToolBar *m_menuBar = nullptr;
     QToolBar *m_toolBar = nullptr;
-    QLabel *m_clock = nullptr;
-    QToolButton *m_modePanel = nullptr;
-    std::array<QLabel *, 3> m_lockKeys{};
-
-    QComboBox *m_pdfType = nullptr;
-    QButtonGroup *m_pdfRange = nullptr;
-    std::array<QRadioButton *, RangeTypeCount> m_rangeButtons{};
-    std::array<TVKMMathLabel *, RangeTypeCount> m_rangeLabels{};
-    QWidget *m_fixType = nullptr;
-    QButtonGroup *m_fixGroup = nullptr;
-    TVKMMathLabel *m_meanLabel = nullptr;
-    TVKMMathLabel *m_sigmaLabel = nullptr;
-    TVKMLabel *m_pLabel = nullptr;
-    TVKMLabel *m_nLabel = nullptr;
-    TVKMLabel *m_labelA = nullptr;
-    TVKMLabel *m_labelB = nullptr;
-    TVKMLabel *m_resultLabel = nullptr;
-    TVKMLabel *m_chooserHeading = nullptr;
-    TVKMLabel *m_accuracyHeading = nullptr;
-    TVKMEdit3 *m_mean = nullptr;
-    TVKMEdit3 *m_sDev = nullptr;
-    TVKMEdit3 *m_a = nullptr;
-    TVKMEdit3 *m_b = nullptr;
-    TVKMEdit3 *m_answer = nullptr;
-    QPushButton *m_calcBtn = nullptr;
-    QLabel *m_image = nullptr;
-    QSpinBox *m_accuracy = nullptr;
-    // The program's tool tips, in the style the preferences choose.
-    TVKMBalloonHints m_hintOpt{this};
+    TPDFSheetView *m_sheetView = nullptr;
+    TPDFLook *m_look = nullptr;
 };

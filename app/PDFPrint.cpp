@@ -1,6 +1,7 @@
 #include "PDFPrint.h"
 
 #include "StatPrint.h"
+#include "VKMMathLabel.h"
 
 namespace {
 
@@ -11,14 +12,6 @@ const QChar LessOrEqual(0x2264);
 const QChar GreaterOrEqual(0x2265);
 const QChar Mu(0x03BC);
 const QChar Sigma(0x03C3);
-
-QString Text(const char *Piece) {
-    return QString::fromLatin1(Piece);
-}
-
-QString Sign(QChar Piece) {
-    return QString(Piece);
-}
 
 void PrintParameters(TReportCanvas &Report, const TAnswerReportData &Data) {
     switch (Data.Distribution) {
@@ -66,37 +59,27 @@ QString ResultLabel(const TAnswerReportData &Data) {
 } // namespace
 
 QStringList RangePieces(TRangeType Range) {
-    switch (Range) {
-    case rtEq:
-        return {Text("P (X = A)")};
-    case rtLt:
-        return {Text("P (X < A)")};
-    case rtLe:
-        return {Text("P (X "), Sign(LessOrEqual), Text(" A)")};
-    case rtGt:
-        return {Text("P (X > A)")};
-    case rtGe:
-        return {Text("P (X "), Sign(GreaterOrEqual), Text(" A)")};
-    case rtLtLt:
-        return {Text("P (A < X < B)")};
-    case rtLtLe:
-        return {Text("P (A < X "), Sign(LessOrEqual), Text(" B"), Text(")")};
-    case rtLeLt:
-        return {Text("P (A "), Sign(LessOrEqual), Text(" X < B"), Text(")")};
-    case rtLeLe:
-        return {Text("P (A "),     Sign(LessOrEqual), Text(" X "),
-                Sign(LessOrEqual), Text(" B"),        Text(")")};
-    case rtOutLtGt:
-        return {Text("P (X < A or X > B)")};
-    case rtOutLtGe:
-        return {Text("P (X < A or X"), Sign(GreaterOrEqual), Text(" B"), Text(")")};
-    case rtOutLeGt:
-        return {Text("P (X "), Sign(LessOrEqual), Text(" A or X > B"), Text(")")};
-    case rtOutLeGe:
-        return {Text("P (X "),        Sign(LessOrEqual), Text(" A or X "),
-                Sign(GreaterOrEqual), Text(" B"),        Text(")")};
+    // The page spells the window's caption with a blank after the P; the caption's signs become
+    // pieces of their own.
+    QString caption = RangeCaption(Range);
+    caption.replace(QStringLiteral("P("), QStringLiteral("P ("));
+    // The page has always printed this one range without the blank before its sign.
+    if (Range == rtOutLtGe)
+        caption.replace(QStringLiteral(" ^G"), QStringLiteral("^G"));
+    QStringList pieces{QString()};
+    for (const TMathGlyph &glyph : ParseMathCaption(caption, false)) {
+        if (glyph.text == LessOrEqual || glyph.text == GreaterOrEqual) {
+            pieces << glyph.text << QString();
+        } else {
+            pieces.last() += glyph.text;
+        }
     }
-    return {};
+    // A two-bound range with a sign closes its bracket in a piece of its own.
+    if (pieces.size() > 1 && NeedsB(Range)) {
+        pieces.last().chop(1);
+        pieces.append(QStringLiteral(")"));
+    }
+    return pieces;
 }
 
 void PrintAnswerReport(TReportCanvas &Report, const TAnswerReportData &Data) {

@@ -2,6 +2,7 @@
 // whatever the user does and however the command is given.
 #include "MessageScript.h"
 #include "PDFMain.h"
+#include "PDFSheet.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
 #include "VKMHelp.h"

@@ -1,4 +1,5 @@
 // The main window as a user drives it: choose, type, calculate.
+#include "MainWindowProbe.h"
 #include "MessageScript.h"
 #include "PDFMain.h"
 #include "VKMBalloon.h"
@@ -14,17 +15,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
-#include <QStatusBar>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionToolBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -38,31 +35,6 @@ private:
     TVKMDataLite m_dataLite;
     TVKMData m_data;
 
-    template <typename T>
-    static T *Find(QWidget &form, const char *name) {
-        T *child = form.findChild<T *>(QString::fromLatin1(name));
-        if (!child)
-            qFatal("no control %s", name);
-        return child;
-    }
-    // Asks Widget for its tool tip as Qt does when the mouse has rested at Local over it.
-    static void AskForTip(QWidget *widget, const QPoint &local, const QPoint &global) {
-        QHelpEvent ask(QEvent::ToolTip, local, global);
-        QApplication::sendEvent(widget, &ask);
-    }
-    static TVKMBalloon *ShownBalloon() {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (auto *balloon = qobject_cast<TVKMBalloon *>(window);
-                balloon && balloon->isVisible())
-                return balloon;
-        return nullptr;
-    }
-    static void HideTips() {
-        QToolTip::hideText();
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (auto *balloon = qobject_cast<TVKMBalloon *>(window))
-                balloon->hide();
-    }
     // Every caption whose colour the preferences set, and the items of the "Fix End" group.
     static QList<QWidget *> Captions(QWidget &form) {
         QList<QWidget *> captions;
@@ -82,26 +54,6 @@ private:
                          QString::number(QFontInfo(widget->font()).pointSizeF()) +
                          (QFontInfo(widget->font()).bold() ? " bold" : ""));
         return fonts;
-    }
-    // Drags Bar by its handle by Offset and lets go there.
-    static void DragBar(QToolBar *bar, const QPoint &offset) {
-        QStyleOptionToolBar option;
-        option.initFrom(bar);
-        option.features = QStyleOptionToolBar::Movable;
-        option.state |= QStyle::State_Horizontal;
-        const QPoint handle =
-            bar->style()->subElementRect(QStyle::SE_ToolBarHandle, &option, bar).center();
-        const QPoint start = bar->mapToGlobal(handle);
-        const auto send = [bar](QEvent::Type type, const QPoint &global, Qt::MouseButtons buttons) {
-            QMouseEvent event(type, bar->mapFromGlobal(global), global, Qt::LeftButton, buttons,
-                              Qt::NoModifier);
-            QApplication::sendEvent(bar, &event);
-        };
-        send(QEvent::MouseButtonPress, start, Qt::LeftButton);
-        const int steps = 10;
-        for (int i = 1; i <= steps; ++i)
-            send(QEvent::MouseMove, start + offset * i / steps, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, start + offset, Qt::NoButton);
     }
     static void Type(TVKMEdit3 *field, const QString &text) {
         field->setFocus();
@@ -201,39 +153,6 @@ private slots:
         QVERIFY(script.Messages().at(0).text.contains(QStringLiteral("overflow")));
     }
 
-    void toolbarLayoutSurvivesARestart() {
-        {
-            TPDFMainForm form(m_dataLite, m_data);
-            form.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&form));
-            auto *toolBar = Find<QToolBar>(form, "Toolbar971");
-            form.addToolBar(Qt::BottomToolBarArea, toolBar);
-            toolBar->hide();
-        }
-        const auto settings = OpenSettings();
-        settings->beginGroup(QStringLiteral("ToolBars/Main/Toolbar971"));
-        QCOMPARE(settings->value("Rev").toString(), QString("2"));
-        QCOMPARE(settings->value("DockedTo").toString(), QString("Dock972"));
-        QCOMPARE(settings->value("Visible").toString(), QString("0"));
-        for (const char *name : {"DockRow", "DockPos", "FloatLeft", "FloatTop"})
-            QVERIFY2(settings->contains(name), name);
-        settings->endGroup();
-        QVERIFY(settings->contains("ToolBars/Main/MainMenu981/DockedTo"));
-
-        TPDFMainForm again(m_dataLite, m_data);
-        auto *toolBar = Find<QToolBar>(again, "Toolbar971");
-        QCOMPARE(again.toolBarArea(toolBar), Qt::BottomToolBarArea);
-        // The button bar shows after start whatever was stored.
-        QVERIFY(!toolBar->isHidden());
-    }
-
-    void layoutOfAnotherRevisionIsIgnored() {
-        OpenSettings()->setValue("ToolBars/Main/Toolbar971/Rev", "1");
-        OpenSettings()->setValue("ToolBars/Main/MainMenu981/Rev", "1");
-        TPDFMainForm form(m_dataLite, m_data);
-        QCOMPARE(form.toolBarArea(Find<QToolBar>(form, "Toolbar971")), Qt::TopToolBarArea);
-    }
-
     void enterMovesThroughTheFields() {
         TPDFMainForm form(m_dataLite, m_data);
         form.show();
@@ -264,13 +183,34 @@ private slots:
         }
     }
 
-    void commandsShareTheirGlyphsWithTheMenu() {
+    // Each toolbar button, and the menu item of the same command, shows its own picture of the
+    // data modules' lists.
+    void commandsShowTheirGlyphs_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("lite");
+        QTest::addColumn<int>("glyph");
+        QTest::newRow("print") << "PrintBtn" << false << 61;
+        QTest::newRow("preferences") << "OptBtn" << false << 19;
+        QTest::newRow("enhanced") << "Def1Btn" << false << 119;
+        QTest::newRow("conservative") << "Def2Btn" << false << 120;
+        QTest::newRow("about") << "AboutBtn" << true << 9;
+        QTest::newRow("help") << "HelpBtn" << true << 8;
+        QTest::newRow("exit") << "ExitBtn" << true << 1;
+    }
+    void commandsShowTheirGlyphs() {
+        QFETCH(QString, command);
+        QFETCH(bool, lite);
+        QFETCH(int, glyph);
         TPDFMainForm form(m_dataLite, m_data);
-        for (const char *name :
-             {"PrintBtn", "OptBtn", "Def1Btn", "Def2Btn", "AboutBtn", "HelpBtn", "ExitBtn"}) {
-            auto *action = form.findChild<QAction *>(QString::fromLatin1(name));
-            QVERIFY2(action && !action->icon().isNull(), name);
-        }
+        const auto image = [](const QIcon &icon) { return icon.pixmap(QSize(16, 16)).toImage(); };
+        const QImage expected = image(lite ? m_dataLite.Glyph(glyph) : m_data.Glyph(glyph));
+        QVERIFY(!expected.isNull());
+        auto *action = Find<QAction>(form, qPrintable(command));
+        auto *button = qobject_cast<QToolButton *>(
+            Find<QToolBar>(form, "Toolbar971")->widgetForAction(action));
+        QVERIFY(button);
+        QCOMPARE(image(button->icon()), expected);
+        QCOMPARE(image(action->icon()), expected);
     }
 
     void chooserListShowsThePickListColours() {
@@ -461,126 +401,6 @@ private slots:
             QCOMPARE(dialogAfter, dialogBefore);
         }
         QCOMPARE(script.Messages().size(), 2);
-    }
-
-    void windowOpensCentred() {
-        TPDFMainForm form(m_dataLite, m_data);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QPoint middle = form.screen()->availableGeometry().center();
-
-        // Within the frame's thickness, which the window learns only once it is on the screen.
-        const QPoint off = form.frameGeometry().center() - middle;
-        const int frame = form.frameGeometry().height() - form.geometry().height();
-        QVERIFY2(std::abs(off.x()) <= frame && std::abs(off.y()) <= frame,
-                 qPrintable(QStringLiteral("window at %1,%2")
-                                .arg(form.frameGeometry().x())
-                                .arg(form.frameGeometry().y())));
-    }
-
-    void windowFitsItsBarsWhereverTheyGo() {
-        TPDFMainForm form(m_dataLite, m_data);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        auto *toolBar = Find<QToolBar>(form, "Toolbar971");
-        auto *menuBar = Find<QToolBar>(form, "MainMenu981");
-        QWidget *sheet = form.centralWidget();
-        QStatusBar *status = form.statusBar();
-        const int topGap = sheet->y() - toolBar->geometry().bottom();
-        const int bottomGap = status->y() - sheet->geometry().bottom();
-        const int startHeight = form.height();
-        // The sheet sits right under the last row of the top dock and right above the status bar
-        // or the bottom dock: no empty band anywhere.
-        const auto flush = [&](const QWidget *above, const QWidget *below) {
-            return sheet->y() - above->geometry().bottom() == topGap &&
-                   below->y() - sheet->geometry().bottom() == bottomGap;
-        };
-
-        DragBar(toolBar, QPoint(0, 200));
-        QTRY_VERIFY(toolBar->isFloating());
-        QTRY_VERIFY(flush(menuBar, status));
-        QVERIFY(form.height() < startHeight);
-
-        form.addToolBar(Qt::BottomToolBarArea, toolBar);
-        QTRY_VERIFY(!toolBar->isFloating());
-        QTRY_VERIFY(flush(menuBar, toolBar));
-        QTRY_VERIFY(status->y() > toolBar->geometry().bottom());
-
-        // Back in the top dock, beside the menu bar: one row, one row's height.
-        form.addToolBar(Qt::TopToolBarArea, toolBar);
-        QTRY_VERIFY(flush(toolBar, status));
-        QCOMPARE(toolBar->y(), menuBar->y());
-    }
-
-    void storedBarPlacesAreWhatTheUserSaw() {
-        const auto stored = [](const char *bar, const char *name) {
-            return OpenSettings()
-                ->value(QStringLiteral("ToolBars/Main/%1/%2").arg(bar, name))
-                .toString();
-        };
-        {
-            TPDFMainForm form(m_dataLite, m_data);
-            form.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&form));
-            form.close();
-        }
-        QCOMPARE(stored("Toolbar971", "Visible"), QString("1"));
-        QCOMPARE(stored("Toolbar971", "DockedTo"), QString("Dock971"));
-        QCOMPARE(stored("Toolbar971", "DockRow"), QString("1"));
-        QCOMPARE(stored("Toolbar971", "DockPos"), QString("0"));
-        QCOMPARE(stored("MainMenu981", "Visible"), QString("1"));
-        QCOMPARE(stored("MainMenu981", "DockedTo"), QString("Dock971"));
-        QCOMPARE(stored("MainMenu981", "DockRow"), QString("0"));
-        int pos = 0;
-        {
-            // The button bar beside the menu bar, in the top dock's only row.
-            TPDFMainForm form(m_dataLite, m_data);
-            form.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&form));
-            auto *toolBar = Find<QToolBar>(form, "Toolbar971");
-            auto *menuBar = Find<QToolBar>(form, "MainMenu981");
-            form.removeToolBarBreak(toolBar);
-            QTRY_COMPARE(toolBar->y(), menuBar->y());
-
-            pos = toolBar->x();
-            QVERIFY(pos > 0);
-            form.close();
-        }
-        QCOMPARE(stored("Toolbar971", "DockRow"), QString("0"));
-        QCOMPARE(stored("Toolbar971", "DockPos"), QString::number(pos));
-        QCOMPARE(stored("MainMenu981", "DockRow"), QString("0"));
-    }
-
-    void floatingBarIsStoredWhereItFloats() {
-        const auto stored = [](const char *name) {
-            return OpenSettings()
-                ->value(QStringLiteral("ToolBars/Main/Toolbar971/%1").arg(name))
-                .toString();
-        };
-        {
-            TPDFMainForm form(m_dataLite, m_data);
-            form.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&form));
-            form.close();
-        }
-        QPoint floatingAt;
-        {
-            TPDFMainForm form(m_dataLite, m_data);
-            form.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&form));
-            auto *toolBar = Find<QToolBar>(form, "Toolbar971");
-            DragBar(toolBar, QPoint(40, 250));
-            QTRY_VERIFY(toolBar->isFloating());
-            floatingAt = toolBar->pos();
-            form.close();
-        }
-        QCOMPARE(stored("DockedTo"), QString("+"));
-        QCOMPARE(stored("Visible"), QString("1"));
-        QCOMPARE(stored("FloatLeft"), QString::number(floatingAt.x()));
-        QCOMPARE(stored("FloatTop"), QString::number(floatingAt.y()));
-        // Where it was docked before is kept for when it docks again.
-        QCOMPARE(stored("DockRow"), QString("1"));
-        QCOMPARE(stored("DockPos"), QString("0"));
     }
 
     void chooserShowsTheLongestNameWhole() {

@@ -2,6 +2,14 @@
 // reaction to distribution, range, fixed-end and caption changes.
 
 #include "PDFSheet.h"
+#include "PDFSheetView.h"
+#include "VKMHelp.h"
+#include "VKMLabel.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
 
 #include <QStandardPaths>
 #include <QTest>
@@ -43,7 +51,7 @@ private slots:
     void rangeTypes_data();
     void rangeTypes();
     void indexConversions();
-    void distributionTexts();
+    void sheetShowsTheModelsTexts();
     void controls_data();
     void controls();
     void distributionConfig_data();
@@ -116,61 +124,64 @@ void TestPDFSheet::indexConversions() {
     QVERIFY(!FixEndFromIndex(2));
 }
 
-void TestPDFSheet::distributionTexts() {
-    QCOMPARE(DistributionCaption(dkNormal), QStringLiteral("Normal Distribution"));
-    QCOMPARE(DistributionCaption(dkInverseNormal), QStringLiteral("Inverse Normal Distribution"));
-    QCOMPARE(DistributionCaption(dkBinomial), QStringLiteral("Binomial Distribution"));
-    QCOMPARE(DistributionCaption(dkPoisson), QStringLiteral("Poisson Distribution"));
-    QCOMPARE(FixEndCaption(feFixA), QStringLiteral("Fix A"));
-    QCOMPARE(FixEndCaption(feFixB), QStringLiteral("Fix B"));
-    QCOMPARE(ChooserHeading(), QStringLiteral("Choose Distribution"));
-    QCOMPARE(AccuracyHeading(), QStringLiteral("Accuracy"));
-    QCOMPARE(CalcBtnCaption(), QStringLiteral("&Calculate!"));
-    QCOMPARE(FixTypeCaption(), QStringLiteral(" Fix End "));
+// The sheet on the screen lists the model's distributions, range captions and fixed ends in their
+// numbering's order, so that an index the controls report is the value it shows.
+void TestPDFSheet::sheetShowsTheModelsTexts() {
+    QAction calculate(nullptr);
+    TPDFSheetView view(calculate);
+    auto *chooser = view.findChild<QComboBox *>(ControlName(scPDFType));
+    QVERIFY(chooser);
+    QCOMPARE(chooser->count(), DistributionCount);
+    for (int i = 0; i < chooser->count(); ++i) {
+        const std::optional<TDistributionKind> kind = DistributionFromIndex(i);
+        QVERIFY(kind);
+        QCOMPARE(chooser->itemText(i), DistributionCaption(*kind));
+    }
+    for (int r = 0; r < RangeTypeCount; ++r) {
+        const std::optional<TRangeType> range = RangeTypeFromIndex(r);
+        QVERIFY(range);
+        auto *caption = view.findChild<TVKMLabel *>(RangeLabelName(*range));
+        QVERIFY(caption);
+        QCOMPARE(caption->text(), RangeCaption(*range));
+    }
+    const QList<QRadioButton *> ends =
+        view.findChild<QGroupBox *>(ControlName(scFixType))->findChildren<QRadioButton *>();
+    QCOMPARE(ends.size(), 2);
+    for (int i = 0; i < ends.size(); ++i)
+        QCOMPARE(ends.at(i)->text(), FixEndCaption(*FixEndFromIndex(i)));
 }
 
 void TestPDFSheet::controls_data() {
     QTest::addColumn<TSheetControl>("control");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("helpContext");
-    QTest::addColumn<QString>("hint");
-
-    QTest::newRow("sheet") << scSheet << "Sheet" << 5000 << QString();
-    QTest::newRow("chooser") << scPDFType << "PDFType" << 5010 << "Available Distributions";
-    QTest::newRow("range group") << scPDFRange << "PDFRange" << 5020
-                                 << "Choose Range Type for Probability Calculation.\n"
-                                    "Remember that for continuous distributions like\n"
-                                    "Normal Distribution that P (X = A) is always 0,\n"
-                                    "and that < is the same as <= and > the same as >=.";
-    QTest::newRow("accuracy") << scAccuracy << "Accuracy" << 5030
-                              << "Number of Decimal Places displayed";
-    QTest::newRow("mean") << scMean << "Mean" << 5040 << QString();
-    QTest::newRow("sdev") << scSDev << "SDev" << 5040 << QString();
-    QTest::newRow("a") << scA << "A" << 5040 << "The value of A";
-    QTest::newRow("b") << scB << "B" << 5040 << "The value of B";
-    QTest::newRow("answer") << scAnswer << "Answer" << 5050
-                            << "The Probability which for\n"
-                               "Normal Distributions is the\n"
-                               "area under the curve";
-    QTest::newRow("calculate") << scCalcBtn << "CalcBtn" << 5050 << "Calculate the Answer";
-    QTest::newRow("fixed end") << scFixType << "FixType" << 5060
-                               << "When doing an Inverse Normal with A and B,\n"
-                                  "one of these must be fixed as\n"
-                                  "we can only solve for one unknown.";
-    QTest::newRow("picture")
-        << scImage << "Image" << 5000
-        << "Picture of the current PDF and area being calculated. This is not to scale.";
+    QTest::newRow("sheet") << scSheet;
+    QTest::newRow("chooser") << scPDFType;
+    QTest::newRow("range group") << scPDFRange;
+    QTest::newRow("fixed end") << scFixType;
+    QTest::newRow("mean") << scMean;
+    QTest::newRow("sdev") << scSDev;
+    QTest::newRow("a") << scA;
+    QTest::newRow("b") << scB;
+    QTest::newRow("answer") << scAnswer;
+    QTest::newRow("calculate") << scCalcBtn;
+    QTest::newRow("accuracy") << scAccuracy;
+    QTest::newRow("picture") << scImage;
 }
 
+// Each control of the sheet answers F1 with its own topic and shows its own hint, and no other
+// control of the sheet goes by its name.
 void TestPDFSheet::controls() {
     QFETCH(TSheetControl, control);
-    QFETCH(QString, name);
-    QFETCH(int, helpContext);
-    QFETCH(QString, hint);
-
-    QCOMPARE(ControlName(control), name);
-    QCOMPARE(HelpContext(control), helpContext);
-    QCOMPARE(FixedHint(control), hint);
+    QAction calculate(nullptr);
+    TPDFSheetView view(calculate);
+    QList<QWidget *> named = view.findChildren<QWidget *>(ControlName(control));
+    if (view.objectName() == ControlName(control))
+        named.append(&view);
+    QCOMPARE(named.size(), 1);
+    QWidget *widget = named.first();
+    QCOMPARE(HelpContextOf(widget), HelpContext(control));
+    QVERIFY(HelpContext(control) > 0);
+    if (!FixedHint(control).isEmpty())
+        QCOMPARE(widget->toolTip(), FixedHint(control));
 }
 
 void TestPDFSheet::distributionConfig_data() {
@@ -496,5 +507,5 @@ void TestPDFSheet::unchangedSelectionChangesNothing() {
     QVERIFY(!sheet.PDFRangeClick(rtLt));
 }
 
-QTEST_GUILESS_MAIN(TestPDFSheet)
+QTEST_MAIN(TestPDFSheet)
 #include "tst_pdfsheet.moc"

@@ -1,0 +1,133 @@
+#include "PDFCommands.h"
+
+#include "PDFMain.h"
+#include "VKMData.h"
+#include "VKMMessages.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <algorithm>
+#include <map>
+
+const QList<TPDFCommand> &MainCommands() {
+    using F = TPDFMainForm;
+    static const QList<TPDFCommand> commands = {
+        // Caption, name, hint, glyph, shortcut, switch, menu, separator, toolbar place, handler.
+        {"e&Xit   (Alt-F4)", "ExitBtn", "Exit (Alt-F4)", gmDataLite, 1, "", false, pmFile, false,
+         40, &F::ExitBtnClick},
+        {"&Calculate Answer", "CalcItem", "", gmNone, 0, "", false, pmCalculate, false, 0,
+         &F::CalcBtnClick},
+        // A switch: the menu, its shortcut and the status bar's panel all toggle it.
+        {"&Exact Values", "ExactItem", "", gmNone, 0, "Ctrl+E", true, pmCalculate, false, 0,
+         &F::ExactItemClick},
+        {"&Binomial Coefficients", "BinomItem", "", gmNone, 0, "", false, pmLists, false, 0,
+         &F::BinomItemClick},
+        {"&Factorials", "FactItem", "", gmNone, 0, "", false, pmLists, false, 0, &F::FactItemClick},
+        {"P&rint Answer", "PrintBtn", "Print", gmData, 61, "", false, pmPrint, false, 10,
+         &F::PrintBtnClick},
+        {"&Preferences", "OptBtn", "Preferences", gmData, 19, "", false, pmOptions, false, 20,
+         &F::OptBtnClick},
+        {"&1- Enhanced Defaults", "Def1Btn", "Use Enhanced Defaults", gmData, 119, "", false,
+         pmOptions, false, 21, &F::Def1BtnClick},
+        {"&2- Conservative Defaults", "Def2Btn", "Use Conservative Defaults", gmData, 120, "",
+         false, pmOptions, false, 22, &F::Def2BtnClick},
+        {"&View License Agreement", "ViewLicItem", "", gmNone, 0, "", false, pmOptions, true, 0,
+         &F::ViewLicItemClick},
+        {"&Contents", "Help1Item", "", gmNone, 0, "", false, pmHelp, false, 0, &F::Help1ItemClick},
+        {"&Index", "Help2Item", "", gmNone, 0, "", false, pmHelp, false, 0, &F::Help2ItemClick},
+        {"&Tutorial", "TutItem", "", gmNone, 0, "", false, pmHelp, false, 0, &F::TutItemClick},
+        {"&View Readme File", "ViewReadmeItem", "", gmNone, 0, "", false, pmHelp, true, 0,
+         &F::ViewReadmeItemClick},
+        {"&About", "AboutBtn", "About", gmDataLite, 9, "", false, pmHelp, true, 30,
+         &F::AboutBtnClick},
+        // On the toolbar only: F1 does it from anywhere.
+        {"Context Help", "HelpBtn", "Context Help (F1)", gmDataLite, 8, "", false, pmNone, false,
+         31, &F::HelpBtnClick},
+    };
+    return commands;
+}
+
+QString MenuTitle(TPDFMenu Menu) {
+    switch (Menu) {
+    case pmNone:
+        break;
+    case pmFile:
+        return QStringLiteral("&File");
+    case pmCalculate:
+        return QStringLiteral("C&alculate");
+    case pmLists:
+        return QStringLiteral("&Lists");
+    case pmPrint:
+        return QStringLiteral("&Print");
+    case pmOptions:
+        return QStringLiteral("&Options");
+    case pmHelp:
+        return QStringLiteral("&Help");
+    }
+    return {};
+}
+
+QList<QAction *> CreateCommands(TPDFMainForm &Form, const TVKMDataLite &DataLite,
+                                const TVKMData &Data) {
+    QList<QAction *> actions;
+    for (const TPDFCommand &command : MainCommands()) {
+        auto *action = new QAction(QString::fromLatin1(command.Caption), &Form);
+        action->setObjectName(QString::fromLatin1(command.Name));
+        if (command.GlyphModule == gmData)
+            action->setIcon(Data.Glyph(command.Glyph));
+        else if (command.GlyphModule == gmDataLite)
+            action->setIcon(DataLite.Glyph(command.Glyph));
+        if (*command.Hint)
+            action->setToolTip(QString::fromLatin1(command.Hint));
+        if (*command.Shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(command.Shortcut)));
+        action->setCheckable(command.Checkable);
+        if (command.Checkable)
+            ConnectCommand(action, &QAction::toggled, &Form, command.Handler);
+        else
+            ConnectCommand(action, &QAction::triggered, &Form, command.Handler);
+        actions.append(action);
+    }
+    return actions;
+}
+
+QMenuBar *CreateMenuBar(const QList<QAction *> &Actions) {
+    auto *menus = new QMenuBar;
+    menus->setObjectName(QStringLiteral("MainMenu"));
+    std::map<TPDFMenu, QMenu *> shown;
+    for (TPDFMenu menu : {pmFile, pmCalculate, pmLists, pmPrint, pmOptions, pmHelp})
+        shown[menu] = menus->addMenu(MenuTitle(menu));
+    const QList<TPDFCommand> &commands = MainCommands();
+    for (qsizetype i = 0; i < commands.size(); ++i) {
+        const TPDFCommand &command = commands.at(i);
+        if (command.Menu == pmNone)
+            continue;
+        QMenu *menu = shown.at(command.Menu);
+        if (command.SeparatorBefore)
+            menu->addSeparator();
+        menu->addAction(Actions.at(i));
+    }
+    return menus;
+}
+
+void FillToolbar(QToolBar &Bar, const QList<QAction *> &Actions) {
+    const QList<TPDFCommand> &commands = MainCommands();
+    QList<qsizetype> placed;
+    for (qsizetype i = 0; i < commands.size(); ++i)
+        if (commands.at(i).ToolbarPlace > 0)
+            placed.append(i);
+    std::sort(placed.begin(), placed.end(), [&commands](qsizetype a, qsizetype b) {
+        return commands.at(a).ToolbarPlace < commands.at(b).ToolbarPlace;
+    });
+    int group = -1;
+    for (qsizetype i : placed) {
+        const int place = commands.at(i).ToolbarPlace;
+        if (group >= 0 && place / 10 != group)
+            Bar.addSeparator();
+        group = place / 10;
+        Bar.addAction(Actions.at(i));
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The main window's commands, declared once: each row of MainCommands is one command with its
+// caption, name, hint, glyph, shortcut and handler, and says where it shows in the menu bar and on
+// the toolbar. A new command is a new row.
+
+#include <QList>
+#include <QString>
+
+class QAction;
+class QMenuBar;
+class QToolBar;
+class TPDFMainForm;
+class TVKMData;
+class TVKMDataLite;
+
+// The menu a command is an item of, in the menu bar's order.
+enum TPDFMenu { pmNone, pmFile, pmCalculate, pmLists, pmPrint, pmOptions, pmHelp };
+
+// The data module whose picture list holds a command's glyph.
+enum TGlyphModule { gmNone, gmData, gmDataLite };
+
+struct TPDFCommand {
+    const char *Caption;
+    const char *Name; // the action's objectName
+    const char *Hint; // the tool tip; empty for the caption
+    TGlyphModule GlyphModule;
+    int Glyph;            // index in that module's picture list
+    const char *Shortcut; // in the portable key sequence text; empty for none
+    bool Checkable;       // a switch: the handler runs on every change of its state
+    TPDFMenu Menu;
+    bool SeparatorBefore; // in its menu
+    // The place on the toolbar, 0 for none; the buttons stand in rising order, and a new tens
+    // starts a new group behind a separator.
+    int ToolbarPlace;
+    void (TPDFMainForm::*Handler)();
+};
+
+// Every command of the main window, in the order of the menus' items.
+const QList<TPDFCommand> &MainCommands();
+
+QString MenuTitle(TPDFMenu Menu);
+
+// Makes the actions of MainCommands, in their order, owned by Form and each connected to its
+// handler through the guarded command path.
+QList<QAction *> CreateCommands(TPDFMainForm &Form, const TVKMDataLite &DataLite,
+                                const TVKMData &Data);
+// The menu bar with Actions (made by CreateCommands) as its items.
+QMenuBar *CreateMenuBar(const QList<QAction *> &Actions);
+// Puts the commands that have a toolbar place on Bar.
+void FillToolbar(QToolBar &Bar, const QList<QAction *> &Actions);

@@ -1,0 +1,89 @@
+#pragma once
+// The analysis sheet on the screen: the chooser, the fixed end, the thirteen range buttons with
+// their captions, the parameter and bound fields, the answer, the calculate button, the picture
+// and Accuracy, placed in pixels as the sheet has always been drawn.
+//
+// TPDFSheet decides what the sheet shows; this widget mirrors its view onto the controls and hands
+// the user's selections back to it.
+
+#include "PDFPrint.h"
+#include "PDFSheet.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QPushButton;
+class QLabel;
+class QRadioButton;
+class QSpinBox;
+class TVKMEdit3;
+class TVKMLabel;
+class TVKMMathLabel;
+struct TPreferences;
+
+class TPDFSheetView : public QWidget {
+    Q_OBJECT
+
+public:
+    // Calculate is the menu's calculate command: it is enabled with the sheet's button.
+    explicit TPDFSheetView(QAction &Calculate, QWidget *parent = nullptr);
+
+    QPushButton *CalcButton() const { return m_calcBtn; }
+
+    // Calculates what the fields hold, in exact values or by the classic formulas, and shows the
+    // answer; an input the calculation refuses is shown in the error box and empties the answer.
+    void Calculate(bool Exact);
+    // What the printed answer records: the sheet as it shows now.
+    TAnswerReportData AnswerReportData(bool Exact) const;
+    void ClearAnswer();
+    // The colours the preferences give the fields, the chooser's list and the captions.
+    void ApplyLook(const TPreferences &Look);
+    // Widens the chooser to its longest distribution name, in whatever face the desktop has.
+    void FitChooser();
+
+private:
+    void CreateChooser();
+    void CreateRanges();
+    void CreateFields();
+    void PDFTypeChange(int index);
+    void PDFRangeClick(int id);
+    void FixTypeClick(int id);
+    void VKMLabel8Click(int tag);
+    void AccuracyChange(int value);
+    // Reads the text of a field the user has changed, as leaving it would.
+    void TakeInFields();
+    void ShowTabStops();
+    // Mirrors the sheet model onto the controls; empties the answer when Changed.
+    void ShowSheet(bool changed);
+
+    QAction &m_calcAction;
+    TPDFSheet m_sheet;
+
+    QComboBox *m_pdfType = nullptr;
+    QButtonGroup *m_pdfRange = nullptr;
+    std::array<QRadioButton *, RangeTypeCount> m_rangeButtons{};
+    std::array<TVKMMathLabel *, RangeTypeCount> m_rangeLabels{};
+    QWidget *m_fixType = nullptr;
+    QButtonGroup *m_fixGroup = nullptr;
+    TVKMMathLabel *m_meanLabel = nullptr;
+    TVKMMathLabel *m_sigmaLabel = nullptr;
+    TVKMLabel *m_pLabel = nullptr;
+    TVKMLabel *m_nLabel = nullptr;
+    TVKMLabel *m_labelA = nullptr;
+    TVKMLabel *m_labelB = nullptr;
+    TVKMLabel *m_resultLabel = nullptr;
+    TVKMLabel *m_chooserHeading = nullptr;
+    TVKMLabel *m_accuracyHeading = nullptr;
+    TVKMEdit3 *m_mean = nullptr;
+    TVKMEdit3 *m_sDev = nullptr;
+    TVKMEdit3 *m_a = nullptr;
+    TVKMEdit3 *m_b = nullptr;
+    TVKMEdit3 *m_answer = nullptr;
+    QPushButton *m_calcBtn = nullptr;
+    QLabel *m_image = nullptr;
+    QSpinBox *m_accuracy = nullptr;
+};

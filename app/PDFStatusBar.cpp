@@ -1,0 +1,76 @@
+#include "PDFStatusBar.h"
+
+#include "VKMHelp.h"
+#include "VKMMessages.h"
+#include "VKMPlatform.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+#include <QTimer>
+#include <QToolButton>
+
+TPDFStatusBar::TPDFStatusBar(QAction &Exact, QWidget *parent)
+    : QStatusBar(parent), m_exactAction(Exact) {
+    const struct {
+        const char *caption;
+        int width;
+    } lockKeys[] = {{"Caps:", 59}, {"Scroll:", 60}, {"Num:", 59}};
+    for (std::size_t i = 0; i < m_lockKeys.size(); ++i) {
+        m_lockKeys[i] = new QLabel;
+        m_lockKeys[i]->setProperty("caption", QString::fromLatin1(lockKeys[i].caption));
+        m_lockKeys[i]->setFixedWidth(lockKeys[i].width);
+        addWidget(m_lockKeys[i]);
+    }
+    setProperty("helpContext", 5300);
+    // The calculation mode, in a panel of its own; a click switches it, F1 on it explains it.
+    m_modePanel = new QToolButton;
+    m_modePanel->setObjectName(QStringLiteral("ModePanel"));
+    m_modePanel->setProperty("helpContext", ModesHelpContext);
+    m_modePanel->setAutoRaise(true);
+    m_modePanel->setFocusPolicy(Qt::ClickFocus);
+    m_modePanel->setToolTip(QStringLiteral("Classic formulas or exact values: click to switch"));
+    ConnectCommand(m_modePanel, &QToolButton::clicked, &m_exactAction, &QAction::toggle);
+    ConnectCommand(&m_exactAction, &QAction::toggled, this, &TPDFStatusBar::ShowMode);
+    addPermanentWidget(m_modePanel);
+    ShowMode();
+    m_clock = new QLabel;
+    m_clock->setObjectName(QStringLiteral("Clock"));
+    m_clock->setMinimumWidth(144);
+    addPermanentWidget(m_clock);
+    setSizeGripEnabled(false);
+    ShowClock();
+    ShowLockKeys();
+    auto *clockTimer = new QTimer(this);
+    ConnectCommand(clockTimer, &QTimer::timeout, this, &TPDFStatusBar::ShowClock);
+    clockTimer->start(1000);
+    // The lock keys can change while another program has the keyboard: look often.
+    auto *keyTimer = new QTimer(this);
+    ConnectCommand(keyTimer, &QTimer::timeout, this, &TPDFStatusBar::ShowLockKeys);
+    keyTimer->start(250);
+}
+
+void TPDFStatusBar::ShowMode() {
+    m_modePanel->setText(m_exactAction.isChecked() ? QStringLiteral("Exact")
+                                                   : QStringLiteral("Classic"));
+}
+
+void TPDFStatusBar::ShowLockKeys() {
+    const TLockKey keys[] = {lkCapsLock, lkScrollLock, lkNumLock};
+    for (std::size_t i = 0; i < m_lockKeys.size(); ++i) {
+        const std::optional<bool> on = LockKeyState(keys[i]);
+        const QString state = !on   ? QStringLiteral("?")
+                              : *on ? QStringLiteral("On")
+                                    : QStringLiteral("Off");
+        m_lockKeys[i]->setText(m_lockKeys[i]->property("caption").toString() + QLatin1Char(' ') +
+                               state);
+    }
+}
+
+void TPDFStatusBar::ShowClock() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale;
+    m_clock->setText(locale.toString(now, QStringLiteral("ddd dd MMM yyyy ")) +
+                     locale.toString(now.time(), QLocale::ShortFormat));
+}
