@@ -15,7 +15,7 @@
 #include "VKMMessages.h"
 #include "VKMPlatform.h"
 #include "VKMProgramFolder.h"
-#include "VKMStatOptions.h"
+#include "VKMStatOptionsForm.h"
 #include "VKMTFView.h"
 
 #include <QAction>
@@ -583,7 +583,7 @@ void TPDFMainForm::UseDefaults(const QString &question, const TPreferences &defa
     RunCommand([&] {
         if (!ConfirmBox(question))
             return;
-        Preferences = defaults;
+        SetPreferences(defaults);
         ApplyPreferences();
     });
 }
@@ -592,11 +592,11 @@ void TPDFMainForm::ApplyPreferences() {
     const TPreferences &p = Preferences;
     ApplyHintState(p.HintState);
 
-    EditReadOnlyColour = p.ReadOnlyColour;
     for (TVKMEdit3 *field : {m_answer, m_a, m_b})
-        field->SetReadOnlyOnColour(p.ReadOnlyColour);
+        field->SetReadOnlyOnColour(StoredColour(p.ReadOnlyColour));
 
-    ShowPickListColours(m_pdfType, p.PickListColour, p.PickListSelColour, p.PickListSelBGColour);
+    ShowPickListColours(m_pdfType, p.PickListColour.Colour(), p.PickListSelColour.Colour(),
+                        p.PickListSelBGColour.Colour());
 
     for (QAction *action : m_toolBar->actions())
         if (auto *button = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(action)))
@@ -608,7 +608,7 @@ void TPDFMainForm::ApplyPreferences() {
     for (TVKMMathLabel *label : m_rangeLabels)
         captions.append(label);
     for (QWidget *caption : captions)
-        ShowCaptionColour(caption, p.HeadingColour);
+        ShowCaptionColour(caption, p.HeadingColour.Colour());
 }
 
 void TPDFMainForm::ApplyHintState(int hintState) {

@@ -69,7 +69,7 @@ private slots:
 
     void init() {
         OpenSettings()->clear();
-        Preferences = EnhancedDefaults;
+        SetPreferences(EnhancedDefaults);
     }
 
     void hugeDeviationCarriedToTrialsShowsZero() {
