@@ -81,6 +81,45 @@ private slots:
         QVERIFY(Preferences == ConservativeDefaults);
     }
 
+    // What each default button puts on the dialog, by the names the colour boxes show.
+    void defaultButtonsShowTheirSet_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("colours");
+        QTest::addColumn<QString>("tips");
+        QTest::addColumn<bool>("flat");
+        QTest::newRow("Default 1")
+            << "Def1Btn" << QStringList{"#B5BDCC", "Navy", "#C0DCC0", "Navy", "#A6CAF0"}
+            << "Use Balloons" << true;
+        QTest::newRow("Default 2")
+            << "Def2Btn"
+            << QStringList{"Button Face", "Navy", "Window", "Highlight Text", "Highlight"}
+            << "Use Standard" << false;
+    }
+    void defaultButtonsShowTheirSet() {
+        QFETCH(QString, button);
+        QFETCH(QStringList, colours);
+        QFETCH(QString, tips);
+        QFETCH(bool, flat);
+        // Start from the other set, so that every control has to change.
+        SetPreferences(button == "Def1Btn" ? ConservativeDefaults : EnhancedDefaults);
+        Run([&](TVKMStatOptionsForm &form) {
+            Click(form, qPrintable(button));
+            QStringList shown;
+            for (const char *box : {"ROCB", "HeadingCB", "ListCB", "SelCB", "SelBGCB"})
+                shown << Find<TVKMColourBox>(form, box)->currentText();
+            QCOMPARE(shown, colours);
+            QString tipShown;
+            for (QRadioButton *item :
+                 Find<QGroupBox>(form, "ToolTipRG")->findChildren<QRadioButton *>())
+                if (item->isChecked())
+                    tipShown = item->text();
+            QCOMPARE(tipShown, tips);
+            QCOMPARE(Find<TVKMCheckBox>(form, "FlatCB")->isChecked(), flat);
+            Click(form, "OKBtn");
+        });
+        QVERIFY(Preferences == (flat ? EnhancedDefaults : ConservativeDefaults));
+    }
+
     void defaultOneThenCancelChangesNothing() {
         SetPreferences(ConservativeDefaults);
         Run([](TVKMStatOptionsForm &form) {
