@@ -118,7 +118,7 @@ bool TPreferences::operator==(const TPreferences &Other) const {
 
 void SetPreferences(const TPreferences &Values) {
     CurrentPreferences = Values;
-    EditReadOnlyColour = StoredColour(Values.ReadOnlyColour);
+    SetEditReadOnlyColour(StoredColour(Values.ReadOnlyColour));
 }
 
 int ReadSettingsInteger(const QSettings &Settings, const QString &Name, int Default) {
