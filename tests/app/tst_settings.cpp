@@ -2,6 +2,7 @@
 // texts do.
 #include "VKMStatOptions.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -193,6 +194,37 @@ private slots:
         QCOMPARE(StoredNumber(Preferences, name), expected);
         // The other values keep what they had.
         QCOMPARE(Preferences.PickListColour, EnhancedDefaults.PickListColour);
+    }
+
+    // A stored colour is painted as itself or as the desktop's colour it names, and is stored
+    // again as it was read.
+    void storedColours_data() {
+        const QPalette palette = QApplication::palette();
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QColor>("painted");
+        QTest::addColumn<bool>("scheme");
+        QTest::newRow("plain, red in the low byte") << 0x00CCBDB5 << QColor(181, 189, 204) << false;
+        QTest::newRow("black") << 0 << QColor(0, 0, 0) << false;
+        QTest::newRow("white") << 0x00FFFFFF << QColor(255, 255, 255) << false;
+        QTest::newRow("button face")
+            << int(SystemColour(15)) << palette.color(QPalette::Button) << true;
+        QTest::newRow("window") << int(SystemColour(5)) << palette.color(QPalette::Base) << true;
+        QTest::newRow("grey text")
+            << int(SystemColour(17)) << palette.color(QPalette::Disabled, QPalette::Text) << true;
+        QTest::newRow("desktop, painted as the window")
+            << int(SystemColour(1)) << palette.color(QPalette::Window) << true;
+    }
+    void storedColours() {
+        QFETCH(int, stored);
+        QFETCH(QColor, painted);
+        QFETCH(bool, scheme);
+        const TColourChoice colour = ColourFromStored(stored);
+        QCOMPARE(colour.IsScheme(), scheme);
+        QCOMPARE(colour.Colour(), painted);
+        QCOMPARE(ToQColor(stored), painted);
+        QCOMPARE(StoredColour(colour), stored);
+        // A scheme colour is not the plain colour it happens to look like now.
+        QCOMPARE(colour == TColourChoice(painted), !scheme);
     }
 
     // The read-only colour reaches the typed edit fields created after the preferences change.
