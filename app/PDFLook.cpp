@@ -1,6 +1,5 @@
 #include "PDFLook.h"
 
-#include "VKMGlobals.h"
 #include "VKMStatOptions.h"
 
 std::optional<TTipStyle> TipStyleFor(int HintState) {
@@ -23,5 +22,4 @@ TPDFLook::TPDFLook(QObject *parent) : QObject(parent) {
 void TPDFLook::Apply(const TPreferences &Look) {
     if (const auto style = TipStyleFor(Look.HintState))
         m_hints.SetStyle(*style);
-    EditReadOnlyColour = Look.ReadOnlyColour;
 }

@@ -13,7 +13,7 @@
 #include "VKMHelp.h"
 #include "VKMMessages.h"
 #include "VKMProgramFolder.h"
-#include "VKMStatOptions.h"
+#include "VKMStatOptionsForm.h"
 #include "VKMTFView.h"
 
 #include <QAction>
@@ -169,7 +169,7 @@ void TPDFMainForm::UseDefaults(const QString &question, const TPreferences &defa
     RunCommand([&] {
         if (!ConfirmBox(question))
             return;
-        Preferences = defaults;
+        SetPreferences(defaults);
         ApplyPreferences();
     });
 }

@@ -8,6 +8,7 @@
 #include "VKMMathLabel.h"
 #include "VKMMessages.h"
 #include "VKMStatOptions.h"
+#include "VKMStatOptionsForm.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -323,10 +324,10 @@ void TPDFSheetView::AccuracyChange(int value) {
 
 void TPDFSheetView::ApplyLook(const TPreferences &Look) {
     for (TVKMEdit3 *field : {m_answer, m_a, m_b})
-        field->SetReadOnlyOnColour(Look.ReadOnlyColour);
+        field->SetReadOnlyOnColour(StoredColour(Look.ReadOnlyColour));
 
-    ShowPickListColours(m_pdfType, Look.PickListColour, Look.PickListSelColour,
-                        Look.PickListSelBGColour);
+    ShowPickListColours(m_pdfType, Look.PickListColour.Colour(), Look.PickListSelColour.Colour(),
+                        Look.PickListSelBGColour.Colour());
 
     QList<QWidget *> captions = {m_chooserHeading, m_accuracyHeading, m_meanLabel,   m_sigmaLabel,
                                  m_labelA,         m_labelB,          m_resultLabel, m_pLabel,
@@ -334,7 +335,7 @@ void TPDFSheetView::ApplyLook(const TPreferences &Look) {
     for (TVKMMathLabel *label : m_rangeLabels)
         captions.append(label);
     for (QWidget *caption : captions)
-        ShowCaptionColour(caption, Look.HeadingColour);
+        ShowCaptionColour(caption, Look.HeadingColour.Colour());
 }
 
 void TPDFSheetView::FitChooser() {

@@ -1,36 +1,32 @@
 #pragma once
-// The user's display preferences: seven process-wide values read at start, written at the end,
-// and the two built-in sets that can replace them at once.
+// The settings store: the user's display preferences (seven process-wide values read at start,
+// written at the end, and the two built-in sets that can replace them at once) and the calculation
+// mode kept beside them.
 //
 //   settings file  --LoadPreferences-->  Preferences  --ApplyPreferences (main window)-->  screen
 //   Preferences    --SavePreferences-->  settings file (group "ZEVIRA/Defaults", string values)
 //
-// The settings live in QSettings under organisation "VKM Consultancy", application "VKMStats",
-// group "ZEVIRA"; tests point QSettings at a test location with QStandardPaths' test mode.
-// The Preferences dialog (TVKMStatOptionsForm, run by ShowPreferences) edits them one by one.
+// One table in VKMStatOptions.cpp names each value: its key in group "Defaults", its member of
+// TPreferences and its value in either built-in set; loading, saving, both sets and the
+// comparison of two sets all go by it. Preferences changes only through this store's functions.
+// The Preferences dialog (VKMStatOptionsForm.h) edits a copy and hands it back with OK.
 
-#include "VKMGlobals.h"
+#include "VKMColours.h"
+#include "VKMSettingsFile.h"
 
-#include <QDialog>
 #include <QString>
-
-#include <memory>
-
-class QComboBox;
-class QSettings;
-class QWidget;
 
 // Tool-tip styles of HintState.
 enum THintState { hsNone = 0, hsStandard = 1, hsBalloon = 2 };
 
 struct TPreferences {
-    TColor ReadOnlyColour;
-    TColor HeadingColour;
-    TColor PickListColour;
-    TColor PickListSelColour;
-    TColor PickListSelBGColour;
-    int HintState; // a THintState; any other stored number is kept and changes nothing
-    bool FlatToolButtons;
+    TColourChoice ReadOnlyColour;
+    TColourChoice HeadingColour;
+    TColourChoice PickListColour;
+    TColourChoice PickListSelColour;
+    TColourChoice PickListSelBGColour;
+    int HintState{}; // a THintState; any other stored number is kept and changes nothing
+    bool FlatToolButtons{};
 
     bool operator==(const TPreferences &Other) const;
     bool operator!=(const TPreferences &Other) const { return !(*this == Other); }
@@ -41,15 +37,17 @@ extern const TPreferences EnhancedDefaults;
 extern const TPreferences ConservativeDefaults;
 
 // The current preferences of this run.
-extern TPreferences Preferences;
+extern const TPreferences &Preferences;
 
-// The program's settings, opened on group "ZEVIRA".
-std::unique_ptr<QSettings> OpenSettings();
+// Makes Values the current preferences. Typed edit fields created from now on take its read-only
+// colour.
+void SetPreferences(const TPreferences &Values);
 
 // Reads the seven values from group "Defaults", each keeping its current value when it is
 // missing or not a 32-bit integer ("0x" and "$" introduce hexadecimal).
 void LoadPreferences();
-// Writes the seven values into group "Defaults" as signed decimal texts ("0"/"1" for the flag).
+// Writes the seven values into group "Defaults" as signed decimal texts ("0"/"1" for the flag);
+// a colour as its stored form (VKMColours.h).
 void SavePreferences();
 
 // The calculation mode kept beside the preferences as "Defaults/Exact Values": "1" for exact
@@ -58,61 +56,6 @@ void SavePreferences();
 bool LoadExactValues();
 void SaveExactValues(bool Exact);
 
-// Shows the pick-list colours on the drop-down list of Box: its background, and the text and
-// background of the selected entry.
-void ShowPickListColours(QComboBox *Box, TColor List, TColor Selected, TColor SelectedBackground);
-// Gives a caption (label, group or check box) the text colour Colour.
-void ShowCaptionColour(QWidget *Caption, TColor Colour);
-
 // Reads Name from the current group of Settings as an integer; Default when it is missing or its
 // text is not an integer.
 int ReadSettingsInteger(const QSettings &Settings, const QString &Name, int Default);
-
-// The Preferences dialog: edits the seven values; they reach Preferences only with OK. The heading
-// colour alone is previewed live (on the dialog's own captions) while it is open.
-class QButtonGroup;
-class QGroupBox;
-class QPushButton;
-class TVKMCheckBox;
-class TVKMColourBox;
-class TVKMLabel;
-
-class TVKMStatOptionsForm : public QDialog {
-    Q_OBJECT
-
-public:
-    explicit TVKMStatOptionsForm(QWidget *parent = nullptr);
-
-    // The controls' values as a set of preferences.
-    TPreferences Edited() const;
-
-    void Def1BtnClick();
-    void Def2BtnClick();
-    void HelpBtnClick();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    void FormCreate();
-    void ShowSet(const TPreferences &values);
-    void HeadingCBChange();
-    void TestBoxEnter();
-    void ApplyHeadingColour();
-
-    TVKMColourBox *m_roCB = nullptr;
-    TVKMColourBox *m_headingCB = nullptr;
-    TVKMColourBox *m_listCB = nullptr;
-    TVKMColourBox *m_selCB = nullptr;
-    TVKMColourBox *m_selBGCB = nullptr;
-    QGroupBox *m_toolTipRG = nullptr;
-    QButtonGroup *m_toolTipGroup = nullptr;
-    TVKMCheckBox *m_flatCB = nullptr;
-    QComboBox *m_testBox = nullptr;
-    QList<TVKMLabel *> m_captions;
-};
-
-// Runs the dialog; with OK its values become the current preferences. Without OK only the heading
-// colour, previewed while the dialog was open, is put back.
-void ShowPreferences();

@@ -1,21 +1,21 @@
 #include "VKMColourBox.h"
 
-#include "VKMEdit.h"
-
 #include <QColorDialog>
 #include <QContextMenuEvent>
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace {
 
-constexpr TColor Rgb(int r, int g, int b) {
-    return TColor(r | (g << 8) | (b << 16));
+TColourChoice Rgb(int r, int g, int b) {
+    return QColor(r, g, b);
 }
 
-QIcon Swatch(TColor colour) {
+QIcon Swatch(const TColourChoice &colour) {
     QPixmap pixmap(24, 12);
-    pixmap.fill(TVKMEdit2::ToQColor(colour));
+    pixmap.fill(colour.Colour());
     QPainter painter(&pixmap);
     painter.setPen(Qt::black);
     painter.drawRect(0, 0, 23, 11);
@@ -42,31 +42,31 @@ const std::vector<TNamedColour> &ChooserColours() {
         {Rgb(255, 0, 255), QStringLiteral("Fuchsia")},
         {Rgb(0, 255, 255), QStringLiteral("Aqua")},
         {Rgb(255, 255, 255), QStringLiteral("White")},
-        {SystemColour(0), QStringLiteral("Scroll Bar")},
-        {SystemColour(1), QStringLiteral("Desktop")},
-        {SystemColour(2), QStringLiteral("Active Caption")},
-        {SystemColour(3), QStringLiteral("Inactive Caption")},
-        {SystemColour(4), QStringLiteral("Menu")},
-        {SystemColour(5), QStringLiteral("Window")},
-        {SystemColour(6), QStringLiteral("Window Frame")},
-        {SystemColour(7), QStringLiteral("Menu Text")},
-        {SystemColour(8), QStringLiteral("Window Text")},
-        {SystemColour(9), QStringLiteral("Caption Text")},
-        {SystemColour(10), QStringLiteral("Active Border")},
-        {SystemColour(11), QStringLiteral("Inactive Border")},
-        {SystemColour(12), QStringLiteral("Application Workspace")},
-        {SystemColour(13), QStringLiteral("Highlight")},
-        {SystemColour(14), QStringLiteral("Highlight Text")},
-        {SystemColour(15), QStringLiteral("Button Face")},
-        {SystemColour(16), QStringLiteral("Button Shadow")},
-        {SystemColour(17), QStringLiteral("Gray Text")},
-        {SystemColour(18), QStringLiteral("Button Text")},
-        {SystemColour(19), QStringLiteral("Inactive Caption Text")},
-        {SystemColour(20), QStringLiteral("Button Highlight")},
-        {SystemColour(21), QStringLiteral("3D Dark Shadow")},
-        {SystemColour(22), QStringLiteral("3D Light")},
-        {SystemColour(23), QStringLiteral("Info Text")},
-        {SystemColour(24), QStringLiteral("Info Background")},
+        {TColourChoice::Scheme(0), QStringLiteral("Scroll Bar")},
+        {TColourChoice::Scheme(1), QStringLiteral("Desktop")},
+        {TColourChoice::Scheme(2), QStringLiteral("Active Caption")},
+        {TColourChoice::Scheme(3), QStringLiteral("Inactive Caption")},
+        {TColourChoice::Scheme(4), QStringLiteral("Menu")},
+        {TColourChoice::Scheme(5), QStringLiteral("Window")},
+        {TColourChoice::Scheme(6), QStringLiteral("Window Frame")},
+        {TColourChoice::Scheme(7), QStringLiteral("Menu Text")},
+        {TColourChoice::Scheme(8), QStringLiteral("Window Text")},
+        {TColourChoice::Scheme(9), QStringLiteral("Caption Text")},
+        {TColourChoice::Scheme(10), QStringLiteral("Active Border")},
+        {TColourChoice::Scheme(11), QStringLiteral("Inactive Border")},
+        {TColourChoice::Scheme(12), QStringLiteral("Application Workspace")},
+        {TColourChoice::Scheme(13), QStringLiteral("Highlight")},
+        {TColourChoice::Scheme(14), QStringLiteral("Highlight Text")},
+        {TColourChoice::Scheme(15), QStringLiteral("Button Face")},
+        {TColourChoice::Scheme(16), QStringLiteral("Button Shadow")},
+        {TColourChoice::Scheme(17), QStringLiteral("Gray Text")},
+        {TColourChoice::Scheme(18), QStringLiteral("Button Text")},
+        {TColourChoice::Scheme(19), QStringLiteral("Inactive Caption Text")},
+        {TColourChoice::Scheme(20), QStringLiteral("Button Highlight")},
+        {TColourChoice::Scheme(21), QStringLiteral("3D Dark Shadow")},
+        {TColourChoice::Scheme(22), QStringLiteral("3D Light")},
+        {TColourChoice::Scheme(23), QStringLiteral("Info Text")},
+        {TColourChoice::Scheme(24), QStringLiteral("Info Background")},
     };
     return colours;
 }
@@ -78,7 +78,7 @@ TVKMColourBox::TVKMColourBox(QWidget *parent) : QComboBox(parent) {
     setCurrentIndex(0);
     m_shown = Colour();
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
-        const TColor now = Colour();
+        const TColourChoice now = Colour();
         if (now == m_shown)
             return;
         m_shown = now;
@@ -86,26 +86,28 @@ TVKMColourBox::TVKMColourBox(QWidget *parent) : QComboBox(parent) {
     });
 }
 
-void TVKMColourBox::AddEntry(TColor colour, const QString &name) {
-    addItem(Swatch(colour), name, QVariant::fromValue<qint32>(colour));
+void TVKMColourBox::AddEntry(const TColourChoice &colour, const QString &name) {
+    m_colours.push_back(colour);
+    addItem(Swatch(colour), name);
 }
 
-TColor TVKMColourBox::Colour() const {
-    return currentData().value<qint32>();
+TColourChoice TVKMColourBox::Colour() const {
+    const int index = currentIndex();
+    return index >= 0 ? m_colours[std::size_t(index)] : TColourChoice();
 }
 
-void TVKMColourBox::SetColour(TColor Value) {
-    int index = findData(QVariant::fromValue<qint32>(Value));
-    if (index < 0) {
+void TVKMColourBox::SetColour(const TColourChoice &Value) {
+    int index = int(std::find(m_colours.begin(), m_colours.end(), Value) - m_colours.begin());
+    if (index == count()) {
         // One extra entry holds whatever colour is not listed; a new one replaces it.
-        const QString name = TVKMEdit2::ToQColor(Value).name(QColor::HexRgb).toUpper();
+        const QString name = Value.Colour().name(QColor::HexRgb).toUpper();
         if (m_extra < 0) {
             AddEntry(Value, name);
             m_extra = count() - 1;
         } else {
+            m_colours[std::size_t(m_extra)] = Value;
             setItemIcon(m_extra, Swatch(Value));
             setItemText(m_extra, name);
-            setItemData(m_extra, QVariant::fromValue<qint32>(Value));
         }
         index = m_extra;
     }
@@ -123,7 +125,7 @@ QColor TVKMColourBox::PickColour(const QColor &initial) {
 
 void TVKMColourBox::contextMenuEvent(QContextMenuEvent *event) {
     event->accept();
-    const QColor chosen = PickColour(TVKMEdit2::ToQColor(Colour()));
+    const QColor chosen = PickColour(Colour().Colour());
     if (chosen.isValid())
-        SetColour(Rgb(chosen.red(), chosen.green(), chosen.blue()));
+        SetColour(chosen);
 }

@@ -1,17 +1,16 @@
 #pragma once
 // A drop-down colour chooser: the sixteen standard colours, the colours of the desktop scheme,
 // and one extra entry for any other colour it is given. A right click offers the full colour
-// dialog. Colours are colour values (TColor): 0x00BBGGRR, or 0x80000000 plus a system colour
-// number.
+// dialog.
 
-#include "VKMGlobals.h"
+#include "VKMColours.h"
 
 #include <QComboBox>
 
 #include <vector>
 
 struct TNamedColour {
-    TColor Colour;
+    TColourChoice Colour;
     QString Name;
 };
 
@@ -24,13 +23,13 @@ class TVKMColourBox : public QComboBox {
 public:
     explicit TVKMColourBox(QWidget *parent = nullptr);
 
-    TColor Colour() const;
+    TColourChoice Colour() const;
     // Selects Value, adding it as the extra entry when no listed entry has it. Setting the colour
     // already shown raises nothing.
-    void SetColour(TColor Value);
+    void SetColour(const TColourChoice &Value);
 
 signals:
-    void ColourChanged(TColor Colour);
+    void ColourChanged(const TColourChoice &Colour);
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -38,7 +37,9 @@ protected:
     virtual QColor PickColour(const QColor &initial);
 
 private:
-    void AddEntry(TColor colour, const QString &name);
+    void AddEntry(const TColourChoice &colour, const QString &name);
+    // The colour of each entry, in the order of the entries.
+    std::vector<TColourChoice> m_colours;
     int m_extra = -1; // index of the extra entry, if there is one
-    TColor m_shown = 0;
+    TColourChoice m_shown;
 };

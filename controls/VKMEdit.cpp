@@ -1,5 +1,6 @@
 #include "VKMEdit.h"
 
+#include "VKMColours.h"
 #include "VKMGuard.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <cstdint>
 #include <exception>
 
 namespace {
@@ -32,43 +32,6 @@ TEditErrorHandler &ErrorHandler() {
 TEditBeepHandler &BeepHandler() {
     static TEditBeepHandler handler = [] { QApplication::beep(); };
     return handler;
-}
-
-// The QPalette role of a Windows system colour number.
-QColor SystemColour(int Index, const QPalette &Palette) {
-    switch (Index) {
-    case 5: // COLOR_WINDOW
-        return Palette.color(QPalette::Active, QPalette::Base);
-    case 8: // COLOR_WINDOWTEXT
-        return Palette.color(QPalette::Active, QPalette::Text);
-    case 13: // COLOR_HIGHLIGHT
-        return Palette.color(QPalette::Active, QPalette::Highlight);
-    case 14: // COLOR_HIGHLIGHTTEXT
-        return Palette.color(QPalette::Active, QPalette::HighlightedText);
-    case 16: // COLOR_BTNSHADOW
-        return Palette.color(QPalette::Active, QPalette::Dark);
-    case 17: // COLOR_GRAYTEXT
-        return Palette.color(QPalette::Disabled, QPalette::Text);
-    case 18: // COLOR_BTNTEXT
-        return Palette.color(QPalette::Active, QPalette::ButtonText);
-    case 20: // COLOR_BTNHIGHLIGHT
-        return Palette.color(QPalette::Active, QPalette::Light);
-    case 21: // COLOR_3DDKSHADOW
-        return Palette.color(QPalette::Active, QPalette::Shadow);
-    case 22: // COLOR_3DLIGHT
-        return Palette.color(QPalette::Active, QPalette::Midlight);
-    case 23: // COLOR_INFOTEXT
-        return Palette.color(QPalette::Active, QPalette::ToolTipText);
-    case 24: // COLOR_INFOBK
-        return Palette.color(QPalette::Active, QPalette::ToolTipBase);
-    case 7: // COLOR_MENUTEXT
-    case 9: // COLOR_CAPTIONTEXT
-        return Palette.color(QPalette::Active, QPalette::WindowText);
-    case 15: // COLOR_BTNFACE
-        return Palette.color(QPalette::Active, QPalette::Button);
-    default: // scroll bar, desktop, captions, menus, borders, work space
-        return Palette.color(QPalette::Active, QPalette::Window);
-    }
 }
 
 } // namespace
@@ -95,13 +58,6 @@ TVKMEdit2::TVKMEdit2(TVKMEditModel::TLevel Level, QWidget *Parent)
 }
 
 TVKMEdit2::~TVKMEdit2() = default;
-
-QColor TVKMEdit2::ToQColor(TColor Colour) {
-    const auto value = static_cast<std::uint32_t>(Colour);
-    if (value & 0x80000000u)
-        return SystemColour(int(value & 0xFFu), QApplication::palette());
-    return QColor(int(value & 0xFFu), int((value >> 8) & 0xFFu), int((value >> 16) & 0xFFu));
-}
 
 void TVKMEdit2::SetEditType(TEditType Value) {
     if (m_model.SetKind(Value))

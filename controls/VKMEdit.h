@@ -62,10 +62,6 @@ public:
     TVKMEditModel &Model() { return m_model; }
     const TVKMEditModel &Model() const { return m_model; }
 
-    // A colour value as a QColor: a plain 0x00BBGGRR colour, or a colour of the desktop scheme
-    // (0x80000000 plus its number) taken from the application's palette.
-    static QColor ToQColor(TColor Colour);
-
 signals:
     // After the control's own focus handling.
     void OnEnter();

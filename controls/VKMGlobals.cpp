@@ -5,9 +5,10 @@
 
 QChar PadChar = QLatin1Char(' ');
 bool NegativeInBrackets = false;
-TColor EditReadOnlyColour = DefaultEditReadOnlyColour;
 
 namespace {
+
+TColor TheEditReadOnlyColour = DefaultEditReadOnlyColour;
 
 // The first character of a locale text, or Fallback when it has none.
 QChar FirstChar(const QString &Text, QChar Fallback) {
@@ -82,6 +83,12 @@ TFormatSettings &Settings() {
 }
 
 } // namespace
+
+const TColor &EditReadOnlyColour = TheEditReadOnlyColour;
+
+void SetEditReadOnlyColour(TColor Colour) {
+    TheEditReadOnlyColour = Colour;
+}
 
 TFormatSettings ReadLocaleFormatSettings(const QLocale &Locale) {
     TFormatSettings s;

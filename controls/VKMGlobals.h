@@ -75,10 +75,12 @@ void SetFormatSettings(const TFormatSettings &Settings);
 extern QChar PadChar;
 // Money texts show negative amounts in brackets. Initially false; the program never changes it.
 extern bool NegativeInBrackets;
-// The read-only colour every newly created typed edit takes. Initially 0xCCBDB5 (red 181,
-// green 189, blue 204); overwritten whenever the preferences are applied.
-extern TColor EditReadOnlyColour;
+// The read-only colour every newly created typed edit takes, in the stored form of VKMColours.h.
+// Initially 0xCCBDB5 (red 181, green 189, blue 204); set only through SetEditReadOnlyColour,
+// which the settings store calls whenever the preferences change.
+extern const TColor &EditReadOnlyColour;
 constexpr TColor DefaultEditReadOnlyColour = 0xCCBDB5;
+void SetEditReadOnlyColour(TColor Colour);
 
 // The errors that the format layer and the controls let reach the caller. Their texts are those
 // the program shows in its error box.

@@ -1,6 +1,7 @@
 #include "StatList.h"
 
 #include "StatPrint.h"
+#include "VKMColours.h"
 #include "VKMConvert.h"
 #include "VKMEdit.h"
 #include "VKMMessages.h"
@@ -141,8 +142,8 @@ TStatListForm::TStatListForm(TReportSystem &RepSys, QWidget *Parent)
     LB->setWordWrap(false);
     LB->setShowGrid(true);
     LB->setGridStyle(Qt::SolidLine);
-    LB->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }")
-                          .arg(TVKMEdit2::ToQColor(clGrayText).name()));
+    LB->setStyleSheet(
+        QStringLiteral("QTableView { gridline-color: %1; }").arg(ToQColor(clGrayText).name()));
     LB->verticalHeader()->hide();
     LB->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     LB->verticalHeader()->setDefaultSectionSize(QFontMetrics(small).height() + 4);
@@ -188,7 +189,7 @@ TStatListForm::TStatListForm(TReportSystem &RepSys, QWidget *Parent)
 void TStatListForm::SetTable(TListKind Kind, int N, const QStringList &Rows) {
     setWindowTitle(ListCaption(Kind, N));
     QPalette palette = LB->palette();
-    palette.setColor(QPalette::Base, TVKMEdit2::ToQColor(EditReadOnlyColour));
+    palette.setColor(QPalette::Base, ToQColor(EditReadOnlyColour));
     LB->setPalette(palette);
     m_model.SetRows(Rows);
     ListKind = Kind;

@@ -8,9 +8,9 @@ double TopMargin = 0.5;
 double BottomMargin = 0.5;
 double SideMargins = 1.0;
 
-QString OwnerName;
-
 namespace {
+
+QString TheOwnerName;
 
 const QString ReportFace = QStringLiteral("Arial");
 constexpr int MaxTitle = 255;
@@ -40,8 +40,14 @@ void PrintList(TReportCanvas &Report, const QStringList &List, const QString &Ti
 
 } // namespace
 
+const QString &OwnerName = TheOwnerName;
+
+void SetOwnerName(const QString &Name) {
+    TheOwnerName = Name;
+}
+
 void LoadOwnerName() {
-    OwnerName = RegisteredOwner();
+    SetOwnerName(RegisteredOwner());
 }
 
 void RunReport(TReportSystem &RepSys, const QString &Title, TReportPrintEvent OnPrint) {

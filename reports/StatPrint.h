@@ -18,9 +18,11 @@ extern double TopMargin;
 extern double BottomMargin;
 extern double SideMargins;
 
-// The name in the centred footer, "Printed by " followed by it; set once at start (LoadOwnerName).
-extern QString OwnerName;
-// Reads OwnerName from the platform: the full name of the user's account, or the login name when
+// The name in the centred footer, "Printed by " followed by it; set once at start (LoadOwnerName),
+// and only through SetOwnerName.
+extern const QString &OwnerName;
+void SetOwnerName(const QString &Name);
+// Sets OwnerName from the platform: the full name of the user's account, or the login name when
 // the account has none.
 void LoadOwnerName();
 

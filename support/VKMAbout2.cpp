@@ -3,6 +3,7 @@
 #include "VKMLabel.h"
 #include "VKMMessages.h"
 #include "VKMPlatform.h"
+#include "VKMSettingsFile.h"
 #include "VKMURL.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -110,15 +110,14 @@ QStringList StatsLines(const TSystemFacts &Facts) {
 }
 
 TMakerAddresses MakerAddresses() {
-    QSettings settings(QStringLiteral("VKM Consultancy"), QStringLiteral("VKMStats"));
-    settings.beginGroup(QStringLiteral("ZEVIRA"));
+    const auto settings = OpenSettings();
     return {
         settings
-            .value(QStringLiteral("Maker EMail"), QStringLiteral("info@vkm-consultancy.example"))
+            ->value(QStringLiteral("Maker EMail"), QStringLiteral("info@vkm-consultancy.example"))
             .toString(),
         settings
-            .value(QStringLiteral("Maker Web Site"),
-                   QStringLiteral("https://www.vkm-consultancy.example/"))
+            ->value(QStringLiteral("Maker Web Site"),
+                    QStringLiteral("https://www.vkm-consultancy.example/"))
             .toString()};
 }
 

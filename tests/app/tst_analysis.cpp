@@ -70,7 +70,7 @@ private slots:
 
     void init() {
         OpenSettings()->clear();
-        Preferences = EnhancedDefaults;
+        SetPreferences(EnhancedDefaults);
     }
 
     void hugeDeviationCarriedToTrialsShowsZero() {

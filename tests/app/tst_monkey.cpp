@@ -107,7 +107,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         SetEditErrorHandler(ErrorBoxLater);
         OpenSettings()->clear();
-        Preferences = EnhancedDefaults;
+        SetPreferences(EnhancedDefaults);
     }
 
     void randomSteps() {

@@ -75,7 +75,7 @@ private slots:
     // Every window starts from no stored settings.
     void init() {
         OpenSettings()->clear();
-        Preferences = EnhancedDefaults;
+        SetPreferences(EnhancedDefaults);
     }
     void cleanup() {
         HideTips();
@@ -307,7 +307,9 @@ private slots:
         QFETCH(bool, standard);
         QFETCH(bool, balloon);
         // Start from the other style, so that the dialog's choice is what shows.
-        Preferences.HintState = item == hsBalloon ? hsStandard : hsBalloon;
+        TPreferences start = Preferences;
+        start.HintState = item == hsBalloon ? hsStandard : hsBalloon;
+        SetPreferences(start);
         TPDFMainForm form(m_dataLite, m_data);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -7,7 +7,7 @@
 #include "VKMEdit.h"
 #include "VKMHelp.h"
 #include "VKMLabel.h"
-#include "VKMStatOptions.h"
+#include "VKMStatOptionsForm.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -70,7 +70,7 @@ private slots:
     // Every window starts from no stored settings.
     void init() {
         OpenSettings()->clear();
-        Preferences = EnhancedDefaults;
+        SetPreferences(EnhancedDefaults);
     }
     void cleanup() { HideTips(); }
 
@@ -257,7 +257,9 @@ private slots:
         TPDFMainForm form(m_dataLite, m_data);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        Preferences.HintState = hintState;
+        TPreferences tips = Preferences;
+        tips.HintState = hintState;
+        SetPreferences(tips);
         form.ApplyPreferences();
         auto *calc = Find<QWidget>(form, "CalcBtn");
         calc->setFocus();

@@ -53,7 +53,7 @@ private slots:
     // Every window starts from no stored settings.
     void init() {
         OpenSettings()->clear();
-        Preferences = EnhancedDefaults;
+        SetPreferences(EnhancedDefaults);
     }
 
     void toolbarLayoutSurvivesARestart() {

@@ -90,7 +90,7 @@ class TestPDFPrint : public QObject {
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
-        OwnerName = QStringLiteral("Ada Lovelace");
+        SetOwnerName(QStringLiteral("Ada Lovelace"));
     }
 
     void bodyLines_data() {

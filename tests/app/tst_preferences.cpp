@@ -1,7 +1,7 @@
 // The Preferences dialog: what reaches the settings with OK, Cancel and the default buttons.
 #include "VKMCBox.h"
 #include "VKMColourBox.h"
-#include "VKMStatOptions.h"
+#include "VKMStatOptionsForm.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -58,16 +58,16 @@ private:
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { Preferences = EnhancedDefaults; }
+    void init() { SetPreferences(EnhancedDefaults); }
 
     void okStoresTheControls() {
         Run([](TVKMStatOptionsForm &form) {
-            Find<TVKMColourBox>(form, "ROCB")->SetColour(0x0000FF);
+            Find<TVKMColourBox>(form, "ROCB")->SetColour(QColor(255, 0, 0));
             Find<QGroupBox>(form, "ToolTipRG")->findChildren<QRadioButton *>().at(0)->click();
             Find<TVKMCheckBox>(form, "FlatCB")->setChecked(false);
             Click(form, "OKBtn");
         });
-        QCOMPARE(Preferences.ReadOnlyColour, TColor(0x0000FF));
+        QCOMPARE(Preferences.ReadOnlyColour, TColourChoice(QColor(255, 0, 0)));
         QCOMPARE(Preferences.HintState, int(hsNone));
         QCOMPARE(Preferences.FlatToolButtons, false);
         QCOMPARE(Preferences.PickListColour, EnhancedDefaults.PickListColour);
@@ -81,8 +81,47 @@ private slots:
         QVERIFY(Preferences == ConservativeDefaults);
     }
 
+    // What each default button puts on the dialog, by the names the colour boxes show.
+    void defaultButtonsShowTheirSet_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("colours");
+        QTest::addColumn<QString>("tips");
+        QTest::addColumn<bool>("flat");
+        QTest::newRow("Default 1")
+            << "Def1Btn" << QStringList{"#B5BDCC", "Navy", "#C0DCC0", "Navy", "#A6CAF0"}
+            << "Use Balloons" << true;
+        QTest::newRow("Default 2")
+            << "Def2Btn"
+            << QStringList{"Button Face", "Navy", "Window", "Highlight Text", "Highlight"}
+            << "Use Standard" << false;
+    }
+    void defaultButtonsShowTheirSet() {
+        QFETCH(QString, button);
+        QFETCH(QStringList, colours);
+        QFETCH(QString, tips);
+        QFETCH(bool, flat);
+        // Start from the other set, so that every control has to change.
+        SetPreferences(button == "Def1Btn" ? ConservativeDefaults : EnhancedDefaults);
+        Run([&](TVKMStatOptionsForm &form) {
+            Click(form, qPrintable(button));
+            QStringList shown;
+            for (const char *box : {"ROCB", "HeadingCB", "ListCB", "SelCB", "SelBGCB"})
+                shown << Find<TVKMColourBox>(form, box)->currentText();
+            QCOMPARE(shown, colours);
+            QString tipShown;
+            for (QRadioButton *item :
+                 Find<QGroupBox>(form, "ToolTipRG")->findChildren<QRadioButton *>())
+                if (item->isChecked())
+                    tipShown = item->text();
+            QCOMPARE(tipShown, tips);
+            QCOMPARE(Find<TVKMCheckBox>(form, "FlatCB")->isChecked(), flat);
+            Click(form, "OKBtn");
+        });
+        QVERIFY(Preferences == (flat ? EnhancedDefaults : ConservativeDefaults));
+    }
+
     void defaultOneThenCancelChangesNothing() {
-        Preferences = ConservativeDefaults;
+        SetPreferences(ConservativeDefaults);
         Run([](TVKMStatOptionsForm &form) {
             Click(form, "Def1Btn");
             Click(form, "CancelBtn");
@@ -92,9 +131,9 @@ private slots:
 
     void headingColourIsPreviewedAndPutBackOnCancel() {
         Run([](TVKMStatOptionsForm &form) {
-            Find<TVKMColourBox>(form, "HeadingCB")->SetColour(0x0000FF);
-            // Live on the dialog while it is open.
-            QCOMPARE(Preferences.HeadingColour, TColor(0x0000FF));
+            Find<TVKMColourBox>(form, "HeadingCB")->SetColour(QColor(255, 0, 0));
+            // Live on the dialog while it is open, and nowhere else before OK.
+            QVERIFY(Preferences == EnhancedDefaults);
             QCOMPARE(Find<TVKMCheckBox>(form, "FlatCB")->palette().color(QPalette::WindowText),
                      QColor(255, 0, 0));
             // The tool-tip group's caption is a heading, its items are not.
@@ -109,7 +148,9 @@ private slots:
     }
 
     void unknownTipStyleIsKeptByOk() {
-        Preferences.HintState = 7;
+        TPreferences unknownTips = EnhancedDefaults;
+        unknownTips.HintState = 7;
+        SetPreferences(unknownTips);
         Run([](TVKMStatOptionsForm &form) {
             auto *group = Find<QGroupBox>(form, "ToolTipRG");
             for (auto *item : group->findChildren<QRadioButton *>())
@@ -125,7 +166,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             auto *testBox = Find<QComboBox>(form, "TestBox");
             const QColor before = testBox->view()->palette().color(QPalette::Base);
-            Find<TVKMColourBox>(form, "ListCB")->SetColour(0x00FFFF);
+            Find<TVKMColourBox>(form, "ListCB")->SetColour(QColor(255, 255, 0));
             QCOMPARE(testBox->view()->palette().color(QPalette::Base), before);
             testBox->setFocus();
             QTRY_COMPARE(testBox->view()->palette().color(QPalette::Base), QColor(255, 255, 0));
@@ -136,27 +177,28 @@ private slots:
     void colourOutsideTheListsBecomesTheExtraEntry() {
         TScriptedColourBox box;
         const int listed = box.count();
-        box.SetColour(SystemColour(15));
+        box.SetColour(TColourChoice::Scheme(15));
         QCOMPARE(box.count(), listed);
-        QCOMPARE(box.Colour(), SystemColour(15));
+        QCOMPARE(box.Colour(), TColourChoice::Scheme(15));
+        QCOMPARE(box.currentText(), QStringLiteral("Button Face"));
         box.answer = QColor(1, 2, 3);
         QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(2, 2),
                                      box.mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(&box, &rightClick);
-        QCOMPARE(box.Colour(), TColor(0x030201));
+        QCOMPARE(box.Colour(), TColourChoice(QColor(1, 2, 3)));
         QCOMPARE(box.count(), listed + 1);
         // A second free colour replaces the extra entry instead of piling up.
-        box.SetColour(0x040506);
+        box.SetColour(QColor(6, 5, 4));
         QCOMPARE(box.count(), listed + 1);
-        QCOMPARE(box.Colour(), TColor(0x040506));
+        QCOMPARE(box.Colour(), TColourChoice(QColor(6, 5, 4)));
     }
 
     void changeSignalOnlyForARealChange() {
         TVKMColourBox box;
         int changes = 0;
         connect(&box, &TVKMColourBox::ColourChanged, &box, [&changes] { ++changes; });
-        box.SetColour(0x000080);
-        box.SetColour(0x000080);
+        box.SetColour(QColor(128, 0, 0));
+        box.SetColour(QColor(128, 0, 0));
         QCOMPARE(changes, 1);
     }
 };

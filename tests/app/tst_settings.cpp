@@ -2,10 +2,47 @@
 // texts do.
 #include "VKMStatOptions.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+
+namespace {
+
+// The keys of group "Defaults" with the texts the enhanced set stores.
+const QStringList Names = {"Read Only Colour",
+                           "Heading Colour",
+                           "Pick List Colour",
+                           "Pick List Selection Colour",
+                           "Pick List Selection BG Colour",
+                           "Hint State",
+                           "Flat Tool Buttons"};
+const QStringList EnhancedTexts = {"13417909", "8388608", "12639424", "8388608",
+                                   "15780518", "2",       "1"};
+
+// The preference stored under Name, as its stored number.
+int StoredNumber(const TPreferences &Values, const QString &Name) {
+    if (Name == "Read Only Colour")
+        return StoredColour(Values.ReadOnlyColour);
+    if (Name == "Heading Colour")
+        return StoredColour(Values.HeadingColour);
+    if (Name == "Pick List Colour")
+        return StoredColour(Values.PickListColour);
+    if (Name == "Pick List Selection Colour")
+        return StoredColour(Values.PickListSelColour);
+    if (Name == "Pick List Selection BG Colour")
+        return StoredColour(Values.PickListSelBGColour);
+    if (Name == "Hint State")
+        return Values.HintState;
+    if (Name == "Flat Tool Buttons")
+        return Values.FlatToolButtons ? 1 : 0;
+    qFatal("no preference %s", qPrintable(Name));
+}
+
+} // namespace
 
 class TestSettings : public QObject {
     Q_OBJECT
@@ -23,6 +60,12 @@ private:
     static QString Stored(const QString &name) {
         return OpenSettings()->value(QStringLiteral("Defaults/") + name).toString();
     }
+    static QStringList StoredTexts() {
+        QStringList texts;
+        for (const QString &name : Names)
+            texts << Stored(name);
+        return texts;
+    }
     static QString FileName() { return OpenSettings()->fileName(); }
 
 private slots:
@@ -30,48 +73,99 @@ private slots:
 
     void init() {
         Clear();
-        Preferences = EnhancedDefaults;
+        SetPreferences(EnhancedDefaults);
     }
 
     void firstStartHasTheEnhancedSetAndSavesIt() {
         LoadPreferences();
         QVERIFY(Preferences == EnhancedDefaults);
         SavePreferences();
-        const QStringList expected = {"13417909", "8388608", "12639424", "8388608",
-                                      "15780518", "2",       "1"};
-        const QStringList names = {"Read Only Colour",
-                                   "Heading Colour",
-                                   "Pick List Colour",
-                                   "Pick List Selection Colour",
-                                   "Pick List Selection BG Colour",
-                                   "Hint State",
-                                   "Flat Tool Buttons"};
-        for (int i = 0; i < names.size(); ++i)
-            QCOMPARE(Stored(names[i]), expected[i]);
+        QCOMPARE(StoredTexts(), EnhancedTexts);
+        // Nothing else lands in the group.
+        const auto settings = OpenSettings();
+        settings->beginGroup("Defaults");
+        QStringList keys = settings->childKeys();
+        QStringList expected = Names;
+        keys.sort();
+        expected.sort();
+        QCOMPARE(keys, expected);
         // Stored as strings, not as numbers of the file format.
-        QCOMPARE(OpenSettings()->value("Defaults/Hint State").typeId(), QMetaType::QString);
+        QCOMPARE(settings->value("Hint State").typeId(), QMetaType::QString);
     }
 
     void conservativeSetRoundTrips() {
-        Preferences = ConservativeDefaults;
+        SetPreferences(ConservativeDefaults);
         SavePreferences();
-        QCOMPARE(Stored("Read Only Colour"), QString("-2147483633"));
-        QCOMPARE(Stored("Pick List Colour"), QString("-2147483643"));
-        QCOMPARE(Stored("Pick List Selection Colour"), QString("-2147483634"));
-        QCOMPARE(Stored("Pick List Selection BG Colour"), QString("-2147483635"));
-        QCOMPARE(Stored("Hint State"), QString("1"));
-        QCOMPARE(Stored("Flat Tool Buttons"), QString("0"));
-        QCOMPARE(Stored("Heading Colour"), QString("8388608"));
-        Preferences = EnhancedDefaults;
+        QCOMPARE(StoredTexts(), QStringList({"-2147483633", "8388608", "-2147483643", "-2147483634",
+                                             "-2147483635", "1", "0"}));
+        SetPreferences(EnhancedDefaults);
         LoadPreferences();
         QVERIFY(Preferences == ConservativeDefaults);
+    }
+
+    // Each value on its own: read from the file into the preferences, written back as it was
+    // read, and read again, while every other value keeps its own.
+    void everySettingRoundTrips_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number");
+        QTest::newRow("read-only colour") << Names[0] << "255" << 255;
+        QTest::newRow("heading colour") << Names[1] << "-2147483640" << int(SystemColour(8));
+        QTest::newRow("list colour") << Names[2] << "0" << 0;
+        QTest::newRow("selection colour") << Names[3] << "16777215" << 0xFFFFFF;
+        QTest::newRow("selection background") << Names[4] << "-2147483624" << int(SystemColour(24));
+        QTest::newRow("no tips") << Names[5] << "0" << 0;
+        QTest::newRow("unknown tip style") << Names[5] << "9" << 9;
+        QTest::newRow("raised buttons") << Names[6] << "0" << 0;
+    }
+    void everySettingRoundTrips() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(int, number);
+        const int index = Names.indexOf(name);
+        QVERIFY(StoredNumber(EnhancedDefaults, name) != number);
+        Store(name, text);
+        LoadPreferences();
+        QCOMPARE(StoredNumber(Preferences, name), number);
+        const TPreferences loaded = Preferences;
+        QVERIFY(loaded != EnhancedDefaults);
+
+        Clear();
+        SavePreferences();
+        QStringList expected = EnhancedTexts;
+        expected[index] = text;
+        QCOMPARE(StoredTexts(), expected);
+
+        SetPreferences(EnhancedDefaults);
+        LoadPreferences();
+        QVERIFY(Preferences == loaded);
+    }
+
+    // A text that is not a number leaves the value it would replace, whichever set that is from.
+    void badTextKeepsTheValue_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("word") << "red";
+        QTest::newRow("trailing letters") << "12abc";
+        QTest::newRow("bare 0x") << "0x";
+        QTest::newRow("empty") << "";
+        QTest::newRow("out of range") << "2147483648";
+        QTest::newRow("fraction") << "1.5";
+    }
+    void badTextKeepsTheValue() {
+        QFETCH(QString, text);
+        for (const QString &name : Names)
+            Store(name, text);
+        for (const TPreferences &start : {EnhancedDefaults, ConservativeDefaults}) {
+            SetPreferences(start);
+            LoadPreferences();
+            QVERIFY(Preferences == start);
+        }
     }
 
     void storedTexts_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("expected");
-        const int current = EnhancedDefaults.ReadOnlyColour;
         QTest::newRow("0x hex") << "Read Only Colour"
                                 << "0xFF" << 255;
         QTest::newRow("0X hex") << "Read Only Colour"
@@ -84,24 +178,12 @@ private slots:
                               << "0" << 0;
         QTest::newRow("signed zero") << "Read Only Colour"
                                      << "-0" << 0;
-        QTest::newRow("word") << "Read Only Colour"
-                              << "red" << current;
-        QTest::newRow("trailing letters") << "Read Only Colour"
-                                          << "12abc" << current;
-        QTest::newRow("bare 0x") << "Read Only Colour"
-                                 << "0x" << current;
-        QTest::newRow("empty") << "Read Only Colour"
-                               << "" << current;
-        QTest::newRow("out of range") << "Read Only Colour"
-                                      << "2147483648" << current;
         QTest::newRow("hint outside 0..2 kept") << "Hint State"
                                                 << "7" << 7;
         QTest::newRow("flag 5 is true") << "Flat Tool Buttons"
                                         << "5" << 1;
         QTest::newRow("flag 0 is false") << "Flat Tool Buttons"
                                          << "0" << 0;
-        QTest::newRow("flag empty keeps") << "Flat Tool Buttons"
-                                          << "" << 1;
     }
     void storedTexts() {
         QFETCH(QString, name);
@@ -109,12 +191,73 @@ private slots:
         QFETCH(int, expected);
         Store(name, text);
         LoadPreferences();
-        const int actual = name == "Hint State"          ? Preferences.HintState
-                           : name == "Flat Tool Buttons" ? int(Preferences.FlatToolButtons)
-                                                         : Preferences.ReadOnlyColour;
-        QCOMPARE(actual, expected);
+        QCOMPARE(StoredNumber(Preferences, name), expected);
         // The other values keep what they had.
         QCOMPARE(Preferences.PickListColour, EnhancedDefaults.PickListColour);
+    }
+
+    // A stored colour is painted as itself or as the desktop's colour it names, and is stored
+    // again as it was read.
+    void storedColours_data() {
+        const QPalette palette = QApplication::palette();
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QColor>("painted");
+        QTest::addColumn<bool>("scheme");
+        QTest::newRow("plain, red in the low byte") << 0x00CCBDB5 << QColor(181, 189, 204) << false;
+        QTest::newRow("black") << 0 << QColor(0, 0, 0) << false;
+        QTest::newRow("white") << 0x00FFFFFF << QColor(255, 255, 255) << false;
+        QTest::newRow("button face")
+            << int(SystemColour(15)) << palette.color(QPalette::Button) << true;
+        QTest::newRow("window") << int(SystemColour(5)) << palette.color(QPalette::Base) << true;
+        QTest::newRow("grey text")
+            << int(SystemColour(17)) << palette.color(QPalette::Disabled, QPalette::Text) << true;
+        QTest::newRow("desktop, painted as the window")
+            << int(SystemColour(1)) << palette.color(QPalette::Window) << true;
+    }
+    void storedColours() {
+        QFETCH(int, stored);
+        QFETCH(QColor, painted);
+        QFETCH(bool, scheme);
+        const TColourChoice colour = ColourFromStored(stored);
+        QCOMPARE(colour.IsScheme(), scheme);
+        QCOMPARE(colour.Colour(), painted);
+        QCOMPARE(ToQColor(stored), painted);
+        QCOMPARE(StoredColour(colour), stored);
+        // A scheme colour is not the plain colour it happens to look like now.
+        QCOMPARE(colour == TColourChoice(painted), !scheme);
+    }
+
+    // The read-only colour reaches the typed edit fields created after the preferences change.
+    void readOnlyColourReachesNewEditFields() {
+        SetPreferences(ConservativeDefaults);
+        QCOMPARE(EditReadOnlyColour, SystemColour(15));
+        SetPreferences(EnhancedDefaults);
+        QCOMPARE(EditReadOnlyColour, DefaultEditReadOnlyColour);
+        Store("Read Only Colour", "255");
+        LoadPreferences();
+        QCOMPARE(EditReadOnlyColour, TColor(255));
+    }
+
+    void exactValuesFlag_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("exact");
+        QTest::newRow("one") << "1" << true;
+        QTest::newRow("zero") << "0" << false;
+        QTest::newRow("other number") << "5" << false;
+        QTest::newRow("word") << "yes" << false;
+    }
+    void exactValuesFlag() {
+        QFETCH(QString, text);
+        QFETCH(bool, exact);
+        QCOMPARE(LoadExactValues(), false);
+        Store("Exact Values", text);
+        QCOMPARE(LoadExactValues(), exact);
+        SaveExactValues(!exact);
+        QCOMPARE(Stored("Exact Values"), QString(exact ? "0" : "1"));
+        // The mode is not a preference: the default sets do not touch it.
+        SetPreferences(ConservativeDefaults);
+        SavePreferences();
+        QCOMPARE(LoadExactValues(), !exact);
     }
 
     void garbageFileDoesNotStopStartOrLoseOtherValues() {
@@ -126,25 +269,30 @@ private slots:
         }
         LoadPreferences();
         QVERIFY(Preferences == EnhancedDefaults);
-        Preferences.HintState = 0;
+        TPreferences noTips = EnhancedDefaults;
+        noTips.HintState = hsNone;
+        SetPreferences(noTips);
         SavePreferences();
-        Preferences = EnhancedDefaults;
+        QCOMPARE(Stored("Hint State"), QString("0"));
+        SetPreferences(EnhancedDefaults);
         LoadPreferences();
-        const auto settings = OpenSettings();
-        QCOMPARE(settings->value("Other").toString(), QString("kept"));
+        QCOMPARE(Preferences.HintState, int(hsNone));
+        QCOMPARE(OpenSettings()->value("Other").toString(), QString("kept"));
     }
 
+    // A settings file that cannot be written (here a folder in its place, which not even the
+    // superuser can write as a file) loses the values but nothing else: saving goes by quietly
+    // and the preferences in use stay as they are.
     void unwritableFileIsSurvived() {
-        SavePreferences();
         const QString file = FileName();
-        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
-        Preferences = ConservativeDefaults;
-        SavePreferences(); // nothing reaches the file, nothing breaks
-        Preferences = EnhancedDefaults;
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(file));
+        SetPreferences(ConservativeDefaults);
+        SavePreferences();
+        QVERIFY(QFileInfo(file).isDir());
         LoadPreferences();
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        // Root can write anyway; either way the program went on.
-        QVERIFY(Preferences == EnhancedDefaults || Preferences == ConservativeDefaults);
+        QVERIFY(Preferences == ConservativeDefaults);
+        QVERIFY(QDir(file).removeRecursively());
     }
 };
 

@@ -2,6 +2,7 @@
 // and loss, paste, the read-only colours and the error that escapes focus loss.
 
 #include "FormatTestLocales.h"
+#include "VKMColours.h"
 #include "VKMEdit.h"
 
 #include <QApplication>
@@ -262,7 +263,7 @@ private slots:
         e->SetReadOnly(true);
         QVERIFY(e->isReadOnly());
         QCOMPARE(e->palette().color(QPalette::Base), QColor(181, 189, 204));
-        QCOMPARE(TVKMEdit2::ToQColor(0xCCBDB5), QColor(181, 189, 204));
+        QCOMPARE(ToQColor(0xCCBDB5), QColor(181, 189, 204));
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         e->setFocus();
         QTest::keyClicks(e, QStringLiteral("12"));

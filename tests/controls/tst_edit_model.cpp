@@ -64,7 +64,7 @@ private slots:
     void init() {
         SetFormatSettings(FormatTestLocales::Us());
         EnterMovesFocus = true;
-        EditReadOnlyColour = DefaultEditReadOnlyColour;
+        SetEditReadOnlyColour(DefaultEditReadOnlyColour);
     }
 
     void initialValues() {
@@ -96,7 +96,7 @@ private slots:
     }
 
     void newEditsTakeTheSharedReadOnlyColour() {
-        EditReadOnlyColour = 0x123456;
+        SetEditReadOnlyColour(0x123456);
         Edit3 e;
         QCOMPARE(e.model.ReadOnlyOnColour(), TColor(0x123456));
     }

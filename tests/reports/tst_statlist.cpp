@@ -59,11 +59,11 @@ private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         SetFormatSettings(TFormatSettings());
-        OwnerName = QStringLiteral("Ada Lovelace");
+        SetOwnerName(QStringLiteral("Ada Lovelace"));
     }
     void cleanup() {
         SetFormatSettings(TFormatSettings());
-        EditReadOnlyColour = DefaultEditReadOnlyColour;
+        SetEditReadOnlyColour(DefaultEditReadOnlyColour);
     }
 
     void rows_data() {
@@ -203,7 +203,7 @@ private slots:
     }
 
     void windowShowsTheTable() {
-        EditReadOnlyColour = 0x00336699; // red 0x99, green 0x66, blue 0x33
+        SetEditReadOnlyColour(0x00336699); // red 0x99, green 0x66, blue 0x33
         TFakePrinter printer;
         TReportSystem repSys(printer);
         TStatListForm form(repSys);

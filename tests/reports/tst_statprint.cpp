@@ -56,7 +56,7 @@ class TStatPrintTest : public QObject {
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
-        OwnerName = QStringLiteral("Ada Lovelace");
+        SetOwnerName(QStringLiteral("Ada Lovelace"));
     }
 
     void marginsComeFromTheUnprintableBorders_data() {
@@ -132,10 +132,10 @@ private slots:
 
     void emptyOwnerNameLeavesPrintedByAlone() {
         const QString saved = OwnerName;
-        OwnerName.clear();
+        SetOwnerName(QString());
         const TReport report =
             Draw(Letter, [](TReportCanvas &canvas) { PrintPageFrame(canvas, QString()); });
-        OwnerName = saved;
+        SetOwnerName(saved);
         QVERIFY(TextsOf(report, 1).contains(QStringLiteral("Printed by ")));
     }
 
@@ -165,7 +165,7 @@ private slots:
         LoadOwnerName();
         QCOMPARE(OwnerName, RegisteredOwner());
         QVERIFY(!OwnerName.isEmpty());
-        OwnerName = saved;
+        SetOwnerName(saved);
     }
 
     void listWithoutRowsHasFrameAndHeadings_data() {
