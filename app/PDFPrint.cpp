@@ -1,16 +1,14 @@
 #include "PDFPrint.h"
 
 #include "StatPrint.h"
+#include "VKMSymbols.h"
 
 namespace {
 
 const QString ReportFace = QStringLiteral("Arial");
 constexpr double ReportSize = 12;
 
-const QChar LessOrEqual(0x2264);
-const QChar GreaterOrEqual(0x2265);
-const QChar Mu(0x03BC);
-const QChar Sigma(0x03C3);
+using namespace MathSign;
 
 QString Text(const char *Piece) {
     return QString::fromLatin1(Piece);
