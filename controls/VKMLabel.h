@@ -31,6 +31,11 @@ struct TLabelLook {
     bool showAccelChar = true;
 };
 
+// Draws Text into Rect with the drawing Flags in the painter's font: the relief copies of Look (if
+// any), then the text in its colour. Both labels paint every piece of a caption through here.
+void DrawReliefText(QPainter &painter, const QRectF &rect, int flags, const QString &text,
+                    const TLabelLook &look);
+
 // Draws Text word-wrapped into Rect from its top edge: the relief copies (if any), then the
 // text. Each drawing is clipped to its own rectangle. "&" marks an accelerator when the look
 // shows them ("&&" is a plain ampersand); otherwise it is an ordinary character.
