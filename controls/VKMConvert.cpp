@@ -270,8 +270,10 @@ QString IntToZeroText(int Value, int Width) {
     return PadLeft(LeftText(IntToText(Value), Width), QLatin1Char('0'), Width);
 }
 
-QString IntToGroupedText(int Value) {
-    const long long magnitude = Value < 0 ? -static_cast<long long>(Value) : Value;
+QString IntToGroupedText(std::int64_t Value) {
+    // The magnitude in unsigned arithmetic, so that the most negative value has one too.
+    const std::uint64_t magnitude =
+        Value < 0 ? 0 - static_cast<std::uint64_t>(Value) : static_cast<std::uint64_t>(Value);
     const QString digits = QString::number(magnitude);
     const QChar separator = FormatSettings().ThousandSeparator;
     const int length = digits.size();

@@ -37,8 +37,9 @@ QString IntToWidthText(int Value, int Width);
 // The same with "0" as the fill character.
 QString IntToZeroText(int Value, int Width);
 
-// Decimal text with the locale thousands separator between groups of three digits.
-QString IntToGroupedText(int Value);
+// Decimal text with the locale thousands separator between groups of three digits. It takes
+// 64-bit values so that counts beyond the 32-bit range (memory sizes) are grouped the same way.
+QString IntToGroupedText(std::int64_t Value);
 
 // The first Count characters of Text (all of it when shorter, none for Count of 0 or less).
 QString LeftText(const QString &Text, int Count);

@@ -11,7 +11,9 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -484,6 +486,12 @@ private slots:
         QFETCH(QString, expected);
         SetFormatSettings(FormatTestLocales::ByName(locale));
         QCOMPARE(IntToGroupedText(value), expected);
+    }
+    void intToGroupedTextBeyond32Bits() {
+        // Memory sizes in kilobytes pass the 32-bit range on large machines.
+        QCOMPARE(IntToGroupedText(std::int64_t(5368709120)), QStringLiteral("5,368,709,120"));
+        QCOMPARE(IntToGroupedText(std::numeric_limits<std::int64_t>::min()),
+                 QStringLiteral("-9,223,372,036,854,775,808"));
     }
 
     void widthTexts_data() {
