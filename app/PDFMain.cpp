@@ -15,6 +15,7 @@
 #include "VKMMessages.h"
 #include "VKMPlatform.h"
 #include "VKMProgramFolder.h"
+#include "VKMScreen.h"
 #include "VKMStatOptions.h"
 #include "VKMTFView.h"
 

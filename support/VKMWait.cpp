@@ -1,13 +1,12 @@
 #include "VKMWait.h"
 
 #include "VKMLabel.h"
+#include "VKMScreen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -47,14 +46,6 @@ private:
     QWindow &m_window;
     QEventLoop &m_loop;
 };
-
-void CentreOnScreen(QWidget &Window) {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), Window.size());
-        frame.moveCenter(screen->availableGeometry().center());
-        Window.move(frame.topLeft());
-    }
-}
 
 } // namespace
 
