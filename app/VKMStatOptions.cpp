@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -36,12 +35,6 @@ const QString PickListSelBGColourName = QStringLiteral("Pick List Selection BG C
 const QString HintStateName = QStringLiteral("Hint State");
 const QString FlatToolButtonsName = QStringLiteral("Flat Tool Buttons");
 const QString ExactValuesName = QStringLiteral("Exact Values");
-
-// TextToInt answers 0 for text it cannot read; these are the texts where 0 is the true value.
-bool IsZeroText(const QString &Text) {
-    static const QRegularExpression zero(QStringLiteral("^ *([+-]?0+|\\$0+)$"));
-    return zero.match(Text).hasMatch();
-}
 
 } // namespace
 
@@ -87,10 +80,7 @@ int ReadSettingsInteger(const QSettings &Settings, const QString &Name, int Defa
     if (text.size() > 2 &&
         (text.startsWith(QLatin1String("0x")) || text.startsWith(QLatin1String("0X"))))
         text.replace(0, 2, QLatin1Char('$'));
-    const int value = TextToInt(text);
-    if (value == 0 && !IsZeroText(text))
-        return Default;
-    return value;
+    return TryTextToInt(text).value_or(Default);
 }
 
 void LoadPreferences() {
@@ -224,7 +214,7 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(QWidget *parent) : QDialog(parent) {
         auto *caption = new TVKMLabel(QString::fromLatin1(c.caption), this);
         caption->setGeometry(c.captionPlace.adjusted(-30, -2, 0, 2));
         caption->setAlignment(Qt::AlignRight);
-        caption->setLabelStyle(lsRecessed);
+        caption->SetLabelStyle(lsRecessed);
         caption->setFont(bold);
         m_captions.append(caption);
         *c.box = new TVKMColourBox(this);
@@ -239,7 +229,7 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(QWidget *parent) : QDialog(parent) {
     testFont.setPointSize(10);
     testCaption->setFont(testFont);
     testCaption->setAlignment(Qt::AlignRight);
-    testCaption->setLabelStyle(lsRecessed);
+    testCaption->SetLabelStyle(lsRecessed);
     m_captions.append(testCaption);
     m_testBox = Placed(new QComboBox(this), 333, 158, 121, 21, 6030);
     m_testBox->setObjectName(QStringLiteral("TestBox"));

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -134,22 +135,22 @@ DecimalForm SignificantForm(Extended Value) {
 
 } // namespace
 
-int TextToInt(const QString &Text) {
+std::optional<int> TryTextToInt(const QString &Text) {
     const int length = Text.size();
     int i = 0;
     while (i < length && Text.at(i) == QLatin1Char(' '))
         ++i;
     if (i == length)
-        return 0;
+        return std::nullopt;
     if (Text.at(i) == QLatin1Char('$')) {
         ++i;
         if (i == length)
-            return 0;
+            return std::nullopt;
         std::uint32_t value = 0;
         for (; i < length; ++i) {
             const int digit = HexDigit(Text.at(i));
             if (digit < 0 || (value >> 28) != 0)
-                return 0;
+                return std::nullopt;
             value = (value << 4) | std::uint32_t(digit);
         }
         return static_cast<int>(static_cast<std::int32_t>(value));
@@ -160,18 +161,22 @@ int TextToInt(const QString &Text) {
         ++i;
     }
     if (i == length)
-        return 0;
+        return std::nullopt;
     const std::int64_t limit = negative ? -std::int64_t(INT_MIN) : std::int64_t(INT_MAX);
     std::int64_t value = 0;
     for (; i < length; ++i) {
         const QChar ch = Text.at(i);
         if (!IsDigit(ch))
-            return 0;
+            return std::nullopt;
         value = value * 10 + (ch.unicode() - u'0');
         if (value > limit)
-            return 0;
+            return std::nullopt;
     }
     return static_cast<int>(negative ? -value : value);
+}
+
+int TextToInt(const QString &Text) {
+    return TryTextToInt(Text).value_or(0);
 }
 
 QString IntToText(int Value) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -40,8 +41,8 @@ bool Oracle18(Extended Value, std::string &Digits, int &Exponent) {
     return true;
 }
 
-// The fixed text the Part prescribes for the 18 digits Digits x 10^(Exponent - 17), built by plain
-// string rounding.
+// The fixed text FloatToFixedText must give for the 18 digits Digits x 10^(Exponent - 17), built
+// by plain string rounding, a way to the answer independent of the routine's own.
 QString ExpectedFixed(bool Negative, std::string Digits, int Exponent, int Decimals) {
     if (Exponent >= 18) {
         while (Digits.size() > 1 && Digits.back() == '0')
@@ -102,7 +103,9 @@ private slots:
         PadChar = QLatin1Char(' ');
     }
 
-    void globalsStartAsThePartSays() {
+    // Space padding, a minus sign and the light greyish blue of read-only fields, until the
+    // program's preferences change them.
+    void globalsStartAtTheirDefaults() {
         QCOMPARE(PadChar, QLatin1Char(' '));
         QCOMPARE(NegativeInBrackets, false);
         QCOMPARE(EditReadOnlyColour, TColor(0xCCBDB5));
@@ -187,6 +190,32 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, expected);
         QCOMPARE(TextToInt(text), expected);
+    }
+
+    // A written zero is a value; a text that is no integer is none (where TextToInt says 0).
+    void tryTextToInt_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<int>>("value");
+        QTest::addRow("digits") << "12" << std::optional<int>(12);
+        QTest::addRow("leading blanks") << "  3" << std::optional<int>(3);
+        QTest::addRow("zero") << "0" << std::optional<int>(0);
+        QTest::addRow("signed zero") << "-00" << std::optional<int>(0);
+        QTest::addRow("plus zero") << "+0" << std::optional<int>(0);
+        QTest::addRow("hex zero") << "  $0" << std::optional<int>(0);
+        QTest::addRow("negative") << "-4" << std::optional<int>(-4);
+        QTest::addRow("hex") << "$10" << std::optional<int>(16);
+        QTest::addRow("empty") << "" << std::optional<int>();
+        QTest::addRow("spaces only") << "   " << std::optional<int>();
+        QTest::addRow("letters") << "two" << std::optional<int>();
+        QTest::addRow("trailing junk") << "3x" << std::optional<int>();
+        QTest::addRow("decimal") << "1.5" << std::optional<int>();
+        QTest::addRow("too large") << "99999999999" << std::optional<int>();
+        QTest::addRow("hex too long") << "$100000000" << std::optional<int>();
+    }
+    void tryTextToInt() {
+        QFETCH(QString, text);
+        QFETCH(std::optional<int>, value);
+        QCOMPARE(TryTextToInt(text), value);
     }
 
     void intToText_data() {
