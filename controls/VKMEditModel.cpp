@@ -135,7 +135,7 @@ TKeySet ValidKeysFor(TEditType Kind, const TKeySet &Previous) {
 // ---- Construction ----------------------------------------------------------------------------
 
 TVKMEditModel::TVKMEditModel(TVKMEditBox &Box, TLevel Level)
-    : m_box(Box), m_readOnlyOnColour(EditReadOnlyColour) {
+    : m_box(Box), m_level(Level), m_readOnlyOnColour(EditReadOnlyColour) {
     m_validKeys = ValidKeysFor(etPositive, m_validKeys);
     if (Level == lvEdit3) {
         SetKind(etString);
@@ -146,17 +146,19 @@ TVKMEditModel::TVKMEditModel(TVKMEditBox &Box, TLevel Level)
 
 // ---- Kind and key filter ---------------------------------------------------------------------
 
-bool TVKMEditModel::SetKind(TEditType Kind) {
-    if (Kind == m_editType)
-        return false;
+void TVKMEditModel::SetKind(TEditType Kind) {
     m_editType = Kind;
     m_validKeys = ValidKeysFor(Kind, m_validKeys);
-    return true;
 }
 
 bool TVKMEditModel::SetEditType(TEditType Kind) {
     if (Kind == m_editType)
         return true;
+    // A plain edit holds no value behind its text: only its key filter follows the kind.
+    if (m_level == lvEdit2) {
+        SetKind(Kind);
+        return true;
+    }
     if (Edited() && m_useValues)
         ReadValue();
     const TEditType from = m_editType;

@@ -100,17 +100,15 @@ public:
     TVKMEditModel(const TVKMEditModel &) = delete;
     TVKMEditModel &operator=(const TVKMEditModel &) = delete;
 
-    // ---- Kind and key filter (TVKMEdit2) --------------------------------------------------
+    // ---- Kind and key filter ----------------------------------------------------------------
     TEditType EditType() const { return m_editType; }
-    // The TVKMEdit2 part of a kind change: stores Kind and its ValidKeys; false when Kind is the
-    // current kind (then nothing happens at all).
-    bool SetKind(TEditType Kind);
-    // The TVKMEdit3 kind change: take in an edited text under the old kind, SetKind, carry the
-    // value over, re-render. False when a float did not round into 32 bits: the kind has changed,
-    // the whole number is 0 and shows so, and CarryOverError() is the text to report.
+    // The one kind change of both edits. A TVKMEdit2 model takes Kind and its ValidKeys. A
+    // TVKMEdit3 model first takes in an edited text under the old kind (letting the money reader's
+    // errors through, with the kind unchanged), then takes Kind, carries the value over and
+    // re-renders. False when a float did not round into 32 bits: the kind has changed, the whole
+    // number is 0 and shows so, and CarryOverError() is the text to report. Nothing happens when
+    // Kind is the current kind.
     bool SetEditType(TEditType Kind);
-    // Carries the stored value from the kind From over to the current kind; false as above.
-    bool CarryOver(TEditType From);
     static QString CarryOverError();
 
     const TKeySet &ValidKeys() const { return m_validKeys; }
@@ -178,10 +176,16 @@ public:
     void SetUseValues(bool Value);
 
 private:
+    // Stores Kind and its ValidKeys.
+    void SetKind(TEditType Kind);
+    // Carries the stored value from the kind From over to the current kind; false as for
+    // SetEditType.
+    bool CarryOver(TEditType From);
     // Shows a value the program has just written: Reformat, over whatever the box holds.
     void ShowValue();
 
     TVKMEditBox &m_box;
+    const TLevel m_level;
 
     TEditType m_editType = etPositive;
     TKeySet m_validKeys;
