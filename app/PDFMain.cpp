@@ -300,7 +300,7 @@ void TPDFMainForm::CreateSheet() {
         auto *label =
             Place(new TVKMMathLabel(RangeCaption(range), sheet), 202, 24 + 22 * r, 170, 17);
         label->setObjectName(RangeLabelName(range));
-        label->setTransparent(true);
+        label->SetTransparent(true);
         label->setProperty("helpContext", HelpContext(scPDFRange));
         label->setToolTip(RangeHint);
         ConnectCommand(label, &TVKMLabel::clicked, this, [this, r] { VKMLabel8Click(r); });
@@ -326,7 +326,7 @@ void TPDFMainForm::CreateSheet() {
         label->setObjectName(name);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // Transparent, since a long caption reaches back over the range captions' space.
-        label->setTransparent(true);
+        label->SetTransparent(true);
         label->setGeometry(280, y + 3, 120, 17);
         return label;
     };

@@ -50,21 +50,21 @@ TVKMLabel::TVKMLabel(const QString &caption, QWidget *parent) : QLabel(caption, 
     setAutoFillBackground(false);
 }
 
-void TVKMLabel::setLabelStyle(TLabelStyle style) {
+void TVKMLabel::SetLabelStyle(TLabelStyle style) {
     if (style == m_labelStyle)
         return;
     m_labelStyle = style;
     update();
 }
 
-void TVKMLabel::setTransparent(bool transparent) {
+void TVKMLabel::SetTransparent(bool transparent) {
     if (transparent == m_transparent)
         return;
     m_transparent = transparent;
     update();
 }
 
-void TVKMLabel::setShowAccelChar(bool show) {
+void TVKMLabel::SetShowAccelChar(bool show) {
     if (show == m_showAccelChar)
         return;
     m_showAccelChar = show;

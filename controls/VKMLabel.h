@@ -53,14 +53,14 @@ public:
     explicit TVKMLabel(const QString &caption, QWidget *parent = nullptr);
 
     TLabelStyle LabelStyle() const { return m_labelStyle; }
-    void setLabelStyle(TLabelStyle style);
+    void SetLabelStyle(TLabelStyle style);
 
     // A transparent label leaves whatever lies behind it and draws only its text.
     bool Transparent() const { return m_transparent; }
-    void setTransparent(bool transparent);
+    void SetTransparent(bool transparent);
 
     bool ShowAccelChar() const { return m_showAccelChar; }
-    void setShowAccelChar(bool show);
+    void SetShowAccelChar(bool show);
 
     // The look of the caption in the label's current state: its font, the font colour when
     // enabled or the platform's disabled text colour when not, and the relief copies.

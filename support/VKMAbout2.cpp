@@ -205,7 +205,7 @@ void TAboutBox2::CreateControls() {
 
     ProductName = new TVKMLabel(Panel1);
     ProductName->setObjectName(QStringLiteral("ProductName"));
-    ProductName->setLabelStyle(lsRecessed);
+    ProductName->SetLabelStyle(lsRecessed);
     ProductName->setAlignment(Qt::AlignHCenter);
     ProductName->setFont(BoldFont(10));
     ProductName->setGeometry(8, 8, 289, 20);

@@ -58,8 +58,8 @@ TVKMWaitForm::TVKMWaitForm(QWidget *Parent)
 
     VKMLabel1 = new TVKMLabel(QStringLiteral(" Please Wait! "), this);
     VKMLabel1->setObjectName(QStringLiteral("VKMLabel1"));
-    VKMLabel1->setLabelStyle(lsRecessed);
-    VKMLabel1->setTransparent(true);
+    VKMLabel1->SetLabelStyle(lsRecessed);
+    VKMLabel1->SetTransparent(true);
     VKMLabel1->setFont(ArialFont(12));
     VKMLabel1->setAlignment(Qt::AlignHCenter);
     QPalette navy = VKMLabel1->palette();

@@ -182,7 +182,7 @@ void TestLabel::reliefCopies() {
     QFETCH(QColor, lowerRight);
     QFETCH(QColor, upperLeft);
     auto label = MakeLabel(math, QStringLiteral("Mean HWX"));
-    label->setLabelStyle(TLabelStyle(style));
+    label->SetLabelStyle(TLabelStyle(style));
     const QImage image = Grab(*label);
 
     const TInk text = InkOf(image, Caption);
@@ -216,7 +216,7 @@ void TestLabel::disabledKeepsRelief_data() {
 void TestLabel::disabledKeepsRelief() {
     QFETCH(bool, math);
     auto label = MakeLabel(math, QStringLiteral("Standard Dev"));
-    label->setLabelStyle(lsRecessed);
+    label->SetLabelStyle(lsRecessed);
     const QImage enabled = Grab(*label);
     label->setEnabled(false);
     const QImage disabled = Grab(*label);
@@ -251,11 +251,11 @@ void TestLabel::transparency() {
     parent.resize(300, 60);
     auto label = MakeLabel(math, QStringLiteral("Poisson"), &parent);
     label->move(10, 10);
-    label->setLabelStyle(lsRaised);
+    label->SetLabelStyle(lsRaised);
     QPalette own = label->palette();
     own.setColor(QPalette::Window, Background);
     label->setPalette(own);
-    label->setTransparent(transparent);
+    label->SetTransparent(transparent);
 
     const QImage image = Grab(parent).copy(label->geometry());
     const int total = image.width() * image.height();
@@ -322,7 +322,7 @@ void TestLabel::accelerators() {
     QFETCH(bool, math);
     auto shown = MakeLabel(math, QStringLiteral("A&&B"));
     auto literal = MakeLabel(math, QStringLiteral("A&B"));
-    literal->setShowAccelChar(false);
+    literal->SetShowAccelChar(false);
     QCOMPARE(Grab(*shown), Grab(*literal));
 
     // An accelerator underlines its character and takes no room of its own.
@@ -517,7 +517,7 @@ void TestLabel::longCaptionIsClipped() {
     parent.setAutoFillBackground(true);
     parent.resize(300, 60);
     auto label = MakeLabel(true, QStringLiteral("MMMMMMMMMMMM^G"), &parent);
-    label->setLabelStyle(lsRecessed);
+    label->SetLabelStyle(lsRecessed);
     label->setGeometry(10, 10, 70, 40);
     const QImage image = Grab(parent);
     // Nothing of the caption or its relief is drawn outside the label.
