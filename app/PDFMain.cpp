@@ -13,6 +13,7 @@
 #include "VKMHelp.h"
 #include "VKMMessages.h"
 #include "VKMProgramFolder.h"
+#include "VKMScreen.h"
 #include "VKMStatOptionsForm.h"
 #include "VKMTFView.h"
 

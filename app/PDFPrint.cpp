@@ -2,16 +2,14 @@
 
 #include "StatPrint.h"
 #include "VKMMathLabel.h"
+#include "VKMSymbols.h"
 
 namespace {
 
 const QString ReportFace = QStringLiteral("Arial");
 constexpr double ReportSize = 12;
 
-const QChar LessOrEqual(0x2264);
-const QChar GreaterOrEqual(0x2265);
-const QChar Mu(0x03BC);
-const QChar Sigma(0x03C3);
+using namespace MathSign;
 
 void PrintParameters(TReportCanvas &Report, const TAnswerReportData &Data) {
     switch (Data.Distribution) {

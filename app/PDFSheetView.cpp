@@ -129,7 +129,7 @@ void TPDFSheetView::CreateRanges() {
         auto *label =
             Place(new TVKMMathLabel(RangeCaption(range), this), 202, 24 + 22 * r, 170, 17);
         label->setObjectName(RangeLabelName(range));
-        label->setTransparent(true);
+        label->SetTransparent(true);
         label->setProperty("helpContext", HelpContext(scPDFRange));
         label->setToolTip(RangeHint);
         ConnectCommand(label, &TVKMLabel::clicked, this, [this, r] { VKMLabel8Click(r); });
@@ -157,7 +157,7 @@ void TPDFSheetView::CreateFields() {
         label->setObjectName(name);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // Transparent, since a long caption reaches back over the range captions' space.
-        label->setTransparent(true);
+        label->SetTransparent(true);
         label->setGeometry(280, y + 3, 120, 17);
         return label;
     };

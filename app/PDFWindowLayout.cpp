@@ -7,9 +7,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
-#include <QScreen>
 #include <QSettings>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
@@ -37,15 +35,6 @@ const QString BottomDock = QStringLiteral("Dock972");
 const QString Floating = QStringLiteral("+");
 
 } // namespace
-
-void CentreOnScreen(QWidget &Window) {
-    const QScreen *screen = Window.screen();
-    if (!screen)
-        return;
-    Window.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Window.size(),
-                                    screen->availableGeometry())
-                    .topLeft());
-}
 
 void GrowToContents(QWidget &Control) {
     QWidget *parent = Control.parentWidget();

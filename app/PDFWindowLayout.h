@@ -20,9 +20,6 @@ class QMainWindow;
 class QToolBar;
 class QWidget;
 
-// Moves Window to the middle of the available area of the screen it opens on.
-void CentreOnScreen(QWidget &Window);
-
 // Widens Control to the width its contents need, and moves the controls on its right (the other
 // children of its parent that start right of it) by as much, so that they keep their distance
 // from it. The parent widens only where its right margin cannot take up the difference.

@@ -2,8 +2,6 @@
 
 #include "VKMConvert.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <type_traits>
 #include <variant>
@@ -13,12 +11,6 @@ namespace {
 
 const QString DefaultsGroup = QStringLiteral("Defaults");
 const QString ExactValuesName = QStringLiteral("Exact Values");
-
-// TextToInt answers 0 for text it cannot read; these are the texts where 0 is the true value.
-bool IsZeroText(const QString &Text) {
-    static const QRegularExpression zero(QStringLiteral("^ *([+-]?0+|\\$0+)$"));
-    return zero.match(Text).hasMatch();
-}
 
 // The stored text of each kind of value, and reading it back over the value it replaces.
 QString StoredText(const TColourChoice &Value) {
@@ -129,10 +121,7 @@ int ReadSettingsInteger(const QSettings &Settings, const QString &Name, int Defa
     if (text.size() > 2 &&
         (text.startsWith(QLatin1String("0x")) || text.startsWith(QLatin1String("0X"))))
         text.replace(0, 2, QLatin1Char('$'));
-    const int value = TextToInt(text);
-    if (value == 0 && !IsZeroText(text))
-        return Default;
-    return value;
+    return TryTextToInt(text).value_or(Default);
 }
 
 void LoadPreferences() {

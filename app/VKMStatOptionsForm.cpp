@@ -109,7 +109,7 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(const TPreferences &Values, QWidget *pa
         auto *caption = new TVKMLabel(QString::fromLatin1(c.caption), this);
         caption->setGeometry(c.captionPlace.adjusted(-30, -2, 0, 2));
         caption->setAlignment(Qt::AlignRight);
-        caption->setLabelStyle(lsRecessed);
+        caption->SetLabelStyle(lsRecessed);
         caption->setFont(bold);
         m_captions.append(caption);
         *c.box = new TVKMColourBox(this);
@@ -124,7 +124,7 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(const TPreferences &Values, QWidget *pa
     testFont.setPointSize(10);
     testCaption->setFont(testFont);
     testCaption->setAlignment(Qt::AlignRight);
-    testCaption->setLabelStyle(lsRecessed);
+    testCaption->SetLabelStyle(lsRecessed);
     m_captions.append(testCaption);
     m_testBox = Placed(new QComboBox(this), 333, 158, 121, 21, 6030);
     m_testBox->setObjectName(QStringLiteral("TestBox"));

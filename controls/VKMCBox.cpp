@@ -32,35 +32,35 @@ TVKMCheckBox::TVKMCheckBox(QWidget *parent) : TVKMCheckBox(QString(), parent) {}
 
 TVKMCheckBox::TVKMCheckBox(const QString &caption, QWidget *parent) : QCheckBox(caption, parent) {}
 
-void TVKMCheckBox::setHorAlignment(THorizontalAlignment alignment) {
+void TVKMCheckBox::SetHorAlignment(THorizontalAlignment alignment) {
     if (alignment == m_horAlignment)
         return;
     m_horAlignment = alignment;
     Relayout();
 }
 
-void TVKMCheckBox::setVerAlignment(TVerticalAlignment alignment) {
+void TVKMCheckBox::SetVerAlignment(TVerticalAlignment alignment) {
     if (alignment == m_verAlignment)
         return;
     m_verAlignment = alignment;
     Relayout();
 }
 
-void TVKMCheckBox::setWordWrap(bool wrap) {
+void TVKMCheckBox::SetWordWrap(bool wrap) {
     if (wrap == m_wordWrap)
         return;
     m_wordWrap = wrap;
     Relayout();
 }
 
-void TVKMCheckBox::setLikeButton(bool likeButton) {
+void TVKMCheckBox::SetLikeButton(bool likeButton) {
     if (likeButton == m_likeButton)
         return;
     m_likeButton = likeButton;
     Relayout();
 }
 
-void TVKMCheckBox::setPicture(const QIcon &picture) {
+void TVKMCheckBox::SetPicture(const QIcon &picture) {
     m_picture = picture;
     PictureChanged();
 }

@@ -22,23 +22,23 @@ public:
     explicit TVKMCheckBox(const QString &caption, QWidget *parent = nullptr);
 
     THorizontalAlignment HorAlignment() const { return m_horAlignment; }
-    void setHorAlignment(THorizontalAlignment alignment);
+    void SetHorAlignment(THorizontalAlignment alignment);
 
     TVerticalAlignment VerAlignment() const { return m_verAlignment; }
-    void setVerAlignment(TVerticalAlignment alignment);
+    void SetVerAlignment(TVerticalAlignment alignment);
 
     bool WordWrap() const { return m_wordWrap; }
-    void setWordWrap(bool wrap);
+    void SetWordWrap(bool wrap);
 
     bool LikeButton() const { return m_likeButton; }
-    void setLikeButton(bool likeButton);
+    void SetLikeButton(bool likeButton);
 
     // Shown at its own size in place of the caption; a null icon shows the caption again.
     QIcon Picture() const { return m_picture; }
-    void setPicture(const QIcon &picture);
+    void SetPicture(const QIcon &picture);
 
     bool ReadOnly() const { return m_readOnly; }
-    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
     QSize sizeHint() const override;
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -134,22 +135,22 @@ DecimalForm SignificantForm(Extended Value) {
 
 } // namespace
 
-int TextToInt(const QString &Text) {
+std::optional<int> TryTextToInt(const QString &Text) {
     const int length = Text.size();
     int i = 0;
     while (i < length && Text.at(i) == QLatin1Char(' '))
         ++i;
     if (i == length)
-        return 0;
+        return std::nullopt;
     if (Text.at(i) == QLatin1Char('$')) {
         ++i;
         if (i == length)
-            return 0;
+            return std::nullopt;
         std::uint32_t value = 0;
         for (; i < length; ++i) {
             const int digit = HexDigit(Text.at(i));
             if (digit < 0 || (value >> 28) != 0)
-                return 0;
+                return std::nullopt;
             value = (value << 4) | std::uint32_t(digit);
         }
         return static_cast<int>(static_cast<std::int32_t>(value));
@@ -160,18 +161,22 @@ int TextToInt(const QString &Text) {
         ++i;
     }
     if (i == length)
-        return 0;
+        return std::nullopt;
     const std::int64_t limit = negative ? -std::int64_t(INT_MIN) : std::int64_t(INT_MAX);
     std::int64_t value = 0;
     for (; i < length; ++i) {
         const QChar ch = Text.at(i);
         if (!IsDigit(ch))
-            return 0;
+            return std::nullopt;
         value = value * 10 + (ch.unicode() - u'0');
         if (value > limit)
-            return 0;
+            return std::nullopt;
     }
     return static_cast<int>(negative ? -value : value);
+}
+
+int TextToInt(const QString &Text) {
+    return TryTextToInt(Text).value_or(0);
 }
 
 QString IntToText(int Value) {
@@ -270,8 +275,10 @@ QString IntToZeroText(int Value, int Width) {
     return PadLeft(LeftText(IntToText(Value), Width), QLatin1Char('0'), Width);
 }
 
-QString IntToGroupedText(int Value) {
-    const long long magnitude = Value < 0 ? -static_cast<long long>(Value) : Value;
+QString IntToGroupedText(std::int64_t Value) {
+    // The magnitude in unsigned arithmetic, so that the most negative value has one too.
+    const std::uint64_t magnitude =
+        Value < 0 ? 0 - static_cast<std::uint64_t>(Value) : static_cast<std::uint64_t>(Value);
     const QString digits = QString::number(magnitude);
     const QChar separator = FormatSettings().ThousandSeparator;
     const int length = digits.size();

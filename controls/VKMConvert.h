@@ -3,16 +3,21 @@
 //
 // Numbers in, texts out and back, with the locale separators of FormatSettings() (VKMGlobals).
 // None of them fails: a text that cannot be read gives 0, a value that cannot be written gives the
-// empty text, and callers do not check.
+// empty text, and callers do not check. TryTextToInt alone says when a text is no integer.
 
 #include "VKMGlobals.h"
 
 #include <QString>
 
+#include <optional>
+
 // The whole text as one 32-bit integer: leading spaces, then an optional "+" or "-" and decimal
 // digits, or "$" and hexadecimal digits (a 32-bit pattern, so $FFFFFFFF is -1); nothing after the
 // digits. Anything else, or a decimal value outside the 32-bit range, gives 0.
 int TextToInt(const QString &Text);
+// The same reading for callers that must tell a written 0 from a text that is no integer at all
+// (a stored setting, a typed page number): nothing for the latter.
+std::optional<int> TryTextToInt(const QString &Text);
 
 // Decimal text, "-" for negatives, no grouping.
 QString IntToText(int Value);
@@ -37,8 +42,9 @@ QString IntToWidthText(int Value, int Width);
 // The same with "0" as the fill character.
 QString IntToZeroText(int Value, int Width);
 
-// Decimal text with the locale thousands separator between groups of three digits.
-QString IntToGroupedText(int Value);
+// Decimal text with the locale thousands separator between groups of three digits. It takes
+// 64-bit values so that counts beyond the 32-bit range (memory sizes) are grouped the same way.
+QString IntToGroupedText(std::int64_t Value);
 
 // The first Count characters of Text (all of it when shorter, none for Count of 0 or less).
 QString LeftText(const QString &Text, int Count);

@@ -60,8 +60,15 @@ TVKMEdit2::TVKMEdit2(TVKMEditModel::TLevel Level, QWidget *Parent)
 TVKMEdit2::~TVKMEdit2() = default;
 
 void TVKMEdit2::SetEditType(TEditType Value) {
-    if (m_model.SetKind(Value))
-        KindChanged();
+    bool carried = true;
+    // A TVKMEdit3 reads an edited text under the old kind first; the money reader's errors go to
+    // the error handler like those of a focus loss.
+    Guarded([this, Value, &carried] { carried = m_model.SetEditType(Value); });
+    KindChanged();
+    // A value too large for a whole number leaves 0 in the field; the window around it carries on
+    // switching and the error is reported once it has.
+    if (!carried)
+        ErrorHandler()(TVKMEditModel::CarryOverError());
 }
 
 void TVKMEdit2::KindChanged() {
@@ -90,10 +97,6 @@ void TVKMEdit2::Rebuild() {
 
 bool TVKMEdit2::Guarded(const std::function<void()> &Action) {
     return ::Guarded(Action, ErrorHandler());
-}
-
-void TVKMEdit2::ReportError(const QString &Message) {
-    ErrorHandler()(Message);
 }
 
 void TVKMEdit2::keyPressEvent(QKeyEvent *Event) {
@@ -191,20 +194,6 @@ void TVKMEdit2::TBox::ClearBoxModified() {
 // ---- TVKMEdit3 -------------------------------------------------------------------------------
 
 TVKMEdit3::TVKMEdit3(QWidget *Parent) : TVKMEdit2(TVKMEditModel::lvEdit3, Parent) {}
-
-void TVKMEdit3::SetEditType(TEditType Value) {
-    if (Value == EditType())
-        return;
-    bool carried = true;
-    // An edited text is read under the old kind first; the money reader's errors go to the error
-    // handler like those of a focus loss.
-    Guarded([this, Value, &carried] { carried = m_model.SetEditType(Value); });
-    KindChanged();
-    // A value too large for a whole number leaves 0 in the field; the window around it carries on
-    // switching and the error is reported once it has.
-    if (!carried)
-        ReportError(TVKMEditModel::CarryOverError());
-}
 
 void TVKMEdit3::TakeInText() {
     Guarded([this] { m_model.Rerender(); });

@@ -40,7 +40,9 @@ public:
     ~TVKMEdit2() override;
 
     TEditType EditType() const { return m_model.EditType(); }
-    virtual void SetEditType(TEditType Value);
+    // The model's kind change; an error it raises goes to the error handler once the kind has
+    // changed (or, for the money reader's, instead of the change).
+    void SetEditType(TEditType Value);
     const TKeySet &ValidKeys() const { return m_model.ValidKeys(); }
     void SetValidKeys(const TKeySet &Keys) { m_model.SetValidKeys(Keys); }
 
@@ -56,8 +58,8 @@ public:
     void SetReadOnlyOffColour(TColor Value) { m_model.SetReadOnlyOffColour(Value); }
     TColor NormalColour() const { return m_model.NormalColour(); }
     // The box's colour (the Base role of its palette).
-    TColor Color() const { return m_model.Colour(); }
-    void SetColor(TColor Value) { m_model.SetColour(Value); }
+    TColor Colour() const { return m_model.Colour(); }
+    void SetColour(TColor Value) { m_model.SetColour(Value); }
 
     TVKMEditModel &Model() { return m_model; }
     const TVKMEditModel &Model() const { return m_model; }
@@ -83,11 +85,11 @@ protected:
     // Runs Action; an exception it throws goes to the error handler instead of on into Qt.
     // False when it threw.
     bool Guarded(const std::function<void()> &Action);
-    void ReportError(const QString &Message);
-    // The key filter and input method follow the model's kind.
-    void KindChanged();
 
 private:
+    // The input method follows the model's kind.
+    void KindChanged();
+
     // The QLineEdit as the model sees it.
     class TBox : public TVKMEditBox {
     public:
@@ -117,8 +119,6 @@ class TVKMEdit3 : public TVKMEdit2 {
 
 public:
     explicit TVKMEdit3(QWidget *Parent = nullptr);
-
-    void SetEditType(TEditType Value) override;
 
     // Text: reading refreshes the cached text from the box; writing does nothing when
     // the text equals the cached text, otherwise shows it and reads it into the value.

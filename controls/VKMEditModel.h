@@ -17,56 +17,15 @@
 // All parsing and formatting goes through the conversion routines (VKMConvert, VkmDateTime,
 // VKMFinancials) and so through the locale settings of VKMGlobals.
 
+#include "VKMEditKeys.h"
 #include "VKMGlobals.h"
 
 #include <QString>
-
-#include <bitset>
-
-// The kinds of value a typed edit holds, numbered 0 to 10 in this order.
-enum TEditType {
-    etPositive,
-    etInteger,
-    etPosReal,
-    etReal,
-    etDate,
-    etTime,
-    etCurrency,
-    etHex,
-    etAVETMISS,
-    etString,
-    etChoice
-};
 
 // Enter in any typed edit moves the focus to the next field. Never changed by the program.
 extern bool EnterMovesFocus;
 // BlankIfZero treats a float, date or time of smaller magnitude as zero.
 extern const Extended BlankTolerance;
-
-// The characters a typed edit lets through: a set of the 256 codes 0..255, plus the
-// locale separators that lie above code 255, plus (for etString) every character above 255, the
-// Unicode form of "every character of the code page".
-class TKeySet {
-public:
-    void Add(QChar Ch);
-    void AddRange(char16_t First, char16_t Last);
-    void AddEverythingAbove255() { m_allAbove255 = true; }
-    bool Contains(QChar Ch) const;
-    bool ContainsEverythingAbove255() const { return m_allAbove255; }
-    bool operator==(const TKeySet &Other) const {
-        return m_low == Other.m_low && m_high == Other.m_high &&
-               m_allAbove255 == Other.m_allAbove255;
-    }
-    bool operator!=(const TKeySet &Other) const { return !(*this == Other); }
-
-private:
-    std::bitset<256> m_low;
-    QString m_high;
-    bool m_allAbove255 = false;
-};
-
-// ValidKeys of Kind with today's locale separators; Previous for etChoice.
-TKeySet ValidKeysFor(TEditType Kind, const TKeySet &Previous);
 
 // What the key filter does with a typed character.
 enum TKeyAction {
@@ -100,17 +59,15 @@ public:
     TVKMEditModel(const TVKMEditModel &) = delete;
     TVKMEditModel &operator=(const TVKMEditModel &) = delete;
 
-    // ---- Kind and key filter (TVKMEdit2) --------------------------------------------------
+    // ---- Kind and key filter ----------------------------------------------------------------
     TEditType EditType() const { return m_editType; }
-    // The TVKMEdit2 part of a kind change: stores Kind and its ValidKeys; false when Kind is the
-    // current kind (then nothing happens at all).
-    bool SetKind(TEditType Kind);
-    // The TVKMEdit3 kind change: take in an edited text under the old kind, SetKind, carry the
-    // value over, re-render. False when a float did not round into 32 bits: the kind has changed,
-    // the whole number is 0 and shows so, and CarryOverError() is the text to report.
+    // The one kind change of both edits. A TVKMEdit2 model takes Kind and its ValidKeys. A
+    // TVKMEdit3 model first takes in an edited text under the old kind (letting the money reader's
+    // errors through, with the kind unchanged), then takes Kind, carries the value over and
+    // re-renders. False when a float did not round into 32 bits: the kind has changed, the whole
+    // number is 0 and shows so, and CarryOverError() is the text to report. Nothing happens when
+    // Kind is the current kind.
     bool SetEditType(TEditType Kind);
-    // Carries the stored value from the kind From over to the current kind; false as above.
-    bool CarryOver(TEditType From);
     static QString CarryOverError();
 
     const TKeySet &ValidKeys() const { return m_validKeys; }
@@ -178,10 +135,16 @@ public:
     void SetUseValues(bool Value);
 
 private:
+    // Stores Kind and its ValidKeys.
+    void SetKind(TEditType Kind);
+    // Carries the stored value from the kind From over to the current kind; false as for
+    // SetEditType.
+    bool CarryOver(TEditType From);
     // Shows a value the program has just written: Reformat, over whatever the box holds.
     void ShowValue();
 
     TVKMEditBox &m_box;
+    const TLevel m_level;
 
     TEditType m_editType = etPositive;
     TKeySet m_validKeys;

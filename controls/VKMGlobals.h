@@ -14,6 +14,8 @@
 // (QLocale::system()) the first time they are needed, which in the program is at start; tests set
 // them explicitly with SetFormatSettings. Everything runs on the one GUI thread, unlocked.
 
+#include "VKMExtended.h"
+
 #include <QChar>
 #include <QString>
 
@@ -21,9 +23,6 @@
 #include <stdexcept>
 
 class QLocale;
-
-// The 80-bit extended type (the same alias as engine/VKMMath.h; redeclaring it is harmless).
-using Extended = long double;
 
 // Days from 30 December 1899 (day 0); the fraction is the time of day. 1.0 is 31 December 1899.
 using TDateTime = double;

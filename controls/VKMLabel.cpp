@@ -18,13 +18,8 @@ std::optional<TReliefColours> ReliefColours(TLabelStyle style, const QPalette &p
     return std::nullopt;
 }
 
-void DrawLabelText(QPainter &painter, const QRectF &rect, const QString &text,
-                   const TLabelLook &look) {
-    const int flags = int(look.horizontal & Qt::AlignHorizontal_Mask) | Qt::AlignTop |
-                      Qt::TextWordWrap | Qt::TextExpandTabs |
-                      (look.showAccelChar ? Qt::TextShowMnemonic : 0);
-    painter.save();
-    painter.setFont(look.font);
+void DrawReliefText(QPainter &painter, const QRectF &rect, int flags, const QString &text,
+                    const TLabelLook &look) {
     if (look.relief) {
         painter.setPen(look.relief->lowerRight);
         painter.drawText(rect.translated(1, 1), flags, text);
@@ -33,6 +28,16 @@ void DrawLabelText(QPainter &painter, const QRectF &rect, const QString &text,
     }
     painter.setPen(look.textColour);
     painter.drawText(rect, flags, text);
+}
+
+void DrawLabelText(QPainter &painter, const QRectF &rect, const QString &text,
+                   const TLabelLook &look) {
+    const int flags = int(look.horizontal & Qt::AlignHorizontal_Mask) | Qt::AlignTop |
+                      Qt::TextWordWrap | Qt::TextExpandTabs |
+                      (look.showAccelChar ? Qt::TextShowMnemonic : 0);
+    painter.save();
+    painter.setFont(look.font);
+    DrawReliefText(painter, rect, flags, text, look);
     painter.restore();
 }
 
@@ -45,21 +50,21 @@ TVKMLabel::TVKMLabel(const QString &caption, QWidget *parent) : QLabel(caption, 
     setAutoFillBackground(false);
 }
 
-void TVKMLabel::setLabelStyle(TLabelStyle style) {
+void TVKMLabel::SetLabelStyle(TLabelStyle style) {
     if (style == m_labelStyle)
         return;
     m_labelStyle = style;
     update();
 }
 
-void TVKMLabel::setTransparent(bool transparent) {
+void TVKMLabel::SetTransparent(bool transparent) {
     if (transparent == m_transparent)
         return;
     m_transparent = transparent;
     update();
 }
 
-void TVKMLabel::setShowAccelChar(bool show) {
+void TVKMLabel::SetShowAccelChar(bool show) {
     if (show == m_showAccelChar)
         return;
     m_showAccelChar = show;

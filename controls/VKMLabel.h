@@ -31,6 +31,11 @@ struct TLabelLook {
     bool showAccelChar = true;
 };
 
+// Draws Text into Rect with the drawing Flags in the painter's font: the relief copies of Look (if
+// any), then the text in its colour. Both labels paint every piece of a caption through here.
+void DrawReliefText(QPainter &painter, const QRectF &rect, int flags, const QString &text,
+                    const TLabelLook &look);
+
 // Draws Text word-wrapped into Rect from its top edge: the relief copies (if any), then the
 // text. Each drawing is clipped to its own rectangle. "&" marks an accelerator when the look
 // shows them ("&&" is a plain ampersand); otherwise it is an ordinary character.
@@ -48,14 +53,14 @@ public:
     explicit TVKMLabel(const QString &caption, QWidget *parent = nullptr);
 
     TLabelStyle LabelStyle() const { return m_labelStyle; }
-    void setLabelStyle(TLabelStyle style);
+    void SetLabelStyle(TLabelStyle style);
 
     // A transparent label leaves whatever lies behind it and draws only its text.
     bool Transparent() const { return m_transparent; }
-    void setTransparent(bool transparent);
+    void SetTransparent(bool transparent);
 
     bool ShowAccelChar() const { return m_showAccelChar; }
-    void setShowAccelChar(bool show);
+    void SetShowAccelChar(bool show);
 
     // The look of the caption in the label's current state: its font, the font colour when
     // enabled or the platform's disabled text colour when not, and the relief copies.

@@ -1,5 +1,7 @@
 #include "VKMMathLabel.h"
 
+#include "VKMSymbols.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -8,13 +10,13 @@ namespace {
 QString MarkupSymbol(QChar code) {
     switch (code.unicode()) {
     case 'L':
-        return QString(QChar(0x2264)); // less-than or equal to
+        return QString(MathSign::LessOrEqual);
     case 'G':
-        return QString(QChar(0x2265)); // greater-than or equal to
+        return QString(MathSign::GreaterOrEqual);
     case 'm':
-        return QString(QChar(0x03BC)); // Greek small letter mu
+        return QString(MathSign::Mu);
     case 's':
-        return QString(QChar(0x03C3)); // Greek small letter sigma
+        return QString(MathSign::Sigma);
     case '^':
         return QStringLiteral("^");
     default:
@@ -104,14 +106,7 @@ void DrawMathText(QPainter &painter, const QRectF &rect, const QString &caption,
     painter.save();
     for (const TPlacedGlyph &glyph : placed) {
         painter.setFont(GlyphFont(look.font, glyph.glyph));
-        if (look.relief) {
-            painter.setPen(look.relief->lowerRight);
-            painter.drawText(glyph.rect.translated(1, 1), flags, glyph.glyph.text);
-            painter.setPen(look.relief->upperLeft);
-            painter.drawText(glyph.rect.translated(-1, -1), flags, glyph.glyph.text);
-        }
-        painter.setPen(look.textColour);
-        painter.drawText(glyph.rect, flags, glyph.glyph.text);
+        DrawReliefText(painter, glyph.rect, flags, glyph.glyph.text, look);
     }
     painter.restore();
 }

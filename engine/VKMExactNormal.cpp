@@ -100,7 +100,7 @@ Extended FarMills(Extended z) {
     return sum / z;
 }
 
-// The parts of Q(z) for 0 <= z < 200 given as zHi + zLo.
+// Q(z) and phi(z) as exponent and factor, for 0 <= z < 200 given as zHi + zLo.
 TTailParts TailParts(Extended zHi, Extended zLo) {
     constexpr Extended tableEnd = 20;
     if (zHi <= tableEnd) {

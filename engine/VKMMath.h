@@ -5,10 +5,10 @@
 // significand). An overflow of the extended range is reported as EMathOverflow, so that a command
 // can abandon its calculation and show the text to the user.
 
+#include "VKMExtended.h"
+
 #include <stdexcept>
 #include <string>
-
-using Extended = long double;
 
 // The tolerance below which a value counts as practically zero. It is the double nearest to 1E-5,
 // which lies slightly above 1E-5 (so an Extended 0.00001 counts as zero).

@@ -6,6 +6,7 @@
 #include "VKMEdit.h"
 #include "VKMMessages.h"
 #include "VKMRPPreview.h"
+#include "VKMScreen.h"
 #include "VKMStatistics.h"
 #include "VKMWait.h"
 
@@ -17,7 +18,6 @@
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QTableView>
 
 #include <algorithm>
@@ -179,11 +179,7 @@ TStatListForm::TStatListForm(TReportSystem &RepSys, QWidget *Parent)
     OKBtn->setDefault(true);
     ConnectCommand(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(*this);
 }
 
 void TStatListForm::SetTable(TListKind Kind, int N, const QStringList &Rows) {

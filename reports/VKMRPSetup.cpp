@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -48,27 +47,12 @@ TVKMLabel *Label(QWidget *Parent, const QString &Name, const QString &Caption, i
 }
 
 int Strict(const QString &Text) {
-    const std::optional<int> value = ReadWholeNumber(Text);
+    const std::optional<int> value = TryTextToInt(Text);
     if (!value)
         throw std::invalid_argument(
             QStringLiteral("'%1' is not a valid integer value").arg(Text).toStdString());
     return *value;
 }
-
-} // namespace
-
-std::optional<int> ReadWholeNumber(const QString &Text) {
-    const int value = TextToInt(Text);
-    if (value != 0)
-        return value;
-    // TextToInt gives 0 also for what it cannot read; only a written zero is the number 0.
-    static const QRegularExpression zero(QStringLiteral("^ *([+-]?0+|\\$0+)$"));
-    if (zero.match(Text).hasMatch())
-        return 0;
-    return std::nullopt;
-}
-
-namespace {
 
 // Throws why a print from the preview would print nothing, in the voice of the page fields.
 void CheckPagesToPrint(const TSetupChoices &Choices, int First, int Last, int PageCount) {
@@ -107,7 +91,7 @@ void CheckPrinter(TPrinterDevice &Printer) {
 void ApplySetupChoices(const TSetupChoices &Choices, TReportSystem &ReportSystem,
                        TFilePrinter *PreviewPrinter) {
     const TSystemSetups allowed = ReportSystem.SystemSetups;
-    const std::optional<int> copies = ReadWholeNumber(Choices.Copies);
+    const std::optional<int> copies = TryTextToInt(Choices.Copies);
     const bool fromPreview = Choices.OpenedFromPreview && PreviewPrinter;
     int first = 1;
     int last = 9999;
@@ -249,7 +233,7 @@ TVKMRPSetupForm::TVKMRPSetupForm(const TVKMData &Data, QWidget *Parent)
                       QStringLiteral("GroupBox1"), 8, 4, 271, 44);
     PrinterLabel =
         Label(GroupBox1, QStringLiteral("PrinterLabel"), QStringLiteral("(none)"), 10, 20, 251);
-    PrinterLabel->setShowAccelChar(false);
+    PrinterLabel->SetShowAccelChar(false);
 
     DestGB = Place(new QGroupBox(QStringLiteral("Report Destination"), this),
                    QStringLiteral("DestGB"), 8, 52, 271, 76);

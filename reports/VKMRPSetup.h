@@ -13,8 +13,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <optional>
-
 class QComboBox;
 class QFileDialog;
 class QGroupBox;
@@ -26,10 +24,6 @@ class TVKMCheckBox;
 class TVKMData;
 class TVKMEdit3;
 class TVKMLabel;
-
-// A whole number in the program's integer syntax (decimal with optional sign, or "$" and hex
-// digits, leading blanks allowed); none for any other text.
-std::optional<int> ReadWholeNumber(const QString &Text);
 
 // What the dialog's controls hold when OK is pressed.
 struct TSetupChoices {

@@ -236,7 +236,7 @@ void TReportCanvas::PrintTab(const QString &Text) {
     const TTab tab = m_tabs.at(m_nextTab++);
     const double height = LineHeight();
     const QRectF cell(tab.Left, m_y, tab.Width, height);
-    // The part of the cell inside the body area; a row that does not fit whole is not drawn.
+    // What of the cell lies inside the body area; a row that does not fit whole is not drawn.
     const QRectF shown = cell & m_body;
     if (FitsVertically(cell, shown) && shown.width() > 0) {
         if (tab.Shade > 0) {

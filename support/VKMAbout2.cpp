@@ -1,5 +1,6 @@
 #include "VKMAbout2.h"
 
+#include "VKMConvert.h"
 #include "VKMLabel.h"
 #include "VKMMessages.h"
 #include "VKMPlatform.h"
@@ -18,8 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include "VKMGlobals.h"
 
 namespace {
 
@@ -88,15 +87,7 @@ TSystemFacts CurrentSystemFacts() {
 }
 
 QString KilobyteText(std::uint64_t Bytes) {
-    const QString digits = QString::number(Bytes / 1024);
-    const QChar separator = FormatSettings().ThousandSeparator;
-    QString text;
-    for (int i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += separator;
-        text += digits.at(i);
-    }
-    return text + QStringLiteral(" KB");
+    return IntToGroupedText(static_cast<std::int64_t>(Bytes / 1024)) + QStringLiteral(" KB");
 }
 
 QStringList StatsLines(const TSystemFacts &Facts) {
@@ -213,7 +204,7 @@ void TAboutBox2::CreateControls() {
 
     ProductName = new TVKMLabel(Panel1);
     ProductName->setObjectName(QStringLiteral("ProductName"));
-    ProductName->setLabelStyle(lsRecessed);
+    ProductName->SetLabelStyle(lsRecessed);
     ProductName->setAlignment(Qt::AlignHCenter);
     ProductName->setFont(BoldFont(10));
     ProductName->setGeometry(8, 8, 289, 20);

@@ -1,13 +1,12 @@
 #include "VKMWait.h"
 
 #include "VKMLabel.h"
+#include "VKMScreen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -48,14 +47,6 @@ private:
     QEventLoop &m_loop;
 };
 
-void CentreOnScreen(QWidget &Window) {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), Window.size());
-        frame.moveCenter(screen->availableGeometry().center());
-        Window.move(frame.topLeft());
-    }
-}
-
 } // namespace
 
 TVKMWaitForm::TVKMWaitForm(QWidget *Parent)
@@ -67,8 +58,8 @@ TVKMWaitForm::TVKMWaitForm(QWidget *Parent)
 
     VKMLabel1 = new TVKMLabel(QStringLiteral(" Please Wait! "), this);
     VKMLabel1->setObjectName(QStringLiteral("VKMLabel1"));
-    VKMLabel1->setLabelStyle(lsRecessed);
-    VKMLabel1->setTransparent(true);
+    VKMLabel1->SetLabelStyle(lsRecessed);
+    VKMLabel1->SetTransparent(true);
     VKMLabel1->setFont(ArialFont(12));
     VKMLabel1->setAlignment(Qt::AlignHCenter);
     QPalette navy = VKMLabel1->palette();

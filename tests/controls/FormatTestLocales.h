@@ -8,7 +8,7 @@
 
 namespace FormatTestLocales {
 
-// "." and ",", month first: the settings the Part's examples are written in.
+// "." and ",", month first: the settings most expected texts of these tests are written in.
 inline TFormatSettings Us() {
     TFormatSettings s;
     s.DecimalSeparator = QLatin1Char('.');

@@ -144,9 +144,9 @@ void TestCheckBox::captionPlacement() {
     QFETCH(int, horizontal);
     QFETCH(int, vertical);
     auto box = MakeBox(QStringLiteral("Duplex"));
-    box->setLikeButton(likeButton);
-    box->setHorAlignment(THorizontalAlignment(horizontal));
-    box->setVerAlignment(TVerticalAlignment(vertical));
+    box->SetLikeButton(likeButton);
+    box->SetHorAlignment(THorizontalAlignment(horizontal));
+    box->SetVerAlignment(TVerticalAlignment(vertical));
     const QRect ink = InkOf(Grab(*box), Caption);
     QVERIFY(!ink.isEmpty());
 
@@ -176,7 +176,7 @@ void TestCheckBox::wordWrap_data() {
 void TestCheckBox::wordWrap() {
     QFETCH(bool, wrap);
     auto box = MakeBox(QStringLiteral("Collate the copies of every page"), QSize(140, 120));
-    box->setWordWrap(wrap);
+    box->SetWordWrap(wrap);
     QCOMPARE(box->WordWrap(), wrap);
     const QRect ink = InkOf(Grab(*box), Caption);
     const int line = QFontMetrics(TestFont()).lineSpacing();
@@ -216,7 +216,7 @@ void TestCheckBox::userToggles() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     box->setTristate(tristate);
-    box->setReadOnly(readOnly);
+    box->SetReadOnly(readOnly);
     QSignalSpy clicked(box.get(), &QAbstractButton::clicked);
     QSignalSpy changed(box.get(), &QCheckBox::stateChanged);
     for (const int state : states) {
@@ -231,7 +231,7 @@ void TestCheckBox::userToggles() {
 
 void TestCheckBox::programSetsReadOnlyState() {
     auto box = MakeBox(QStringLiteral("Duplex"));
-    box->setReadOnly(true);
+    box->SetReadOnly(true);
     box->setTristate(true);
     QSignalSpy changed(box.get(), &QCheckBox::stateChanged);
     box->setChecked(true);
@@ -255,7 +255,7 @@ void TestCheckBox::likeButtonLooksLikePushButton_data() {
 void TestCheckBox::likeButtonLooksLikePushButton() {
     QFETCH(bool, checked);
     auto box = MakeBox(QString(), QSize(90, 30));
-    box->setLikeButton(true);
+    box->SetLikeButton(true);
     box->setChecked(checked);
     QPushButton button;
     button.setPalette(box->palette());
@@ -267,7 +267,7 @@ void TestCheckBox::likeButtonLooksLikePushButton() {
 
 void TestCheckBox::likeButtonStaysDown() {
     auto box = MakeBox(QStringLiteral("Duplex"), QSize(90, 30));
-    box->setLikeButton(true);
+    box->SetLikeButton(true);
     const QImage up = Grab(*box);
     QTest::mouseClick(box.get(), Qt::LeftButton, {}, QPoint(45, 15));
     QVERIFY(box->isChecked());
@@ -288,8 +288,8 @@ void TestCheckBox::pictureReplacesCaption() {
     const QImage captionOnly = Grab(*box);
     auto emptyCaption = MakeBox(QString());
 
-    box->setPicture(SolidPicture(magenta, 24));
-    emptyCaption->setPicture(SolidPicture(magenta, 24));
+    box->SetPicture(SolidPicture(magenta, 24));
+    emptyCaption->SetPicture(SolidPicture(magenta, 24));
     QImage image = Grab(*box);
     int count = 0;
     InkOf(image, magenta, &count);
@@ -297,13 +297,13 @@ void TestCheckBox::pictureReplacesCaption() {
     QVERIFY(InkOf(image, Caption).isEmpty());
     QCOMPARE(image, Grab(*emptyCaption));
 
-    box->setPicture(SolidPicture(cyan, 24));
+    box->SetPicture(SolidPicture(cyan, 24));
     image = Grab(*box);
     QVERIFY(InkOf(image, magenta).isEmpty());
     InkOf(image, cyan, &count);
     QCOMPARE(count, 24 * 24);
 
-    box->setPicture(QIcon());
+    box->SetPicture(QIcon());
     QVERIFY(box->Picture().isNull());
     QCOMPARE(Grab(*box), captionOnly);
 }
@@ -311,13 +311,13 @@ void TestCheckBox::pictureReplacesCaption() {
 void TestCheckBox::pictureSizesTheBox() {
     auto box = MakeBox(QStringLiteral("C"));
     const QSize captionHint = box->sizeHint();
-    box->setPicture(SolidPicture(Qt::blue, 64));
+    box->SetPicture(SolidPicture(Qt::blue, 64));
     QVERIFY(box->sizeHint().height() >= 64);
     QVERIFY(box->sizeHint().width() >= 64);
-    box->setLikeButton(true);
+    box->SetLikeButton(true);
     QVERIFY(box->sizeHint().height() >= 64);
-    box->setLikeButton(false);
-    box->setPicture(QIcon());
+    box->SetLikeButton(false);
+    box->SetPicture(QIcon());
     QCOMPARE(box->sizeHint(), captionHint);
 }
 

@@ -299,6 +299,54 @@ private slots:
         f.first->SetEditType(etChoice); // keeps the keys of etReal
         QVERIFY(!f.first->testAttribute(Qt::WA_InputMethodEnabled));
         QVERIFY(!f.third->testAttribute(Qt::WA_InputMethodEnabled));
+        f.third->SetEditType(etString);
+        QVERIFY(f.third->testAttribute(Qt::WA_InputMethodEnabled));
+    }
+
+    // The kind change the main window makes when the distribution changes, with the user's text
+    // still in the field: the value carries over, and what goes wrong reaches the error handler.
+    void kindChangeOfAnEditedField_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("kindAfter");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("errors");
+        QTest::newRow("fits a whole number")
+            << int(etReal) << "2.5" << int(etInteger) << int(etInteger) << "2" << QStringList();
+        QTest::newRow("too large for a whole number")
+            << int(etReal) << "3000000000" << int(etInteger) << int(etInteger) << "0"
+            << QStringList{"Invalid floating point operation"};
+        QTest::newRow("unreadable amount keeps the kind")
+            << int(etCurrency) << "99999999999" << int(etReal) << int(etCurrency) << "99999999999"
+            << QStringList{"Integer overflow"};
+    }
+    void kindChangeOfAnEditedField() {
+        QFETCH(int, from);
+        QFETCH(QString, typed);
+        QFETCH(int, to);
+        QFETCH(int, kindAfter);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, errors);
+        Form f;
+        f.first->SetEditType(TEditType(from));
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.first->setFocus();
+        f.first->selectAll();
+        QTest::keyClicks(f.first, typed);
+        f.first->SetEditType(TEditType(to));
+        QCOMPARE(f.first->EditType(), TEditType(kindAfter));
+        QCOMPARE(f.first->text(), shown);
+        QCOMPARE(m_errors, errors);
+    }
+
+    void plainEditKeepsItsTextThroughAKindChange() {
+        Form f;
+        f.third->SetEditType(etReal);
+        f.third->QLineEdit::setText(QStringLiteral("1.50"));
+        f.third->SetEditType(etInteger);
+        QCOMPARE(f.third->text(), QStringLiteral("1.50"));
+        QCOMPARE(f.third->EditType(), etInteger);
     }
 
     void moneyOverflowOnFocusLossIsReported() {

@@ -1,93 +1,10 @@
-// The relief label and the mathematical label: what they draw, pixel by pixel, and the markup
-// and layout rules behind the mathematical captions.
+// The relief label and the mathematical label: what they draw, pixel by pixel (the mathematical
+// caption's markup and layout are in tst_math_label).
 
-#include "VKMLabel.h"
-#include "VKMMathLabel.h"
+#include "LabelPaint.h"
 
-#include <QApplication>
-#include <QPainter>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
-
-#include <memory>
-
-namespace {
-
-// Distinct colours, so every drawn pixel tells which copy it came from. Text is drawn without
-// antialiasing in these tests, so a pixel is exactly one of them.
-const QColor Background(255, 255, 255);
-const QColor Highlight(0, 200, 0);
-const QColor Shadow(0, 0, 200);
-const QColor Caption(0, 0, 128);
-const QColor GrayText(150, 150, 0);
-const QColor Behind(255, 255, 0);
-
-struct TInk {
-    int count = 0;
-    QPointF centroid;
-    QRect bounds;
-};
-
-TInk InkOf(const QImage &image, const QColor &colour) {
-    TInk ink;
-    qreal x = 0;
-    qreal y = 0;
-    for (int row = 0; row < image.height(); ++row)
-        for (int column = 0; column < image.width(); ++column)
-            if (image.pixelColor(column, row) == colour) {
-                ++ink.count;
-                x += column;
-                y += row;
-                ink.bounds |= QRect(column, row, 1, 1);
-            }
-    if (ink.count > 0)
-        ink.centroid = QPointF(x / ink.count, y / ink.count);
-    return ink;
-}
-
-// Everything that is not the background.
-QRect InkBounds(const QImage &image, const QColor &background) {
-    QRect bounds;
-    for (int row = 0; row < image.height(); ++row)
-        for (int column = 0; column < image.width(); ++column)
-            if (image.pixelColor(column, row) != background)
-                bounds |= QRect(column, row, 1, 1);
-    return bounds;
-}
-
-QFont TestFont(int pointSize = 14) {
-    QFont font(QStringLiteral("DejaVu Sans"), pointSize, QFont::Bold);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
-
-std::unique_ptr<TVKMLabel> MakeLabel(bool math, const QString &caption, QWidget *parent = nullptr) {
-    std::unique_ptr<TVKMLabel> label;
-    if (math)
-        label = std::make_unique<TVKMMathLabel>(caption, parent);
-    else
-        label = std::make_unique<TVKMLabel>(caption, parent);
-    label->setFont(TestFont());
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Caption);
-    label->setPalette(palette);
-    label->resize(240, 40);
-    return label;
-}
-
-QImage Grab(QWidget &widget) {
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QString GlyphText(const QVector<TMathGlyph> &glyphs) {
-    QString text;
-    for (const TMathGlyph &glyph : glyphs)
-        text += glyph.text;
-    return text;
-}
-
-} // namespace
 
 class TestLabel : public QObject {
     Q_OBJECT
@@ -114,26 +31,10 @@ private slots:
     void sharpAtDoubleScale();
     void clickReachesOwner_data();
     void clickReachesOwner();
-
-    void parseMarkup_data();
-    void parseMarkup();
-    void layoutStopsPastRightEdge_data();
-    void layoutStopsPastRightEdge();
-    void layoutAlignsShortCaption_data();
-    void layoutAlignsShortCaption();
-    void symbolsAreDrawn_data();
-    void symbolsAreDrawn();
-    void longCaptionIsClipped();
 };
 
 void TestLabel::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QPalette platform = QApplication::palette();
-    platform.setColor(QPalette::Light, Highlight);
-    platform.setColor(QPalette::Dark, Shadow);
-    platform.setColor(QPalette::Window, Background);
-    platform.setColor(QPalette::Disabled, QPalette::WindowText, GrayText);
-    QApplication::setPalette(platform);
+    UseTestPalette();
 }
 
 void TestLabel::reliefColours_data() {
@@ -182,7 +83,7 @@ void TestLabel::reliefCopies() {
     QFETCH(QColor, lowerRight);
     QFETCH(QColor, upperLeft);
     auto label = MakeLabel(math, QStringLiteral("Mean HWX"));
-    label->setLabelStyle(TLabelStyle(style));
+    label->SetLabelStyle(TLabelStyle(style));
     const QImage image = Grab(*label);
 
     const TInk text = InkOf(image, Caption);
@@ -216,7 +117,7 @@ void TestLabel::disabledKeepsRelief_data() {
 void TestLabel::disabledKeepsRelief() {
     QFETCH(bool, math);
     auto label = MakeLabel(math, QStringLiteral("Standard Dev"));
-    label->setLabelStyle(lsRecessed);
+    label->SetLabelStyle(lsRecessed);
     const QImage enabled = Grab(*label);
     label->setEnabled(false);
     const QImage disabled = Grab(*label);
@@ -251,11 +152,11 @@ void TestLabel::transparency() {
     parent.resize(300, 60);
     auto label = MakeLabel(math, QStringLiteral("Poisson"), &parent);
     label->move(10, 10);
-    label->setLabelStyle(lsRaised);
+    label->SetLabelStyle(lsRaised);
     QPalette own = label->palette();
     own.setColor(QPalette::Window, Background);
     label->setPalette(own);
-    label->setTransparent(transparent);
+    label->SetTransparent(transparent);
 
     const QImage image = Grab(parent).copy(label->geometry());
     const int total = image.width() * image.height();
@@ -322,7 +223,7 @@ void TestLabel::accelerators() {
     QFETCH(bool, math);
     auto shown = MakeLabel(math, QStringLiteral("A&&B"));
     auto literal = MakeLabel(math, QStringLiteral("A&B"));
-    literal->setShowAccelChar(false);
+    literal->SetShowAccelChar(false);
     QCOMPARE(Grab(*shown), Grab(*literal));
 
     // An accelerator underlines its character and takes no room of its own.
@@ -379,153 +280,6 @@ void TestLabel::clickReachesOwner() {
     QTest::mousePress(label.get(), Qt::LeftButton, {}, QPoint(20, 10));
     QTest::mouseRelease(label.get(), Qt::LeftButton, {}, QPoint(400, 10));
     QCOMPARE(clicked.count(), 1);
-}
-
-void TestLabel::parseMarkup_data() {
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<bool>("showAccelChar");
-    QTest::addColumn<QString>("drawn");
-    QTest::addColumn<int>("underlined"); // index of the underlined glyph, or -1
-
-    const QString le(QChar(0x2264));
-    const QString ge(QChar(0x2265));
-    const QString mu(QChar(0x03BC));
-    const QString sigma(QChar(0x03C3));
-    QTest::newRow("less or equal") << "P(X ^L A)" << true << "P(X " + le + " A)" << -1;
-    QTest::newRow("greater or equal") << "P(X ^G A)" << true << "P(X " + ge + " A)" << -1;
-    QTest::newRow("two codes") << "P(A ^L X ^L B)" << true << "P(A " + le + " X " + le + " B)"
-                               << -1;
-    QTest::newRow("mu") << "Mean (^m):" << true << "Mean (" + mu + "):" << -1;
-    QTest::newRow("sigma") << "Standard Dev (^s):" << true << "Standard Dev (" + sigma + "):" << -1;
-    QTest::newRow("caret") << "a^^b" << true << "a^b" << -1;
-    QTest::newRow("trailing caret") << "abc^" << true << "abc" << -1;
-    QTest::newRow("only a caret") << "^" << true << "" << -1;
-    QTest::newRow("empty") << "" << true << "" << -1;
-    QTest::newRow("codes are case-sensitive") << "^l^g^M^S" << true << "^l^g^M^S" << -1;
-    QTest::newRow("unknown code stays visible") << "x^qy" << true << "x^qy" << -1;
-    QTest::newRow("accelerator") << "&Mean (^m):" << true << "Mean (" + mu + "):" << 0;
-    QTest::newRow("accelerator on a symbol") << "a &^s" << true << "a " + sigma << 2;
-    QTest::newRow("double ampersand") << "A&&B" << true << "A&B" << -1;
-    QTest::newRow("ampersand when not shown") << "A&B" << false << "A&B" << -1;
-    QTest::newRow("surrogate pair") << QString("x") + QChar(0xD835) + QChar(0xDF0E) << true
-                                    << QString("x") + QChar(0xD835) + QChar(0xDF0E) << -1;
-}
-
-void TestLabel::parseMarkup() {
-    QFETCH(QString, caption);
-    QFETCH(bool, showAccelChar);
-    QFETCH(QString, drawn);
-    QFETCH(int, underlined);
-    const QVector<TMathGlyph> glyphs = ParseMathCaption(caption, showAccelChar);
-    QCOMPARE(GlyphText(glyphs), drawn);
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        QVERIFY(!glyphs.at(i).text.isEmpty());
-        QCOMPARE(glyphs.at(i).underline, i == underlined);
-    }
-    // A surrogate pair is one glyph: never split into halves.
-    if (caption.contains(QChar(0xD835)))
-        QCOMPARE(glyphs.size(), 2);
-}
-
-void TestLabel::layoutStopsPastRightEdge_data() {
-    QTest::addColumn<qreal>("width");
-    QTest::addColumn<int>("placed");
-    const qreal advance = QFontMetricsF(TestFont()).horizontalAdvance(QLatin1Char('M'));
-    QTest::newRow("all fit") << 10 * advance + 5 << 10;
-    QTest::newRow("exactly fit") << 10 * advance << 10;
-    QTest::newRow("third reaches past") << 2.5 * advance << 3;
-    QTest::newRow("first reaches past") << advance / 2 << 1;
-    QTest::newRow("no room") << qreal(0) << 0;
-}
-
-void TestLabel::layoutStopsPastRightEdge() {
-    QFETCH(qreal, width);
-    QFETCH(int, placed);
-    const QRectF rect(4, 2, width, 30);
-    const QVector<TPlacedGlyph> glyphs = LayoutMathCaption(
-        ParseMathCaption(QStringLiteral("MMMMMMMMMM"), true), TestFont(), rect, Qt::AlignLeft);
-    QCOMPARE(glyphs.size(), placed);
-    const qreal advance = QFontMetricsF(TestFont()).horizontalAdvance(QLatin1Char('M'));
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        const QRectF &box = glyphs.at(i).rect;
-        QCOMPARE(box.left(), rect.left() + i * advance);
-        // Every glyph keeps the caption's top and right edges: it is clipped to what remains.
-        QCOMPARE(box.top(), rect.top());
-        QCOMPARE(box.right(), rect.right());
-        QCOMPARE(box.bottom(), rect.bottom());
-    }
-}
-
-void TestLabel::layoutAlignsShortCaption_data() {
-    QTest::addColumn<int>("alignment");
-    QTest::addColumn<qreal>("width");
-    QTest::addColumn<qreal>("offset"); // of the first glyph, as a share of the spare room
-    QTest::newRow("left") << int(Qt::AlignLeft) << qreal(200) << qreal(0);
-    QTest::newRow("centre") << int(Qt::AlignHCenter) << qreal(200) << qreal(0.5);
-    QTest::newRow("right") << int(Qt::AlignRight) << qreal(200) << qreal(1);
-    QTest::newRow("right, too long") << int(Qt::AlignRight) << qreal(20) << qreal(0);
-}
-
-void TestLabel::layoutAlignsShortCaption() {
-    QFETCH(int, alignment);
-    QFETCH(qreal, width);
-    QFETCH(qreal, offset);
-    const auto glyphs = ParseMathCaption(QStringLiteral("P(X ^L A)"), true);
-    qreal total = 0;
-    for (const TMathGlyph &glyph : glyphs)
-        total += QFontMetricsF(TestFont()).horizontalAdvance(glyph.text);
-    const QRectF rect(10, 0, width, 30);
-    const auto placed = LayoutMathCaption(glyphs, TestFont(), rect, Qt::Alignment(alignment));
-    QVERIFY(!placed.isEmpty());
-    QCOMPARE(placed.first().rect.left(), rect.left() + qMax<qreal>(0, width - total) * offset);
-}
-
-void TestLabel::symbolsAreDrawn_data() {
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("symbol");
-    QTest::newRow("less or equal") << "^L" << QString(QChar(0x2264));
-    QTest::newRow("greater or equal") << "^G" << QString(QChar(0x2265));
-    QTest::newRow("mu") << "^m" << QString(QChar(0x03BC));
-    QTest::newRow("sigma") << "^s" << QString(QChar(0x03C3));
-    QTest::newRow("caret") << "^^"
-                           << "^";
-}
-
-void TestLabel::symbolsAreDrawn() {
-    QFETCH(QString, code);
-    QFETCH(QString, symbol);
-    auto marked = MakeLabel(true, "x" + code + "x");
-    auto direct = MakeLabel(true, "x" + symbol + "x");
-    auto missing = MakeLabel(true, QStringLiteral("x") + QChar(0xFFFF) + QStringLiteral("x"));
-    auto letter = MakeLabel(true, "x" + code.mid(1) + "x");
-    const QImage image = Grab(*marked);
-    QCOMPARE(image, Grab(*direct));
-    // Some installed font has the glyph: it is not drawn as a missing-glyph box.
-    QVERIFY(image != Grab(*missing));
-    if (code != QLatin1String("^^"))
-        QVERIFY(image != Grab(*letter));
-    // The symbol has ink of its own between the two x's.
-    const QImage alone = Grab(*MakeLabel(true, code));
-    QVERIFY(InkOf(alone, Caption).count > 5);
-}
-
-void TestLabel::longCaptionIsClipped() {
-    QWidget parent;
-    QPalette behind = parent.palette();
-    behind.setColor(QPalette::Window, Behind);
-    parent.setPalette(behind);
-    parent.setAutoFillBackground(true);
-    parent.resize(300, 60);
-    auto label = MakeLabel(true, QStringLiteral("MMMMMMMMMMMM^G"), &parent);
-    label->setLabelStyle(lsRecessed);
-    label->setGeometry(10, 10, 70, 40);
-    const QImage image = Grab(parent);
-    // Nothing of the caption or its relief is drawn outside the label.
-    const QRect outside = InkBounds(image, Behind);
-    QVERIFY(label->geometry().contains(outside));
-    // The glyph that reaches past the right edge is drawn up to the edge.
-    const QRect caption = InkOf(image, Caption).bounds;
-    QVERIFY(caption.right() >= label->geometry().right() - 3);
 }
 
 QTEST_MAIN(TestLabel)

@@ -65,27 +65,6 @@ class TSetupTest : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void readWholeNumber_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<std::optional<int>>("value");
-        QTest::addRow("digits") << "12" << std::optional<int>(12);
-        QTest::addRow("leading blanks") << "  3" << std::optional<int>(3);
-        QTest::addRow("zero") << "0" << std::optional<int>(0);
-        QTest::addRow("signed zero") << "-00" << std::optional<int>(0);
-        QTest::addRow("negative") << "-4" << std::optional<int>(-4);
-        QTest::addRow("hex") << "$10" << std::optional<int>(16);
-        QTest::addRow("empty") << "" << std::optional<int>();
-        QTest::addRow("letters") << "two" << std::optional<int>();
-        QTest::addRow("trailing junk") << "3x" << std::optional<int>();
-        QTest::addRow("decimal") << "1.5" << std::optional<int>();
-        QTest::addRow("too large") << "99999999999" << std::optional<int>();
-    }
-    void readWholeNumber() {
-        QFETCH(QString, text);
-        QFETCH(std::optional<int>, value);
-        QCOMPARE(ReadWholeNumber(text), value);
-    }
-
     void previewModeWritesPagesAndOptions_data() {
         QTest::addColumn<int>("range");
         QTest::addColumn<QString>("copies");

@@ -1,0 +1,35 @@
+#pragma once
+// The typed edit's model on a plain text box, for the model tests that need no window.
+
+#include "VKMEditModel.h"
+
+// A plain text as the edit box, counting what the model does to it.
+class FakeBox : public TVKMEditBox {
+public:
+    QString text;
+    int maxLength = 0;
+    int writes = 0;
+    int rebuilds = 0;
+
+    QString BoxText() const override { return text; }
+    void SetBoxText(const QString &Text) override {
+        text = Text;
+        ++writes;
+    }
+    int BoxMaxLength() const override { return maxLength; }
+    void RebuildBox() override { ++rebuilds; }
+};
+
+// A TVKMEdit3 model of Kind, as a form sets it up.
+struct Edit3 {
+    FakeBox box;
+    TVKMEditModel model{box, TVKMEditModel::lvEdit3};
+    explicit Edit3(TEditType Kind = etString, int Decimals = 4) {
+        model.SetDecimals(Decimals);
+        model.SetEditType(Kind);
+    }
+    // The user types: the box changes behind the model's back.
+    void Type(const QString &Text) { box.text = Text; }
+    // Focus loss.
+    void Leave() { model.Rerender(); }
+};
