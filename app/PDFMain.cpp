@@ -105,12 +105,12 @@ QAction *TPDFMainForm::Command(const QString &text, const QString &name, const Q
 }
 
 void TPDFMainForm::CreateActions() {
-    m_printAction =
-        Command(QStringLiteral("P&rint Answer"), QStringLiteral("PrintBtn"),
-                QStringLiteral("Print"), m_data.Glyph(61), &TPDFMainForm::PrintBtnClick);
-    m_exitAction =
-        Command(QStringLiteral("e&Xit   (Alt-F4)"), QStringLiteral("ExitBtn"),
-                QStringLiteral("Exit (Alt-F4)"), m_dataLite.Glyph(1), &TPDFMainForm::ExitBtnClick);
+    m_printAction = Command(QStringLiteral("P&rint Answer"), QStringLiteral("PrintBtn"),
+                            QStringLiteral("Print"), m_data.Glyph(TDataGlyph::Print),
+                            &TPDFMainForm::PrintBtnClick);
+    m_exitAction = Command(QStringLiteral("e&Xit   (Alt-F4)"), QStringLiteral("ExitBtn"),
+                           QStringLiteral("Exit (Alt-F4)"), m_dataLite.Glyph(TLiteGlyph::Exit),
+                           &TPDFMainForm::ExitBtnClick);
     m_calcAction = Command(QStringLiteral("&Calculate Answer"), QStringLiteral("CalcItem"),
                            QString(), QIcon(), &TPDFMainForm::CalcBtnClick);
     // A switch: the menu, its shortcut and the status bar's panel all toggle it.
@@ -119,21 +119,22 @@ void TPDFMainForm::CreateActions() {
     m_exactAction->setCheckable(true);
     m_exactAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     ConnectCommand(m_exactAction, &QAction::toggled, this, &TPDFMainForm::ExactItemClick);
-    m_optAction =
-        Command(QStringLiteral("&Preferences"), QStringLiteral("OptBtn"),
-                QStringLiteral("Preferences"), m_data.Glyph(19), &TPDFMainForm::OptBtnClick);
+    m_optAction = Command(QStringLiteral("&Preferences"), QStringLiteral("OptBtn"),
+                          QStringLiteral("Preferences"), m_data.Glyph(TDataGlyph::Preferences),
+                          &TPDFMainForm::OptBtnClick);
     m_def1Action = Command(QStringLiteral("&1- Enhanced Defaults"), QStringLiteral("Def1Btn"),
-                           QStringLiteral("Use Enhanced Defaults"), m_data.Glyph(119),
-                           &TPDFMainForm::Def1BtnClick);
-    m_def2Action = Command(QStringLiteral("&2- Conservative Defaults"), QStringLiteral("Def2Btn"),
-                           QStringLiteral("Use Conservative Defaults"), m_data.Glyph(120),
-                           &TPDFMainForm::Def2BtnClick);
+                           QStringLiteral("Use Enhanced Defaults"),
+                           m_data.Glyph(TDataGlyph::EnhancedDefaults), &TPDFMainForm::Def1BtnClick);
+    m_def2Action =
+        Command(QStringLiteral("&2- Conservative Defaults"), QStringLiteral("Def2Btn"),
+                QStringLiteral("Use Conservative Defaults"),
+                m_data.Glyph(TDataGlyph::ConservativeDefaults), &TPDFMainForm::Def2BtnClick);
     m_aboutAction =
         Command(QStringLiteral("&About"), QStringLiteral("AboutBtn"), QStringLiteral("About"),
-                m_dataLite.Glyph(9), &TPDFMainForm::AboutBtnClick);
+                m_dataLite.Glyph(TLiteGlyph::About), &TPDFMainForm::AboutBtnClick);
     m_helpAction = Command(QStringLiteral("Context Help"), QStringLiteral("HelpBtn"),
-                           QStringLiteral("Context Help (F1)"), m_dataLite.Glyph(8),
-                           &TPDFMainForm::HelpBtnClick);
+                           QStringLiteral("Context Help (F1)"),
+                           m_dataLite.Glyph(TLiteGlyph::ContextHelp), &TPDFMainForm::HelpBtnClick);
 }
 
 void TPDFMainForm::CreateBars() {

@@ -2,7 +2,6 @@
 
 #include "VKMCBox.h"
 #include "VKMConvert.h"
-#include "VKMData.h"
 #include "VKMEdit.h"
 #include "VKMLabel.h"
 #include "VKMMessages.h"
@@ -238,8 +237,8 @@ void TVKMPrinterSetupForm::OKBBClick() {
     accept();
 }
 
-TVKMRPSetupForm::TVKMRPSetupForm(const TVKMData &Data, QWidget *Parent)
-    : QDialog(Parent), m_data(Data) {
+TVKMRPSetupForm::TVKMRPSetupForm(const TDataGlyphs &Glyphs, QWidget *Parent)
+    : QDialog(Parent), m_glyphs(Glyphs) {
     setObjectName(QStringLiteral("VKMRPSetupForm"));
     setWindowTitle(QStringLiteral("Report Setup"));
     setFixedSize(287, 218);
@@ -292,13 +291,15 @@ TVKMRPSetupForm::TVKMRPSetupForm(const TVKMData &Data, QWidget *Parent)
     DuplexCK = Place(new TVKMCheckBox(QStringLiteral("&Duplex"), GroupBox2),
                      QStringLiteral("DuplexCK"), 190, 20, 70, 18);
 
-    OKBB = Place(new QPushButton(m_data.Glyph(29), QStringLiteral("   OK   "), this),
+    OKBB = Place(new QPushButton(m_glyphs.Glyph(TDataGlyph::OK), QStringLiteral("   OK   "), this),
                  QStringLiteral("OKBB"), 8, 185, 85, 25);
     OKBB->setDefault(true);
-    CancelBB = Place(new QPushButton(m_data.Glyph(26), QStringLiteral("Cancel"), this),
-                     QStringLiteral("CancelBB"), 101, 185, 85, 25);
-    SetupBB = Place(new QPushButton(m_data.Glyph(37), QStringLiteral("&Setup"), this),
-                    QStringLiteral("SetupBB"), 194, 185, 85, 25);
+    CancelBB =
+        Place(new QPushButton(m_glyphs.Glyph(TDataGlyph::Cancel), QStringLiteral("Cancel"), this),
+              QStringLiteral("CancelBB"), 101, 185, 85, 25);
+    SetupBB = Place(
+        new QPushButton(m_glyphs.Glyph(TDataGlyph::PrinterSetup), QStringLiteral("&Setup"), this),
+        QStringLiteral("SetupBB"), 194, 185, 85, 25);
     for (QPushButton *button : {CancelBB, SetupBB})
         button->setAutoDefault(false);
 

@@ -8,6 +8,7 @@
 // The Setup button opens TVKMPrinterSetupForm: the printer, the sheet and its orientation, the
 // only printer settings a report takes from outside this dialog.
 
+#include "VKMGlyphs.h"
 #include "VKMRepSys.h"
 
 #include <QDialog>
@@ -23,7 +24,6 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class TVKMCheckBox;
-class TVKMData;
 class TVKMEdit3;
 class TVKMLabel;
 
@@ -87,7 +87,7 @@ class TVKMRPSetupForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TVKMRPSetupForm(const TVKMData &Data, QWidget *Parent = nullptr);
+    explicit TVKMRPSetupForm(const TDataGlyphs &Glyphs, QWidget *Parent = nullptr);
     ~TVKMRPSetupForm() override;
 
     // Set by the opener before the window is shown.
@@ -145,5 +145,5 @@ private:
     // Enables what the selected printer allows; Described is false for one that went away.
     void EnableForPrinter(bool Described);
 
-    const TVKMData &m_data;
+    const TDataGlyphs &m_glyphs;
 };

@@ -3,18 +3,19 @@
 // StatusLabel, and one button that cancels the run while pages are generated or printed, or
 // confirms its end when the run waits for that.
 
+#include "VKMGlyphs.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 
 class TReportSystem;
-class TVKMData;
 
 class TVKMRPStatusForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TVKMRPStatusForm(const TVKMData &Data, QWidget *Parent = nullptr);
+    explicit TVKMRPStatusForm(const TDataGlyphs &Glyphs, QWidget *Parent = nullptr);
 
     QLabel *StatusLabel;
     QPushButton *CancelButton;
@@ -36,6 +37,6 @@ protected:
     void reject() override;
 
 private:
-    const TVKMData &m_data;
+    const TDataGlyphs &m_glyphs;
     bool m_cancels = true;
 };

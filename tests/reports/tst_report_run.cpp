@@ -566,7 +566,7 @@ private slots:
         // which the captions are set in the application's own face, not the window's.
         qApp->setStyleSheet(QStringLiteral("QToolTip { color: palette(tooltip-text); }"));
         const auto noSheet = qScopeGuard([] { qApp->setStyleSheet(QString()); });
-        TVKMRPSetupForm setup(data);
+        TVKMRPSetupForm setup(data.Bmps);
         setup.ReportSystem = &data.RepSys;
         setup.OpenedFromPreview = fromPreview;
         setup.show();
@@ -589,8 +589,8 @@ private slots:
         TFakePrinter printer;
         const TVKMData data(printer);
         const TVKMDataLite lite;
-        QCOMPARE(data.Bmps.size(), 128);
-        QCOMPARE(lite.Bmps.size(), 12);
+        QCOMPARE(data.Bmps.Count(), DataGlyphCount);
+        QCOMPARE(lite.Bmps.Count(), LiteGlyphCount);
         const auto drawn = [](const QIcon &icon) {
             if (icon.isNull())
                 return false;
@@ -598,13 +598,37 @@ private slots:
             const QImage disabled = icon.pixmap(16, QIcon::Disabled).toImage();
             return normal != disabled && !normal.isNull();
         };
-        for (const int index : {2, 19, 26, 29, 37, 61, 64, 81, 82, 99, 100, 101, 102, 119, 120})
-            QVERIFY2(drawn(data.Glyph(index)), qPrintable(QString::number(index)));
-        for (const int index : {1, 4, 7, 8, 9})
-            QVERIFY2(drawn(lite.Glyph(index)), qPrintable(QString::number(index)));
-        QVERIFY(data.Glyph(0).isNull());
-        QVERIFY(data.Glyph(500).isNull());
-        QVERIFY(lite.Glyph(2).isNull());
+        const TDataGlyph dataNames[] = {TDataGlyph::Done,
+                                        TDataGlyph::Preferences,
+                                        TDataGlyph::Cancel,
+                                        TDataGlyph::OK,
+                                        TDataGlyph::PrinterSetup,
+                                        TDataGlyph::Print,
+                                        TDataGlyph::PrinterOptions,
+                                        TDataGlyph::PrevPage,
+                                        TDataGlyph::NextPage,
+                                        TDataGlyph::ZoomPageWidth,
+                                        TDataGlyph::ZoomWholePage,
+                                        TDataGlyph::ZoomIn,
+                                        TDataGlyph::ZoomOut,
+                                        TDataGlyph::EnhancedDefaults,
+                                        TDataGlyph::ConservativeDefaults};
+        const TLiteGlyph liteNames[] = {TLiteGlyph::Exit, TLiteGlyph::Cancel, TLiteGlyph::OK,
+                                        TLiteGlyph::ContextHelp, TLiteGlyph::About};
+        for (const TDataGlyph name : dataNames)
+            QVERIFY2(drawn(data.Glyph(name)), qPrintable(QString::number(int(name))));
+        for (const TLiteGlyph name : liteNames)
+            QVERIFY2(drawn(lite.Glyph(name)), qPrintable(QString::number(int(name))));
+        // Only the named places hold a picture: one elsewhere is one no window can ask for.
+        int dataPictures = 0;
+        for (int place = 0; place < data.Bmps.Count(); ++place)
+            dataPictures += !data.Glyph(static_cast<TDataGlyph>(place)).isNull();
+        QCOMPARE(dataPictures, int(std::size(dataNames)));
+        int litePictures = 0;
+        for (int place = 0; place < lite.Bmps.Count(); ++place)
+            litePictures += !lite.Glyph(static_cast<TLiteGlyph>(place)).isNull();
+        QCOMPARE(litePictures, int(std::size(liteNames)));
+        QVERIFY(data.Glyph(static_cast<TDataGlyph>(500)).isNull());
     }
 };
 

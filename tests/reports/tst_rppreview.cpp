@@ -51,7 +51,7 @@ struct TOpenPreview {
         system.OverrideSetup = hooks[0];
         system.OverrideStatus = hooks[1];
         system.OverridePreview = hooks[2];
-        form = std::make_unique<TVKMRPPreviewForm>(data, system);
+        form = std::make_unique<TVKMRPPreviewForm>(data.Bmps, system);
         form->resize(700, 500);
         form->ApplyPreviewSettings(system.SystemPreview);
         form->show();

@@ -49,7 +49,7 @@ struct TShownSetup {
     std::unique_ptr<TVKMRPSetupForm> form;
 
     void Show(bool fromPreview) {
-        form = std::make_unique<TVKMRPSetupForm>(data);
+        form = std::make_unique<TVKMRPSetupForm>(data.Bmps);
         form->ReportSystem = &data.RepSys;
         form->OpenedFromPreview = fromPreview;
         form->PreviewPrinter = fromPreview ? &filePrinter : nullptr;
