@@ -7,6 +7,7 @@
 #include "VKMWait.h"
 
 #include <QEventLoop>
+#include <QPointer>
 
 namespace {
 
@@ -95,7 +96,11 @@ void TVKMData::RepSysOverrideStatus(TReportSystem &ReportSystem, TOverrideMode O
     case omShow:
         if (auto *form = Form<TVKMRPStatusForm>(OverrideForm)) {
             if (ReportSystem.RunningJob())
-                ReportSystem.RunningJob()->SetStatusLabel(form->StatusLabel);
+                ReportSystem.RunningJob()->SetProgress(
+                    [form = QPointer<TVKMRPStatusForm>(form)](const QString &Status) {
+                        if (form)
+                            form->ShowProgress(Status);
+                    });
             form->SetCancelState();
             // The pages are generated right after this on the same thread.
             ShowPainted(*form);

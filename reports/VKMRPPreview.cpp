@@ -19,8 +19,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <stdexcept>
-
 namespace {
 
 constexpr int MaxPageNumber = 65535;
@@ -375,10 +373,7 @@ void TVKMRPPreviewForm::SBNextPageClick() {
 void TVKMRPPreviewForm::SBPrintClick() {
     if (!(ReportSystem->SystemOptions & soAllowPrintFromPreview))
         return;
-    if (!FilePrinter1->Print())
-        throw std::runtime_error(QStringLiteral("The printer %1 did not accept the report.")
-                                     .arg(ReportSystem->Printer().DeviceName())
-                                     .toStdString());
+    FilePrinter1->Print();
 }
 
 void TVKMRPPreviewForm::SBOptionsClick() {

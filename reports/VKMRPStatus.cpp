@@ -3,6 +3,8 @@
 #include "VKMMessages.h"
 #include "VKMRepSys.h"
 
+#include <QCoreApplication>
+
 TVKMRPStatusForm::TVKMRPStatusForm(const TDataGlyphs &Glyphs, QWidget *Parent)
     : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_glyphs(Glyphs) {
@@ -19,6 +21,11 @@ TVKMRPStatusForm::TVKMRPStatusForm(const TDataGlyphs &Glyphs, QWidget *Parent)
     CancelButton->setAutoDefault(false);
     ConnectCommand(CancelButton, &QPushButton::clicked, this, &TVKMRPStatusForm::CancelButtonClick);
     SetCancelState();
+}
+
+void TVKMRPStatusForm::ShowProgress(const QString &Status) {
+    StatusLabel->setText(Status);
+    QCoreApplication::processEvents();
 }
 
 void TVKMRPStatusForm::SetCancelState() {

@@ -1,6 +1,6 @@
 #pragma once
-// The status window of a report run: the progress text that the report engine writes into
-// StatusLabel, and one button that cancels the run while pages are generated or printed, or
+// The status window of a report run: the progress the running job reports, shown in StatusLabel,
+// and one button that cancels the run while pages are generated or printed, or
 // confirms its end when the run waits for that.
 
 #include "VKMGlyphs.h"
@@ -21,6 +21,10 @@ public:
     QPushButton *CancelButton;
     TReportSystem *ReportSystem = nullptr;
     bool WaitDone = false;
+
+    // Shows a job's progress text and lets the window messages through, this button's among them:
+    // the job runs on this thread, and this is where it gives way.
+    void ShowProgress(const QString &Status);
 
     // The button's two states: "Cancel" aborts the run, "OK" ends the wait.
     void SetCancelState();

@@ -359,6 +359,21 @@ private slots:
         QCOMPARE(preview.printer.jobs.size(), 1);
     }
 
+    // A printer that will not start the job: the one refused message, as the report run shows it.
+    void printNowOnAPrinterThatWillNotStartSaysSo() {
+        TOpenPreview preview(2);
+        preview.printer.refuseJobs = true;
+        TMessageScript script;
+        script.Answer(mbOk);
+        preview.form->SBPrint->click();
+        QCOMPARE(script.Messages().size(), 1);
+        QCOMPARE(script.Messages().first().kind, mkError);
+        QCOMPARE(script.Messages().first().text,
+                 QStringLiteral("The printer Office Laser did not accept the report."));
+        QVERIFY(preview.printer.jobs.isEmpty());
+        QVERIFY(preview.form->isVisible());
+    }
+
     void printerOptionsThenPrint() {
         TOpenPreview preview(3);
         TVKMRPPreviewForm &form = *preview.form;
