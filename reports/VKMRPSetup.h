@@ -5,8 +5,8 @@
 // printer and the report system. Both show the selected printer and offer the printer setup.
 //
 // What the OK button writes is decided by ApplySetupChoices, which a test calls without a window.
-// The Setup button opens TVKMPrinterSetupForm: the printer, the sheet and its orientation, the
-// only printer settings a report takes from outside this dialog.
+// The Setup button opens TVKMPrinterSetupForm (VKMPrinterSetup): the printer, the sheet and its
+// orientation, the only printer settings a report takes from outside this dialog.
 
 #include "VKMGlyphs.h"
 #include "VKMRepSys.h"
@@ -16,10 +16,8 @@
 
 #include <optional>
 
-class QComboBox;
 class QFileDialog;
 class QGroupBox;
-class QLabel;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -58,30 +56,6 @@ struct TSetupChoices {
 // - a print about to go to a printer that is gone or does not accept jobs: its refusal.
 void ApplySetupChoices(const TSetupChoices &Choices, TReportSystem &ReportSystem,
                        TFilePrinter *PreviewPrinter);
-
-// Printer and paper: the installed printers with what the print system says about each, the
-// sheets the chosen one takes, and the orientation. OK selects them on the printer device.
-class TVKMPrinterSetupForm : public QDialog {
-    Q_OBJECT
-
-public:
-    explicit TVKMPrinterSetupForm(TPrinterDevice &Printer, QWidget *Parent = nullptr);
-
-    QComboBox *PrinterCB;
-    QLabel *StateLabel;
-    QComboBox *PaperCB;
-    QRadioButton *PortraitRB;
-    QRadioButton *LandscapeRB;
-    QPushButton *OKBB;
-    QPushButton *CancelBB;
-
-    // Shows the state and the sheets of the printer chosen in PrinterCB.
-    void PrinterCBChange();
-    void OKBBClick();
-
-private:
-    TPrinterDevice &m_printer;
-};
 
 class TVKMRPSetupForm : public QDialog {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include "VKMData.h"
 #include "VKMEdit.h"
 #include "VKMLabel.h"
+#include "VKMPrinterSetup.h"
 #include "VKMRPSetup.h"
 
 #include <QApplication>
