@@ -269,10 +269,10 @@ TVKMRPPreviewForm::TVKMRPPreviewForm(const TDataGlyphs &Glyphs, TReportSystem &S
     ScrollBox1->setWidget(FilePreview1);
     setCentralWidget(ScrollBox1);
 
-    connect(FilePreview1, &TFilePreview::OnZoomChange, this,
-            &TVKMRPPreviewForm::FilePreview1ZoomChange);
-    connect(FilePreview1, &TFilePreview::OnPageChange, this,
-            &TVKMRPPreviewForm::FilePreview1PageChange);
+    ConnectCommand(FilePreview1, &TFilePreview::OnZoomChange, this,
+                   &TVKMRPPreviewForm::FilePreview1ZoomChange);
+    ConnectCommand(FilePreview1, &TFilePreview::OnPageChange, this,
+                   &TVKMRPPreviewForm::FilePreview1PageChange);
     ConnectCommand(ZoomEdit, &TVKMEdit2::OnExit, this, &TVKMRPPreviewForm::ZoomEditExit);
     ConnectCommand(PageEdit, &TVKMEdit2::OnExit, this, &TVKMRPPreviewForm::PageEditExit);
     // Enter applies a field: it moves the focus on (which runs the exit handler) or, where Enter
