@@ -16,36 +16,76 @@ const QList<TPDFCommand> &MainCommands() {
     using F = TPDFMainForm;
     static const QList<TPDFCommand> commands = {
         // Caption, name, hint, glyph, shortcut, switch, menu, separator, toolbar place, handler.
-        {"e&Xit   (Alt-F4)", "ExitBtn", "Exit (Alt-F4)", gmDataLite, 1, "", false, pmFile, false,
+        {"e&Xit   (Alt-F4)", "ExitBtn", "Exit (Alt-F4)", TLiteGlyph::Exit, "", false, pmFile, false,
          40, &F::ExitBtnClick},
-        {"&Calculate Answer", "CalcItem", "", gmNone, 0, "", false, pmCalculate, false, 0,
+        {"&Calculate Answer",
+         "CalcItem",
+         "",
+         {},
+         "",
+         false,
+         pmCalculate,
+         false,
+         0,
          &F::CalcBtnClick},
         // A switch: the menu, its shortcut and the status bar's panel all toggle it.
-        {"&Exact Values", "ExactItem", "", gmNone, 0, "Ctrl+E", true, pmCalculate, false, 0,
+        {"&Exact Values",
+         "ExactItem",
+         "",
+         {},
+         "Ctrl+E",
+         true,
+         pmCalculate,
+         false,
+         0,
          &F::ExactItemClick},
-        {"&Binomial Coefficients", "BinomItem", "", gmNone, 0, "", false, pmLists, false, 0,
+        {"&Binomial Coefficients",
+         "BinomItem",
+         "",
+         {},
+         "",
+         false,
+         pmLists,
+         false,
+         0,
          &F::BinomItemClick},
-        {"&Factorials", "FactItem", "", gmNone, 0, "", false, pmLists, false, 0, &F::FactItemClick},
-        {"P&rint Answer", "PrintBtn", "Print", gmData, 61, "", false, pmPrint, false, 10,
+        {"&Factorials", "FactItem", "", {}, "", false, pmLists, false, 0, &F::FactItemClick},
+        {"P&rint Answer", "PrintBtn", "Print", TDataGlyph::Print, "", false, pmPrint, false, 10,
          &F::PrintBtnClick},
-        {"&Preferences", "OptBtn", "Preferences", gmData, 19, "", false, pmOptions, false, 20,
-         &F::OptBtnClick},
-        {"&1- Enhanced Defaults", "Def1Btn", "Use Enhanced Defaults", gmData, 119, "", false,
-         pmOptions, false, 21, &F::Def1BtnClick},
-        {"&2- Conservative Defaults", "Def2Btn", "Use Conservative Defaults", gmData, 120, "",
-         false, pmOptions, false, 22, &F::Def2BtnClick},
-        {"&View License Agreement", "ViewLicItem", "", gmNone, 0, "", false, pmOptions, true, 0,
+        {"&Preferences", "OptBtn", "Preferences", TDataGlyph::Preferences, "", false, pmOptions,
+         false, 20, &F::OptBtnClick},
+        {"&1- Enhanced Defaults", "Def1Btn", "Use Enhanced Defaults", TDataGlyph::EnhancedDefaults,
+         "", false, pmOptions, false, 21, &F::Def1BtnClick},
+        {"&2- Conservative Defaults", "Def2Btn", "Use Conservative Defaults",
+         TDataGlyph::ConservativeDefaults, "", false, pmOptions, false, 22, &F::Def2BtnClick},
+        {"&View License Agreement",
+         "ViewLicItem",
+         "",
+         {},
+         "",
+         false,
+         pmOptions,
+         true,
+         0,
          &F::ViewLicItemClick},
-        {"&Contents", "Help1Item", "", gmNone, 0, "", false, pmHelp, false, 0, &F::Help1ItemClick},
-        {"&Index", "Help2Item", "", gmNone, 0, "", false, pmHelp, false, 0, &F::Help2ItemClick},
-        {"&Tutorial", "TutItem", "", gmNone, 0, "", false, pmHelp, false, 0, &F::TutItemClick},
-        {"&View Readme File", "ViewReadmeItem", "", gmNone, 0, "", false, pmHelp, true, 0,
+        {"&Contents", "Help1Item", "", {}, "", false, pmHelp, false, 0, &F::Help1ItemClick},
+        {"&Index", "Help2Item", "", {}, "", false, pmHelp, false, 0, &F::Help2ItemClick},
+        {"&Tutorial", "TutItem", "", {}, "", false, pmHelp, false, 0, &F::TutItemClick},
+        {"&View Readme File",
+         "ViewReadmeItem",
+         "",
+         {},
+         "",
+         false,
+         pmHelp,
+         true,
+         0,
          &F::ViewReadmeItemClick},
-        {"&About", "AboutBtn", "About", gmDataLite, 9, "", false, pmHelp, true, 30,
+        {"&About", "AboutBtn", "About", TLiteGlyph::About, "", false, pmHelp, true, 30,
          &F::AboutBtnClick},
         // On the toolbar only: F1 does it from anywhere.
-        {"Context Help", "HelpBtn", "Context Help (F1)", gmDataLite, 8, "", false, pmNone, false,
-         31, &F::HelpBtnClick},
+        {"Context Help", "HelpBtn", "Context Help (F1)", TLiteGlyph::ContextHelp, "", false, pmNone,
+         false, 31, &F::HelpBtnClick},
     };
     return commands;
 }
@@ -76,10 +116,10 @@ QList<QAction *> CreateCommands(TPDFMainForm &Form, const TVKMDataLite &DataLite
     for (const TPDFCommand &command : MainCommands()) {
         auto *action = new QAction(QString::fromLatin1(command.Caption), &Form);
         action->setObjectName(QString::fromLatin1(command.Name));
-        if (command.GlyphModule == gmData)
-            action->setIcon(Data.Glyph(command.Glyph));
-        else if (command.GlyphModule == gmDataLite)
-            action->setIcon(DataLite.Glyph(command.Glyph));
+        if (const auto *glyph = std::get_if<TDataGlyph>(&command.Glyph))
+            action->setIcon(Data.Glyph(*glyph));
+        else if (const auto *liteGlyph = std::get_if<TLiteGlyph>(&command.Glyph))
+            action->setIcon(DataLite.Glyph(*liteGlyph));
         if (*command.Hint)
             action->setToolTip(QString::fromLatin1(command.Hint));
         if (*command.Shortcut)

@@ -3,8 +3,12 @@
 // caption, name, hint, glyph, shortcut and handler, and says where it shows in the menu bar and on
 // the toolbar. A new command is a new row.
 
+#include "VKMGlyphs.h"
+
 #include <QList>
 #include <QString>
+
+#include <variant>
 
 class QAction;
 class QMenuBar;
@@ -16,15 +20,14 @@ class TVKMDataLite;
 // The menu a command is an item of, in the menu bar's order.
 enum TPDFMenu { pmNone, pmFile, pmCalculate, pmLists, pmPrint, pmOptions, pmHelp };
 
-// The data module whose picture list holds a command's glyph.
-enum TGlyphModule { gmNone, gmData, gmDataLite };
+// A command's picture: none, or a place in one of the two data modules' picture lists.
+using TCommandGlyph = std::variant<std::monostate, TDataGlyph, TLiteGlyph>;
 
 struct TPDFCommand {
     const char *Caption;
     const char *Name; // the action's objectName
     const char *Hint; // the tool tip; empty for the caption
-    TGlyphModule GlyphModule;
-    int Glyph;            // index in that module's picture list
+    TCommandGlyph Glyph;
     const char *Shortcut; // in the portable key sequence text; empty for none
     bool Checkable;       // a switch: the handler runs on every change of its state
     TPDFMenu Menu;

@@ -1,18 +1,15 @@
 #include "VKMData.h"
 
 #include "StatPrint.h"
-#include "VKMGlyphs.h"
 #include "VKMRPPreview.h"
 #include "VKMRPSetup.h"
 #include "VKMRPStatus.h"
 #include "VKMWait.h"
 
 #include <QEventLoop>
+#include <QPointer>
 
 namespace {
-
-constexpr int LiteGlyphCount = 12;
-constexpr int DataGlyphCount = 128;
 
 template <typename TForm>
 TForm *Form(QWidget *OverrideForm) {
@@ -31,10 +28,7 @@ void WaitFor(TForm *Form, TSignal Ended) {
 
 } // namespace
 
-TVKMDataLite::TVKMDataLite(QObject *Parent) : QObject(Parent) {
-    for (int index = 0; index < LiteGlyphCount; ++index)
-        Bmps.append(PaintLiteGlyph(index));
-}
+TVKMDataLite::TVKMDataLite(QObject *Parent) : QObject(Parent), Bmps(PaintLiteGlyphs()) {}
 
 TVKMData::TVKMData(QObject *Parent) : TVKMData(std::make_unique<TQtPrinterDevice>(), Parent) {}
 
@@ -43,9 +37,8 @@ TVKMData::TVKMData(std::unique_ptr<TPrinterDevice> OwnPrinter, QObject *Parent)
     m_ownPrinter = std::move(OwnPrinter);
 }
 
-TVKMData::TVKMData(TPrinterDevice &Printer, QObject *Parent) : QObject(Parent), RepSys(Printer) {
-    for (int index = 0; index < DataGlyphCount; ++index)
-        Bmps.append(PaintDataGlyph(index));
+TVKMData::TVKMData(TPrinterDevice &Printer, QObject *Parent)
+    : QObject(Parent), Bmps(PaintDataGlyphs()), RepSys(Printer) {
     RepSys.OverrideSetup = [this](TReportSystem &rs, TOverrideMode mode, QWidget *&form) {
         RepSysOverrideSetup(rs, mode, form);
     };
@@ -65,7 +58,7 @@ void TVKMData::RepSysOverrideSetup(TReportSystem &ReportSystem, TOverrideMode Ov
                                    QWidget *&OverrideForm) {
     switch (OverrideMode) {
     case omCreate: {
-        auto *form = new TVKMRPSetupForm(*this, ReportSystem.RunOwner());
+        auto *form = new TVKMRPSetupForm(Bmps, ReportSystem.RunOwner());
         form->setWindowTitle(ReportSystem.TitleSetup);
         form->ReportSystem = &ReportSystem;
         OverrideForm = form;
@@ -94,7 +87,7 @@ void TVKMData::RepSysOverrideStatus(TReportSystem &ReportSystem, TOverrideMode O
     case omCreate: {
         // A child of the window that started the run: on top of it, and not blocked by it when
         // that window is modal, so that Cancel reaches the run.
-        auto *form = new TVKMRPStatusForm(*this, ReportSystem.RunOwner());
+        auto *form = new TVKMRPStatusForm(Bmps, ReportSystem.RunOwner());
         form->setWindowTitle(ReportSystem.TitleStatus);
         form->ReportSystem = &ReportSystem;
         OverrideForm = form;
@@ -103,7 +96,11 @@ void TVKMData::RepSysOverrideStatus(TReportSystem &ReportSystem, TOverrideMode O
     case omShow:
         if (auto *form = Form<TVKMRPStatusForm>(OverrideForm)) {
             if (ReportSystem.RunningJob())
-                ReportSystem.RunningJob()->SetStatusLabel(form->StatusLabel);
+                ReportSystem.RunningJob()->SetProgress(
+                    [form = QPointer<TVKMRPStatusForm>(form)](const QString &Status) {
+                        if (form)
+                            form->ShowProgress(Status);
+                    });
             form->SetCancelState();
             // The pages are generated right after this on the same thread.
             ShowPainted(*form);
@@ -128,7 +125,7 @@ void TVKMData::RepSysOverridePreview(TReportSystem &ReportSystem, TOverrideMode 
                                      QWidget *&OverrideForm) {
     switch (OverrideMode) {
     case omCreate: {
-        auto *form = new TVKMRPPreviewForm(*this, ReportSystem, ReportSystem.RunOwner());
+        auto *form = new TVKMRPPreviewForm(Bmps, ReportSystem, ReportSystem.RunOwner());
         form->setWindowTitle(ReportSystem.TitlePreview);
         form->resize(ReportSystem.SystemPreview.FormWidth, ReportSystem.SystemPreview.FormHeight);
         form->setWindowState(ReportSystem.SystemPreview.FormState);

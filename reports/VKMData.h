@@ -1,13 +1,14 @@
 #pragma once
 // The two data modules the program creates at start and keeps to its end: TVKMDataLite with the
 // small glyph list, TVKMData with the large glyph list and the report system RepSys, whose setup,
-// status and preview steps open the program's own windows through the three hooks.
+// status and preview steps open the program's own windows through the three hooks. The windows
+// are handed the large list; they know nothing of the modules.
 
+#include "VKMGlyphs.h"
 #include "VKMRepSys.h"
 
 #include <QIcon>
 #include <QObject>
-#include <QVector>
 
 #include <memory>
 
@@ -17,10 +18,8 @@ class TVKMDataLite : public QObject {
 public:
     explicit TVKMDataLite(QObject *Parent = nullptr);
 
-    // The pictures by index: 1 exit, 4 cancel, 7 OK, 8 context help, 9 about.
-    QVector<QIcon> Bmps;
-    // A null icon for an index without a picture.
-    QIcon Glyph(int Index) const { return Bmps.value(Index); }
+    const TLiteGlyphs Bmps;
+    QIcon Glyph(TLiteGlyph Name) const { return Bmps.Glyph(Name); }
 };
 
 class TVKMData : public QObject {
@@ -33,9 +32,8 @@ public:
     explicit TVKMData(TPrinterDevice &Printer, QObject *Parent = nullptr);
     ~TVKMData() override;
 
-    // The pictures by index (see PaintDataGlyph), 128 places.
-    QVector<QIcon> Bmps;
-    QIcon Glyph(int Index) const { return Bmps.value(Index); }
+    const TDataGlyphs Bmps;
+    QIcon Glyph(TDataGlyph Name) const { return Bmps.Glyph(Name); }
 
     TReportSystem RepSys;
 

@@ -151,24 +151,24 @@ void DrawGear(QPainter &p) {
     p.drawEllipse(QPointF(12, 12), 2.6, 2.6);
 }
 
-TDraw DataDrawing(int index) {
-    switch (index) {
-    case 2:
+TDraw DataDrawing(TDataGlyph name) {
+    switch (name) {
+    case TDataGlyph::Done:
         return DrawDoor;
-    case 19:
+    case TDataGlyph::Preferences:
         return DrawSliders;
-    case 26:
+    case TDataGlyph::Cancel:
         return DrawCross;
-    case 29:
+    case TDataGlyph::OK:
         return DrawTick;
-    case 37:
+    case TDataGlyph::PrinterSetup:
         return [](QPainter &p) {
             DrawPrinter(p);
             DrawGear(p);
         };
-    case 61:
+    case TDataGlyph::Print:
         return DrawPrinter;
-    case 64:
+    case TDataGlyph::PrinterOptions:
         return [](QPainter &p) {
             p.save();
             p.translate(-1, -1);
@@ -177,11 +177,11 @@ TDraw DataDrawing(int index) {
             p.setPen(Outline(Sky.darker(120), 1.5));
             p.drawPolyline(QPolygonF({QPointF(10, 13), QPointF(12, 15), QPointF(15, 10.5)}));
         };
-    case 81:
+    case TDataGlyph::PrevPage:
         return [](QPainter &p) { DrawArrow(p, false); };
-    case 82:
+    case TDataGlyph::NextPage:
         return [](QPainter &p) { DrawArrow(p, true); };
-    case 99:
+    case TDataGlyph::ZoomPageWidth:
         return [](QPainter &p) {
             DrawPage(p, QRectF(3.5, 1.5, 9, 13));
             p.setPen(Outline(Sky.darker(120), 1.5));
@@ -189,32 +189,32 @@ TDraw DataDrawing(int index) {
             p.drawPolyline(QPolygonF({QPointF(3, 6), QPointF(1, 8), QPointF(3, 10)}));
             p.drawPolyline(QPolygonF({QPointF(13, 6), QPointF(15, 8), QPointF(13, 10)}));
         };
-    case 100:
+    case TDataGlyph::ZoomWholePage:
         return [](QPainter &p) { DrawPage(p, QRectF(3.5, 1.5, 9, 13)); };
-    case 101:
+    case TDataGlyph::ZoomIn:
         return [](QPainter &p) { DrawMagnifier(p, true); };
-    case 102:
+    case TDataGlyph::ZoomOut:
         return [](QPainter &p) { DrawMagnifier(p, false); };
-    case 119:
+    case TDataGlyph::EnhancedDefaults:
         return [](QPainter &p) { DrawPalette(p, true); };
-    case 120:
+    case TDataGlyph::ConservativeDefaults:
         return [](QPainter &p) { DrawPalette(p, false); };
     default:
         return {};
     }
 }
 
-TDraw LiteDrawing(int index) {
-    switch (index) {
-    case 1:
+TDraw LiteDrawing(TLiteGlyph name) {
+    switch (name) {
+    case TLiteGlyph::Exit:
         return DrawDoor;
-    case 4:
+    case TLiteGlyph::Cancel:
         return DrawCross;
-    case 7:
+    case TLiteGlyph::OK:
         return DrawTick;
-    case 8:
+    case TLiteGlyph::ContextHelp:
         return [](QPainter &p) { DrawLetterDisc(p, Go, QStringLiteral("?")); };
-    case 9:
+    case TLiteGlyph::About:
         return [](QPainter &p) { DrawLetterDisc(p, Sky, QStringLiteral("i")); };
     default:
         return {};
@@ -257,12 +257,22 @@ QIcon MakeIcon(const TDraw &draw) {
     return icon;
 }
 
-} // namespace
-
-QIcon PaintDataGlyph(int Index) {
-    return MakeIcon(DataDrawing(Index));
+// Every place of a list, painted: the named ones with their picture, the others null.
+template <typename TName, typename TDrawing>
+TGlyphList<TName> PaintList(int Count, TDrawing Drawing) {
+    QVector<QIcon> icons;
+    icons.reserve(Count);
+    for (int place = 0; place < Count; ++place)
+        icons.append(MakeIcon(Drawing(static_cast<TName>(place))));
+    return TGlyphList<TName>(std::move(icons));
 }
 
-QIcon PaintLiteGlyph(int Index) {
-    return MakeIcon(LiteDrawing(Index));
+} // namespace
+
+TDataGlyphs PaintDataGlyphs() {
+    return PaintList<TDataGlyph>(DataGlyphCount, DataDrawing);
+}
+
+TLiteGlyphs PaintLiteGlyphs() {
+    return PaintList<TLiteGlyph>(LiteGlyphCount, LiteDrawing);
 }

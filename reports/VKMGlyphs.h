@@ -1,14 +1,52 @@
 #pragma once
 // The pictures of the two glyph lists, painted in the program's own flat style, each with its
-// normal and its disabled image. Indexes without a picture give a null icon.
+// normal and its disabled image. The windows are handed a list and name its pictures through the
+// enumerations below; a place without a picture gives a null icon.
 
 #include <QIcon>
+#include <QVector>
 
 constexpr int GlyphSize = 16;
 
-// The large list (TVKMData): 2 done, 19 preferences, 26 cancel, 29 OK, 37 printer setup, 61 print,
-// 64 printer options then print, 81 previous page, 82 next page, 99 zoom to page width, 100 zoom
-// to whole page, 101 zoom in, 102 zoom out, 119 enhanced defaults, 120 conservative defaults.
-QIcon PaintDataGlyph(int Index);
-// The small list (TVKMDataLite): 1 exit, 4 cancel, 7 OK, 8 context help, 9 about.
-QIcon PaintLiteGlyph(int Index);
+// The large list (TVKMData), 128 places.
+enum class TDataGlyph {
+    Done = 2,
+    Preferences = 19,
+    Cancel = 26,
+    OK = 29,
+    PrinterSetup = 37,
+    Print = 61,
+    PrinterOptions = 64, // printer options, then print
+    PrevPage = 81,
+    NextPage = 82,
+    ZoomPageWidth = 99,
+    ZoomWholePage = 100,
+    ZoomIn = 101,
+    ZoomOut = 102,
+    EnhancedDefaults = 119,
+    ConservativeDefaults = 120
+};
+constexpr int DataGlyphCount = 128;
+
+// The small list (TVKMDataLite), 12 places.
+enum class TLiteGlyph { Exit = 1, Cancel = 4, OK = 7, ContextHelp = 8, About = 9 };
+constexpr int LiteGlyphCount = 12;
+
+// A list of pictures at the places its enumeration names.
+template <typename TName>
+class TGlyphList {
+public:
+    explicit TGlyphList(QVector<QIcon> Icons) : m_icons(std::move(Icons)) {}
+
+    QIcon Glyph(TName Name) const { return m_icons.value(static_cast<int>(Name)); }
+    int Count() const { return int(m_icons.size()); }
+
+private:
+    QVector<QIcon> m_icons;
+};
+
+using TDataGlyphs = TGlyphList<TDataGlyph>;
+using TLiteGlyphs = TGlyphList<TLiteGlyph>;
+
+TDataGlyphs PaintDataGlyphs();
+TLiteGlyphs PaintLiteGlyphs();

@@ -1,6 +1,5 @@
 #include "VKMRPPreview.h"
 
-#include "VKMData.h"
 #include "VKMEdit.h"
 #include "VKMMessages.h"
 #include "VKMRPSetup.h"
@@ -19,8 +18,6 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
-
-#include <stdexcept>
 
 namespace {
 
@@ -178,29 +175,30 @@ void TFilePreview::paintEvent(QPaintEvent *) {
     RenderPage(painter, m_report.Pages.at(m_page - 1), PixelsPerInch(), sheet.topLeft());
 }
 
-TVKMRPPreviewForm::TVKMRPPreviewForm(const TVKMData &Data, TReportSystem &System, QWidget *Parent)
+TVKMRPPreviewForm::TVKMRPPreviewForm(const TDataGlyphs &Glyphs, TReportSystem &System,
+                                     QWidget *Parent)
     : QMainWindow(Parent), ReportSystem(&System),
-      FilePrinter1(std::make_unique<TFilePrinter>(System)), m_data(Data) {
+      FilePrinter1(std::make_unique<TFilePrinter>(System)), m_glyphs(Glyphs) {
     setObjectName(QStringLiteral("VKMRPPreviewForm"));
     setFont(QFont(QStringLiteral("Arial"), 10));
 
-    InItem = MakeCommand(QStringLiteral("InItem"), QStringLiteral("Zoom &In"), 101,
+    InItem = MakeCommand(QStringLiteral("InItem"), QStringLiteral("Zoom &In"), TDataGlyph::ZoomIn,
                          &TVKMRPPreviewForm::SBZoomInClick);
-    OutItem = MakeCommand(QStringLiteral("OutItem"), QStringLiteral("Zoom &Out"), 102,
-                          &TVKMRPPreviewForm::SBZoomOutClick);
-    WidthItem = MakeCommand(QStringLiteral("WidthItem"), QStringLiteral("Page &Width"), 99,
-                            &TVKMRPPreviewForm::SBZoomPageWidthClick);
-    PageItem = MakeCommand(QStringLiteral("PageItem"), QStringLiteral("W&hole Page"), 100,
-                           &TVKMRPPreviewForm::SBZoomPageClick);
-    PrevItem = MakeCommand(QStringLiteral("PrevItem"), QStringLiteral("&Prev Page"), 81,
-                           &TVKMRPPreviewForm::SBPrevPageClick);
-    NextItem = MakeCommand(QStringLiteral("NextItem"), QStringLiteral("&Next Page"), 82,
-                           &TVKMRPPreviewForm::SBNextPageClick);
-    PrintItem = MakeCommand(QStringLiteral("PrintItem"), QStringLiteral("&Print"), 61,
-                            &TVKMRPPreviewForm::SBPrintClick);
-    SetupItem = MakeCommand(QStringLiteral("SetupItem"), QStringLiteral("Print &Setup"), 64,
-                            &TVKMRPPreviewForm::SBOptionsClick);
-    ExitItem = MakeCommand(QStringLiteral("ExitItem"), QStringLiteral("E&Xit"), 2,
+    OutItem = MakeCommand(QStringLiteral("OutItem"), QStringLiteral("Zoom &Out"),
+                          TDataGlyph::ZoomOut, &TVKMRPPreviewForm::SBZoomOutClick);
+    WidthItem = MakeCommand(QStringLiteral("WidthItem"), QStringLiteral("Page &Width"),
+                            TDataGlyph::ZoomPageWidth, &TVKMRPPreviewForm::SBZoomPageWidthClick);
+    PageItem = MakeCommand(QStringLiteral("PageItem"), QStringLiteral("W&hole Page"),
+                           TDataGlyph::ZoomWholePage, &TVKMRPPreviewForm::SBZoomPageClick);
+    PrevItem = MakeCommand(QStringLiteral("PrevItem"), QStringLiteral("&Prev Page"),
+                           TDataGlyph::PrevPage, &TVKMRPPreviewForm::SBPrevPageClick);
+    NextItem = MakeCommand(QStringLiteral("NextItem"), QStringLiteral("&Next Page"),
+                           TDataGlyph::NextPage, &TVKMRPPreviewForm::SBNextPageClick);
+    PrintItem = MakeCommand(QStringLiteral("PrintItem"), QStringLiteral("&Print"),
+                            TDataGlyph::Print, &TVKMRPPreviewForm::SBPrintClick);
+    SetupItem = MakeCommand(QStringLiteral("SetupItem"), QStringLiteral("Print &Setup"),
+                            TDataGlyph::PrinterOptions, &TVKMRPPreviewForm::SBOptionsClick);
+    ExitItem = MakeCommand(QStringLiteral("ExitItem"), QStringLiteral("E&Xit"), TDataGlyph::Done,
                            &TVKMRPPreviewForm::SBDoneClick);
 
     MainMenu1 = new QMenuBar(this);
@@ -271,10 +269,10 @@ TVKMRPPreviewForm::TVKMRPPreviewForm(const TVKMData &Data, TReportSystem &System
     ScrollBox1->setWidget(FilePreview1);
     setCentralWidget(ScrollBox1);
 
-    connect(FilePreview1, &TFilePreview::OnZoomChange, this,
-            &TVKMRPPreviewForm::FilePreview1ZoomChange);
-    connect(FilePreview1, &TFilePreview::OnPageChange, this,
-            &TVKMRPPreviewForm::FilePreview1PageChange);
+    ConnectCommand(FilePreview1, &TFilePreview::OnZoomChange, this,
+                   &TVKMRPPreviewForm::FilePreview1ZoomChange);
+    ConnectCommand(FilePreview1, &TFilePreview::OnPageChange, this,
+                   &TVKMRPPreviewForm::FilePreview1PageChange);
     ConnectCommand(ZoomEdit, &TVKMEdit2::OnExit, this, &TVKMRPPreviewForm::ZoomEditExit);
     ConnectCommand(PageEdit, &TVKMEdit2::OnExit, this, &TVKMRPPreviewForm::PageEditExit);
     // Enter applies a field: it moves the focus on (which runs the exit handler) or, where Enter
@@ -295,9 +293,9 @@ TVKMRPPreviewForm::TVKMRPPreviewForm(const TVKMData &Data, TReportSystem &System
 
 TVKMRPPreviewForm::~TVKMRPPreviewForm() = default;
 
-QAction *TVKMRPPreviewForm::MakeCommand(const QString &Name, const QString &Text, int Glyph,
+QAction *TVKMRPPreviewForm::MakeCommand(const QString &Name, const QString &Text, TDataGlyph Glyph,
                                         void (TVKMRPPreviewForm::*Handler)()) {
-    auto *action = new QAction(m_data.Glyph(Glyph), Text, this);
+    auto *action = new QAction(m_glyphs.Glyph(Glyph), Text, this);
     action->setObjectName(Name);
     ConnectCommand(action, &QAction::triggered, this, Handler);
     return action;
@@ -375,10 +373,7 @@ void TVKMRPPreviewForm::SBNextPageClick() {
 void TVKMRPPreviewForm::SBPrintClick() {
     if (!(ReportSystem->SystemOptions & soAllowPrintFromPreview))
         return;
-    if (!FilePrinter1->Print())
-        throw std::runtime_error(QStringLiteral("The printer %1 did not accept the report.")
-                                     .arg(ReportSystem->Printer().DeviceName())
-                                     .toStdString());
+    FilePrinter1->Print();
 }
 
 void TVKMRPPreviewForm::SBOptionsClick() {
@@ -390,7 +385,7 @@ void TVKMRPPreviewForm::SBOptionsClick() {
     }
     bool confirmed = false;
     {
-        TVKMRPSetupForm setup(m_data, this);
+        TVKMRPSetupForm setup(m_glyphs, this);
         setup.OpenedFromPreview = true;
         setup.ReportSystem = ReportSystem;
         setup.PreviewPrinter = FilePrinter1.get();

@@ -6,6 +6,7 @@
 // The decisions are plain functions a test calls without a window: LimitZoom (the zoom field's
 // and the commands' limits), ScrollKeyAction and ScrolledPosition (the scroll keys).
 
+#include "VKMGlyphs.h"
 #include "VKMRepSys.h"
 
 #include <QMainWindow>
@@ -20,7 +21,6 @@ class QMenuBar;
 class QScrollArea;
 class QToolBar;
 class QToolButton;
-class TVKMData;
 class TVKMEdit3;
 
 constexpr double MinZoom = 10;
@@ -106,7 +106,8 @@ class TVKMRPPreviewForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    TVKMRPPreviewForm(const TVKMData &Data, TReportSystem &ReportSystem, QWidget *Parent = nullptr);
+    TVKMRPPreviewForm(const TDataGlyphs &Glyphs, TReportSystem &ReportSystem,
+                      QWidget *Parent = nullptr);
     ~TVKMRPPreviewForm() override;
 
     TReportSystem *ReportSystem;
@@ -159,10 +160,10 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    QAction *MakeCommand(const QString &Name, const QString &Text, int Glyph,
+    QAction *MakeCommand(const QString &Name, const QString &Text, TDataGlyph Glyph,
                          void (TVKMRPPreviewForm::*Handler)());
     QToolButton *MakeButton(const QString &Name, QAction *Command, const QString &Hint);
 
-    const TVKMData &m_data;
+    const TDataGlyphs &m_glyphs;
     QEventLoop *m_modalLoop = nullptr;
 };

@@ -5,23 +5,22 @@
 // printer and the report system. Both show the selected printer and offer the printer setup.
 //
 // What the OK button writes is decided by ApplySetupChoices, which a test calls without a window.
-// The Setup button opens TVKMPrinterSetupForm: the printer, the sheet and its orientation, the
-// only printer settings a report takes from outside this dialog.
+// The Setup button opens TVKMPrinterSetupForm (VKMPrinterSetup): the printer, the sheet and its
+// orientation, the only printer settings a report takes from outside this dialog.
 
+#include "VKMGlyphs.h"
 #include "VKMRepSys.h"
 
 #include <QDialog>
 #include <QString>
 
-class QComboBox;
+
 class QFileDialog;
 class QGroupBox;
-class QLabel;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
 class TVKMCheckBox;
-class TVKMData;
 class TVKMEdit3;
 class TVKMLabel;
 
@@ -53,35 +52,11 @@ struct TSetupChoices {
 void ApplySetupChoices(const TSetupChoices &Choices, TReportSystem &ReportSystem,
                        TFilePrinter *PreviewPrinter);
 
-// Printer and paper: the installed printers with what the print system says about each, the
-// sheets the chosen one takes, and the orientation. OK selects them on the printer device.
-class TVKMPrinterSetupForm : public QDialog {
-    Q_OBJECT
-
-public:
-    explicit TVKMPrinterSetupForm(TPrinterDevice &Printer, QWidget *Parent = nullptr);
-
-    QComboBox *PrinterCB;
-    QLabel *StateLabel;
-    QComboBox *PaperCB;
-    QRadioButton *PortraitRB;
-    QRadioButton *LandscapeRB;
-    QPushButton *OKBB;
-    QPushButton *CancelBB;
-
-    // Shows the state and the sheets of the printer chosen in PrinterCB.
-    void PrinterCBChange();
-    void OKBBClick();
-
-private:
-    TPrinterDevice &m_printer;
-};
-
 class TVKMRPSetupForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TVKMRPSetupForm(const TVKMData &Data, QWidget *Parent = nullptr);
+    explicit TVKMRPSetupForm(const TDataGlyphs &Glyphs, QWidget *Parent = nullptr);
     ~TVKMRPSetupForm() override;
 
     // Set by the opener before the window is shown.
@@ -139,5 +114,5 @@ private:
     // Enables what the selected printer allows; Described is false for one that went away.
     void EnableForPrinter(bool Described);
 
-    const TVKMData &m_data;
+    const TDataGlyphs &m_glyphs;
 };

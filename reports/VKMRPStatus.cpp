@@ -1,11 +1,13 @@
 #include "VKMRPStatus.h"
 
-#include "VKMData.h"
 #include "VKMMessages.h"
 #include "VKMRepSys.h"
 
-TVKMRPStatusForm::TVKMRPStatusForm(const TVKMData &Data, QWidget *Parent)
-    : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_data(Data) {
+#include <QCoreApplication>
+
+TVKMRPStatusForm::TVKMRPStatusForm(const TDataGlyphs &Glyphs, QWidget *Parent)
+    : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_glyphs(Glyphs) {
     setObjectName(QStringLiteral("VKMRPStatusForm"));
     setFixedSize(361, 113);
     StatusLabel = new QLabel(this);
@@ -21,16 +23,21 @@ TVKMRPStatusForm::TVKMRPStatusForm(const TVKMData &Data, QWidget *Parent)
     SetCancelState();
 }
 
+void TVKMRPStatusForm::ShowProgress(const QString &Status) {
+    StatusLabel->setText(Status);
+    QCoreApplication::processEvents();
+}
+
 void TVKMRPStatusForm::SetCancelState() {
     m_cancels = true;
     CancelButton->setText(QStringLiteral("Cancel"));
-    CancelButton->setIcon(m_data.Glyph(26));
+    CancelButton->setIcon(m_glyphs.Glyph(TDataGlyph::Cancel));
 }
 
 void TVKMRPStatusForm::SetOkState() {
     m_cancels = false;
     CancelButton->setText(QStringLiteral("OK"));
-    CancelButton->setIcon(m_data.Glyph(29));
+    CancelButton->setIcon(m_glyphs.Glyph(TDataGlyph::OK));
 }
 
 void TVKMRPStatusForm::CancelButtonClick() {

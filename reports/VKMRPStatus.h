@@ -1,25 +1,30 @@
 #pragma once
-// The status window of a report run: the progress text that the report engine writes into
-// StatusLabel, and one button that cancels the run while pages are generated or printed, or
+// The status window of a report run: the progress the running job reports, shown in StatusLabel,
+// and one button that cancels the run while pages are generated or printed, or
 // confirms its end when the run waits for that.
+
+#include "VKMGlyphs.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 
 class TReportSystem;
-class TVKMData;
 
 class TVKMRPStatusForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TVKMRPStatusForm(const TVKMData &Data, QWidget *Parent = nullptr);
+    explicit TVKMRPStatusForm(const TDataGlyphs &Glyphs, QWidget *Parent = nullptr);
 
     QLabel *StatusLabel;
     QPushButton *CancelButton;
     TReportSystem *ReportSystem = nullptr;
     bool WaitDone = false;
+
+    // Shows a job's progress text and lets the window messages through, this button's among them:
+    // the job runs on this thread, and this is where it gives way.
+    void ShowProgress(const QString &Status);
 
     // The button's two states: "Cancel" aborts the run, "OK" ends the wait.
     void SetCancelState();
@@ -36,6 +41,6 @@ protected:
     void reject() override;
 
 private:
-    const TVKMData &m_data;
+    const TDataGlyphs &m_glyphs;
     bool m_cancels = true;
 };

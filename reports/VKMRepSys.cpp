@@ -44,20 +44,24 @@ private:
 
 } // namespace
 
+QString PrinterRefusedMessage(const QString &PrinterName) {
+    return QStringLiteral("The printer %1 did not accept the report.").arg(PrinterName);
+}
+
 TFilePrinter::TFilePrinter(TReportSystem &ReportSystem) : m_reportSystem(ReportSystem) {}
 
-bool TFilePrinter::Print(const QString &OutputFile) {
+void TFilePrinter::Print(const QString &OutputFile) {
     const TReport &report = m_reportSystem.m_report;
     const TSystemPrinter &stored = m_reportSystem.SystemPrinter;
     const QVector<int> sequence = PrintSequence(
         SelectPages(Selection, FirstPage, LastPage, int(report.Pages.size())),
         UseOwnSettings ? Copies : stored.Copies, UseOwnSettings ? Collate : stored.Collate);
     if (sequence.isEmpty())
-        return true;
+        return;
     TPrinterDevice &printer = m_reportSystem.m_printer;
     if (!printer.BeginJob(m_reportSystem.TitlePreview, UseOwnSettings ? Duplex : stored.Duplex,
                           OutputFile))
-        return false;
+        throw std::runtime_error(PrinterRefusedMessage(printer.DeviceName()).toStdString());
     TReportJob *const previous = m_reportSystem.m_runningJob;
     m_reportSystem.m_runningJob = this;
     {
@@ -74,7 +78,6 @@ bool TFilePrinter::Print(const QString &OutputFile) {
     }
     // The print service may still refuse or give up the job it was handed.
     printer.CheckJob();
-    return true;
 }
 
 TReportSystem::TReportSystem(TPrinterDevice &Printer) : m_printer(Printer) {}
@@ -125,12 +128,9 @@ void TReportSystem::Execute() {
             TFilePrinter printer(*this);
             printer.FirstPage = SystemPrinter.FirstPage;
             printer.LastPage = SystemPrinter.LastPage;
-            printer.SetStatusLabel(canvas.StatusLabel());
+            printer.SetProgress(canvas.Progress());
             printer.SetStatusFormat(SystemPrinter.StatusFormat);
-            if (!printer.Print(ReportDest == rdFile ? OutputFileName : QString()))
-                throw std::runtime_error(QStringLiteral("The printer %1 did not accept the report.")
-                                             .arg(m_printer.DeviceName())
-                                             .toStdString());
+            printer.Print(ReportDest == rdFile ? OutputFileName : QString());
             if (!printer.Aborted())
                 status.Step(omWait);
             status.Free();

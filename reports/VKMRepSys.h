@@ -51,6 +51,10 @@ enum TOverrideMode { omCreate, omShow, omWait, omFree };
 
 class TReportSystem;
 
+// The message for a printer that would not start a report's print job: the one text wherever a
+// print is refused without a reason.
+QString PrinterRefusedMessage(const QString &PrinterName);
+
 // A hook: the running report system, the step, and the window the hook made at its create step
 // (kept by the report system and handed back at every later step).
 using TReportSystemEvent =
@@ -93,10 +97,11 @@ public:
     bool Duplex = false;
     bool UseOwnSettings = false;
 
-    // Prints into OutputFile (a PDF) when it is not empty. False when the printer could not start
-    // the job; a printer's refusal, or a job the print service gave up, is thrown with its reason.
-    // A job the user cancelled between pages counts as done.
-    bool Print(const QString &OutputFile = QString());
+    // Prints into OutputFile (a PDF) when it is not empty. Throws when the job cannot be printed:
+    // PrinterRefusedMessage when the printer could not start it; a printer's refusal, or a job the
+    // print service gave up, with its reason. A job the user cancelled between pages counts as
+    // done.
+    void Print(const QString &OutputFile = QString());
 
 private:
     TReportSystem &m_reportSystem;

@@ -1,10 +1,8 @@
 #include "VKMReport.h"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
-#include <QLabel>
 #include <QPainter>
 
 #include <cmath>
@@ -155,10 +153,8 @@ void RenderPage(QPainter &Painter, const TReportPage &Page, double PixelsPerInch
 }
 
 void TReportJob::ShowStatus(int Page) {
-    if (m_statusLabel)
-        m_statusLabel->setText(
-            QString(m_statusFormat).replace(QLatin1String("%p"), QString::number(Page)));
-    QCoreApplication::processEvents();
+    if (m_progress)
+        m_progress(QString(m_statusFormat).replace(QLatin1String("%p"), QString::number(Page)));
 }
 
 TReportCanvas::TReportCanvas(const TPageDescription &Page)
@@ -283,8 +279,7 @@ void TReportCanvas::Begin() {
 }
 
 void TReportCanvas::Finish() {
-    // The last page's messages, so that a Cancel pressed while it was drawn still counts.
-    QCoreApplication::processEvents();
+    ShowStatus(CurrentPage());
 }
 
 void TReportCanvas::StartPage() {

@@ -15,15 +15,14 @@
 // resolution, scaled to the device, so what was measured is what is painted.
 
 #include <QColor>
-#include <QLabel>
 #include <QLineF>
 #include <QMarginsF>
-#include <QPointer>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <stdexcept>
 
 class QFont;
@@ -90,15 +89,19 @@ public:
     TReportAborted() : std::runtime_error("Report aborted") {}
 };
 
-// What generation and printing have in common: a progress text in a status label, refreshed at
-// every page together with the window messages that let the user's Cancel through, and the abort
-// flag that Cancel sets.
+// What a job tells while it runs: its progress text, once a page is started and once the last
+// one is done. Whoever shows it (the status window) also lets the window messages through there,
+// so that the user's Cancel reaches the job; the job itself serves no window messages.
+using TReportProgress = std::function<void(const QString &Status)>;
+
+// What generation and printing have in common: the progress they report at every page and the
+// abort flag that Cancel sets.
 class TReportJob {
 public:
     virtual ~TReportJob() = default;
 
-    void SetStatusLabel(QLabel *Label) { m_statusLabel = Label; }
-    QLabel *StatusLabel() const { return m_statusLabel; }
+    void SetProgress(TReportProgress Progress) { m_progress = std::move(Progress); }
+    const TReportProgress &Progress() const { return m_progress; }
     // "%p" stands for the page number.
     void SetStatusFormat(const QString &Format) { m_statusFormat = Format; }
     QString StatusFormat() const { return m_statusFormat; }
@@ -107,11 +110,11 @@ public:
     bool Aborted() const { return m_aborted; }
 
 protected:
-    // Shows the progress of Page and processes pending window messages.
+    // Reports the progress of Page.
     void ShowStatus(int Page);
 
 private:
-    QPointer<QLabel> m_statusLabel;
+    TReportProgress m_progress;
     QString m_statusFormat;
     bool m_aborted = false;
 };
@@ -182,8 +185,9 @@ public:
     void NewPage();
     int CurrentPage() const { return m_report.Pages.size(); }
 
-    // Starts page 1 (Begin) and closes the last page (Finish); the report system calls them
-    // around the report callback.
+    // Starts page 1 (Begin) and closes the last page (Finish, which reports its progress once
+    // more, so that a Cancel pressed while it was drawn still counts); the report system calls
+    // them around the report callback.
     void Begin();
     void Finish();
 

@@ -9,9 +9,9 @@
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QStringDecoder>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include <array>
 #include <filesystem>
@@ -210,16 +210,6 @@ QString UnreadableFileMessage(const QString &FileName, const QString &Reason) {
     return QStringLiteral("The file \"%1\" cannot be read: %2").arg(FileName, Reason);
 }
 
-TTFViewLayout TFViewLayout(QSize ClientSize, QSize ButtonSize) {
-    const int w = ClientSize.width();
-    const int h = ClientSize.height();
-    TTFViewLayout layout;
-    layout.Button = QRect(QPoint(w - ButtonSize.width() - Margin, h - ButtonSize.height() - Margin),
-                          ButtonSize);
-    layout.Viewer = QRect(Margin, Margin, w - 2 * Margin, h - ButtonSize.height() - 3 * Margin);
-    return layout;
-}
-
 TTFViewForm::TTFViewForm(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TFViewForm"));
     setSizeGripEnabled(true);
@@ -231,35 +221,31 @@ TTFViewForm::TTFViewForm(QWidget *parent) : QDialog(parent) {
     TF->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     TF->setLineWrapMode(QPlainTextEdit::NoWrap);
     TF->setFont(FixedPitchFont());
-    TF->move(Margin, Margin);
 
     CloseBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
                                QStringLiteral("&OK"), this);
     CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
-    CloseBtn->resize(85, 26);
+    CloseBtn->setFixedSize(85, 26);
     CloseBtn->setDefault(true);
     ConnectCommand(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
 
+    // Both are placed by their own rectangles, not by the style's idea of where their frames end.
+    for (QWidget *control : {static_cast<QWidget *>(TF), static_cast<QWidget *>(CloseBtn)})
+        control->setAttribute(Qt::WA_LayoutUsesWidgetRect);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(Margin, Margin, Margin, Margin);
+    layout->setSpacing(Margin);
+    layout->addWidget(TF);
+    layout->addWidget(CloseBtn, 0, Qt::AlignRight);
+
     setMinimumSize(2 * CloseBtn->width(), 4 * CloseBtn->height());
     resize(639, 458);
-    FormResize();
     TF->setFocus();
 }
 
 void TTFViewForm::SetText(const QString &Text) {
     TF->setPlainText(Text);
     TF->moveCursor(QTextCursor::Start);
-}
-
-void TTFViewForm::resizeEvent(QResizeEvent *event) {
-    QDialog::resizeEvent(event);
-    FormResize();
-}
-
-void TTFViewForm::FormResize() {
-    const TTFViewLayout layout = TFViewLayout(size(), CloseBtn->size());
-    TF->setGeometry(layout.Viewer);
-    CloseBtn->setGeometry(layout.Button);
 }
 
 void ShowTextFile(const QString &FileName, const QString &Title) {

@@ -4,12 +4,10 @@
 //
 //   DecodeText   -> the characters of a file's bytes (UTF-8, UTF-16 by its mark, or Windows-1252)
 //   ReadTextFile -> the file's text or the reason it cannot be read (no window involved)
-//   TFViewLayout -> where the viewer and the button go for a client size
 //   ShowTextFile -> warning box for a missing or unreadable file, otherwise the window
 
 #include <QByteArray>
 #include <QDialog>
-#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -47,15 +45,6 @@ TTextFileContents ReadTextFile(const QString &FileName);
 // The message for a file that exists but cannot be read.
 QString UnreadableFileMessage(const QString &FileName, const QString &Reason);
 
-// The viewer and the button for a client area of ClientSize: the viewer keeps a 5-pixel margin
-// on the left, top and right and 10 pixels above the button, which sits 5 pixels from the right
-// and bottom edges.
-struct TTFViewLayout {
-    QRect Viewer;
-    QRect Button;
-};
-TTFViewLayout TFViewLayout(QSize ClientSize, QSize ButtonSize);
-
 class TTFViewForm : public QDialog {
     Q_OBJECT
 
@@ -65,14 +54,10 @@ public:
     // Shows Text from its first line.
     void SetText(const QString &Text);
 
+    // Whatever the window's size, the viewer keeps a 5-pixel margin on the left, top and right and
+    // 5 pixels above the button, which sits 5 pixels from the right and bottom edges.
     QPlainTextEdit *TF = nullptr;
     QPushButton *CloseBtn = nullptr;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    void FormResize();
 };
 
 // Shows FileName read-only in a modal window titled Title (at most 255 characters). A missing

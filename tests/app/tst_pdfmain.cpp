@@ -189,13 +189,14 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("lite");
         QTest::addColumn<int>("glyph");
-        QTest::newRow("print") << "PrintBtn" << false << 61;
-        QTest::newRow("preferences") << "OptBtn" << false << 19;
-        QTest::newRow("enhanced") << "Def1Btn" << false << 119;
-        QTest::newRow("conservative") << "Def2Btn" << false << 120;
-        QTest::newRow("about") << "AboutBtn" << true << 9;
-        QTest::newRow("help") << "HelpBtn" << true << 8;
-        QTest::newRow("exit") << "ExitBtn" << true << 1;
+        QTest::newRow("print") << "PrintBtn" << false << int(TDataGlyph::Print);
+        QTest::newRow("preferences") << "OptBtn" << false << int(TDataGlyph::Preferences);
+        QTest::newRow("enhanced") << "Def1Btn" << false << int(TDataGlyph::EnhancedDefaults);
+        QTest::newRow("conservative")
+            << "Def2Btn" << false << int(TDataGlyph::ConservativeDefaults);
+        QTest::newRow("about") << "AboutBtn" << true << int(TLiteGlyph::About);
+        QTest::newRow("help") << "HelpBtn" << true << int(TLiteGlyph::ContextHelp);
+        QTest::newRow("exit") << "ExitBtn" << true << int(TLiteGlyph::Exit);
     }
     void commandsShowTheirGlyphs() {
         QFETCH(QString, command);
@@ -203,7 +204,8 @@ private slots:
         QFETCH(int, glyph);
         TPDFMainForm form(m_dataLite, m_data);
         const auto image = [](const QIcon &icon) { return icon.pixmap(QSize(16, 16)).toImage(); };
-        const QImage expected = image(lite ? m_dataLite.Glyph(glyph) : m_data.Glyph(glyph));
+        const QImage expected = image(lite ? m_dataLite.Glyph(static_cast<TLiteGlyph>(glyph))
+                                           : m_data.Glyph(static_cast<TDataGlyph>(glyph)));
         QVERIFY(!expected.isNull());
         auto *action = Find<QAction>(form, qPrintable(command));
         auto *button = qobject_cast<QToolButton *>(

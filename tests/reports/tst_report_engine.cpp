@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QLabel>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QTest>
@@ -282,23 +281,39 @@ private slots:
     }
 
     void newPageNumbersPagesAndShowsTheStatus() {
-        QLabel label;
+        QString shown;
         TReportCanvas canvas(Letter);
-        canvas.SetStatusLabel(&label);
+        canvas.SetProgress([&shown](const QString &status) { shown = status; });
         canvas.SetStatusFormat(QStringLiteral("Generating page %p"));
         canvas.Begin();
         QCOMPARE(canvas.CurrentPage(), 1);
-        QCOMPARE(label.text(), QStringLiteral("Generating page 1"));
+        QCOMPARE(shown, QStringLiteral("Generating page 1"));
         canvas.SetBodyTop(2);
         canvas.NewPage();
         canvas.NewPage();
         QCOMPARE(canvas.CurrentPage(), 3);
-        QCOMPARE(label.text(), QStringLiteral("Generating page 3"));
+        QCOMPARE(shown, QStringLiteral("Generating page 3"));
         QCOMPARE(canvas.Report().Pages.size(), 3);
         // The new page starts at the top of the body.
         QCOMPARE(canvas.CursorY(), 2.0);
         canvas.Abort();
         QVERIFY_THROWS_EXCEPTION(TReportAborted, canvas.NewPage());
+    }
+
+    // Recording pages serves no window messages: a message waiting when the report starts is
+    // still waiting when it ends. Only whoever shows the progress may let them through.
+    void recordingServesNoWindowMessages() {
+        bool served = false;
+        QMetaObject::invokeMethod(
+            qApp, [&served] { served = true; }, Qt::QueuedConnection);
+        TReportCanvas canvas(Letter);
+        canvas.SetStatusFormat(QStringLiteral("Generating page %p"));
+        canvas.Begin();
+        canvas.NewPage();
+        canvas.Finish();
+        QVERIFY(!served);
+        QCoreApplication::processEvents();
+        QVERIFY(served);
     }
 
     void rendererPaintsAtAnyScaleInsideTheBoxes_data() {

@@ -1,12 +1,12 @@
-// One report run: the order in which the report system calls its hooks and the callback for a
-// preview run, a printer run, a cancelled setup and a Cancel during generation; the program's own
-// hooks with the real setup, status and preview windows; Cancel clicked in the status window of a
-// run started from the main or a modal list window; the waits that sleep between messages; the
-// setup window's captions; and the glyph lists of the data modules.
+// One report run through the program's own hooks with the real setup, status and preview windows;
+// Cancel clicked in the status window of a run started from the main or a modal list window; the
+// waits that sleep between messages; the setup window's captions; and the glyph lists of the data
+// modules. The order of the hooks themselves is in tst_report_order.
 
 #include "FakePrinter.h"
 #include "MessageScript.h"
 #include "ModalDriver.h"
+#include "ReportPages.h"
 #include "StatList.h"
 #include "StatPrint.h"
 #include "VKMCBox.h"
@@ -30,30 +30,6 @@
 #include <QWindow>
 
 namespace {
-
-// Draws Pages frames; a Cancel pressed while page CancelOn is drawn aborts the run.
-TReportPrintEvent Pages(int pages, QStringList &log, int cancelOn = 0) {
-    return [pages, &log, cancelOn](TReportCanvas &canvas) {
-        for (int page = 1; page <= pages; ++page) {
-            if (page > 1)
-                canvas.NewPage();
-            log.append(QStringLiteral("page %1").arg(page));
-            PrintPageFrame(canvas, QStringLiteral("Run"));
-            if (page == cancelOn)
-                canvas.Abort();
-        }
-    };
-}
-
-TReportSystemEvent Recorder(const QString &hook, QStringList &log,
-                            std::function<void(TReportSystem &)> onShow = {}) {
-    return [hook, &log, onShow](TReportSystem &system, TOverrideMode mode, QWidget *&) {
-        static const char *const names[] = {"create", "show", "wait", "free"};
-        log.append(hook + QLatin1Char(' ') + QLatin1String(names[mode]));
-        if (mode == omShow && onShow)
-            onShow(system);
-    };
-}
 
 template <typename TForm>
 int OpenForms() {
@@ -163,143 +139,6 @@ class TReportRunTest : public QObject {
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
-    void callingOrder_data() {
-        QTest::addColumn<int>("dest");
-        QTest::addColumn<bool>("cancelSetup");
-        QTest::addColumn<int>("cancelOnPage");
-        QTest::addColumn<QStringList>("order");
-        QTest::addColumn<QVector<int>>("printed");
-        QTest::addRow("preview run")
-            << int(rdPreview) << false << 0
-            << QStringList{"setup create",  "setup show",  "setup wait",     "setup free",
-                           "status create", "status show", "page 1",         "page 2",
-                           "page 3",        "status free", "preview create", "preview show",
-                           "preview wait",  "preview free"}
-            << QVector<int>{};
-        QTest::addRow("printer run")
-            << int(rdPrinter) << false << 0
-            << QStringList{"setup create",  "setup show",  "setup wait", "setup free",
-                           "status create", "status show", "page 1",     "page 2",
-                           "page 3",        "status wait", "status free"}
-            << QVector<int>{1, 2, 3};
-        QTest::addRow("cancelled setup")
-            << int(rdPreview) << true << 0
-            << QStringList{"setup create", "setup show", "setup wait", "setup free"}
-            << QVector<int>{};
-        QTest::addRow("cancel while generating a preview")
-            << int(rdPreview) << false << 2
-            << QStringList{"setup create", "setup show",    "setup wait",
-                           "setup free",   "status create", "status show",
-                           "page 1",       "page 2",        "status free"}
-            << QVector<int>{};
-        QTest::addRow("cancel while generating for the printer")
-            << int(rdPrinter) << false << 3
-            << QStringList{"setup create",  "setup show",  "setup wait", "setup free",
-                           "status create", "status show", "page 1",     "page 2",
-                           "page 3",        "status free"}
-            << QVector<int>{};
-    }
-    void callingOrder() {
-        QFETCH(int, dest);
-        QFETCH(bool, cancelSetup);
-        QFETCH(int, cancelOnPage);
-        QFETCH(QStringList, order);
-        QFETCH(QVector<int>, printed);
-        TFakePrinter printer;
-        TReportSystem system(printer);
-        QStringList log;
-        system.OverrideSetup = Recorder(QStringLiteral("setup"), log, [&](TReportSystem &rs) {
-            rs.ReportDest = TReportDest(dest);
-            rs.Cancelled = cancelSetup;
-        });
-        system.OverrideStatus = Recorder(QStringLiteral("status"), log);
-        system.OverridePreview = Recorder(QStringLiteral("preview"), log);
-        RunReport(system, QStringLiteral("Run"), Pages(3, log, cancelOnPage));
-        QCOMPARE(log, order);
-        QCOMPARE(printer.jobs.isEmpty(), printed.isEmpty());
-        if (!printed.isEmpty()) {
-            QCOMPARE(printer.jobs.size(), 1);
-            QCOMPARE(printer.jobs.first().pages, printed);
-            QCOMPARE(printer.jobs.first().name, QStringLiteral("Run"));
-        }
-    }
-
-    void printerRunPrintsTheChosenCopies() {
-        TFakePrinter printer;
-        TReportSystem system(printer);
-        system.DefaultDest = rdPrinter;
-        system.SystemPrinter.Copies = 2;
-        system.SystemPrinter.Duplex = true;
-        QStringList log;
-        RunReport(system, QStringLiteral("Run"), Pages(2, log));
-        QCOMPARE(printer.jobs.size(), 1);
-        QCOMPARE(printer.jobs.first().pages, (QVector<int>{1, 1, 2, 2}));
-        QVERIFY(printer.jobs.first().duplex);
-        system.SystemPrinter.Collate = true;
-        RunReport(system, QStringLiteral("Run"), Pages(2, log));
-        QCOMPARE(printer.jobs.last().pages, (QVector<int>{1, 2, 1, 2}));
-    }
-
-    // A job the printer will not start, a printer that refuses jobs before the first page, and a
-    // job the print service gives up after it was handed over: each an error, never success.
-    void refusedPrintJobIsAnErrorNotSuccess_data() {
-        QTest::addColumn<bool>("refuseJobs");
-        QTest::addColumn<QString>("refusal");
-        QTest::addColumn<QString>("jobError");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("handedOver");
-        QTest::addRow("job does not start")
-            << true << ""
-            << ""
-            << "The printer Office Laser did not accept the report." << 0;
-        QTest::addRow("printer refuses jobs")
-            << false << "The printer Office Laser does not accept jobs: Out of paper."
-            << ""
-            << "The printer Office Laser does not accept jobs: Out of paper." << 0;
-        QTest::addRow("job given up after hand-over")
-            << false << ""
-            << "The printer Office Laser gave up the report: filter failed."
-            << "The printer Office Laser gave up the report: filter failed." << 1;
-    }
-    void refusedPrintJobIsAnErrorNotSuccess() {
-        QFETCH(bool, refuseJobs);
-        QFETCH(QString, refusal);
-        QFETCH(QString, jobError);
-        QFETCH(QString, message);
-        QFETCH(int, handedOver);
-        TFakePrinter printer;
-        printer.refuseJobs = refuseJobs;
-        if (!refusal.isEmpty())
-            printer.refusals.insert(QStringLiteral("Office Laser"), refusal);
-        printer.jobError = jobError;
-        TReportSystem system(printer);
-        system.DefaultDest = rdPrinter;
-        QStringList log;
-        system.OverrideStatus = Recorder(QStringLiteral("status"), log);
-        try {
-            RunReport(system, QStringLiteral("Run"), Pages(1, log));
-            QFAIL("the run reported success");
-        } catch (const std::runtime_error &error) {
-            QCOMPARE(QString::fromUtf8(error.what()), message);
-        }
-        QCOMPARE(printer.jobs.size(), handedOver);
-        QCOMPARE(log.last(), QStringLiteral("status free"));
-    }
-
-    void errorInTheCallbackStillFreesTheWindows() {
-        TFakePrinter printer;
-        TReportSystem system(printer);
-        QStringList log;
-        system.OverrideSetup = Recorder(QStringLiteral("setup"), log);
-        system.OverrideStatus = Recorder(QStringLiteral("status"), log);
-        QVERIFY_THROWS_EXCEPTION(std::overflow_error,
-                                 RunReport(system, QStringLiteral("Run"), [](TReportCanvas &) {
-                                     throw std::overflow_error("overflow");
-                                 }));
-        QCOMPARE(log, (QStringList{"setup create", "setup show", "setup wait", "setup free",
-                                   "status create", "status show", "status free"}));
-    }
 
     void previewRunThroughTheProgramsWindows() {
         TFakePrinter printer;
@@ -566,7 +405,7 @@ private slots:
         // which the captions are set in the application's own face, not the window's.
         qApp->setStyleSheet(QStringLiteral("QToolTip { color: palette(tooltip-text); }"));
         const auto noSheet = qScopeGuard([] { qApp->setStyleSheet(QString()); });
-        TVKMRPSetupForm setup(data);
+        TVKMRPSetupForm setup(data.Bmps);
         setup.ReportSystem = &data.RepSys;
         setup.OpenedFromPreview = fromPreview;
         setup.show();
@@ -589,8 +428,8 @@ private slots:
         TFakePrinter printer;
         const TVKMData data(printer);
         const TVKMDataLite lite;
-        QCOMPARE(data.Bmps.size(), 128);
-        QCOMPARE(lite.Bmps.size(), 12);
+        QCOMPARE(data.Bmps.Count(), DataGlyphCount);
+        QCOMPARE(lite.Bmps.Count(), LiteGlyphCount);
         const auto drawn = [](const QIcon &icon) {
             if (icon.isNull())
                 return false;
@@ -598,13 +437,37 @@ private slots:
             const QImage disabled = icon.pixmap(16, QIcon::Disabled).toImage();
             return normal != disabled && !normal.isNull();
         };
-        for (const int index : {2, 19, 26, 29, 37, 61, 64, 81, 82, 99, 100, 101, 102, 119, 120})
-            QVERIFY2(drawn(data.Glyph(index)), qPrintable(QString::number(index)));
-        for (const int index : {1, 4, 7, 8, 9})
-            QVERIFY2(drawn(lite.Glyph(index)), qPrintable(QString::number(index)));
-        QVERIFY(data.Glyph(0).isNull());
-        QVERIFY(data.Glyph(500).isNull());
-        QVERIFY(lite.Glyph(2).isNull());
+        const TDataGlyph dataNames[] = {TDataGlyph::Done,
+                                        TDataGlyph::Preferences,
+                                        TDataGlyph::Cancel,
+                                        TDataGlyph::OK,
+                                        TDataGlyph::PrinterSetup,
+                                        TDataGlyph::Print,
+                                        TDataGlyph::PrinterOptions,
+                                        TDataGlyph::PrevPage,
+                                        TDataGlyph::NextPage,
+                                        TDataGlyph::ZoomPageWidth,
+                                        TDataGlyph::ZoomWholePage,
+                                        TDataGlyph::ZoomIn,
+                                        TDataGlyph::ZoomOut,
+                                        TDataGlyph::EnhancedDefaults,
+                                        TDataGlyph::ConservativeDefaults};
+        const TLiteGlyph liteNames[] = {TLiteGlyph::Exit, TLiteGlyph::Cancel, TLiteGlyph::OK,
+                                        TLiteGlyph::ContextHelp, TLiteGlyph::About};
+        for (const TDataGlyph name : dataNames)
+            QVERIFY2(drawn(data.Glyph(name)), qPrintable(QString::number(int(name))));
+        for (const TLiteGlyph name : liteNames)
+            QVERIFY2(drawn(lite.Glyph(name)), qPrintable(QString::number(int(name))));
+        // Only the named places hold a picture: one elsewhere is one no window can ask for.
+        int dataPictures = 0;
+        for (int place = 0; place < data.Bmps.Count(); ++place)
+            dataPictures += !data.Glyph(static_cast<TDataGlyph>(place)).isNull();
+        QCOMPARE(dataPictures, int(std::size(dataNames)));
+        int litePictures = 0;
+        for (int place = 0; place < lite.Bmps.Count(); ++place)
+            litePictures += !lite.Glyph(static_cast<TLiteGlyph>(place)).isNull();
+        QCOMPARE(litePictures, int(std::size(liteNames)));
+        QVERIFY(data.Glyph(static_cast<TDataGlyph>(500)).isNull());
     }
 };
 

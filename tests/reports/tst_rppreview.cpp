@@ -51,7 +51,7 @@ struct TOpenPreview {
         system.OverrideSetup = hooks[0];
         system.OverrideStatus = hooks[1];
         system.OverridePreview = hooks[2];
-        form = std::make_unique<TVKMRPPreviewForm>(data, system);
+        form = std::make_unique<TVKMRPPreviewForm>(data.Bmps, system);
         form->resize(700, 500);
         form->ApplyPreviewSettings(system.SystemPreview);
         form->show();
@@ -357,6 +357,21 @@ private slots:
         preview.form->SBPrint->click();
         preview.form->SBOptions->click();
         QCOMPARE(preview.printer.jobs.size(), 1);
+    }
+
+    // A printer that will not start the job: the one refused message, as the report run shows it.
+    void printNowOnAPrinterThatWillNotStartSaysSo() {
+        TOpenPreview preview(2);
+        preview.printer.refuseJobs = true;
+        TMessageScript script;
+        script.Answer(mbOk);
+        preview.form->SBPrint->click();
+        QCOMPARE(script.Messages().size(), 1);
+        QCOMPARE(script.Messages().first().kind, mkError);
+        QCOMPARE(script.Messages().first().text,
+                 QStringLiteral("The printer Office Laser did not accept the report."));
+        QVERIFY(preview.printer.jobs.isEmpty());
+        QVERIFY(preview.form->isVisible());
     }
 
     void printerOptionsThenPrint() {

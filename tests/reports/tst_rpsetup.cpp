@@ -1,16 +1,18 @@
-// The report setup dialog: how OK reads and writes the choices (strict pages, lenient copies),
-// the two modes with their starting state and enabling rules, a machine without printers, an
-// invalid printer, OK that would print nothing or go to a printer that takes no job, and the
-// printer and paper setup behind the Setup button.
+// The report setup dialog: the two modes with their starting state and enabling rules, a machine
+// without printers, an invalid printer, OK that would print nothing or go to a printer that takes
+// no job, and the printer and paper setup behind the Setup button. How OK reads and writes the
+// choices is in tst_setup_choices.
 
 #include "FakePrinter.h"
 #include "MessageScript.h"
 #include "ModalDriver.h"
+#include "ReportPages.h"
 #include "StatPrint.h"
 #include "VKMCBox.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
 #include "VKMLabel.h"
+#include "VKMPrinterSetup.h"
 #include "VKMRPSetup.h"
 
 #include <QApplication>
@@ -27,21 +29,6 @@
 
 namespace {
 
-// A report system whose last run generated Pages pages, as if for the preview (no windows).
-void Generate(TReportSystem &system, int pages) {
-    const auto keep = [&](TReportSystemEvent &hook) { return std::exchange(hook, nullptr); };
-    TReportSystemEvent setup = keep(system.OverrideSetup);
-    TReportSystemEvent status = keep(system.OverrideStatus);
-    TReportSystemEvent preview = keep(system.OverridePreview);
-    RunReport(system, QStringLiteral("Pages"), [pages](TReportCanvas &canvas) {
-        for (int page = 2; page <= pages; ++page)
-            canvas.NewPage();
-    });
-    system.OverrideSetup = setup;
-    system.OverrideStatus = status;
-    system.OverridePreview = preview;
-}
-
 struct TShownSetup {
     TFakePrinter printer;
     TVKMData data{printer};
@@ -49,7 +36,7 @@ struct TShownSetup {
     std::unique_ptr<TVKMRPSetupForm> form;
 
     void Show(bool fromPreview) {
-        form = std::make_unique<TVKMRPSetupForm>(data);
+        form = std::make_unique<TVKMRPSetupForm>(data.Bmps);
         form->ReportSystem = &data.RepSys;
         form->OpenedFromPreview = fromPreview;
         form->PreviewPrinter = fromPreview ? &filePrinter : nullptr;
@@ -64,128 +51,6 @@ class TSetupTest : public QObject {
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
-    void previewModeWritesPagesAndOptions_data() {
-        QTest::addColumn<int>("range");
-        QTest::addColumn<QString>("copies");
-        QTest::addColumn<int>("first");
-        QTest::addColumn<int>("last");
-        QTest::addColumn<QString>("selection");
-        QTest::addColumn<int>("copiesAfter");
-        QTest::addRow("all") << int(TSetupChoices::srAll) << "3" << 1 << 9999 << "" << 3;
-        QTest::addRow("selection")
-            << int(TSetupChoices::srSelection) << "2" << 1 << 9999 << "odd" << 2;
-        QTest::addRow("pages") << int(TSetupChoices::srPages) << "1" << 2 << 5 << "" << 1;
-        QTest::addRow("copies in letters keep the count")
-            << int(TSetupChoices::srAll) << "two" << 1 << 9999 << "" << 7;
-    }
-    void previewModeWritesPagesAndOptions() {
-        QFETCH(int, range);
-        QFETCH(QString, copies);
-        QFETCH(int, first);
-        QFETCH(int, last);
-        QFETCH(QString, selection);
-        QFETCH(int, copiesAfter);
-        TFakePrinter printer;
-        TReportSystem system(printer);
-        Generate(system, 5);
-        system.SystemPrinter.Copies = 7;
-        TFilePrinter filePrinter(system);
-        filePrinter.Copies = 7;
-        filePrinter.Selection = QStringLiteral("stale");
-        TSetupChoices choices;
-        choices.OpenedFromPreview = true;
-        choices.Range = TSetupChoices::TRange(range);
-        choices.Selection = QStringLiteral("odd");
-        choices.From = QStringLiteral("2");
-        choices.To = QStringLiteral("5");
-        choices.Copies = copies;
-        choices.Collate = true;
-        choices.Duplex = true;
-        ApplySetupChoices(choices, system, &filePrinter);
-        QCOMPARE(filePrinter.FirstPage, first);
-        QCOMPARE(filePrinter.LastPage, last);
-        QCOMPARE(filePrinter.Selection, selection);
-        QCOMPARE(filePrinter.Copies, copiesAfter);
-        QVERIFY(filePrinter.Collate && filePrinter.Duplex);
-        QCOMPARE(system.SystemPrinter.Copies, copiesAfter);
-        QVERIFY(system.SystemPrinter.Collate && system.SystemPrinter.Duplex);
-        // The preview mode never changes the run's destination.
-        QCOMPARE(system.ReportDest, rdPreview);
-    }
-
-    void pagesAreReadStrictly_data() {
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<QString>("message");
-        QTest::addRow("from") << "abc"
-                              << "3"
-                              << "'abc' is not a valid integer value";
-        QTest::addRow("to empty") << "1"
-                                  << ""
-                                  << "'' is not a valid integer value";
-    }
-    void pagesAreReadStrictly() {
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(QString, message);
-        TFakePrinter printer;
-        TReportSystem system(printer);
-        TFilePrinter filePrinter(system);
-        filePrinter.FirstPage = 4;
-        TSetupChoices choices;
-        choices.OpenedFromPreview = true;
-        choices.Range = TSetupChoices::srPages;
-        choices.From = from;
-        choices.To = to;
-        choices.Copies = QStringLiteral("5");
-        choices.Duplex = true;
-        try {
-            ApplySetupChoices(choices, system, &filePrinter);
-            QFAIL("no error");
-        } catch (const std::invalid_argument &error) {
-            QCOMPARE(QString::fromUtf8(error.what()), message);
-        }
-        // Nothing at all was written.
-        QCOMPARE(filePrinter.FirstPage, 4);
-        QCOMPARE(filePrinter.Copies, 1);
-        QCOMPARE(system.SystemPrinter.Copies, 1);
-        QVERIFY(!system.SystemPrinter.Duplex);
-    }
-
-    void runModeWritesDestinationAndOptions_data() {
-        QTest::addColumn<int>("dest");
-        QTest::addColumn<QString>("file");
-        QTest::addRow("printer") << int(rdPrinter) << "";
-        QTest::addRow("preview") << int(rdPreview) << "";
-        QTest::addRow("file") << int(rdFile) << "/tmp/report.pdf";
-    }
-    void runModeWritesDestinationAndOptions() {
-        QFETCH(int, dest);
-        QFETCH(QString, file);
-        TFakePrinter printer;
-        TReportSystem system(printer);
-        system.SystemSetups &= ~TSystemSetups(ssAllowDuplex);
-        TSetupChoices choices;
-        choices.Dest = TReportDest(dest);
-        choices.FileName = QStringLiteral("/tmp/report.pdf");
-        choices.Copies = QStringLiteral("2");
-        choices.Collate = true;
-        choices.Duplex = true;
-        ApplySetupChoices(choices, system, nullptr);
-        QCOMPARE(system.ReportDest, TReportDest(dest));
-        QCOMPARE(system.OutputFileName, file);
-        QCOMPARE(system.SystemPrinter.Copies, 2);
-        QVERIFY(system.SystemPrinter.Collate);
-        QVERIFY(!system.SystemPrinter.Duplex); // not allowed, left alone
-        // Duplex on in one run, off in the next: single-sided again.
-        system.SystemSetups |= ssAllowDuplex;
-        ApplySetupChoices(choices, system, nullptr);
-        QVERIFY(system.SystemPrinter.Duplex);
-        choices.Duplex = false;
-        ApplySetupChoices(choices, system, nullptr);
-        QVERIFY(!system.SystemPrinter.Duplex);
-    }
 
     void runModeStartingState() {
         TShownSetup setup;
@@ -476,34 +341,6 @@ private slots:
         QCOMPARE(setup.filePrinter.Copies, 1);
         QCOMPARE(setup.data.RepSys.ReportDest, rdPreview);
         QVERIFY(script.Finished());
-    }
-
-    // A selection that names pages the report has prints them, whatever else it names.
-    void selectionReadsWhatItCan_data() {
-        QTest::addColumn<QString>("selection");
-        QTest::addColumn<QString>("bad");
-        QTest::addColumn<QVector<int>>("pages");
-        QTest::addRow("ranges either way") << "3-2, 5"
-                                           << "" << QVector<int>{2, 3, 5};
-        QTest::addRow("open ranges") << "-2,4-"
-                                     << "" << QVector<int>{1, 2, 4, 5};
-        QTest::addRow("words") << "even"
-                               << "" << QVector<int>{2, 4};
-        QTest::addRow("empty items") << "1,,3,"
-                                     << "" << QVector<int>{1, 3};
-        QTest::addRow("word") << "1,two"
-                              << "two" << QVector<int>{1};
-        QTest::addRow("signed") << "+2"
-                                << "+2" << QVector<int>{};
-        QTest::addRow("dash alone") << "-"
-                                    << "-" << QVector<int>{};
-    }
-    void selectionReadsWhatItCan() {
-        QFETCH(QString, selection);
-        QFETCH(QString, bad);
-        QFETCH(QVector<int>, pages);
-        QCOMPARE(UnreadablePageItem(selection), bad);
-        QCOMPARE(SelectPages(selection, 1, 9999, 5), pages);
     }
 };
 

@@ -4,13 +4,18 @@
 
 #include "FakePrinter.h"
 #include "StatPrint.h"
-#include "VKMPlatform.h"
+#include "VKMData.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -160,12 +165,28 @@ private slots:
         QCOMPARE(FooterDateText(when, locale), text);
     }
 
-    void ownerNameIsTheAccountsName() {
+    // The footer names the account the program runs under, read when the program starts: the
+    // full name from the account's record, or its login name when the record gives none.
+    void footerNamesTheAccountFromTheStart() {
+#ifdef Q_OS_UNIX
+        const passwd *account = getpwuid(getuid());
+        QVERIFY(account);
+        QString expected = QString::fromLocal8Bit(account->pw_gecos ? account->pw_gecos : "")
+                               .section(QLatin1Char(','), 0, 0)
+                               .trimmed();
+        if (expected.isEmpty())
+            expected = QString::fromLocal8Bit(account->pw_name);
+#else
+        QSKIP("the account's record is read from the password database here");
+#endif
         const QString saved = OwnerName;
-        LoadOwnerName();
-        QCOMPARE(OwnerName, RegisteredOwner());
-        QVERIFY(!OwnerName.isEmpty());
+        SetOwnerName(QStringLiteral("nobody from before the start"));
+        TFakePrinter printer;
+        const TVKMData data(printer);
+        const TReport report =
+            Draw(Letter, [](TReportCanvas &canvas) { PrintPageFrame(canvas, QString()); });
         SetOwnerName(saved);
+        QVERIFY(TextsOf(report, 1).contains(QStringLiteral("Printed by ") + expected));
     }
 
     void listWithoutRowsHasFrameAndHeadings_data() {

@@ -23,8 +23,7 @@ class TestTFView : public QObject {
 private slots:
     void initTestCase();
 
-    void layout_data();
-    void layout();
+    void formFollowsItsSize_data();
     void formFollowsItsSize();
 
     void decodeText_data();
@@ -54,42 +53,34 @@ QString TestTFView::Write(const QString &name, const QByteArray &bytes) {
     return fileName;
 }
 
-void TestTFView::layout_data() {
+void TestTFView::formFollowsItsSize_data() {
     QTest::addColumn<QSize>("client");
-    QTest::addColumn<QSize>("button");
     QTest::addColumn<QRect>("viewer");
-    QTest::addColumn<QRect>("buttonRect");
+    QTest::addColumn<QRect>("button");
 
-    QTest::newRow("800 x 600") << QSize(800, 600) << QSize(85, 26) << QRect(5, 5, 790, 559)
+    QTest::newRow("first size") << QSize() << QRect(5, 5, 629, 417) << QRect(549, 427, 85, 26);
+    QTest::newRow("800 x 600") << QSize(800, 600) << QRect(5, 5, 790, 559)
                                << QRect(710, 569, 85, 26);
-    QTest::newRow("first size") << QSize(639, 458) << QSize(85, 26) << QRect(5, 5, 629, 417)
-                                << QRect(549, 427, 85, 26);
-    QTest::newRow("other button") << QSize(300, 200) << QSize(100, 30) << QRect(5, 5, 290, 155)
-                                  << QRect(195, 165, 100, 30);
+    QTest::newRow("smaller") << QSize(500, 300) << QRect(5, 5, 490, 259) << QRect(410, 269, 85, 26);
+    QTest::newRow("larger") << QSize(1000, 700) << QRect(5, 5, 990, 659) << QRect(910, 669, 85, 26);
 }
 
-void TestTFView::layout() {
-    QFETCH(QSize, client);
-    QFETCH(QSize, button);
-    QFETCH(QRect, viewer);
-    QFETCH(QRect, buttonRect);
-
-    const TTFViewLayout layout = TFViewLayout(client, button);
-    QCOMPARE(layout.Viewer, viewer);
-    QCOMPARE(layout.Button, buttonRect);
-}
-
+// The viewer takes the room the button leaves, and the button stays in the bottom right corner,
+// as the window's size changes.
 void TestTFView::formFollowsItsSize() {
+    QFETCH(QSize, client);
+    QFETCH(QRect, viewer);
+    QFETCH(QRect, button);
     TTFViewForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    for (const QSize size : {QSize(800, 600), QSize(500, 300), QSize(1000, 700)}) {
-        form.resize(size);
-        QTRY_COMPARE(form.size(), size);
-        QCOMPARE(form.CloseBtn->geometry(), TFViewLayout(size, QSize(85, 26)).Button);
-        QCOMPARE(form.TF->geometry(), TFViewLayout(size, QSize(85, 26)).Viewer);
+    // The first size is the one the window opens with; the others are reached from another size.
+    if (client.isValid()) {
+        form.resize(client + QSize(37, 23));
+        form.resize(client);
     }
-    QCOMPARE(form.CloseBtn->geometry(), QRect(910, 669, 85, 26));
+    QTRY_COMPARE(form.TF->geometry(), viewer);
+    QCOMPARE(form.CloseBtn->geometry(), button);
 }
 
 void TestTFView::decodeText_data() {
