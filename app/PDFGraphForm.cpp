@@ -10,11 +10,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QMimeData>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPixmap>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgGenerator>
@@ -101,6 +103,35 @@ QByteArray PdfBytes(const TGraphPlan &Plan) {
 }
 
 } // namespace
+
+QIcon GraphGlyph() {
+    const QColor ink(0x33, 0x3a, 0x45);
+    const QColor paper(0xfb, 0xfb, 0xf8);
+    const QColor sky(0x2f, 0x6f, 0xb5);
+    QIcon icon;
+    for (const double ratio : {1.0, 2.0}) {
+        QPixmap pixmap(QSize(16, 16) * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        const struct {
+            double left;
+            double top;
+            bool shaded;
+        } bars[] = {{2.5, 10.5, false}, {5.5, 5.5, true}, {8.5, 3.5, true}, {11.5, 8.5, false}};
+        for (const auto &bar : bars) {
+            p.setPen(QPen(bar.shaded ? sky.darker(130) : ink, 1));
+            p.setBrush(bar.shaded ? sky : paper);
+            p.drawRect(QRectF(bar.left, bar.top, 3, 13.5 - bar.top));
+        }
+        p.setPen(QPen(ink, 1.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(1, 14.25), QPointF(15, 14.25));
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
 
 QString GraphReportRunTitle() {
     return QStringLiteral("Distribution Graph");

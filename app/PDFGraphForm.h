@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class QIcon;
 class QMimeData;
 class TReportCanvas;
 class TReportSystem;
@@ -33,6 +34,10 @@ std::optional<QString> SaveGraph(const TGraphPlan &Plan, const QString &FileName
 
 // The picture for the clipboard: an image and the same picture as SVG (image/svg+xml).
 QMimeData *GraphMimeData(const TGraphPlan &Plan, qreal DevicePixelRatio);
+
+// The toolbar's glyph for the graph, in the flat style of the program's other glyphs: bars over
+// an axis, the middle ones shaded.
+QIcon GraphGlyph();
 
 // Draws the graph page: the page frame and the picture across the body's width.
 void PrintGraphReport(TReportCanvas &Report, const TGraphInput &Input);
