@@ -17,6 +17,8 @@ const QColor GridColour(225, 225, 225);
 const QColor AreaColour(215, 215, 215);
 const QColor OutlineColour(90, 90, 90);
 const QColor MarkerColour(160, 0, 0);
+// The range's area lets the outline and the grid show through.
+constexpr int ShadeAlpha = 140;
 
 // The decimal separator the program writes numbers with.
 QChar DecimalSeparator() {
@@ -69,7 +71,7 @@ void DrawShape(QPainter &Painter, const TGraphPlan &Plan) {
         Painter.setPen(Qt::NoPen);
         Painter.setBrush(AreaColour);
         Painter.drawPolygon(area);
-        Painter.setBrush(Translucent(Plan.Shade, 170));
+        Painter.setBrush(Translucent(Plan.Shade, ShadeAlpha));
         for (const QPolygonF &shaded : Plan.ShadedAreas)
             Painter.drawPolygon(shaded);
         Painter.setBrush(Qt::NoBrush);
@@ -79,7 +81,7 @@ void DrawShape(QPainter &Painter, const TGraphPlan &Plan) {
     }
     case gsSpike:
         Painter.setPen(Qt::NoPen);
-        Painter.setBrush(Translucent(Plan.Shade, 170));
+        Painter.setBrush(Translucent(Plan.Shade, ShadeAlpha));
         for (const QPolygonF &shaded : Plan.ShadedAreas)
             Painter.drawPolygon(shaded);
         Painter.setBrush(Qt::NoBrush);
@@ -89,7 +91,7 @@ void DrawShape(QPainter &Painter, const TGraphPlan &Plan) {
     case gsBars:
         for (const TGraphBar &bar : Plan.Bars) {
             Painter.setPen(Pen(bar.Shaded ? Plan.Shade : OutlineColour, 1));
-            Painter.setBrush(bar.Shaded ? Translucent(Plan.Shade, 170) : AreaColour);
+            Painter.setBrush(bar.Shaded ? Translucent(Plan.Shade, ShadeAlpha) : AreaColour);
             Painter.drawRect(bar.Rect);
         }
         Painter.setBrush(Qt::NoBrush);
@@ -97,11 +99,15 @@ void DrawShape(QPainter &Painter, const TGraphPlan &Plan) {
     }
 }
 
-void DrawAxes(QPainter &Painter, const TGraphPlan &Plan) {
-    const QRectF &plot = Plan.Plot;
+// The grid lies behind the distribution.
+void DrawGrid(QPainter &Painter, const TGraphPlan &Plan) {
     Painter.setPen(Pen(GridColour, 1));
     for (const TGraphTick &tick : Plan.YTicks)
-        Painter.drawLine(QPointF(plot.left(), tick.Pos), QPointF(plot.right(), tick.Pos));
+        Painter.drawLine(QPointF(Plan.Plot.left(), tick.Pos), QPointF(Plan.Plot.right(), tick.Pos));
+}
+
+void DrawAxes(QPainter &Painter, const TGraphPlan &Plan) {
+    const QRectF &plot = Plan.Plot;
     Painter.setPen(Pen(Ink, 1));
     Painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     Painter.drawLine(plot.bottomLeft(), plot.topLeft());
@@ -192,6 +198,7 @@ void DrawGraph(QPainter &Painter, const TGraphPlan &Plan, const QRectF &Rect) {
         Painter.setPen(Ink);
         Painter.drawText(Plan.Plot, Qt::AlignCenter | Qt::TextWordWrap, Plan.Message);
     } else {
+        DrawGrid(Painter, Plan);
         DrawShape(Painter, Plan);
         DrawAxes(Painter, Plan);
         DrawMarkers(Painter, Plan);
