@@ -4,10 +4,12 @@
 #include "MessageScript.h"
 #include "PDFGraphForm.h"
 #include "VKMData.h"
+#include "VKMHelp.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEngine>
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
@@ -58,6 +60,7 @@ private slots:
     void refusedFilesGetAMessage();
     void copyPutsImageAndSvg();
     void printedPageCarriesThePicture();
+    void helpKeyOpensTheGraphPage();
 
 private:
     TVKMData m_data;
@@ -205,6 +208,32 @@ void TestPDFGraphForm::printedPageCarriesThePicture() {
                                           pictures.first().Rect.size() * 100)
                                        .toRect()),
                          Binomial().Shade) > 100);
+}
+
+void TestPDFGraphForm::helpKeyOpensTheGraphPage() {
+    SetHelpFile(QStringLiteral(ZEVIRA_HELP_FILE));
+    TPDFGraphForm form(m_data.RepSys);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    TMessageScript script;
+    QTest::keyClick(&form, Qt::Key_F1);
+    QVERIFY(script.Messages().isEmpty());
+    QTRY_VERIFY(HelpWindow());
+    QCOMPARE(HelpWindow()->CurrentTopic().fileName(), QStringLiteral("graph.html"));
+    QCOMPARE(HelpWindow()->TopicTitle(), QStringLiteral("The Distribution Graph"));
+    // The page's pictures are in the help file.
+    const QString html =
+        QString::fromUtf8(HelpWindow()->HelpFile().Engine().fileData(HelpWindow()->CurrentTopic()));
+    int pictures = 0;
+    for (const char *name : {"graph-normal", "graph-binomial", "graph-huge-n", "graph-inverse"}) {
+        const QUrl picture = HelpWindow()->CurrentTopic().resolved(
+            QUrl(QStringLiteral("images/%1.png").arg(QLatin1String(name))));
+        QVERIFY(html.contains(picture.fileName()));
+        pictures += !HelpWindow()->HelpFile().Engine().fileData(picture).isEmpty();
+    }
+    QCOMPARE(pictures, 4);
+    HelpWindow()->close();
 }
 
 QTEST_MAIN(TestPDFGraphForm)
