@@ -1,6 +1,7 @@
 #include "PDFMain.h"
 
 #include "PDFCalc.h"
+#include "PDFGraphForm.h"
 #include "PDFLogo.h"
 #include "PDFPictures.h"
 #include "PDFPrint.h"
@@ -32,6 +33,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -119,6 +121,10 @@ void TPDFMainForm::CreateActions() {
     m_exactAction->setCheckable(true);
     m_exactAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     ConnectCommand(m_exactAction, &QAction::toggled, this, &TPDFMainForm::ExactItemClick);
+    m_graphAction =
+        Command(QStringLiteral("Show &Graph"), QStringLiteral("GraphItem"),
+                QStringLiteral("Show Graph (Ctrl+G)"), GraphGlyph(), &TPDFMainForm::GraphItemClick);
+    m_graphAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     m_optAction =
         Command(QStringLiteral("&Preferences"), QStringLiteral("OptBtn"),
                 QStringLiteral("Preferences"), m_data.Glyph(19), &TPDFMainForm::OptBtnClick);
@@ -143,6 +149,7 @@ void TPDFMainForm::CreateBars() {
     QMenu *calculate = menus->addMenu(QStringLiteral("C&alculate"));
     calculate->addAction(m_calcAction);
     calculate->addAction(m_exactAction);
+    calculate->addAction(m_graphAction);
     QMenu *lists = menus->addMenu(QStringLiteral("&Lists"));
     lists->addAction(Command(QStringLiteral("&Binomial Coefficients"), QStringLiteral("BinomItem"),
                              QString(), QIcon(), &TPDFMainForm::BinomItemClick));
@@ -184,6 +191,7 @@ void TPDFMainForm::CreateBars() {
     m_toolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
     m_toolBar->setIconSize(QSize(16, 16));
     m_toolBar->addAction(m_printAction);
+    m_toolBar->addAction(m_graphAction);
     m_toolBar->addSeparator();
     m_toolBar->addAction(m_optAction);
     m_toolBar->addAction(m_def1Action);
@@ -441,6 +449,7 @@ void TPDFMainForm::ShowSheet(bool changed) {
     ShowTabStops();
     if (changed)
         m_answer->SetText(QString());
+    ShowGraph();
 }
 
 void TPDFMainForm::TakeInFields() {
@@ -476,7 +485,41 @@ void TPDFMainForm::CalcBtnClick() {
             m_answer->SetText(QString());
             break;
         }
+        ShowGraph();
     });
+}
+
+void TPDFMainForm::GraphItemClick() {
+    if (!m_graph) {
+        m_graph = new TPDFGraphForm(m_data.RepSys, this);
+        const QScreen *screen = this->screen();
+        m_graph->setGeometry(GraphWindowPlace(frameGeometry(), m_graph->size(),
+                                              screen ? screen->availableGeometry()
+                                                     : QRect(QPoint(0, 0), m_graph->size())));
+    }
+    m_graph->show();
+    m_graph->raise();
+    ShowGraph();
+}
+
+void TPDFMainForm::ShowGraph() {
+    if (!m_graph || !m_graph->isVisible())
+        return;
+    TGraphInput input;
+    input.Distribution = m_sheet.PDFType();
+    input.Range = m_sheet.PDFRange();
+    input.FixEnd = m_sheet.FixType();
+    input.Mean = m_mean->AsFloat();
+    input.SDev = m_sDev->AsFloat();
+    input.N = m_sDev->AsInteger();
+    const bool whole = input.Distribution == dkBinomial || input.Distribution == dkPoisson;
+    input.A = whole ? Extended(m_a->AsInteger()) : m_a->AsFloat();
+    input.B = whole ? Extended(m_b->AsInteger()) : m_b->AsFloat();
+    if (!m_answer->text().isEmpty())
+        input.Answer = m_answer->AsFloat();
+    input.Accuracy = m_accuracy->value();
+    input.Shade = TVKMEdit2::ToQColor(Preferences.HeadingColour);
+    m_graph->ShowFor(input);
 }
 
 void TPDFMainForm::ExactItemClick() {
@@ -494,6 +537,7 @@ void TPDFMainForm::AccuracyChange(int value) {
     TVKMEdit3 *const fields[] = {m_mean, m_sDev, m_a, m_b, m_answer};
     for (const TDecimalsChange &change : AccuracyDecimals(value))
         fields[change.Field]->SetDecimals(change.Decimals);
+    ShowGraph();
 }
 
 void TPDFMainForm::ExitBtnClick() {

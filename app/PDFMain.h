@@ -26,6 +26,7 @@ class QWidget;
 class TVKMEdit3;
 class TVKMMathLabel;
 class TVKMLabel;
+class TPDFGraphForm;
 class TReportCanvas;
 class TVKMData;
 class TVKMDataLite;
@@ -46,6 +47,8 @@ public:
     void CalcBtnClick();
     // Switches between the classic formulas and exact values.
     void ExactItemClick();
+    // Opens the graph of the distribution beside the window.
+    void GraphItemClick();
     void PrintBtnClick();
     // Draws the answer page of a print run.
     void rPrintInfo(TReportCanvas &Report);
@@ -83,6 +86,8 @@ private:
     void ShowTabStops();
     // Mirrors the sheet model onto the controls; empties the answer when Changed.
     void ShowSheet(bool changed);
+    // Redraws the graph window, when it is open, for what the sheet shows now.
+    void ShowGraph();
     void UseDefaults(const QString &question, const TPreferences &defaults);
     // Tool tips off, standard or balloon-shaped; any other value leaves them as they are.
     void ApplyHintState(int hintState);
@@ -99,6 +104,8 @@ private:
     QAction *m_exitAction = nullptr;
     QAction *m_calcAction = nullptr;
     QAction *m_exactAction = nullptr;
+    QAction *m_graphAction = nullptr;
+    TPDFGraphForm *m_graph = nullptr;
     QAction *m_def1Action = nullptr;
     QAction *m_def2Action = nullptr;
     QAction *m_optAction = nullptr;

@@ -3,19 +3,24 @@
 
 #include "MessageScript.h"
 #include "PDFGraphForm.h"
+#include "PDFMain.h"
 #include "VKMData.h"
+#include "VKMEdit.h"
 #include "VKMHelp.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHelpEngine>
 #include <QImage>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 namespace {
 
@@ -61,6 +66,7 @@ private slots:
     void copyPutsImageAndSvg();
     void printedPageCarriesThePicture();
     void helpKeyOpensTheGraphPage();
+    void mainWindowOpensAndRedrawsTheGraph();
 
 private:
     TVKMData m_data;
@@ -234,6 +240,55 @@ void TestPDFGraphForm::helpKeyOpensTheGraphPage() {
     }
     QCOMPARE(pictures, 4);
     HelpWindow()->close();
+}
+
+void TestPDFGraphForm::mainWindowOpensAndRedrawsTheGraph() {
+    TVKMDataLite dataLite;
+    TPDFMainForm main(dataLite, m_data);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    auto *graphItem = main.findChild<QAction *>(QStringLiteral("GraphItem"));
+    QVERIFY(graphItem);
+    QCOMPARE(graphItem->text(), QStringLiteral("Show &Graph"));
+    QCOMPARE(graphItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    // In the Calculate menu right after Exact Values, and on the toolbar with its glyph.
+    QMenu *menu = nullptr;
+    for (QMenu *candidate : main.findChildren<QMenu *>())
+        if (candidate->title() == QStringLiteral("C&alculate"))
+            menu = candidate;
+    QVERIFY(menu);
+    const QList<QAction *> items = menu->actions();
+    const auto exact = std::find_if(items.begin(), items.end(), [](QAction *a) {
+        return a->objectName() == QStringLiteral("ExactItem");
+    });
+    QVERIFY(exact != items.end() && exact + 1 != items.end());
+    QCOMPARE(*(exact + 1), graphItem);
+    auto *toolBar = main.findChild<QToolBar *>(QStringLiteral("Toolbar971"));
+    QVERIFY(toolBar->actions().contains(graphItem));
+    QVERIFY(!graphItem->icon().isNull());
+
+    QVERIFY(!main.findChild<TPDFGraphForm *>());
+    graphItem->trigger();
+    auto *graph = main.findChild<TPDFGraphForm *>();
+    QVERIFY(graph);
+    QVERIFY(graph->isVisible());
+    QVERIFY(!graph->isModal());
+
+    // Calculate redraws it with the answer; a change of the distribution redraws it without.
+    main.findChild<QComboBox *>(QStringLiteral("PDFType"))->setCurrentIndex(dkBinomial);
+    QCOMPARE(graph->Input().Distribution, dkBinomial);
+    main.findChild<TVKMEdit3 *>(QStringLiteral("Mean"))->SetAsFloat(0.3L);
+    main.findChild<TVKMEdit3 *>(QStringLiteral("SDev"))->SetAsInteger(20);
+    main.findChild<TVKMEdit3 *>(QStringLiteral("A"))->SetAsInteger(6);
+    main.CalcBtnClick();
+    QCOMPARE(graph->Plan().Title.Text, QStringLiteral("Binomial Distribution: n = 20, p = 0.3"));
+    // The answer as the sheet shows it.
+    QCOMPARE(main.findChild<TVKMEdit3 *>(QStringLiteral("Answer"))->text(),
+             QStringLiteral("0.1916390"));
+    QCOMPARE(graph->Plan().AnswerText.Text, QStringLiteral("P(X = 6) = 0.1916390"));
+    main.findChild<QComboBox *>(QStringLiteral("PDFType"))->setCurrentIndex(dkPoisson);
+    QCOMPARE(graph->Input().Distribution, dkPoisson);
+    QVERIFY(!graph->Input().Answer);
 }
 
 QTEST_MAIN(TestPDFGraphForm)
