@@ -1,5 +1,6 @@
 #include "PDFCommands.h"
 
+#include "PDFGraphForm.h"
 #include "PDFMain.h"
 #include "VKMData.h"
 #include "VKMMessages.h"
@@ -39,6 +40,8 @@ const QList<TPDFCommand> &MainCommands() {
          false,
          0,
          &F::ExactItemClick},
+        {"Show &Graph", "GraphItem", "Show Graph (Ctrl+G)", &GraphGlyph, "Ctrl+G", false,
+         pmCalculate, false, 11, &F::GraphItemClick},
         {"&Binomial Coefficients",
          "BinomItem",
          "",
@@ -120,6 +123,8 @@ QList<QAction *> CreateCommands(TPDFMainForm &Form, const TVKMDataLite &DataLite
             action->setIcon(Data.Glyph(*glyph));
         else if (const auto *liteGlyph = std::get_if<TLiteGlyph>(&command.Glyph))
             action->setIcon(DataLite.Glyph(*liteGlyph));
+        else if (const auto *drawn = std::get_if<QIcon (*)()>(&command.Glyph))
+            action->setIcon((*drawn)());
         if (*command.Hint)
             action->setToolTip(QString::fromLatin1(command.Hint));
         if (*command.Shortcut)

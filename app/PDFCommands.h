@@ -11,6 +11,7 @@
 #include <variant>
 
 class QAction;
+class QIcon;
 class QMenuBar;
 class QToolBar;
 class TPDFMainForm;
@@ -20,8 +21,9 @@ class TVKMDataLite;
 // The menu a command is an item of, in the menu bar's order.
 enum TPDFMenu { pmNone, pmFile, pmCalculate, pmLists, pmPrint, pmOptions, pmHelp };
 
-// A command's picture: none, or a place in one of the two data modules' picture lists.
-using TCommandGlyph = std::variant<std::monostate, TDataGlyph, TLiteGlyph>;
+// A command's picture: none, a place in one of the two data modules' picture lists, or a picture
+// drawn by the program.
+using TCommandGlyph = std::variant<std::monostate, TDataGlyph, TLiteGlyph, QIcon (*)()>;
 
 struct TPDFCommand {
     const char *Caption;

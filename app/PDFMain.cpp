@@ -1,6 +1,7 @@
 #include "PDFMain.h"
 
 #include "PDFCommands.h"
+#include "PDFGraphForm.h"
 #include "PDFLook.h"
 #include "PDFPrint.h"
 #include "PDFSheetView.h"
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -39,6 +41,7 @@ TPDFMainForm::TPDFMainForm(TVKMDataLite &dataLite, TVKMData &data, QWidget *pare
     setCentralWidget(m_sheetView);
     ConnectCommand(m_sheetView->CalcButton(), &QPushButton::clicked, this,
                    &TPDFMainForm::CalcBtnClick);
+    ConnectCommand(m_sheetView, &TPDFSheetView::Changed, this, &TPDFMainForm::ShowGraph);
 
     LoadPreferences();
     ApplyPreferences();
@@ -87,6 +90,24 @@ void TPDFMainForm::CreateBars() {
 
 void TPDFMainForm::CalcBtnClick() {
     RunCommand([this] { m_sheetView->Calculate(m_exactAction->isChecked()); });
+}
+
+void TPDFMainForm::GraphItemClick() {
+    if (!m_graph) {
+        m_graph = new TPDFGraphForm(m_data.RepSys, this);
+        const QScreen *screen = this->screen();
+        m_graph->setGeometry(GraphWindowPlace(frameGeometry(), m_graph->size(),
+                                              screen ? screen->availableGeometry()
+                                                     : QRect(QPoint(0, 0), m_graph->size())));
+    }
+    m_graph->show();
+    m_graph->raise();
+    ShowGraph();
+}
+
+void TPDFMainForm::ShowGraph() {
+    if (m_graph && m_graph->isVisible())
+        m_graph->ShowFor(m_sheetView->GraphInput(Preferences.HeadingColour.Colour()));
 }
 
 void TPDFMainForm::ExactItemClick() {

@@ -10,6 +10,7 @@
 
 class QAction;
 class QToolBar;
+class TPDFGraphForm;
 class TPDFLook;
 class TPDFSheetView;
 class TReportCanvas;
@@ -32,6 +33,8 @@ public:
     void CalcBtnClick();
     // Switches between the classic formulas and exact values.
     void ExactItemClick();
+    // Opens the graph of the distribution beside the window.
+    void GraphItemClick();
     void PrintBtnClick();
     // Draws the answer page of a print run.
     void rPrintInfo(TReportCanvas &Report);
@@ -55,6 +58,8 @@ protected:
 private:
     QAction *Action(const char *name) const;
     void CreateBars();
+    // Redraws the graph window, when it is open, for what the sheet shows now.
+    void ShowGraph();
     void UseDefaults(const QString &question, const TPreferences &defaults);
 
     TVKMDataLite &m_dataLite;
@@ -65,4 +70,5 @@ private:
     QToolBar *m_toolBar = nullptr;
     TPDFSheetView *m_sheetView = nullptr;
     TPDFLook *m_look = nullptr;
+    TPDFGraphForm *m_graph = nullptr;
 };

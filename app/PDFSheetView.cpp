@@ -261,6 +261,8 @@ void TPDFSheetView::ShowSheet(bool changed) {
     ShowTabStops();
     if (changed)
         ClearAnswer();
+    else
+        emit Changed();
 }
 
 void TPDFSheetView::TakeInFields() {
@@ -268,9 +270,7 @@ void TPDFSheetView::TakeInFields() {
         field->TakeInText();
 }
 
-void TPDFSheetView::Calculate(bool Exact) {
-    // However the command came (button, accelerator, menu, toolbar, Print Answer), the field
-    // being edited counts with the text it shows.
+TCalcInputs TPDFSheetView::ReadInputs(bool Exact) {
     TakeInFields();
     TCalcInputs inputs;
     inputs.PDFType = DistributionFromIndex(m_pdfType->currentIndex());
@@ -281,6 +281,13 @@ void TPDFSheetView::Calculate(bool Exact) {
     inputs.A = {m_a->AsFloat(), m_a->AsInteger()};
     inputs.B = {m_b->AsFloat(), m_b->AsInteger()};
     inputs.Exact = Exact;
+    return inputs;
+}
+
+void TPDFSheetView::Calculate(bool Exact) {
+    // However the command came (button, accelerator, menu, toolbar, Print Answer), the field
+    // being edited counts with the text it shows.
+    const TCalcInputs inputs = ReadInputs(Exact);
     const TCalcResult result = CalcAnswer(inputs);
     switch (result.Outcome) {
     case coAnswer:
@@ -295,6 +302,7 @@ void TPDFSheetView::Calculate(bool Exact) {
         ClearAnswer();
         break;
     }
+    emit Changed();
 }
 
 TAnswerReportData TPDFSheetView::AnswerReportData(bool Exact) const {
@@ -312,14 +320,38 @@ TAnswerReportData TPDFSheetView::AnswerReportData(bool Exact) const {
     return shown;
 }
 
+TGraphInput TPDFSheetView::GraphInput(const QColor &Shade) const {
+    TGraphInput input;
+    input.Distribution = m_sheet.PDFType();
+    input.Range = m_sheet.PDFRange();
+    input.FixEnd = m_sheet.FixType();
+    input.Mean = m_mean->AsFloat();
+    input.SDev = m_sDev->AsFloat();
+    input.N = m_sDev->AsInteger();
+    const bool whole = input.Distribution == dkBinomial || input.Distribution == dkPoisson;
+    input.A = whole ? Extended(m_a->AsInteger()) : m_a->AsFloat();
+    input.B = whole ? Extended(m_b->AsInteger()) : m_b->AsFloat();
+    if (!m_answer->text().isEmpty())
+        input.Answer = m_answer->AsFloat();
+    input.Accuracy = Accuracy();
+    input.Shade = Shade;
+    return input;
+}
+
+int TPDFSheetView::Accuracy() const {
+    return m_accuracy->value();
+}
+
 void TPDFSheetView::ClearAnswer() {
     m_answer->SetText(QString());
+    emit Changed();
 }
 
 void TPDFSheetView::AccuracyChange(int value) {
     TVKMEdit3 *const fields[] = {m_mean, m_sDev, m_a, m_b, m_answer};
     for (const TDecimalsChange &change : AccuracyDecimals(value))
         fields[change.Field]->SetDecimals(change.Decimals);
+    emit Changed();
 }
 
 void TPDFSheetView::ApplyLook(const TPreferences &Look) {

@@ -6,6 +6,8 @@
 // TPDFSheet decides what the sheet shows; this widget mirrors its view onto the controls and hands
 // the user's selections back to it.
 
+#include "PDFCalc.h"
+#include "PDFGraph.h"
 #include "PDFPrint.h"
 #include "PDFSheet.h"
 
@@ -37,13 +39,24 @@ public:
     // Calculates what the fields hold, in exact values or by the classic formulas, and shows the
     // answer; an input the calculation refuses is shown in the error box and empties the answer.
     void Calculate(bool Exact);
+    // What the fields hold, as the calculation reads them: the field being edited counts with the
+    // text it shows.
+    TCalcInputs ReadInputs(bool Exact);
     // What the printed answer records: the sheet as it shows now.
     TAnswerReportData AnswerReportData(bool Exact) const;
+    // What the graph draws: the sheet's distribution, range and values, and the answer it shows.
+    TGraphInput GraphInput(const QColor &Shade) const;
+    int Accuracy() const;
     void ClearAnswer();
     // The colours the preferences give the fields, the chooser's list and the captions.
     void ApplyLook(const TPreferences &Look);
     // Widens the chooser to its longest distribution name, in whatever face the desktop has.
     void FitChooser();
+
+signals:
+    // What the sheet shows has changed: the distribution, range or fixed end, the answer, or the
+    // decimals.
+    void Changed();
 
 private:
     void CreateChooser();

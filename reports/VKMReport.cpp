@@ -136,6 +136,11 @@ void RenderPage(QPainter &Painter, const TReportPage &Page, double PixelsPerInch
             Painter.drawLine(toUnits(item.Line.p1()), toUnits(item.Line.p2()));
             Painter.setRenderHint(QPainter::Antialiasing);
             break;
+        case TReportItem::ikPicture:
+            Painter.save();
+            item.Picture(Painter, rectToUnits(item.Rect));
+            Painter.restore();
+            break;
         case TReportItem::ikText:
             Painter.setPen(Qt::black);
             Painter.setFont(ReportQFont(item.Font, pointScale));
@@ -304,6 +309,14 @@ void TReportCanvas::AddText(const QString &Text, QRectF Box, TPrintJustify Justi
     item.Text = fitting;
     item.Font = m_font;
     item.Justify = Justify;
+    m_report.Pages.last().Items.append(item);
+}
+
+void TReportCanvas::DrawPicture(const QRectF &Rect, TReportPicture Picture) {
+    TReportItem item;
+    item.Kind = TReportItem::ikPicture;
+    item.Rect = Rect;
+    item.Picture = std::move(Picture);
     m_report.Pages.last().Items.append(item);
 }
 

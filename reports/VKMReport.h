@@ -49,16 +49,20 @@ struct TReportFont {
 // The QFont of a report font, for drawing at PointScale times its size.
 QFont ReportQFont(const TReportFont &Font, double PointScale = 1.0);
 
+// A picture's own painting routine: draws the picture scaled into the rectangle it is given.
+using TReportPicture = std::function<void(QPainter &Painter, const QRectF &Rect)>;
+
 // One drawing of a page.
 struct TReportItem {
-    enum TKind { ikText, ikLine, ikFill };
+    enum TKind { ikText, ikLine, ikFill, ikPicture };
     TKind Kind = ikText;
     QRectF Rect;  // text: the box it is aligned in and fits; fill: the area
     QLineF Line;  // line: its two ends
     QString Text; // text only
     TReportFont Font;
     TPrintJustify Justify = pjLeft;
-    QColor Colour; // fill only
+    QColor Colour;          // fill only
+    TReportPicture Picture; // picture only, painted into Rect at every zoom and on paper
 };
 
 struct TReportPage {
@@ -177,6 +181,9 @@ public:
     int TabCount() const { return m_tabs.size(); }
     // Text into the next cell of the current line (plain Print when every cell is used).
     void PrintTab(const QString &Text);
+
+    // A picture in Rect (inches), painted by Picture whenever the page is shown or printed.
+    void DrawPicture(const QRectF &Rect, TReportPicture Picture);
 
     // Whole lines of the current font that still fit between the cursor and the body's bottom.
     int LinesLeft() const;

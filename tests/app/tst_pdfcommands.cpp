@@ -88,6 +88,7 @@ private slots:
             "&File/e&Xit   (Alt-F4)",
             "C&alculate/&Calculate Answer",
             "C&alculate/&Exact Values (Ctrl+E)",
+            "C&alculate/Show &Graph (Ctrl+G)",
             "&Lists/&Binomial Coefficients",
             "&Lists/&Factorials",
             "&Print/P&rint Answer",
@@ -110,8 +111,8 @@ private slots:
             buttons << (action->isSeparator()
                             ? QStringLiteral("-")
                             : action->objectName() + QLatin1Char(' ') + action->toolTip());
-        QCOMPARE(buttons, (QStringList{"PrintBtn Print", "-", "OptBtn Preferences",
-                                       "Def1Btn Use Enhanced Defaults",
+        QCOMPARE(buttons, (QStringList{"PrintBtn Print", "GraphItem Show Graph (Ctrl+G)", "-",
+                                       "OptBtn Preferences", "Def1Btn Use Enhanced Defaults",
                                        "Def2Btn Use Conservative Defaults", "-", "AboutBtn About",
                                        "HelpBtn Context Help (F1)", "-", "ExitBtn Exit (Alt-F4)"}));
     }

@@ -1,0 +1,122 @@
+#pragma once
+// The distribution graph: the current distribution drawn to scale with the asked-for range shaded,
+// its bounds marked and the answer written on it.
+//
+//   TGraphInput --PlanGraph(size)--> TGraphPlan: every line, area and text placed, in pixels of
+//                                    that size (what the tests read)
+//   TGraphPlan  --DrawGraph(painter, rect)--> the picture, scaled into rect; the same routine
+//                                    paints the window, the files, the clipboard and the page
+//
+// The view covers the outcomes that carry all but 1e-6 of the probability, widened to show the
+// bounds. Values come from the exact routines. The plan's size is bounded whatever the
+// parameters: a few thousand curve points, at most MaxBars bars, a few dozen ticks.
+
+#include "PDFSheet.h"
+#include "VKMMath.h"
+
+#include <QColor>
+#include <QPolygonF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+class QPainter;
+
+// Up to this many outcomes in view are drawn as bars; more merge into an envelope.
+constexpr int MaxBars = 400;
+
+// The sheet as the graph needs it. The fields hold what the sheet's fields hold: for the binomial
+// Mean is p and N the trials; for the inverse normal A is the probability, B the fixed end and
+// Answer the solved end.
+struct TGraphInput {
+    TDistributionKind Distribution = dkNormal;
+    TRangeType Range = rtEq;
+    TFixEnd FixEnd = feFixA;
+    Extended Mean = 0;
+    Extended SDev = 1;
+    int N = 0;
+    Extended A = 0;
+    Extended B = 0;
+    std::optional<Extended> Answer; // none while the sheet shows no answer
+    int Accuracy = 7;               // decimals of the answer, as the window shows it
+    QColor Shade = QColor(0, 0, 128);
+};
+
+enum TGraphShape {
+    gsNone,     // nothing to draw (parameters the distribution rejects): Message says why
+    gsCurve,    // a density curve
+    gsSpike,    // a normal distribution without spread: all of it at the mean
+    gsBars,     // one bar per outcome
+    gsEnvelope, // too many outcomes for bars: the curve through their tops
+};
+
+struct TGraphText {
+    QString Text;
+    QRectF Rect; // where it is written; no two texts of a plan overlap
+};
+
+struct TGraphTick {
+    Extended Value = 0; // on the axis (x minus the plan's Origin)
+    double Pos = 0;     // pixel: x for the horizontal axis, y for the vertical one
+    TGraphText Label;
+};
+
+struct TGraphBar {
+    long long Outcome = 0;
+    QRectF Rect;
+    bool Shaded = false;
+};
+
+struct TGraphMarker {
+    double X = 0;
+    TGraphText Label;
+    bool Solved = false; // the end the inverse normal solved for
+};
+
+struct TGraphPlan {
+    QSizeF Size; // the pixels everything below is placed in
+    QRectF Plot; // the axes' box
+    TGraphShape Shape = gsNone;
+    QString Message; // with gsNone
+
+    // The horizontal axis shows x - Origin from Lo to Hi; Origin is 0 unless the view is too
+    // narrow for its values to be told apart in a label.
+    Extended Origin = 0;
+    Extended Lo = 0;
+    Extended Hi = 1;
+    Extended YMax = 1; // the top of the vertical axis: the largest density or probability
+    long long OutcomesInView = 0;
+
+    QVector<TGraphTick> XTicks;
+    QVector<TGraphTick> YTicks;
+    QPolygonF Curve;                // gsCurve, gsEnvelope: the outline, left to right
+    QVector<QPolygonF> ShadedAreas; // gsCurve, gsEnvelope, gsSpike: the range's area
+    QVector<TGraphBar> Bars;        // gsBars
+    QVector<TGraphMarker> Markers;
+
+    TGraphText Title;
+    TGraphText AnswerText;
+    TGraphText XCaption;
+    TGraphText YCaption;
+    QColor Shade;
+};
+
+// The graph laid out for a picture of Size pixels (at least 320 by 240 are used).
+TGraphPlan PlanGraph(const TGraphInput &Input, QSizeF Size);
+
+// Paints Plan scaled into Rect.
+void DrawGraph(QPainter &Painter, const TGraphPlan &Plan, const QRectF &Rect);
+
+// The smallest of 1, 2 and 5 times a power of ten that is at least Rough (Rough > 0).
+Extended RoundStep(Extended Rough);
+
+// A value in few characters: fixed decimals where they are short enough, "1.5E-300" otherwise.
+QString CompactNumber(Extended Value, int Significant = 10);
+
+// The fonts of the picture, sized in pixels so that they scale with the picture.
+enum TGraphFont { gfTitle, gfText, gfSmall };
+class QFont;
+QFont GraphFont(TGraphFont Font);

@@ -1,0 +1,295 @@
+// The "Distribution Graph" window: where it opens, what it shows after ShowFor, its picture saved
+// as PNG, SVG and PDF, refused file names, the clipboard's two formats, and the printed page.
+
+#include "MessageScript.h"
+#include "PDFGraphForm.h"
+#include "PDFMain.h"
+#include "VKMData.h"
+#include "VKMEdit.h"
+#include "VKMHelp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHelpEngine>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+TGraphInput Binomial() {
+    TGraphInput in;
+    in.Distribution = dkBinomial;
+    in.N = 20;
+    in.Mean = 0.3L;
+    in.Range = rtLeLe;
+    in.A = 1;
+    in.B = 3;
+    in.Answer = 0.1065589L;
+    return in;
+}
+
+// Pixels of Image close to Colour's shading over white.
+int ShadedPixels(const QImage &Image, const QColor &Colour) {
+    int count = 0;
+    for (int y = 0; y < Image.height(); ++y)
+        for (int x = 0; x < Image.width(); ++x) {
+            const QColor pixel = Image.pixelColor(x, y);
+            count += pixel.blue() > pixel.red() + 40 && pixel.blue() > pixel.green() + 40 &&
+                     Colour.blue() > Colour.red();
+        }
+    return count;
+}
+
+} // namespace
+
+class TestPDFGraphForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void placedBesideTheMainWindow_data();
+    void placedBesideTheMainWindow();
+    void showForRedraws();
+    void savesEachFormat_data();
+    void savesEachFormat();
+    void refusedFilesGetAMessage_data();
+    void refusedFilesGetAMessage();
+    void copyPutsImageAndSvg();
+    void printedPageCarriesThePicture();
+    void helpKeyOpensTheGraphPage();
+    void mainWindowOpensAndRedrawsTheGraph();
+
+private:
+    TVKMData m_data;
+};
+
+void TestPDFGraphForm::placedBesideTheMainWindow_data() {
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("room on the right") << QRect(100, 100, 600, 400) << QRect(708, 100, 700, 500);
+    QTest::newRow("room on the left") << QRect(1200, 100, 600, 400) << QRect(492, 100, 700, 500);
+    QTest::newRow("no room either side")
+        << QRect(500, 100, 1000, 400) << QRect(1220, 100, 700, 500);
+    QTest::newRow("kept on the screen") << QRect(100, 800, 600, 400) << QRect(708, 580, 700, 500);
+}
+
+void TestPDFGraphForm::placedBesideTheMainWindow() {
+    QFETCH(QRect, main);
+    QFETCH(QRect, place);
+    QCOMPARE(GraphWindowPlace(main, QSize(700, 500), QRect(0, 0, 1920, 1080)), place);
+}
+
+void TestPDFGraphForm::showForRedraws() {
+    TPDFGraphForm form(m_data.RepSys);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Distribution Graph"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.ShowFor(Binomial());
+    QCOMPARE(form.Plan().Title.Text, QStringLiteral("Binomial Distribution: n = 20, p = 0.3"));
+    QCOMPARE(form.Plan().Shape, gsBars);
+    const QSizeF before = form.Plan().Size;
+    form.resize(form.size() + QSize(200, 100));
+    QTRY_COMPARE(form.Plan().Size, before + QSizeF(200, 100));
+    // What the window paints is the plan: the shaded bars show in the range's colour.
+    const QImage shown = form.grab().toImage();
+    QVERIFY(ShadedPixels(shown, Binomial().Shade) > 100);
+}
+
+void TestPDFGraphForm::savesEachFormat_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("PNG") << "graph.png" << QByteArray("\x89PNG");
+    QTest::newRow("SVG") << "graph.svg" << QByteArray("<?xml");
+    QTest::newRow("PDF") << "graph.pdf" << QByteArray("%PDF");
+    QTest::newRow("capitals") << "GRAPH.PNG" << QByteArray("\x89PNG");
+}
+
+void TestPDFGraphForm::savesEachFormat() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, start);
+    QTemporaryDir dir;
+    TPDFGraphForm form(m_data.RepSys);
+    form.show();
+    form.ShowFor(Binomial());
+    TMessageScript script;
+    const QString file = dir.filePath(name);
+    QVERIFY(form.SaveAs(file));
+    QVERIFY(script.Messages().isEmpty());
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QVERIFY(bytes.startsWith(start));
+    if (start == "<?xml")
+        QVERIFY(bytes.contains("Binomial Distribution"));
+    if (start == "\x89PNG") {
+        const QImage image = QImage::fromData(bytes);
+        QCOMPARE(image.size(), (form.Plan().Size * form.devicePixelRatioF()).toSize());
+        QVERIFY(ShadedPixels(image, Binomial().Shade) > 100);
+    }
+}
+
+void TestPDFGraphForm::refusedFilesGetAMessage_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("unknown extension") << "graph.bmp"
+                                       << ".png, .svg or .pdf";
+    QTest::newRow("no extension") << "graph"
+                                  << ".png, .svg or .pdf";
+    QTest::newRow("missing folder") << "no such folder/graph.png"
+                                    << "could not be saved";
+}
+
+void TestPDFGraphForm::refusedFilesGetAMessage() {
+    QFETCH(QString, name);
+    QFETCH(QString, says);
+    QTemporaryDir dir;
+    TPDFGraphForm form(m_data.RepSys);
+    form.ShowFor(Binomial());
+    TMessageScript script;
+    script.Answer(mbOk);
+    QVERIFY(!form.SaveAs(dir.filePath(name)));
+    QVERIFY(script.Finished());
+    QCOMPARE(script.Messages().size(), 1);
+    QCOMPARE(script.Messages().first().kind, mkError);
+    QVERIFY2(script.Messages().first().text.contains(says),
+             qPrintable(script.Messages().first().text));
+    QVERIFY(!QFile::exists(dir.filePath(name)));
+}
+
+void TestPDFGraphForm::copyPutsImageAndSvg() {
+    TPDFGraphForm form(m_data.RepSys);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.ShowFor(Binomial());
+    QApplication::clipboard()->clear();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QVERIFY(copied->hasImage());
+    const QImage image = qvariant_cast<QImage>(copied->imageData());
+    QVERIFY(ShadedPixels(image, Binomial().Shade) > 100);
+    QVERIFY(copied->hasFormat(QStringLiteral("image/svg+xml")));
+    QVERIFY(copied->data(QStringLiteral("image/svg+xml")).contains("<svg"));
+}
+
+void TestPDFGraphForm::printedPageCarriesThePicture() {
+    const TPageDescription letter{QSizeF(8.5, 11), QMarginsF(0.25, 0.25, 0.25, 0.25)};
+    TReportCanvas canvas(letter);
+    canvas.Begin();
+    PrintGraphReport(canvas, Binomial());
+    canvas.Finish();
+    const TReport report = canvas.TakeReport();
+    QCOMPARE(report.Pages.size(), 1);
+    QVector<TReportItem> pictures;
+    bool titled = false;
+    for (const TReportItem &item : report.Pages.first().Items) {
+        if (item.Kind == TReportItem::ikPicture)
+            pictures.append(item);
+        titled |= item.Kind == TReportItem::ikText && item.Text == GraphReportRunTitle();
+    }
+    QVERIFY(titled);
+    QCOMPARE(pictures.size(), 1);
+    const QRectF body(canvas.BodyLeft(), canvas.BodyTop(), canvas.BodyRight() - canvas.BodyLeft(),
+                      canvas.BodyBottom() - canvas.BodyTop());
+    QVERIFY(body.contains(pictures.first().Rect));
+    // The page as the preview and the printer paint it: the picture is drawn, shading and all.
+    QImage page(QSize(850, 1100), QImage::Format_ARGB32_Premultiplied);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        RenderPage(painter, report.Pages.first(), 100);
+    }
+    QVERIFY(ShadedPixels(page.copy(QRectF(pictures.first().Rect.topLeft() * 100,
+                                          pictures.first().Rect.size() * 100)
+                                       .toRect()),
+                         Binomial().Shade) > 100);
+}
+
+void TestPDFGraphForm::helpKeyOpensTheGraphPage() {
+    SetHelpFile(QStringLiteral(ZEVIRA_HELP_FILE));
+    TPDFGraphForm form(m_data.RepSys);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    TMessageScript script;
+    QTest::keyClick(&form, Qt::Key_F1);
+    QVERIFY(script.Messages().isEmpty());
+    QTRY_VERIFY(HelpWindow());
+    QCOMPARE(HelpWindow()->CurrentTopic().fileName(), QStringLiteral("graph.html"));
+    QCOMPARE(HelpWindow()->TopicTitle(), QStringLiteral("The Distribution Graph"));
+    // The page's pictures are in the help file.
+    const QString html =
+        QString::fromUtf8(HelpWindow()->HelpFile().Engine().fileData(HelpWindow()->CurrentTopic()));
+    int pictures = 0;
+    for (const char *name : {"graph-normal", "graph-binomial", "graph-huge-n", "graph-inverse"}) {
+        const QUrl picture = HelpWindow()->CurrentTopic().resolved(
+            QUrl(QStringLiteral("images/%1.png").arg(QLatin1String(name))));
+        QVERIFY(html.contains(picture.fileName()));
+        pictures += !HelpWindow()->HelpFile().Engine().fileData(picture).isEmpty();
+    }
+    QCOMPARE(pictures, 4);
+    HelpWindow()->close();
+}
+
+void TestPDFGraphForm::mainWindowOpensAndRedrawsTheGraph() {
+    TVKMDataLite dataLite;
+    TPDFMainForm main(dataLite, m_data);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    auto *graphItem = main.findChild<QAction *>(QStringLiteral("GraphItem"));
+    QVERIFY(graphItem);
+    QCOMPARE(graphItem->text(), QStringLiteral("Show &Graph"));
+    QCOMPARE(graphItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    // In the Calculate menu right after Exact Values, and on the toolbar with its glyph.
+    QMenu *menu = nullptr;
+    for (QMenu *candidate : main.findChildren<QMenu *>())
+        if (candidate->title() == QStringLiteral("C&alculate"))
+            menu = candidate;
+    QVERIFY(menu);
+    const QList<QAction *> items = menu->actions();
+    const auto exact = std::find_if(items.begin(), items.end(), [](QAction *a) {
+        return a->objectName() == QStringLiteral("ExactItem");
+    });
+    QVERIFY(exact != items.end() && exact + 1 != items.end());
+    QCOMPARE(*(exact + 1), graphItem);
+    auto *toolBar = main.findChild<QToolBar *>(QStringLiteral("Toolbar971"));
+    QVERIFY(toolBar->actions().contains(graphItem));
+    QVERIFY(!graphItem->icon().isNull());
+
+    QVERIFY(!main.findChild<TPDFGraphForm *>());
+    graphItem->trigger();
+    auto *graph = main.findChild<TPDFGraphForm *>();
+    QVERIFY(graph);
+    QVERIFY(graph->isVisible());
+    QVERIFY(!graph->isModal());
+
+    // Calculate redraws it with the answer; a change of the distribution redraws it without.
+    main.findChild<QComboBox *>(QStringLiteral("PDFType"))->setCurrentIndex(dkBinomial);
+    QCOMPARE(graph->Input().Distribution, dkBinomial);
+    main.findChild<TVKMEdit3 *>(QStringLiteral("Mean"))->SetAsFloat(0.3L);
+    main.findChild<TVKMEdit3 *>(QStringLiteral("SDev"))->SetAsInteger(20);
+    main.findChild<TVKMEdit3 *>(QStringLiteral("A"))->SetAsInteger(6);
+    main.CalcBtnClick();
+    QCOMPARE(graph->Plan().Title.Text, QStringLiteral("Binomial Distribution: n = 20, p = 0.3"));
+    // The answer as the sheet shows it.
+    QCOMPARE(main.findChild<TVKMEdit3 *>(QStringLiteral("Answer"))->text(),
+             QStringLiteral("0.1916390"));
+    QCOMPARE(graph->Plan().AnswerText.Text, QStringLiteral("P(X = 6) = 0.1916390"));
+    main.findChild<QComboBox *>(QStringLiteral("PDFType"))->setCurrentIndex(dkPoisson);
+    QCOMPARE(graph->Input().Distribution, dkPoisson);
+    QVERIFY(!graph->Input().Answer);
+}
+
+QTEST_MAIN(TestPDFGraphForm)
+#include "tst_pdfgraphform.moc"
