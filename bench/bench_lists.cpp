@@ -32,24 +32,24 @@ BENCHMARK(BM_CoefficientRows)->Unit(benchmark::kMillisecond);
 
 // The widest tables within the limit: Poisson(4.9e7) has 99,828 rows, Binomial(2^31 - 1, 0.02)
 // 92,523.
-TDistSpec WideSpec(bool binomial) {
-    TDistSpec spec;
+TDistParameters WideParameters(bool binomial) {
+    TDistParameters parameters;
     if (binomial) {
-        spec.Kind = tdBinomial;
-        spec.N = 2147483647;
-        spec.P = 0.02L;
+        parameters.Kind = tdBinomial;
+        parameters.N = 2147483647;
+        parameters.P = 0.02L;
     } else {
-        spec.Kind = tdPoisson;
-        spec.Mean = 4.9e7L;
+        parameters.Kind = tdPoisson;
+        parameters.Mean = 4.9e7L;
     }
-    return spec;
+    return parameters;
 }
 
 void BM_DistTable(benchmark::State &state) {
-    const TDistSpec spec = WideSpec(state.range(0) != 0);
+    const TDistParameters parameters = WideParameters(state.range(0) != 0);
     int rows = 0;
     for (auto _ : state) {
-        const TDistTable table = MakeDistTable(spec);
+        const TDistTable table = MakeDistTable(parameters);
         rows = table.RowCount();
         benchmark::DoNotOptimize(table.AtLeast.data());
     }
@@ -58,7 +58,7 @@ void BM_DistTable(benchmark::State &state) {
 BENCHMARK(BM_DistTable)->ArgName("binomial")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_DistTableTexts(benchmark::State &state) {
-    const TDistTable table = MakeDistTable(WideSpec(false));
+    const TDistTable table = MakeDistTable(WideParameters(false));
     QVector<int> rows(table.RowCount());
     for (int row = 0; row < table.RowCount(); ++row)
         rows[row] = row;

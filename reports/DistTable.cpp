@@ -31,31 +31,33 @@ constexpr Extended WidestSpread = 8000;
 // A binomial or Poisson distribution through the exact routines.
 class TDiscreteSource {
 public:
-    explicit TDiscreteSource(const TDistSpec &spec) : m_spec(spec) {
-        if (Binomial() && spec.P > 0 && spec.P < 1)
-            m_ratio = spec.P / (1 - spec.P);
+    explicit TDiscreteSource(const TDistParameters &parameters) : m_parameters(parameters) {
+        if (Binomial() && parameters.P > 0 && parameters.P < 1)
+            m_ratio = parameters.P / (1 - parameters.P);
     }
 
-    bool Binomial() const { return m_spec.Kind == tdBinomial; }
+    bool Binomial() const { return m_parameters.Kind == tdBinomial; }
 
     // The largest outcome there is: n, or for the Poisson distribution a count beyond any the
     // searches reach.
-    long long Largest() const { return Binomial() ? m_spec.N : LLONG_MAX / 4; }
+    long long Largest() const { return Binomial() ? m_parameters.N : LLONG_MAX / 4; }
 
     // The mean, from which the searches start.
-    Extended Centre() const { return Binomial() ? m_spec.N * m_spec.P : m_spec.Mean; }
+    Extended Centre() const {
+        return Binomial() ? m_parameters.N * m_parameters.P : m_parameters.Mean;
+    }
 
     Extended Spread() const {
-        return Binomial() ? std::sqrt(m_spec.N * m_spec.P * (1 - m_spec.P))
-                          : std::sqrt(m_spec.Mean);
+        return Binomial() ? std::sqrt(m_parameters.N * m_parameters.P * (1 - m_parameters.P))
+                          : std::sqrt(m_parameters.Mean);
     }
 
     Extended Prob(long long k) const {
         if (Binomial())
-            return ExactBinomialRange(m_spec.N, m_spec.P, {rsPoint, true, false},
+            return ExactBinomialRange(m_parameters.N, m_parameters.P, {rsPoint, true, false},
                                       static_cast<int>(k), 0)
                 .Value;
-        return ExactPoissonProb(k, m_spec.Mean);
+        return ExactPoissonProb(k, m_parameters.Mean);
     }
 
     Extended AtMost(long long k) const {
@@ -64,10 +66,10 @@ public:
         if (k >= Largest())
             return 1;
         if (Binomial())
-            return ExactBinomialRange(m_spec.N, m_spec.P, {rsBelow, true, false},
+            return ExactBinomialRange(m_parameters.N, m_parameters.P, {rsBelow, true, false},
                                       static_cast<int>(k), 0)
                 .Value;
-        return ExactPoissonAtMost(k, m_spec.Mean);
+        return ExactPoissonAtMost(k, m_parameters.Mean);
     }
 
     Extended AtLeast(long long k) const {
@@ -76,22 +78,22 @@ public:
         if (k > Largest())
             return 0;
         if (Binomial())
-            return ExactBinomialRange(m_spec.N, m_spec.P, {rsAbove, true, false},
+            return ExactBinomialRange(m_parameters.N, m_parameters.P, {rsAbove, true, false},
                                       static_cast<int>(k), 0)
                 .Value;
-        return ExactPoissonAtLeast(k, m_spec.Mean);
+        return ExactPoissonAtLeast(k, m_parameters.Mean);
     }
 
     // P(X = k + 1) / P(X = k), for k at or above the smallest outcome with a probability.
     Extended RatioUp(long long k) const {
         const Extended next = static_cast<Extended>(k + 1);
         if (Binomial())
-            return static_cast<Extended>(m_spec.N - k) / next * m_ratio;
-        return m_spec.Mean / next;
+            return static_cast<Extended>(m_parameters.N - k) / next * m_ratio;
+        return m_parameters.Mean / next;
     }
 
 private:
-    TDistSpec m_spec;
+    TDistParameters m_parameters;
     Extended m_ratio = 0; // binomial p / q
 };
 
@@ -127,20 +129,20 @@ private:
     Extended m_carry = 0;
 };
 
-std::optional<TExactStatus> Rejected(const TDistSpec &spec) {
-    switch (spec.Kind) {
+std::optional<TExactStatus> Rejected(const TDistParameters &parameters) {
+    switch (parameters.Kind) {
     case tdBinomial:
-        if (!(spec.P >= 0 && spec.P <= 1))
+        if (!(parameters.P >= 0 && parameters.P <= 1))
             return xsPOutside;
-        if (spec.N < 0)
+        if (parameters.N < 0)
             return xsNegativeTrials;
         break;
     case tdPoisson:
-        if (!(spec.Mean >= 0) || std::isinf(spec.Mean))
+        if (!(parameters.Mean >= 0) || std::isinf(parameters.Mean))
             return xsNegativeMean;
         break;
     case tdNormal:
-        if (!(spec.StdDev >= 0))
+        if (!(parameters.StdDev >= 0))
             return xsNegativeDeviation;
         break;
     }
@@ -148,7 +150,7 @@ std::optional<TExactStatus> Rejected(const TDistSpec &spec) {
 }
 
 void FillDiscrete(TDistTable &table) {
-    const TDiscreteSource dist(table.Spec);
+    const TDiscreteSource dist(table.Parameters);
     if (dist.Spread() > WidestSpread) {
         table.Status = dtTooWide;
         return;
@@ -205,8 +207,8 @@ void FillQuantiles(TDistTable &table) {
     table.Probabilities = QuantileProbabilities();
     table.Quantiles.reserve(table.Probabilities.size());
     for (const Extended p : table.Probabilities) {
-        const TExactAnswer x =
-            ExactInverseNormalRange(table.Spec.Mean, table.Spec.StdDev, rsBelow, fxA, p, 0);
+        const TExactAnswer x = ExactInverseNormalRange(table.Parameters.Mean,
+                                                       table.Parameters.StdDev, rsBelow, fxA, p, 0);
         if (x.Status != xsOk) {
             table.Status = dtInvalid;
             table.Error = QString::fromUtf8(ExactStatusText(x.Status));
@@ -233,7 +235,7 @@ TFound FindQuantile(const TDistTable &table, Extended p, int decimals) {
     if (!(p > 0 && p < 1))
         return {QStringLiteral("P must be in (0, 1)"), -1};
     const TExactAnswer x =
-        ExactInverseNormalRange(table.Spec.Mean, table.Spec.StdDev, rsBelow, fxA, p, 0);
+        ExactInverseNormalRange(table.Parameters.Mean, table.Parameters.StdDev, rsBelow, fxA, p, 0);
     if (x.Status != xsOk)
         return {QString::fromUtf8(ExactStatusText(x.Status)), -1};
     const std::vector<Extended> &ps = table.Probabilities;
@@ -250,13 +252,13 @@ int TDistTable::RowCount() const {
     return static_cast<int>(Discrete() ? Prob.size() : Quantiles.size());
 }
 
-TDistTable MakeDistTable(const TDistSpec &Spec) {
+TDistTable MakeDistTable(const TDistParameters &Parameters) {
     TDistTable table;
-    table.Spec = Spec;
-    if (const std::optional<TExactStatus> status = Rejected(Spec)) {
+    table.Parameters = Parameters;
+    if (const std::optional<TExactStatus> status = Rejected(Parameters)) {
         table.Status = dtInvalid;
         table.Error = QString::fromUtf8(ExactStatusText(*status));
-    } else if (Spec.Kind == tdNormal) {
+    } else if (Parameters.Kind == tdNormal) {
         FillQuantiles(table);
     } else {
         FillDiscrete(table);
@@ -318,18 +320,18 @@ QString DistTabText(const TDistTable &Table, const QVector<int> &Rows, int Decim
     return text;
 }
 
-QString DistCaption(const TDistSpec &Spec) {
-    switch (Spec.Kind) {
+QString DistCaption(const TDistParameters &Parameters) {
+    switch (Parameters.Kind) {
     case tdBinomial:
-        return QStringLiteral("Binomial Distribution Table, n = ") + IntToText(Spec.N) +
-               QStringLiteral(", p = ") + ParameterText(Spec.P);
+        return QStringLiteral("Binomial Distribution Table, n = ") + IntToText(Parameters.N) +
+               QStringLiteral(", p = ") + ParameterText(Parameters.P);
     case tdPoisson:
-        return QStringLiteral("Poisson Distribution Table, m = ") + ParameterText(Spec.Mean);
+        return QStringLiteral("Poisson Distribution Table, m = ") + ParameterText(Parameters.Mean);
     case tdNormal:
         break;
     }
-    return QStringLiteral("Normal Quantile Table, \u03bc = ") + ParameterText(Spec.Mean) +
-           QStringLiteral(", \u03c3 = ") + ParameterText(Spec.StdDev);
+    return QStringLiteral("Normal Quantile Table, \u03bc = ") + ParameterText(Parameters.Mean) +
+           QStringLiteral(", \u03c3 = ") + ParameterText(Parameters.StdDev);
 }
 
 std::optional<Extended> ReadProbability(const QString &Text) {
@@ -348,12 +350,12 @@ std::optional<Extended> ReadProbability(const QString &Text) {
 }
 
 std::optional<long long> DiscreteInverse(const TDistTable &Table, Extended P) {
-    const TDiscreteSource dist(Table.Spec);
+    const TDiscreteSource dist(Table.Parameters);
     if (P >= 1) {
         // Only the largest outcome with a probability reaches 1 exactly.
         if (dist.Binomial())
-            return Table.Spec.P > 0 ? Table.Spec.N : 0;
-        if (Table.Spec.Mean == 0)
+            return Table.Parameters.P > 0 ? Table.Parameters.N : 0;
+        if (Table.Parameters.Mean == 0)
             return 0;
         return std::nullopt;
     }

@@ -2,7 +2,7 @@
 // The distribution table of the Lists menu, without a window: its values, its texts and the
 // search of the "Find k for P:" field.
 //
-//   TDistSpec (binomial n and p, Poisson mean, normal mean and deviation) -> MakeDistTable
+//   TDistParameters (binomial n and p, Poisson mean, normal mean and deviation) -> MakeDistTable
 //     binomial, Poisson -> k, P(X = k), P(X <= k), P(X >= k) for the outcomes that carry all but
 //                          DroppedProbability of the probability; more than MaxDistRows of them
 //                          is dtTooWide, parameters the distribution rejects dtInvalid
@@ -28,7 +28,7 @@
 enum TTableDistribution { tdBinomial, tdPoisson, tdNormal };
 
 // The distribution of a table and its parameters, as the sheet's fields give them.
-struct TDistSpec {
+struct TDistParameters {
     TTableDistribution Kind = tdBinomial;
     int N = 0;           // binomial: the number of trials
     Extended P = 0;      // binomial: the probability of a success
@@ -51,7 +51,7 @@ enum TDistColumn { dcK, dcProb, dcAtMost, dcAtLeast };
 enum TQuantileColumn { qcP, qcX };
 
 struct TDistTable {
-    TDistSpec Spec;
+    TDistParameters Parameters;
     TDistTableStatus Status = dtOk;
     QString Error; // dtInvalid: the text for the error box
 
@@ -65,13 +65,13 @@ struct TDistTable {
     std::vector<Extended> Probabilities;
     std::vector<Extended> Quantiles;
 
-    bool Discrete() const { return Spec.Kind != tdNormal; }
+    bool Discrete() const { return Parameters.Kind != tdNormal; }
     int RowCount() const;
     int ColumnCount() const { return Discrete() ? 4 : 2; }
 };
 
-// The table of Spec.
-TDistTable MakeDistTable(const TDistSpec &Spec);
+// The table of Parameters.
+TDistTable MakeDistTable(const TDistParameters &Parameters);
 
 // The probabilities of the quantile table: 0.001 to 0.009, 0.01 to 0.99, 0.991 to 0.999.
 std::vector<Extended> QuantileProbabilities();
@@ -91,7 +91,7 @@ QString DistTabText(const TDistTable &Table, const QVector<int> &Rows, int Decim
 
 // The title of the table's window: the distribution and its parameters in their own symbols,
 // "Binomial Distribution Table, n = 20, p = 0.3".
-QString DistCaption(const TDistSpec &Spec);
+QString DistCaption(const TDistParameters &Parameters);
 
 // The probability typed into the find field: the program's number syntax (locale decimal
 // separator, optional exponent) with spaces around; nothing for any other text.

@@ -281,7 +281,7 @@ void TStatListForm::SetTable(TListKind Kind, int N, const QStringList &Rows) {
 void TStatListForm::SetDistributionTable(TDistTable Table, int Decimals) {
     const bool discrete = Table.Discrete();
     ListKind = discrete ? lkDistribution : lkQuantiles;
-    setWindowTitle(DistCaption(Table.Spec));
+    setWindowTitle(DistCaption(Table.Parameters));
     QPalette palette = LB->palette();
     palette.setColor(QPalette::Base, TVKMEdit2::ToQColor(EditReadOnlyColour));
     LB->setPalette(palette);
@@ -428,12 +428,12 @@ void AskFactorialList(TReportSystem &RepSys, QWidget *Parent) {
     AskList(RepSys, lkFactorials, Parent);
 }
 
-void ShowDistributionTable(TReportSystem &RepSys, const TDistSpec &Spec, int Decimals,
+void ShowDistributionTable(TReportSystem &RepSys, const TDistParameters &Parameters, int Decimals,
                            QWidget *Parent) {
     TDistTable table;
     {
         TWaitScope wait;
-        table = MakeDistTable(Spec);
+        table = MakeDistTable(Parameters);
     }
     switch (table.Status) {
     case dtInvalid:

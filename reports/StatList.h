@@ -148,9 +148,9 @@ void ShowFactorialList(TReportSystem &RepSys, int N, QWidget *Parent = nullptr);
 void AskCoefficientList(TReportSystem &RepSys, QWidget *Parent = nullptr);
 void AskFactorialList(TReportSystem &RepSys, QWidget *Parent = nullptr);
 
-// The Lists menu's distribution table for Spec, its values in Decimals decimals: built behind the
-// wait window and shown modally over Parent. Parameters the distribution refuses end in the error
-// box, a distribution too wide for MaxDistRows rows in a warning asking for a narrower one; no
-// table opens then.
-void ShowDistributionTable(TReportSystem &RepSys, const TDistSpec &Spec, int Decimals,
+// The Lists menu's distribution table for Parameters, its values in Decimals decimals: built behind
+// the wait window and shown modally over Parent. Parameters the distribution refuses end in the
+// error box, a distribution too wide for MaxDistRows rows in a warning asking for a narrower one;
+// no table opens then.
+void ShowDistributionTable(TReportSystem &RepSys, const TDistParameters &Parameters, int Decimals,
                            QWidget *Parent = nullptr);

@@ -10,52 +10,52 @@
 
 #include <cmath>
 
-Q_DECLARE_METATYPE(TDistSpec)
+Q_DECLARE_METATYPE(TDistParameters)
 Q_DECLARE_METATYPE(Extended)
 Q_DECLARE_METATYPE(std::optional<long long>)
 
 namespace {
 
-TDistSpec Binomial(int n, Extended p) {
-    TDistSpec spec;
-    spec.Kind = tdBinomial;
-    spec.N = n;
-    spec.P = p;
-    return spec;
+TDistParameters Binomial(int n, Extended p) {
+    TDistParameters parameters;
+    parameters.Kind = tdBinomial;
+    parameters.N = n;
+    parameters.P = p;
+    return parameters;
 }
 
-TDistSpec Poisson(Extended mean) {
-    TDistSpec spec;
-    spec.Kind = tdPoisson;
-    spec.Mean = mean;
-    return spec;
+TDistParameters Poisson(Extended mean) {
+    TDistParameters parameters;
+    parameters.Kind = tdPoisson;
+    parameters.Mean = mean;
+    return parameters;
 }
 
-TDistSpec Normal(Extended mean, Extended sd) {
-    TDistSpec spec;
-    spec.Kind = tdNormal;
-    spec.Mean = mean;
-    spec.StdDev = sd;
-    return spec;
+TDistParameters Normal(Extended mean, Extended sd) {
+    TDistParameters parameters;
+    parameters.Kind = tdNormal;
+    parameters.Mean = mean;
+    parameters.StdDev = sd;
+    return parameters;
 }
 
 // The exact routines' answer for one range of the table's distribution.
-Extended Exact(const TDistSpec &spec, TExactRange range, long long k) {
+Extended Exact(const TDistParameters &parameters, TExactRange range, long long k) {
     const int a = static_cast<int>(k);
-    const TExactAnswer answer = spec.Kind == tdBinomial
-                                    ? ExactBinomialRange(spec.N, spec.P, range, a, 0)
-                                    : ExactPoissonRange(spec.Mean, range, a, 0);
+    const TExactAnswer answer = parameters.Kind == tdBinomial
+                                    ? ExactBinomialRange(parameters.N, parameters.P, range, a, 0)
+                                    : ExactPoissonRange(parameters.Mean, range, a, 0);
     return answer.Value;
 }
 
-Extended ExactProb(const TDistSpec &spec, long long k) {
-    return Exact(spec, {rsPoint, true, false}, k);
+Extended ExactProb(const TDistParameters &parameters, long long k) {
+    return Exact(parameters, {rsPoint, true, false}, k);
 }
-Extended ExactAtMost(const TDistSpec &spec, long long k) {
-    return k < 0 ? 0 : Exact(spec, {rsBelow, true, false}, k);
+Extended ExactAtMost(const TDistParameters &parameters, long long k) {
+    return k < 0 ? 0 : Exact(parameters, {rsBelow, true, false}, k);
 }
-Extended ExactAtLeast(const TDistSpec &spec, long long k) {
-    return Exact(spec, {rsAbove, true, false}, k);
+Extended ExactAtLeast(const TDistParameters &parameters, long long k) {
+    return Exact(parameters, {rsAbove, true, false}, k);
 }
 
 bool Close(Extended value, Extended expected, Extended relative) {
@@ -81,7 +81,7 @@ private slots:
     // The rows cover exactly the outcomes that carry all but 1e-12 of the probability: the
     // first and last rows are the outermost ones whose tails exceed 5e-13.
     void coversTheOutcomes_data() {
-        QTest::addColumn<TDistSpec>("spec");
+        QTest::addColumn<TDistParameters>("parameters");
         QTest::addColumn<long long>("first");
         QTest::addColumn<int>("rows"); // 0: not checked here, only the limit
         QTest::addRow("Binomial(20, 0.3): every outcome") << Binomial(20, 0.3L) << 0LL << 21;
@@ -101,10 +101,10 @@ private slots:
         QTest::addRow("Poisson(4.9e7), near the limit") << Poisson(4.9e7L) << 0LL << 0;
     }
     void coversTheOutcomes() {
-        QFETCH(TDistSpec, spec);
+        QFETCH(TDistParameters, parameters);
         QFETCH(long long, first);
         QFETCH(int, rows);
-        const TDistTable table = MakeDistTable(spec);
+        const TDistTable table = MakeDistTable(parameters);
         QCOMPARE(table.Status, dtOk);
         QVERIFY(table.RowCount() >= 1 && table.RowCount() <= MaxDistRows);
         if (rows > 0) {
@@ -113,18 +113,18 @@ private slots:
         }
         const long long last = table.First + table.RowCount() - 1;
         const Extended cut = DroppedProbability / 2;
-        QVERIFY(ExactAtMost(spec, table.First - 1) <= cut);
-        QVERIFY(ExactAtMost(spec, table.First) > cut);
-        QVERIFY(ExactAtLeast(spec, last + 1) <= cut);
-        QVERIFY(ExactAtLeast(spec, last) > cut);
+        QVERIFY(ExactAtMost(parameters, table.First - 1) <= cut);
+        QVERIFY(ExactAtMost(parameters, table.First) > cut);
+        QVERIFY(ExactAtLeast(parameters, last + 1) <= cut);
+        QVERIFY(ExactAtLeast(parameters, last) > cut);
     }
 
     // Every column against the exact routines, both tails to 1e-15 relative, the columns adding
     // up to 1.
     void valuesAreExact_data() { coversTheOutcomes_data(); }
     void valuesAreExact() {
-        QFETCH(TDistSpec, spec);
-        const TDistTable table = MakeDistTable(spec);
+        QFETCH(TDistParameters, parameters);
+        const TDistTable table = MakeDistTable(parameters);
         QCOMPARE(table.Status, dtOk);
         const int rows = table.RowCount();
         const int stride = std::max(1, rows / 1500);
@@ -133,9 +133,9 @@ private slots:
                 continue;
             const long long k = table.First + row;
             const auto i = static_cast<std::size_t>(row);
-            const Extended prob = ExactProb(spec, k);
-            const Extended atMost = ExactAtMost(spec, k);
-            const Extended atLeast = ExactAtLeast(spec, k);
+            const Extended prob = ExactProb(parameters, k);
+            const Extended atMost = ExactAtMost(parameters, k);
+            const Extended atLeast = ExactAtLeast(parameters, k);
             QVERIFY2(Close(table.Prob[i], prob, 1e-15L),
                      qPrintable(Describe(k, table.Prob[i], prob)));
             QVERIFY2(Close(table.AtMost[i], atMost, 1e-15L),
@@ -148,7 +148,8 @@ private slots:
                 qPrintable(Describe(k, table.AtMost[i] + table.AtLeast[i], 1 + table.Prob[i])));
         }
         // The rows and the two tails left out add up to 1.
-        Extended sum = ExactAtMost(spec, table.First - 1) + ExactAtLeast(spec, table.First + rows);
+        Extended sum =
+            ExactAtMost(parameters, table.First - 1) + ExactAtLeast(parameters, table.First + rows);
         for (const Extended prob : table.Prob)
             sum += prob;
         QVERIFY2(std::fabs(sum - 1) <= 1e-15L, qPrintable(Describe(rows, sum, 1)));
@@ -157,7 +158,7 @@ private slots:
     }
 
     void refusesWideDistributions_data() {
-        QTest::addColumn<TDistSpec>("spec");
+        QTest::addColumn<TDistParameters>("parameters");
         QTest::addRow("Binomial(2^31 - 1, 0.5)") << Binomial(2147483647, 0.5L);
         QTest::addRow("Binomial(1e9, 0.06), just beyond") << Binomial(1000000000, 0.06L);
         QTest::addRow("Poisson(6e7), just beyond") << Poisson(6e7L);
@@ -165,15 +166,15 @@ private slots:
         QTest::addRow("Poisson(1e4000)") << Poisson(1e4000L);
     }
     void refusesWideDistributions() {
-        QFETCH(TDistSpec, spec);
-        const TDistTable table = MakeDistTable(spec);
+        QFETCH(TDistParameters, parameters);
+        const TDistTable table = MakeDistTable(parameters);
         QCOMPARE(table.Status, dtTooWide);
         QCOMPARE(table.RowCount(), 0);
         QVERIFY(TooWideText().contains(QStringLiteral("100,000")));
     }
 
     void refusesInvalidParameters_data() {
-        QTest::addColumn<TDistSpec>("spec");
+        QTest::addColumn<TDistParameters>("parameters");
         QTest::addColumn<QString>("error");
         QTest::addRow("p above 1") << Binomial(10, 1.5L) << "p must be in [0, 1]";
         QTest::addRow("p below 0") << Binomial(10, -0.1L) << "p must be in [0, 1]";
@@ -186,24 +187,24 @@ private slots:
             << Normal(0, 1e4932L) << "The answer is too large to calculate.";
     }
     void refusesInvalidParameters() {
-        QFETCH(TDistSpec, spec);
+        QFETCH(TDistParameters, parameters);
         QFETCH(QString, error);
-        const TDistTable table = MakeDistTable(spec);
+        const TDistTable table = MakeDistTable(parameters);
         QCOMPARE(table.Status, dtInvalid);
         QCOMPARE(table.Error, error);
         QCOMPARE(table.RowCount(), 0);
     }
 
     void quantileTable_data() {
-        QTest::addColumn<TDistSpec>("spec");
+        QTest::addColumn<TDistParameters>("parameters");
         QTest::addRow("N(0, 1)") << Normal(0, 1);
         QTest::addRow("N(100, 15)") << Normal(100, 15);
         QTest::addRow("N(5, 0): every quantile is the mean") << Normal(5, 0);
         QTest::addRow("N(0, 1e-300)") << Normal(0, 1e-300L);
     }
     void quantileTable() {
-        QFETCH(TDistSpec, spec);
-        const TDistTable table = MakeDistTable(spec);
+        QFETCH(TDistParameters, parameters);
+        const TDistTable table = MakeDistTable(parameters);
         QCOMPARE(table.Status, dtOk);
         QCOMPARE(table.RowCount(), 117);
         QCOMPARE(table.ColumnCount(), 2);
@@ -219,16 +220,16 @@ private slots:
             if (row > 0)
                 QVERIFY(p > table.Probabilities[i - 1]);
             const TExactAnswer x =
-                ExactInverseNormalRange(spec.Mean, spec.StdDev, rsBelow, fxA, p, 0);
+                ExactInverseNormalRange(parameters.Mean, parameters.StdDev, rsBelow, fxA, p, 0);
             QCOMPARE(table.Quantiles[i], x.Value);
             // P(X <= x) = P, read back through the normal distribution itself.
-            if (spec.StdDev > 0) {
-                const Extended back =
-                    ExactNormalRange(spec.Mean, spec.StdDev, {rsBelow, true, false}, x.Value, 0)
-                        .Value;
+            if (parameters.StdDev > 0) {
+                const Extended back = ExactNormalRange(parameters.Mean, parameters.StdDev,
+                                                       {rsBelow, true, false}, x.Value, 0)
+                                          .Value;
                 QVERIFY2(Close(back, p, 1e-15L), qPrintable(Describe(row, back, p)));
             } else {
-                QCOMPARE(x.Value, spec.Mean);
+                QCOMPARE(x.Value, parameters.Mean);
             }
         }
     }
@@ -249,11 +250,11 @@ private slots:
 
     // The smallest k with P(X <= k) >= P, inside the rows, before them and after them.
     void discreteInverse_data() {
-        QTest::addColumn<TDistSpec>("spec");
+        QTest::addColumn<TDistParameters>("parameters");
         QTest::addColumn<Extended>("p");
         QTest::addColumn<std::optional<long long>>("k");
         using K = std::optional<long long>;
-        const TDistSpec b20 = Binomial(20, 0.3L);
+        const TDistParameters b20 = Binomial(20, 0.3L);
         QTest::addRow("P = 0") << b20 << Extended(0) << K(0);
         QTest::addRow("P = 1: n") << b20 << Extended(1) << K(20);
         QTest::addRow("P = 0.05") << b20 << 0.05L << K(3);
@@ -268,7 +269,7 @@ private slots:
             << Binomial(2, 0.5L) << 0.5L << K(1);
         QTest::addRow("Binomial(2, 1/2), P = 0.75 on a row") << Binomial(2, 0.5L) << 0.75L << K(1);
         QTest::addRow("Binomial(1, 1/2), P = 0.5 on a row") << Binomial(1, 0.5L) << 0.5L << K(0);
-        const TDistSpec b1000 = Binomial(1000, 0.5L);
+        const TDistParameters b1000 = Binomial(1000, 0.5L);
         QTest::addRow("before the rows, 1e-20") << b1000 << 1e-20L << K(355);
         QTest::addRow("before the rows, 1e-300") << b1000 << 1e-300L << K(1);
         QTest::addRow("before the rows, 0") << b1000 << Extended(0) << K(0);
@@ -278,17 +279,17 @@ private slots:
         QTest::addRow("Binomial(10, 1), P = 0.3") << Binomial(10, 1) << 0.3L << K(10);
         QTest::addRow("Binomial(2^31 - 1, 1e-9), P = 1")
             << Binomial(2147483647, 1e-9L) << Extended(1) << K(2147483647);
-        const TDistSpec p45 = Poisson(4.5L);
+        const TDistParameters p45 = Poisson(4.5L);
         QTest::addRow("Poisson(4.5), P = 0.5") << p45 << 0.5L << K(4);
         QTest::addRow("Poisson(4.5), P = 0.95") << p45 << 0.95L << K(8);
         QTest::addRow("Poisson(4.5), P = 1: none") << p45 << Extended(1) << K();
         QTest::addRow("Poisson(0), P = 1") << Poisson(0) << Extended(1) << K(0);
     }
     void discreteInverse() {
-        QFETCH(TDistSpec, spec);
+        QFETCH(TDistParameters, parameters);
         QFETCH(Extended, p);
         QFETCH(std::optional<long long>, k);
-        const TDistTable table = MakeDistTable(spec);
+        const TDistTable table = MakeDistTable(parameters);
         QCOMPARE(table.Status, dtOk);
         QCOMPARE(DiscreteInverse(table, p), k);
     }
@@ -298,14 +299,14 @@ private slots:
     // search reads it there; rows within 1e-4 of 1 are left out, where 1 - P itself would lose
     // more than the search's tolerance to rounding.
     void inverseOfEveryRow_data() {
-        QTest::addColumn<TDistSpec>("spec");
+        QTest::addColumn<TDistParameters>("parameters");
         QTest::addRow("Binomial(20, 0.3)") << Binomial(20, 0.3L);
         QTest::addRow("Binomial(1000, 0.5)") << Binomial(1000, 0.5L);
         QTest::addRow("Poisson(250)") << Poisson(250);
     }
     void inverseOfEveryRow() {
-        QFETCH(TDistSpec, spec);
-        const TDistTable table = MakeDistTable(spec);
+        QFETCH(TDistParameters, parameters);
+        const TDistTable table = MakeDistTable(parameters);
         const int rows = table.RowCount();
         const auto atMost = [&](int row) {
             const auto i = static_cast<std::size_t>(row);
@@ -322,11 +323,11 @@ private slots:
     }
 
     void find_data() {
-        QTest::addColumn<TDistSpec>("spec");
+        QTest::addColumn<TDistParameters>("parameters");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("note");
         QTest::addColumn<int>("row");
-        const TDistSpec b20 = Binomial(20, 0.3L);
+        const TDistParameters b20 = Binomial(20, 0.3L);
         QTest::addRow("empty") << b20 << ""
                                << "" << -1;
         QTest::addRow("spaces") << b20 << "  "
@@ -357,7 +358,7 @@ private slots:
                                                             << "k = 500" << 112;
         QTest::addRow("Poisson, 1") << Poisson(4.5L) << "1"
                                     << "No k: P(X \u2264 k) < 1 for every k" << -1;
-        const TDistSpec n01 = Normal(0, 1);
+        const TDistParameters n01 = Normal(0, 1);
         QTest::addRow("normal 0.9751") << n01 << "0.9751"
                                        << "x = 1.9616779" << 106;
         QTest::addRow("normal 0.5") << n01 << "0.5"
@@ -374,11 +375,11 @@ private slots:
                                               << "Not a number" << -1;
     }
     void find() {
-        QFETCH(TDistSpec, spec);
+        QFETCH(TDistParameters, parameters);
         QFETCH(QString, typed);
         QFETCH(QString, note);
         QFETCH(int, row);
-        const TDistTable table = MakeDistTable(spec);
+        const TDistTable table = MakeDistTable(parameters);
         const TFound found = FindProbability(table, typed, 7);
         QCOMPARE(found.Note, note);
         QCOMPARE(found.Row, row);
@@ -418,7 +419,7 @@ private slots:
     }
 
     void captions_data() {
-        QTest::addColumn<TDistSpec>("spec");
+        QTest::addColumn<TDistParameters>("parameters");
         QTest::addColumn<QString>("caption");
         QTest::addRow("binomial") << Binomial(20, 0.3L)
                                   << "Binomial Distribution Table, n = 20, p = 0.3";
@@ -429,9 +430,9 @@ private slots:
                                 << "Normal Quantile Table, \u03bc = 100, \u03c3 = 15";
     }
     void captions() {
-        QFETCH(TDistSpec, spec);
+        QFETCH(TDistParameters, parameters);
         QFETCH(QString, caption);
-        QCOMPARE(DistCaption(spec), caption);
+        QCOMPARE(DistCaption(parameters), caption);
     }
 };
 

@@ -26,31 +26,31 @@
 
 #include <optional>
 
-Q_DECLARE_METATYPE(TDistSpec)
+Q_DECLARE_METATYPE(TDistParameters)
 
 namespace {
 
-TDistSpec Binomial(int n, Extended p) {
-    TDistSpec spec;
-    spec.Kind = tdBinomial;
-    spec.N = n;
-    spec.P = p;
-    return spec;
+TDistParameters Binomial(int n, Extended p) {
+    TDistParameters parameters;
+    parameters.Kind = tdBinomial;
+    parameters.N = n;
+    parameters.P = p;
+    return parameters;
 }
 
-TDistSpec Poisson(Extended mean) {
-    TDistSpec spec;
-    spec.Kind = tdPoisson;
-    spec.Mean = mean;
-    return spec;
+TDistParameters Poisson(Extended mean) {
+    TDistParameters parameters;
+    parameters.Kind = tdPoisson;
+    parameters.Mean = mean;
+    return parameters;
 }
 
-TDistSpec Normal(Extended mean, Extended sd) {
-    TDistSpec spec;
-    spec.Kind = tdNormal;
-    spec.Mean = mean;
-    spec.StdDev = sd;
-    return spec;
+TDistParameters Normal(Extended mean, Extended sd) {
+    TDistParameters parameters;
+    parameters.Kind = tdNormal;
+    parameters.Mean = mean;
+    parameters.StdDev = sd;
+    return parameters;
 }
 
 QStringList TextsOf(const TReport &report, int page) {
@@ -100,7 +100,7 @@ private slots:
     }
 
     void opensOrRefuses_data() {
-        QTest::addColumn<TDistSpec>("spec");
+        QTest::addColumn<TDistParameters>("parameters");
         QTest::addColumn<QString>("caption"); // empty: no window
         QTest::addColumn<int>("listKind");
         QTest::addColumn<int>("rows");
@@ -120,7 +120,7 @@ private slots:
                                   << int(mkWarning) << TooWideText();
     }
     void opensOrRefuses() {
-        QFETCH(TDistSpec, spec);
+        QFETCH(TDistParameters, parameters);
         QFETCH(QString, caption);
         QFETCH(int, listKind);
         QFETCH(int, rows);
@@ -151,7 +151,7 @@ private slots:
             form->OKBtn->click();
         });
 
-        ShowDistributionTable(repSys, spec, 7);
+        ShowDistributionTable(repSys, parameters, 7);
 
         QVERIFY(script.Finished());
         QVERIFY(!WaitForm);
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(shown->caption, caption);
         QCOMPARE(shown->listKind, listKind);
         QCOMPARE(shown->rows, rows);
-        QCOMPARE(shown->headings, DistHeadings(MakeDistTable(spec)));
+        QCOMPARE(shown->headings, DistHeadings(MakeDistTable(parameters)));
         QCOMPARE(shown->findLabel, listKind == lkDistribution ? QStringLiteral("Find k for P:")
                                                               : QStringLiteral("Find x for P:"));
         QVERIFY(shown->findVisible);
@@ -212,7 +212,7 @@ private slots:
     // Typing a probability selects and shows the row of the smallest k with P(X <= k) >= P, and
     // names k beside the field; anything else leaves a note and no selection.
     void findField_data() {
-        QTest::addColumn<TDistSpec>("spec");
+        QTest::addColumn<TDistParameters>("parameters");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("note");
         QTest::addColumn<int>("row");
@@ -230,14 +230,14 @@ private slots:
                                   << "x = 119.2232735" << 98;
     }
     void findField() {
-        QFETCH(TDistSpec, spec);
+        QFETCH(TDistParameters, parameters);
         QFETCH(QString, typed);
         QFETCH(QString, note);
         QFETCH(int, row);
         TFakePrinter printer;
         TReportSystem repSys(printer);
         TStatListForm form(repSys);
-        form.SetDistributionTable(MakeDistTable(spec), 7);
+        form.SetDistributionTable(MakeDistTable(parameters), 7);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         // A selection made before is replaced, or cleared when nothing is found.
@@ -305,21 +305,21 @@ private slots:
     // A long table printed from the window: every page has the frame with the caption as its
     // title and the boxed heading row, and the rows follow in order, in the window's decimals.
     void printsWithHeadingsOnEveryPage_data() {
-        QTest::addColumn<TDistSpec>("spec");
+        QTest::addColumn<TDistParameters>("parameters");
         QTest::addColumn<QString>("reportTitle");
         QTest::addColumn<int>("minimumPages");
         QTest::addRow("binomial") << Binomial(10000, 0.5L) << "Distribution Table" << 10;
         QTest::addRow("quantiles") << Normal(0, 1) << "Quantile Table" << 2;
     }
     void printsWithHeadingsOnEveryPage() {
-        QFETCH(TDistSpec, spec);
+        QFETCH(TDistParameters, parameters);
         QFETCH(QString, reportTitle);
         QFETCH(int, minimumPages);
         TFakePrinter printer;
         TReportSystem repSys(printer);
         repSys.SystemSetups &= ~TSystemSetups(ssAllowSetup);
         TStatListForm form(repSys);
-        const TDistTable table = MakeDistTable(spec);
+        const TDistTable table = MakeDistTable(parameters);
         form.SetDistributionTable(table, 5);
         TMessageScript script; // no box may come up
         form.PrintBtnClick();
@@ -334,7 +334,7 @@ private slots:
         QStringList printed;
         for (int page = 1; page <= report.Pages.size(); ++page) {
             const QStringList texts = TextsOf(report, page);
-            QCOMPARE(texts.at(0), DistCaption(spec));
+            QCOMPARE(texts.at(0), DistCaption(parameters));
             QVERIFY(texts.contains(QStringLiteral("Page %1.").arg(page)));
             const int head = texts.indexOf(headings.first());
             QVERIFY(head > 0);
