@@ -148,6 +148,8 @@ void TPDFMainForm::CreateBars() {
                              QString(), QIcon(), &TPDFMainForm::BinomItemClick));
     lists->addAction(Command(QStringLiteral("&Factorials"), QStringLiteral("FactItem"), QString(),
                              QIcon(), &TPDFMainForm::FactItemClick));
+    lists->addAction(Command(QStringLiteral("&Distribution Table"), QStringLiteral("DistTableItem"),
+                             QString(), QIcon(), &TPDFMainForm::DistTableItemClick));
     menus->addMenu(QStringLiteral("&Print"))->addAction(m_printAction);
     QMenu *options = menus->addMenu(QStringLiteral("&Options"));
     options->addAction(m_optAction);
@@ -530,6 +532,26 @@ void TPDFMainForm::BinomItemClick() {
 
 void TPDFMainForm::FactItemClick() {
     RunCommand([this] { AskFactorialList(m_data.RepSys, this); });
+}
+
+void TPDFMainForm::DistTableItemClick() {
+    RunCommand([this] {
+        // The fields count as Calculate reads them, the one being edited with the text it shows.
+        TakeInFields();
+        const std::optional<TDistributionKind> kind =
+            DistributionFromIndex(m_pdfType->currentIndex());
+        if (!kind)
+            return;
+        TDistParameters parameters;
+        parameters.Kind = *kind == dkBinomial  ? tdBinomial
+                          : *kind == dkPoisson ? tdPoisson
+                                               : tdNormal;
+        parameters.N = m_sDev->AsInteger();
+        parameters.P = m_mean->AsFloat();
+        parameters.Mean = m_mean->AsFloat();
+        parameters.StdDev = m_sDev->AsFloat();
+        ShowDistributionTable(m_data.RepSys, parameters, m_accuracy->value(), this);
+    });
 }
 
 void TPDFMainForm::HelpBtnClick() {
