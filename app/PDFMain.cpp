@@ -140,6 +140,23 @@ void TPDFMainForm::FactItemClick() {
     RunCommand([this] { AskFactorialList(m_data.RepSys, this); });
 }
 
+void TPDFMainForm::DistTableItemClick() {
+    RunCommand([this] {
+        const TCalcInputs inputs = m_sheetView->ReadInputs(false);
+        if (!inputs.PDFType)
+            return;
+        TDistParameters parameters;
+        parameters.Kind = *inputs.PDFType == dkBinomial  ? tdBinomial
+                          : *inputs.PDFType == dkPoisson ? tdPoisson
+                                                         : tdNormal;
+        parameters.N = inputs.SDev.AsInteger;
+        parameters.P = inputs.Mean.AsFloat;
+        parameters.Mean = inputs.Mean.AsFloat;
+        parameters.StdDev = inputs.SDev.AsFloat;
+        ShowDistributionTable(m_data.RepSys, parameters, m_sheetView->Accuracy(), this);
+    });
+}
+
 void TPDFMainForm::HelpBtnClick() {
     // The control with the focus names the topic; without one the contents show.
     RunCommand([] { ShowHelpContext(HelpContextOf(QApplication::focusWidget())); });

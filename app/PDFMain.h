@@ -40,6 +40,8 @@ public:
     void rPrintInfo(TReportCanvas &Report);
     void BinomItemClick();
     void FactItemClick();
+    // The distribution table of the sheet's distribution and fields.
+    void DistTableItemClick();
     void ExitBtnClick();
     void Def1BtnClick();
     void Def2BtnClick();

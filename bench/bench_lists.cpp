@@ -1,7 +1,11 @@
 // Building the largest tables of the Lists menu: the factorial list and the coefficient list of
-// N = 1547, every row computed and formatted, as the list window gets them.
-// Goal: under 100 ms each.
+// N = 1547, every row computed and formatted, as the list window gets them; and distribution
+// tables of close to 100,000 rows, every value computed (the window writes the texts of the rows
+// it shows). Goal: under 100 ms each.
+// For comparison, the texts of every cell of such a table, as copying or printing all of it
+// writes them.
 
+#include "DistTable.h"
 #include "StatList.h"
 
 #include <benchmark/benchmark.h>
@@ -25,6 +29,46 @@ void BM_CoefficientRows(benchmark::State &state) {
     state.counters["rows"] = MaxListN + 1;
 }
 BENCHMARK(BM_CoefficientRows)->Unit(benchmark::kMillisecond);
+
+// The widest tables within the limit: Poisson(4.9e7) has 99,828 rows, Binomial(2^31 - 1, 0.02)
+// 92,523.
+TDistParameters WideParameters(bool binomial) {
+    TDistParameters parameters;
+    if (binomial) {
+        parameters.Kind = tdBinomial;
+        parameters.N = 2147483647;
+        parameters.P = 0.02L;
+    } else {
+        parameters.Kind = tdPoisson;
+        parameters.Mean = 4.9e7L;
+    }
+    return parameters;
+}
+
+void BM_DistTable(benchmark::State &state) {
+    const TDistParameters parameters = WideParameters(state.range(0) != 0);
+    int rows = 0;
+    for (auto _ : state) {
+        const TDistTable table = MakeDistTable(parameters);
+        rows = table.RowCount();
+        benchmark::DoNotOptimize(table.AtLeast.data());
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_DistTable)->ArgName("binomial")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_DistTableTexts(benchmark::State &state) {
+    const TDistTable table = MakeDistTable(WideParameters(false));
+    QVector<int> rows(table.RowCount());
+    for (int row = 0; row < table.RowCount(); ++row)
+        rows[row] = row;
+    for (auto _ : state) {
+        const QString text = DistTabText(table, rows, 7);
+        benchmark::DoNotOptimize(text.size());
+    }
+    state.counters["rows"] = table.RowCount();
+}
+BENCHMARK(BM_DistTableTexts)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

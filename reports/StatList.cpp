@@ -4,6 +4,7 @@
 #include "VKMColours.h"
 #include "VKMConvert.h"
 #include "VKMEdit.h"
+#include "VKMHelp.h"
 #include "VKMMessages.h"
 #include "VKMRPPreview.h"
 #include "VKMScreen.h"
@@ -16,21 +17,44 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableView>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
+
+// The distribution table's window: wider for its four columns, the find field above the table.
+constexpr int DistWidth = 460;
+constexpr int DistTableTop = 36;
+constexpr int ListHeight = 324;
+constexpr int DistHeight = DistTableTop + ListHeight + 37;
+
+// The first column of a printed distribution table, in inches; the others share the rest.
+constexpr double PrintedFirstColumn = 1.2;
+constexpr double PrintedCellMargin = 0.05;
 
 QString Row(int K, Extended Value) {
     return IntToText(K) + ListDelimiter + FloatToFixedText(Value, 0);
 }
 
 QString ListTitle(TListKind Kind) {
-    return Kind == lkCoefficients ? QStringLiteral("Binomial Coefficients")
-                                  : QStringLiteral("Factorials");
+    switch (Kind) {
+    case lkCoefficients:
+        return QStringLiteral("Binomial Coefficients");
+    case lkFactorials:
+        return QStringLiteral("Factorials");
+    case lkDistribution:
+        return QStringLiteral("Distribution Table");
+    case lkQuantiles:
+        break;
+    }
+    return QStringLiteral("Quantile Table");
 }
 
 QString ListCaption(TListKind Kind, int N) {
@@ -59,6 +83,20 @@ void AskList(TReportSystem &RepSys, TListKind Kind, QWidget *Parent) {
         return;
     }
     ShowList(RepSys, Kind, n, Parent);
+}
+
+void PrintDistHeadings(TReportCanvas &Report, const QString &Title, const QStringList &Headings) {
+    PrintPageFrame(Report, Title);
+    const double rest = (Report.PageWidth() - SideMargins - PrintedFirstColumn) /
+                        static_cast<double>(Headings.size() - 1);
+    Report.SetTab(LeftMargin, pjLeft, PrintedFirstColumn, PrintedCellMargin, blAll, 0);
+    for (int column = 1; column < Headings.size(); ++column)
+        Report.SetTab(TReportCanvas::AfterPrevious, pjLeft, rest, PrintedCellMargin, blAll, 0);
+    Report.SetBold(true);
+    for (const QString &heading : Headings)
+        Report.PrintTab(heading);
+    Report.NewLine();
+    Report.SetBold(false);
 }
 
 } // namespace
@@ -94,20 +132,36 @@ QString RowsAsTabText(const QStringList &Rows) {
 void TStatListModel::SetRows(const QStringList &Rows) {
     beginResetModel();
     m_rows = Rows;
+    m_distribution = false;
+    endResetModel();
+}
+
+void TStatListModel::SetDistTable(TDistTable Table, int Decimals) {
+    beginResetModel();
+    m_rows.clear();
+    m_table = std::move(Table);
+    m_decimals = Decimals;
+    m_distribution = true;
     endResetModel();
 }
 
 int TStatListModel::rowCount(const QModelIndex &Parent) const {
-    return Parent.isValid() ? 0 : int(m_rows.size());
+    if (Parent.isValid())
+        return 0;
+    return m_distribution ? m_table.RowCount() : int(m_rows.size());
 }
 
 int TStatListModel::columnCount(const QModelIndex &Parent) const {
-    return Parent.isValid() ? 0 : 2;
+    if (Parent.isValid())
+        return 0;
+    return m_distribution ? m_table.ColumnCount() : 2;
 }
 
 QVariant TStatListModel::data(const QModelIndex &Index, int Role) const {
-    if (Role != Qt::DisplayRole || !Index.isValid() || Index.row() >= m_rows.size())
+    if (Role != Qt::DisplayRole || !Index.isValid() || Index.row() >= rowCount())
         return QVariant();
+    if (m_distribution)
+        return DistCellText(m_table, Index.row(), Index.column(), m_decimals);
     const QString &row = m_rows.at(Index.row());
     const int delimiter = row.indexOf(ListDelimiter);
     if (delimiter < 0)
@@ -118,6 +172,8 @@ QVariant TStatListModel::data(const QModelIndex &Index, int Role) const {
 QVariant TStatListModel::headerData(int Section, Qt::Orientation Orientation, int Role) const {
     if (Role != Qt::DisplayRole || Orientation != Qt::Horizontal)
         return QVariant();
+    if (m_distribution)
+        return DistHeadings(m_table).value(Section);
     return Section == 0 ? QStringLiteral("N") : QStringLiteral("Value");
 }
 
@@ -179,6 +235,30 @@ TStatListForm::TStatListForm(TReportSystem &RepSys, QWidget *Parent)
     OKBtn->setDefault(true);
     ConnectCommand(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 
+    FindLabel = new QLabel(QStringLiteral("Find k for P:"), this);
+    FindLabel->setObjectName(QStringLiteral("FindLabel"));
+    FindLabel->setGeometry(8, 10, 76, 17);
+    FindEdit = new QLineEdit(this);
+    FindEdit->setObjectName(QStringLiteral("FindEdit"));
+    FindEdit->setGeometry(86, 7, 110, 22);
+    FindEdit->installEventFilter(this);
+    FindLabel->setBuddy(FindEdit);
+    ConnectCommand(FindEdit, &QLineEdit::textChanged, this, &TStatListForm::FindEditChange);
+    FoundLabel = new QLabel(this);
+    FoundLabel->setObjectName(QStringLiteral("FoundLabel"));
+    FoundLabel->setGeometry(204, 10, DistWidth - 212, 17);
+    for (QWidget *widget : {static_cast<QWidget *>(FindLabel), static_cast<QWidget *>(FindEdit),
+                            static_cast<QWidget *>(FoundLabel)})
+        widget->hide();
+    setTabOrder(FindEdit, LB);
+
+    m_help = new QAction(QStringLiteral("Help"), this);
+    m_help->setObjectName(QStringLiteral("HelpItem"));
+    m_help->setShortcut(QKeySequence(Qt::Key_F1));
+    m_help->setEnabled(false);
+    addAction(m_help);
+    ConnectCommand(m_help, &QAction::triggered, this, &TStatListForm::HelpBtnClick);
+
     CentreOnScreen(*this);
 }
 
@@ -189,6 +269,66 @@ void TStatListForm::SetTable(TListKind Kind, int N, const QStringList &Rows) {
     LB->setPalette(palette);
     m_model.SetRows(Rows);
     ListKind = Kind;
+}
+
+void TStatListForm::SetDistributionTable(TDistTable Table, int Decimals) {
+    const bool discrete = Table.Discrete();
+    ListKind = discrete ? lkDistribution : lkQuantiles;
+    setWindowTitle(DistCaption(Table.Parameters));
+    QPalette palette = LB->palette();
+    palette.setColor(QPalette::Base, ToQColor(EditReadOnlyColour));
+    LB->setPalette(palette);
+    m_model.SetDistTable(std::move(Table), Decimals);
+
+    setFixedSize(DistWidth, DistHeight);
+    LB->setGeometry(0, DistTableTop, DistWidth, ListHeight);
+    QHeaderView *header = LB->horizontalHeader();
+    header->resizeSection(0, 80);
+    for (int column = 1; column < m_model.columnCount(); ++column)
+        header->resizeSection(column, 120);
+    PrintBtn->move(8, DistTableTop + ListHeight + 7);
+    OKBtn->move(DistWidth - 83, DistTableTop + ListHeight + 7);
+    FindLabel->setText(discrete ? QStringLiteral("Find k for P:")
+                                : QStringLiteral("Find x for P:"));
+    for (QWidget *widget : {static_cast<QWidget *>(FindLabel), static_cast<QWidget *>(FindEdit),
+                            static_cast<QWidget *>(FoundLabel)})
+        widget->show();
+    FindEdit->clear();
+    FoundLabel->clear();
+    FindEdit->setFocus();
+    m_help->setEnabled(true);
+    CentreOnScreen(*this);
+}
+
+void TStatListForm::FindEditChange(const QString &Text) {
+    const TFound found = FindProbability(m_model.DistTable(), Text, m_model.Decimals());
+    FoundLabel->setText(found.Note);
+    QItemSelectionModel *selection = LB->selectionModel();
+    if (found.Row < 0) {
+        selection->clearSelection();
+        return;
+    }
+    const QModelIndex index = m_model.index(found.Row, 0);
+    selection->setCurrentIndex(index,
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    LB->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void TStatListForm::HelpBtnClick() {
+    ShowHelpContext(DistTableHelpContext);
+}
+
+bool TStatListForm::eventFilter(QObject *Watched, QEvent *Event) {
+    // Enter in the find field goes on to the row it found instead of closing the window: the
+    // field finds as it is typed in, and Enter is what ends typing.
+    if (Watched == FindEdit && Event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(Event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            LB->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(Watched, Event);
 }
 
 void TStatListForm::PrintBtnClick() {
@@ -202,7 +342,9 @@ void TStatListForm::PrintBtnClick() {
 
 void TStatListForm::rPrintList(TReportCanvas &Report) {
     // The page frame cuts the title to the length a page can carry.
-    if (ListKind == lkCoefficients)
+    if (IsDistribution())
+        PrintDistTable(Report, m_model.DistTable(), m_model.Decimals(), windowTitle());
+    else if (ListKind == lkCoefficients)
         PrintCoefficientList(Report, m_model.Rows(), windowTitle());
     else
         PrintFactorialList(Report, m_model.Rows(), windowTitle());
@@ -212,6 +354,18 @@ void TStatListForm::CopySelected() {
     QModelIndexList selected = LB->selectionModel()->selectedRows();
     std::sort(selected.begin(), selected.end(),
               [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    if (IsDistribution()) {
+        if (selected.isEmpty()) {
+            CopyAll();
+            return;
+        }
+        QVector<int> rows;
+        for (const QModelIndex &index : selected)
+            rows.append(index.row());
+        QGuiApplication::clipboard()->setText(
+            DistTabText(m_model.DistTable(), rows, m_model.Decimals()));
+        return;
+    }
     QStringList rows;
     for (const QModelIndex &index : selected)
         rows.append(m_model.Rows().at(index.row()));
@@ -220,6 +374,13 @@ void TStatListForm::CopySelected() {
 }
 
 void TStatListForm::CopyAll() {
+    if (IsDistribution()) {
+        QVector<int> rows(m_model.rowCount());
+        std::iota(rows.begin(), rows.end(), 0);
+        QGuiApplication::clipboard()->setText(
+            DistTabText(m_model.DistTable(), rows, m_model.Decimals()));
+        return;
+    }
     QGuiApplication::clipboard()->setText(RowsAsTabText(m_model.Rows()));
 }
 
@@ -227,6 +388,21 @@ void TStatListForm::changeEvent(QEvent *Event) {
     QDialog::changeEvent(Event);
     if (Event->type() == QEvent::WindowStateChange && isMinimized())
         MinimizeApplication();
+}
+
+void PrintDistTable(TReportCanvas &Report, const TDistTable &Table, int Decimals,
+                    const QString &Title) {
+    const QStringList headings = DistHeadings(Table);
+    PrintDistHeadings(Report, Title, headings);
+    for (int row = 0; row < Table.RowCount(); ++row) {
+        if (Report.LinesLeft() < 2) {
+            Report.NewPage();
+            PrintDistHeadings(Report, Title, headings);
+        }
+        for (int column = 0; column < Table.ColumnCount(); ++column)
+            Report.PrintTab(DistCellText(Table, row, column, Decimals));
+        Report.NewLine();
+    }
 }
 
 void ShowCoefficientList(TReportSystem &RepSys, int N, QWidget *Parent) {
@@ -243,4 +419,26 @@ void AskCoefficientList(TReportSystem &RepSys, QWidget *Parent) {
 
 void AskFactorialList(TReportSystem &RepSys, QWidget *Parent) {
     AskList(RepSys, lkFactorials, Parent);
+}
+
+void ShowDistributionTable(TReportSystem &RepSys, const TDistParameters &Parameters, int Decimals,
+                           QWidget *Parent) {
+    TDistTable table;
+    {
+        TWaitScope wait;
+        table = MakeDistTable(Parameters);
+    }
+    switch (table.Status) {
+    case dtInvalid:
+        ErrorBox(table.Error);
+        return;
+    case dtTooWide:
+        WarningBox(TooWideText());
+        return;
+    case dtOk:
+        break;
+    }
+    TStatListForm form(RepSys, Parent);
+    form.SetDistributionTable(std::move(table), Decimals);
+    form.exec();
 }

@@ -91,6 +91,7 @@ private slots:
             "C&alculate/Show &Graph (Ctrl+G)",
             "&Lists/&Binomial Coefficients",
             "&Lists/&Factorials",
+            "&Lists/&Distribution Table",
             "&Print/P&rint Answer",
             "&Options/&Preferences",
             "&Options/&1- Enhanced Defaults",

@@ -1,0 +1,441 @@
+// The distribution table without a window: which outcomes it covers, its values against the exact
+// routines, the refusals, the quantile table, the discrete inverse of the find field, the texts.
+
+#include "DistTable.h"
+#include "VKMConvert.h"
+#include "VKMExact.h"
+
+#include <QStandardPaths>
+#include <QTest>
+
+#include <cmath>
+
+Q_DECLARE_METATYPE(TDistParameters)
+Q_DECLARE_METATYPE(Extended)
+Q_DECLARE_METATYPE(std::optional<long long>)
+
+namespace {
+
+TDistParameters Binomial(int n, Extended p) {
+    TDistParameters parameters;
+    parameters.Kind = tdBinomial;
+    parameters.N = n;
+    parameters.P = p;
+    return parameters;
+}
+
+TDistParameters Poisson(Extended mean) {
+    TDistParameters parameters;
+    parameters.Kind = tdPoisson;
+    parameters.Mean = mean;
+    return parameters;
+}
+
+TDistParameters Normal(Extended mean, Extended sd) {
+    TDistParameters parameters;
+    parameters.Kind = tdNormal;
+    parameters.Mean = mean;
+    parameters.StdDev = sd;
+    return parameters;
+}
+
+// The exact routines' answer for one range of the table's distribution.
+Extended Exact(const TDistParameters &parameters, TExactRange range, long long k) {
+    const int a = static_cast<int>(k);
+    const TExactAnswer answer = parameters.Kind == tdBinomial
+                                    ? ExactBinomialRange(parameters.N, parameters.P, range, a, 0)
+                                    : ExactPoissonRange(parameters.Mean, range, a, 0);
+    return answer.Value;
+}
+
+Extended ExactProb(const TDistParameters &parameters, long long k) {
+    return Exact(parameters, {rsPoint, true, false}, k);
+}
+Extended ExactAtMost(const TDistParameters &parameters, long long k) {
+    return k < 0 ? 0 : Exact(parameters, {rsBelow, true, false}, k);
+}
+Extended ExactAtLeast(const TDistParameters &parameters, long long k) {
+    return Exact(parameters, {rsAbove, true, false}, k);
+}
+
+bool Close(Extended value, Extended expected, Extended relative) {
+    return std::fabs(value - expected) <= relative * std::fabs(expected);
+}
+
+QString Describe(long long k, Extended value, Extended expected) {
+    return QStringLiteral("k = %1: %2, expected %3")
+        .arg(k)
+        .arg(double(value), 0, 'g', 20)
+        .arg(double(expected), 0, 'g', 20);
+}
+
+} // namespace
+
+class TestDistTable : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanup() { SetFormatSettings(TFormatSettings()); }
+
+    // The rows cover exactly the outcomes that carry all but 1e-12 of the probability: the
+    // first and last rows are the outermost ones whose tails exceed 5e-13.
+    void coversTheOutcomes_data() {
+        QTest::addColumn<TDistParameters>("parameters");
+        QTest::addColumn<long long>("first");
+        QTest::addColumn<int>("rows"); // 0: not checked here, only the limit
+        QTest::addRow("Binomial(20, 0.3): every outcome") << Binomial(20, 0.3L) << 0LL << 21;
+        QTest::addRow("Binomial(1000, 0.5)") << Binomial(1000, 0.5L) << 388LL << 225;
+        QTest::addRow("Binomial(0, 0.4): one outcome") << Binomial(0, 0.4L) << 0LL << 1;
+        QTest::addRow("Binomial(10, 0): X = 0") << Binomial(10, 0) << 0LL << 1;
+        QTest::addRow("Binomial(10, 1): X = 10") << Binomial(10, 1) << 10LL << 1;
+        QTest::addRow("Binomial(3, 1e-9)") << Binomial(3, 1e-9L) << 0LL << 2;
+        QTest::addRow("Binomial(2^31 - 1, 1e-9)") << Binomial(2147483647, 1e-9L) << 0LL << 0;
+        QTest::addRow("Binomial(2^31 - 1, 0.02), huge n near the limit")
+            << Binomial(2147483647, 0.02L) << 0LL << 0;
+        QTest::addRow("Binomial(100, 0.999)") << Binomial(100, 0.999L) << 0LL << 0;
+        QTest::addRow("Poisson(4.5)") << Poisson(4.5L) << 0LL << 0;
+        QTest::addRow("Poisson(0): X = 0") << Poisson(0) << 0LL << 1;
+        QTest::addRow("Poisson(1e-300)") << Poisson(1e-300L) << 0LL << 1;
+        QTest::addRow("Poisson(1e6)") << Poisson(1e6L) << 0LL << 0;
+        QTest::addRow("Poisson(4.9e7), near the limit") << Poisson(4.9e7L) << 0LL << 0;
+    }
+    void coversTheOutcomes() {
+        QFETCH(TDistParameters, parameters);
+        QFETCH(long long, first);
+        QFETCH(int, rows);
+        const TDistTable table = MakeDistTable(parameters);
+        QCOMPARE(table.Status, dtOk);
+        QVERIFY(table.RowCount() >= 1 && table.RowCount() <= MaxDistRows);
+        if (rows > 0) {
+            QCOMPARE(table.First, first);
+            QCOMPARE(table.RowCount(), rows);
+        }
+        const long long last = table.First + table.RowCount() - 1;
+        const Extended cut = DroppedProbability / 2;
+        QVERIFY(ExactAtMost(parameters, table.First - 1) <= cut);
+        QVERIFY(ExactAtMost(parameters, table.First) > cut);
+        QVERIFY(ExactAtLeast(parameters, last + 1) <= cut);
+        QVERIFY(ExactAtLeast(parameters, last) > cut);
+    }
+
+    // Every column against the exact routines, both tails to 1e-15 relative, the columns adding
+    // up to 1.
+    void valuesAreExact_data() { coversTheOutcomes_data(); }
+    void valuesAreExact() {
+        QFETCH(TDistParameters, parameters);
+        const TDistTable table = MakeDistTable(parameters);
+        QCOMPARE(table.Status, dtOk);
+        const int rows = table.RowCount();
+        const int stride = std::max(1, rows / 1500);
+        for (int row = 0; row < rows; ++row) {
+            if (row % stride != 0 && row != rows - 1 && std::abs(row - rows / 2) > 64)
+                continue;
+            const long long k = table.First + row;
+            const auto i = static_cast<std::size_t>(row);
+            const Extended prob = ExactProb(parameters, k);
+            const Extended atMost = ExactAtMost(parameters, k);
+            const Extended atLeast = ExactAtLeast(parameters, k);
+            QVERIFY2(Close(table.Prob[i], prob, 1e-15L),
+                     qPrintable(Describe(k, table.Prob[i], prob)));
+            QVERIFY2(Close(table.AtMost[i], atMost, 1e-15L),
+                     qPrintable(Describe(k, table.AtMost[i], atMost)));
+            QVERIFY2(Close(table.AtLeast[i], atLeast, 1e-15L),
+                     qPrintable(Describe(k, table.AtLeast[i], atLeast)));
+            // P(X <= k) + P(X >= k) = 1 + P(X = k).
+            QVERIFY2(
+                std::fabs(table.AtMost[i] + table.AtLeast[i] - table.Prob[i] - 1) <= 2e-15L,
+                qPrintable(Describe(k, table.AtMost[i] + table.AtLeast[i], 1 + table.Prob[i])));
+        }
+        // The rows and the two tails left out add up to 1.
+        Extended sum =
+            ExactAtMost(parameters, table.First - 1) + ExactAtLeast(parameters, table.First + rows);
+        for (const Extended prob : table.Prob)
+            sum += prob;
+        QVERIFY2(std::fabs(sum - 1) <= 1e-15L, qPrintable(Describe(rows, sum, 1)));
+        QVERIFY(std::is_sorted(table.AtMost.begin(), table.AtMost.end()));
+        QVERIFY(std::is_sorted(table.AtLeast.rbegin(), table.AtLeast.rend()));
+    }
+
+    void refusesWideDistributions_data() {
+        QTest::addColumn<TDistParameters>("parameters");
+        QTest::addRow("Binomial(2^31 - 1, 0.5)") << Binomial(2147483647, 0.5L);
+        QTest::addRow("Binomial(1e9, 0.06), just beyond") << Binomial(1000000000, 0.06L);
+        QTest::addRow("Poisson(6e7), just beyond") << Poisson(6e7L);
+        QTest::addRow("Poisson(1e12)") << Poisson(1e12L);
+        QTest::addRow("Poisson(1e4000)") << Poisson(1e4000L);
+    }
+    void refusesWideDistributions() {
+        QFETCH(TDistParameters, parameters);
+        const TDistTable table = MakeDistTable(parameters);
+        QCOMPARE(table.Status, dtTooWide);
+        QCOMPARE(table.RowCount(), 0);
+        QVERIFY(TooWideText().contains(QStringLiteral("100,000")));
+    }
+
+    void refusesInvalidParameters_data() {
+        QTest::addColumn<TDistParameters>("parameters");
+        QTest::addColumn<QString>("error");
+        QTest::addRow("p above 1") << Binomial(10, 1.5L) << "p must be in [0, 1]";
+        QTest::addRow("p below 0") << Binomial(10, -0.1L) << "p must be in [0, 1]";
+        QTest::addRow("n below 0")
+            << Binomial(-1, 0.5L) << "The number of trials n must not be negative.";
+        QTest::addRow("negative mean") << Poisson(-1) << "The mean must not be negative.";
+        QTest::addRow("negative deviation")
+            << Normal(0, -1) << "The standard deviation must not be negative.";
+        QTest::addRow("quantiles beyond the extended range")
+            << Normal(0, 1e4932L) << "The answer is too large to calculate.";
+    }
+    void refusesInvalidParameters() {
+        QFETCH(TDistParameters, parameters);
+        QFETCH(QString, error);
+        const TDistTable table = MakeDistTable(parameters);
+        QCOMPARE(table.Status, dtInvalid);
+        QCOMPARE(table.Error, error);
+        QCOMPARE(table.RowCount(), 0);
+    }
+
+    void quantileTable_data() {
+        QTest::addColumn<TDistParameters>("parameters");
+        QTest::addRow("N(0, 1)") << Normal(0, 1);
+        QTest::addRow("N(100, 15)") << Normal(100, 15);
+        QTest::addRow("N(5, 0): every quantile is the mean") << Normal(5, 0);
+        QTest::addRow("N(0, 1e-300)") << Normal(0, 1e-300L);
+    }
+    void quantileTable() {
+        QFETCH(TDistParameters, parameters);
+        const TDistTable table = MakeDistTable(parameters);
+        QCOMPARE(table.Status, dtOk);
+        QCOMPARE(table.RowCount(), 117);
+        QCOMPARE(table.ColumnCount(), 2);
+        QCOMPARE(DistCellText(table, 0, qcP, 7), QStringLiteral("0.001"));
+        QCOMPARE(DistCellText(table, 8, qcP, 7), QStringLiteral("0.009"));
+        QCOMPARE(DistCellText(table, 9, qcP, 7), QStringLiteral("0.010"));
+        QCOMPARE(DistCellText(table, 58, qcP, 7), QStringLiteral("0.500"));
+        QCOMPARE(DistCellText(table, 107, qcP, 7), QStringLiteral("0.990"));
+        QCOMPARE(DistCellText(table, 116, qcP, 7), QStringLiteral("0.999"));
+        for (int row = 0; row < table.RowCount(); ++row) {
+            const auto i = static_cast<std::size_t>(row);
+            const Extended p = table.Probabilities[i];
+            if (row > 0)
+                QVERIFY(p > table.Probabilities[i - 1]);
+            const TExactAnswer x =
+                ExactInverseNormalRange(parameters.Mean, parameters.StdDev, rsBelow, fxA, p, 0);
+            QCOMPARE(table.Quantiles[i], x.Value);
+            // P(X <= x) = P, read back through the normal distribution itself.
+            if (parameters.StdDev > 0) {
+                const Extended back = ExactNormalRange(parameters.Mean, parameters.StdDev,
+                                                       {rsBelow, true, false}, x.Value, 0)
+                                          .Value;
+                QVERIFY2(Close(back, p, 1e-15L), qPrintable(Describe(row, back, p)));
+            } else {
+                QCOMPARE(x.Value, parameters.Mean);
+            }
+        }
+    }
+
+    void standardQuantiles() {
+        const TDistTable table = MakeDistTable(Normal(0, 1));
+        QCOMPARE(DistCellText(table, 0, qcX, 7), QStringLiteral("-3.0902323"));
+        QCOMPARE(DistCellText(table, 58, qcX, 7), QStringLiteral("0.0000000"));
+        QCOMPARE(DistCellText(table, 107, qcX, 7), QStringLiteral("2.3263479"));
+        QCOMPARE(DistCellText(table, 116, qcX, 4), QStringLiteral("3.0902"));
+        // Symmetric about the mean, up to the rounding of the tabulated P.
+        for (int row = 0; row < table.RowCount(); ++row) {
+            const Extended x = table.Quantiles[std::size_t(row)];
+            const Extended mirror = -table.Quantiles[std::size_t(table.RowCount() - 1 - row)];
+            QVERIFY2(Close(x, mirror, 1e-15L), qPrintable(Describe(row, x, mirror)));
+        }
+    }
+
+    // The smallest k with P(X <= k) >= P, inside the rows, before them and after them.
+    void discreteInverse_data() {
+        QTest::addColumn<TDistParameters>("parameters");
+        QTest::addColumn<Extended>("p");
+        QTest::addColumn<std::optional<long long>>("k");
+        using K = std::optional<long long>;
+        const TDistParameters b20 = Binomial(20, 0.3L);
+        QTest::addRow("P = 0") << b20 << Extended(0) << K(0);
+        QTest::addRow("P = 1: n") << b20 << Extended(1) << K(20);
+        QTest::addRow("P = 0.05") << b20 << 0.05L << K(3);
+        QTest::addRow("P = 0.5") << b20 << 0.5L << K(6);
+        QTest::addRow("P = 0.95") << b20 << 0.95L << K(9);
+        QTest::addRow("P = 0.99") << b20 << 0.99L << K(11);
+        QTest::addRow("P below the first value") << b20 << 1e-4L << K(0);
+        QTest::addRow("P above every value but the last") << b20 << (1 - 1e-11L) << K(20);
+        // Dyadic values that the rows hold exactly, typed exactly.
+        QTest::addRow("Binomial(2, 1/2), P = 0.25 on a row") << Binomial(2, 0.5L) << 0.25L << K(0);
+        QTest::addRow("Binomial(2, 1/2), P = 0.5 between rows")
+            << Binomial(2, 0.5L) << 0.5L << K(1);
+        QTest::addRow("Binomial(2, 1/2), P = 0.75 on a row") << Binomial(2, 0.5L) << 0.75L << K(1);
+        QTest::addRow("Binomial(1, 1/2), P = 0.5 on a row") << Binomial(1, 0.5L) << 0.5L << K(0);
+        const TDistParameters b1000 = Binomial(1000, 0.5L);
+        QTest::addRow("before the rows, 1e-20") << b1000 << 1e-20L << K(355);
+        QTest::addRow("before the rows, 1e-300") << b1000 << 1e-300L << K(1);
+        QTest::addRow("before the rows, 0") << b1000 << Extended(0) << K(0);
+        QTest::addRow("after the rows, 1 - 1e-14") << b1000 << (1 - 1e-14L) << K(620);
+        QTest::addRow("after the rows, 1") << b1000 << Extended(1) << K(1000);
+        QTest::addRow("Binomial(10, 0), P = 1") << Binomial(10, 0) << Extended(1) << K(0);
+        QTest::addRow("Binomial(10, 1), P = 0.3") << Binomial(10, 1) << 0.3L << K(10);
+        QTest::addRow("Binomial(2^31 - 1, 1e-9), P = 1")
+            << Binomial(2147483647, 1e-9L) << Extended(1) << K(2147483647);
+        const TDistParameters p45 = Poisson(4.5L);
+        QTest::addRow("Poisson(4.5), P = 0.5") << p45 << 0.5L << K(4);
+        QTest::addRow("Poisson(4.5), P = 0.95") << p45 << 0.95L << K(8);
+        QTest::addRow("Poisson(4.5), P = 1: none") << p45 << Extended(1) << K();
+        QTest::addRow("Poisson(0), P = 1") << Poisson(0) << Extended(1) << K(0);
+    }
+    void discreteInverse() {
+        QFETCH(TDistParameters, parameters);
+        QFETCH(Extended, p);
+        QFETCH(std::optional<long long>, k);
+        const TDistTable table = MakeDistTable(parameters);
+        QCOMPARE(table.Status, dtOk);
+        QCOMPARE(DiscreteInverse(table, p), k);
+    }
+
+    // P(X <= k) of every row finds that row, and a value halfway to the next row's finds the
+    // next. Above the median P(X <= k) is taken as 1 - P(X > k) from the upper column, as the
+    // search reads it there; rows within 1e-4 of 1 are left out, where 1 - P itself would lose
+    // more than the search's tolerance to rounding.
+    void inverseOfEveryRow_data() {
+        QTest::addColumn<TDistParameters>("parameters");
+        QTest::addRow("Binomial(20, 0.3)") << Binomial(20, 0.3L);
+        QTest::addRow("Binomial(1000, 0.5)") << Binomial(1000, 0.5L);
+        QTest::addRow("Poisson(250)") << Poisson(250);
+    }
+    void inverseOfEveryRow() {
+        QFETCH(TDistParameters, parameters);
+        const TDistTable table = MakeDistTable(parameters);
+        const int rows = table.RowCount();
+        const auto atMost = [&](int row) {
+            const auto i = static_cast<std::size_t>(row);
+            return table.AtMost[i] <= 0.5L ? table.AtMost[i] : 1 - table.AtLeast[i + 1];
+        };
+        int checked = 0;
+        for (int row = 0; row + 1 < rows && atMost(row + 1) < 1 - 1e-4L; ++row) {
+            QCOMPARE(DiscreteInverse(table, atMost(row)), table.First + row);
+            QCOMPARE(DiscreteInverse(table, (atMost(row) + atMost(row + 1)) / 2),
+                     table.First + row + 1);
+            ++checked;
+        }
+        QVERIFY(checked > rows / 2);
+    }
+
+    void find_data() {
+        QTest::addColumn<TDistParameters>("parameters");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<int>("row");
+        const TDistParameters b20 = Binomial(20, 0.3L);
+        QTest::addRow("empty") << b20 << ""
+                               << "" << -1;
+        QTest::addRow("spaces") << b20 << "  "
+                                << "" << -1;
+        QTest::addRow("0.95") << b20 << "0.95"
+                              << "k = 9" << 9;
+        QTest::addRow("spaces around") << b20 << " 0.5 "
+                                       << "k = 6" << 6;
+        QTest::addRow("exponent") << b20 << "5E-1"
+                                  << "k = 6" << 6;
+        QTest::addRow("0") << b20 << "0"
+                           << "k = 0" << 0;
+        QTest::addRow("1") << b20 << "1"
+                           << "k = 20" << 20;
+        QTest::addRow("not a number") << b20 << "abc"
+                                      << "Not a number" << -1;
+        QTest::addRow("half a number") << b20 << "0.5x"
+                                       << "Not a number" << -1;
+        QTest::addRow("beyond the extended range") << b20 << "1e99999"
+                                                   << "Not a number" << -1;
+        QTest::addRow("above 1") << b20 << "1.5"
+                                 << "P must be in [0, 1]" << -1;
+        QTest::addRow("below 0") << b20 << "-0.1"
+                                 << "P must be in [0, 1]" << -1;
+        QTest::addRow("before the rows") << Binomial(1000, 0.5L) << "1e-20"
+                                         << "k = 355 (not in the table)" << -1;
+        QTest::addRow("found in a table not starting at 0") << Binomial(1000, 0.5L) << "0.5"
+                                                            << "k = 500" << 112;
+        QTest::addRow("Poisson, 1") << Poisson(4.5L) << "1"
+                                    << "No k: P(X \u2264 k) < 1 for every k" << -1;
+        const TDistParameters n01 = Normal(0, 1);
+        QTest::addRow("normal 0.9751") << n01 << "0.9751"
+                                       << "x = 1.9616779" << 106;
+        QTest::addRow("normal 0.5") << n01 << "0.5"
+                                    << "x = 0.0000000" << 58;
+        QTest::addRow("normal 0.0012") << n01 << "0.0012"
+                                       << "x = -3.0356724" << 0;
+        QTest::addRow("normal 0.9999") << n01 << "0.9999"
+                                       << "x = 3.7190165" << 116;
+        QTest::addRow("normal 0") << n01 << "0"
+                                  << "P must be in (0, 1)" << -1;
+        QTest::addRow("normal 1") << n01 << "1"
+                                  << "P must be in (0, 1)" << -1;
+        QTest::addRow("normal, not a number") << n01 << "-"
+                                              << "Not a number" << -1;
+    }
+    void find() {
+        QFETCH(TDistParameters, parameters);
+        QFETCH(QString, typed);
+        QFETCH(QString, note);
+        QFETCH(int, row);
+        const TDistTable table = MakeDistTable(parameters);
+        const TFound found = FindProbability(table, typed, 7);
+        QCOMPARE(found.Note, note);
+        QCOMPARE(found.Row, row);
+    }
+
+    void findReadsTheLocaleSeparator() {
+        TFormatSettings comma;
+        comma.DecimalSeparator = QLatin1Char(',');
+        SetFormatSettings(comma);
+        const TDistTable table = MakeDistTable(Binomial(20, 0.3L));
+        QCOMPARE(FindProbability(table, QStringLiteral("0,95"), 7).Note, QStringLiteral("k = 9"));
+        QCOMPARE(FindProbability(table, QStringLiteral("0.95"), 7).Note,
+                 QStringLiteral("Not a number"));
+        QCOMPARE(DistCellText(table, 5, dcProb, 7), QStringLiteral("0,1788631"));
+    }
+
+    void texts() {
+        const TDistTable table = MakeDistTable(Binomial(20, 0.3L));
+        QCOMPARE(DistHeadings(table),
+                 QStringList({QStringLiteral("k"), QStringLiteral("P(X = k)"),
+                              QStringLiteral("P(X \u2264 k)"), QStringLiteral("P(X \u2265 k)")}));
+        QCOMPARE(DistCellText(table, 5, dcK, 7), QStringLiteral("5"));
+        QCOMPARE(DistCellText(table, 5, dcProb, 7), QStringLiteral("0.1788631"));
+        QCOMPARE(DistCellText(table, 5, dcAtMost, 7), QStringLiteral("0.4163708"));
+        QCOMPARE(DistCellText(table, 5, dcAtLeast, 7), QStringLiteral("0.7624922"));
+        QCOMPARE(DistCellText(table, 5, dcProb, 0), QStringLiteral("0"));
+        QCOMPARE(DistCellText(table, 5, dcProb, 10), QStringLiteral("0.1788630506"));
+        QCOMPARE(DistCellText(table, 20, dcProb, 10), QStringLiteral("0.0000000000"));
+        QCOMPARE(DistTabText(table, {0, 20}, 4),
+                 QStringLiteral("k\tP(X = k)\tP(X \u2264 k)\tP(X \u2265 k)\n"
+                                "0\t0.0008\t0.0008\t1.0000\n"
+                                "20\t0.0000\t1.0000\t0.0000\n"));
+        QCOMPARE(DistTabText(MakeDistTable(Normal(0, 1)), {107}, 3),
+                 QStringLiteral("P\tx\n0.990\t2.326\n"));
+        QCOMPARE(DistHeadings(MakeDistTable(Normal(0, 1))),
+                 QStringList({QStringLiteral("P"), QStringLiteral("x")}));
+    }
+
+    void captions_data() {
+        QTest::addColumn<TDistParameters>("parameters");
+        QTest::addColumn<QString>("caption");
+        QTest::addRow("binomial") << Binomial(20, 0.3L)
+                                  << "Binomial Distribution Table, n = 20, p = 0.3";
+        QTest::addRow("tiny p") << Binomial(2147483647, 1e-9L)
+                                << "Binomial Distribution Table, n = 2147483647, p = 1e-09";
+        QTest::addRow("Poisson") << Poisson(4.5L) << "Poisson Distribution Table, m = 4.5";
+        QTest::addRow("normal") << Normal(100, 15)
+                                << "Normal Quantile Table, \u03bc = 100, \u03c3 = 15";
+    }
+    void captions() {
+        QFETCH(TDistParameters, parameters);
+        QFETCH(QString, caption);
+        QCOMPARE(DistCaption(parameters), caption);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDistTable)
+
+#include "tst_disttable.moc"
