@@ -21,12 +21,10 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionToolBar>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -110,14 +108,11 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QApplication::setApplicationVersion(QStringLiteral("1.0.1.58"));
-    }
+    void initTestCase() { QApplication::setApplicationVersion(QStringLiteral("1.0.1.58")); }
 
     // Every window starts from no stored settings.
     void init() {
-        OpenSettings()->clear();
+        TWidgetTestFixture::FreshSettings();
         Preferences = EnhancedDefaults;
     }
     void cleanup() { HideTips(); }
@@ -429,11 +424,8 @@ private slots:
         const QStringList before = Fonts(captions);
         QStringList dialogBefore;
         // The dialog's radio items are in the dialog's plain face, whichever set is in use.
-        const auto dialogFonts = [](QStringList &fonts) {
-            QTimer::singleShot(0, [&fonts] {
-                QWidget *dialog = QApplication::activeModalWidget();
-                if (!dialog)
-                    return;
+        const auto dialogFonts = [&script](QStringList &fonts) {
+            script.On("TVKMStatOptionsForm", [&fonts](QWidget *dialog) {
                 QList<QWidget *> items;
                 for (QRadioButton *item : dialog->findChildren<QRadioButton *>())
                     items.append(item);
@@ -630,5 +622,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPDFMain)
+ZEVIRA_WIDGET_TEST_MAIN(TestPDFMain)
 #include "tst_pdfmain.moc"

@@ -1,21 +1,18 @@
 // The settings store: what lands in the settings file, what is read back, and what bad stored
 // texts do.
 #include "VKMStatOptions.h"
+#include "WidgetTestFixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 
 class TestSettings : public QObject {
     Q_OBJECT
 
 private:
-    static void Clear() {
-        const auto settings = OpenSettings();
-        settings->clear();
-        settings->sync();
-    }
     static void Store(const QString &name, const QVariant &value) {
         const auto settings = OpenSettings();
         settings->setValue(QStringLiteral("Defaults/") + name, value);
@@ -26,10 +23,8 @@ private:
     static QString FileName() { return OpenSettings()->fileName(); }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
     void init() {
-        Clear();
+        TWidgetTestFixture::FreshSettings();
         Preferences = EnhancedDefaults;
     }
 
@@ -119,6 +114,8 @@ private slots:
 
     void garbageFileDoesNotStopStartOrLoseOtherValues() {
         const QString file = FileName();
+        // The first file in a fresh settings folder: its folder is not there yet.
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
         {
             QFile f(file);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -148,5 +145,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSettings)
+ZEVIRA_WIDGET_TEST_MAIN(TestSettings)
 #include "tst_settings.moc"

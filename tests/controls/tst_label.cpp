@@ -3,11 +3,11 @@
 
 #include "VKMLabel.h"
 #include "VKMMathLabel.h"
+#include "WidgetTestFixture.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -94,6 +94,7 @@ class TestLabel : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
 
     void reliefColours_data();
     void reliefColours();
@@ -127,13 +128,16 @@ private slots:
 };
 
 void TestLabel::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
     QPalette platform = QApplication::palette();
     platform.setColor(QPalette::Light, Highlight);
     platform.setColor(QPalette::Dark, Shadow);
     platform.setColor(QPalette::Window, Background);
     platform.setColor(QPalette::Disabled, QPalette::WindowText, GrayText);
     QApplication::setPalette(platform);
+}
+
+void TestLabel::init() {
+    TWidgetTestFixture::FreshSettings();
 }
 
 void TestLabel::reliefColours_data() {
@@ -528,5 +532,5 @@ void TestLabel::longCaptionIsClipped() {
     QVERIFY(caption.right() >= label->geometry().right() - 3);
 }
 
-QTEST_MAIN(TestLabel)
+ZEVIRA_WIDGET_TEST_MAIN(TestLabel)
 #include "tst_label.moc"

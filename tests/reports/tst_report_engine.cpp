@@ -6,12 +6,12 @@
 #include "StatPrint.h"
 #include "VKMPrinter.h"
 #include "VKMReport.h"
+#include "WidgetTestFixture.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -137,7 +137,7 @@ class TReportEngineTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { TWidgetTestFixture::FreshSettings(); }
 
     void printMovesTheCursorAndRecordsTheFont() {
         TStartedCanvas started;
@@ -472,10 +472,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    TReportEngineTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZEVIRA_WIDGET_TEST_MAIN(TReportEngineTest)
 
 #include "tst_report_engine.moc"

@@ -89,10 +89,11 @@ void TWidgetTestFixture::Poll() {
         m_modal = modal;
         m_modalSince.start();
     }
-    if (Script && Script->Answer(modal)) {
-        m_modalSince.start();
-        return;
-    }
+    for (TDialogScript *script = Script; script; script = script->m_previous)
+        if (script->Answer(modal)) {
+            m_modalSince.start();
+            return;
+        }
     if (m_modalSince.elapsed() >= m_limit)
         Report(modal);
 }

@@ -60,7 +60,8 @@ private:
 };
 
 // The answers to the modal windows of one test, each step used once, in order, while the script
-// lives (the latest script answers; an earlier one again once the latest ends). A step runs from
+// lives (the latest script answers first; a window it has no step for goes to the scripts made
+// before it, so a helper may script the windows it opens inside a test's script). A step runs from
 // the event loop, never from inside the watch, so it may open a window of its own and the next
 // step answers that one.
 class TDialogScript {
