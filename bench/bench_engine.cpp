@@ -56,9 +56,22 @@ void BM_Factorial1754(benchmark::State &state) {
 }
 BENCHMARK(BM_Factorial1754);
 
+// The lower Poisson sum walks one term per count, so its cost grows with the bound; 1755 is the
+// longest walk there is (its last term needs 1754!, the largest factorial that fits). The mean is
+// below 648 so that its 1754th power fits as well: at a larger mean the sum overflows on purpose,
+// the program reports that as an error, and an error path measures nothing worth keeping.
 void BM_PoissonBelow(benchmark::State &state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(PoissonBelow(static_cast<int>(state.range(0)), 700));
+    const int a = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(PoissonBelow(a, 600));
+        } catch (const EMathOverflow &e) {
+            // Stays a report line rather than ending the program, so the runs after it still
+            // measure.
+            state.SkipWithError(e.what());
+            break;
+        }
+    }
 }
 BENCHMARK(BM_PoissonBelow)->Arg(100)->Arg(1755)->Unit(benchmark::kMicrosecond);
 

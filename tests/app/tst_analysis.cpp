@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QSettings>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTest>
 
 class TestAnalysis : public QObject {
@@ -63,13 +62,12 @@ private:
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
         // As the program does: a field's error is shown once its focus change is over.
         SetEditErrorHandler(ErrorBoxLater);
     }
 
     void init() {
-        OpenSettings()->clear();
+        TWidgetTestFixture::FreshSettings();
         SetPreferences(EnhancedDefaults);
     }
 
@@ -338,5 +336,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAnalysis)
+ZEVIRA_WIDGET_TEST_MAIN(TestAnalysis)
 #include "tst_analysis.moc"

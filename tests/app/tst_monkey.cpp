@@ -13,6 +13,7 @@
 #include "VKMEdit.h"
 #include "VKMMessages.h"
 #include "VKMStatOptions.h"
+#include "WidgetTestFixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,9 +24,7 @@
 #include <QDialog>
 #include <QSettings>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 
 #include <array>
 #include <random>
@@ -104,11 +103,10 @@ private:
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
         SetEditErrorHandler(ErrorBoxLater);
-        OpenSettings()->clear();
         SetPreferences(EnhancedDefaults);
     }
+    void init() { TWidgetTestFixture::FreshSettings(); }
 
     void randomSteps() {
         const quint64 seed = qEnvironmentVariableIsSet("ZEVIRA_MONKEY_SEED")
@@ -153,12 +151,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
 
         // Dialogs a command opens (Preferences, a list window) are closed at random.
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, &closer, [&random] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                Pick(random, 2) ? dialog->reject() : dialog->accept();
+        TDialogScript closer;
+        closer.Always("QDialog", [&random](QWidget *window) {
+            auto *dialog = static_cast<QDialog *>(window);
+            Pick(random, 2) ? dialog->reject() : dialog->accept();
         });
-        closer.start(1);
 
         // What the user last typed into each field, and the field's kind then.
         struct TTyped {
@@ -342,5 +339,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMonkey)
+ZEVIRA_WIDGET_TEST_MAIN(TestMonkey)
 #include "tst_monkey.moc"

@@ -3,7 +3,6 @@
 // and the status bar's clock and lock keys.
 #include "MainWindowProbe.h"
 #include "MessageScript.h"
-#include "ModalDriver.h"
 #include "PDFMain.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
@@ -28,7 +27,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -67,14 +65,13 @@ private:
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
         QApplication::setApplicationVersion(QStringLiteral("1.0.1.58"));
         SetHelpFile(QStringLiteral(ZEVIRA_HELP_FILE));
     }
 
     // Every window starts from no stored settings.
     void init() {
-        OpenSettings()->clear();
+        TWidgetTestFixture::FreshSettings();
         SetPreferences(EnhancedDefaults);
     }
     void cleanup() {
@@ -135,8 +132,8 @@ private slots:
         Find<TVKMEdit3>(form, "A")->SetText(QStringLiteral("1"));
         QString setupTitle;
         bool previewShown = false;
-        TModalDriver driver;
-        driver.On("TVKMRPSetupForm", [&](QWidget *window) {
+        TDialogScript dialogs;
+        dialogs.On("TVKMRPSetupForm", [&](QWidget *window) {
             auto *setup = static_cast<TVKMRPSetupForm *>(window);
             setupTitle = setup->windowTitle();
             if (!previewed) {
@@ -147,12 +144,12 @@ private slots:
             setup->OKBB->click();
         });
         if (previewed)
-            driver.On("TVKMRPPreviewForm", [&](QWidget *window) {
+            dialogs.On("TVKMRPPreviewForm", [&](QWidget *window) {
                 previewShown = true;
                 window->close();
             });
         Trigger(form, "PrintBtn");
-        QVERIFY(driver.Finished());
+        QVERIFY(dialogs.Finished());
         QVERIFY(script.Finished());
         QCOMPARE(setupTitle, QStringLiteral("Report Setup"));
         QCOMPARE(Find<TVKMEdit3>(form, "Answer")->text(), QStringLiteral("0.8413447"));
@@ -259,9 +256,9 @@ private slots:
             script.Answer(mbOk);
         QString seenTitle;
         QString seenText;
-        TModalDriver driver;
+        TDialogScript dialogs;
         if (present)
-            driver.On("TTFViewForm", [&](QWidget *window) {
+            dialogs.On("TTFViewForm", [&](QWidget *window) {
                 auto *view = static_cast<TTFViewForm *>(window);
                 seenTitle = view->windowTitle();
                 seenText = view->TF->toPlainText();
@@ -271,7 +268,7 @@ private slots:
         Trigger(form, qPrintable(command));
         if (present)
             QFile::remove(path);
-        QVERIFY(driver.Finished());
+        QVERIFY(dialogs.Finished());
         QVERIFY(script.Finished());
         if (present) {
             QCOMPARE(seenTitle, title);
@@ -285,13 +282,13 @@ private slots:
     void aboutShowsTheAboutBox() {
         TPDFMainForm form(m_dataLite, m_data);
         QString title;
-        TModalDriver driver;
-        driver.On("TAboutBox2", [&](QWidget *box) {
+        TDialogScript dialogs;
+        dialogs.On("TAboutBox2", [&](QWidget *box) {
             title = box->windowTitle();
             box->close();
         });
         Trigger(form, "AboutBtn");
-        QVERIFY(driver.Finished());
+        QVERIFY(dialogs.Finished());
         QCOMPARE(title, QStringLiteral("VKM About Box"));
     }
 
@@ -315,13 +312,13 @@ private slots:
         TPDFMainForm form(m_dataLite, m_data);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        TModalDriver driver;
-        driver.On("TVKMStatOptionsForm", [&](QWidget *dialog) {
+        TDialogScript dialogs;
+        dialogs.On("TVKMStatOptionsForm", [&](QWidget *dialog) {
             Find<QGroupBox>(*dialog, "ToolTipRG")->findChildren<QRadioButton *>().at(item)->click();
             Find<QPushButton>(*dialog, "OKBtn")->click();
         });
         Trigger(form, "OptBtn");
-        QVERIFY(driver.Finished());
+        QVERIFY(dialogs.Finished());
         QCOMPARE(Preferences.HintState, item);
 
         auto *logo = Find<QWidget>(form, "LogoPanel");
@@ -374,5 +371,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPDFCommands)
+ZEVIRA_WIDGET_TEST_MAIN(TestPDFCommands)
 #include "tst_pdfcommands.moc"

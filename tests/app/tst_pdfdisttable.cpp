@@ -1,7 +1,6 @@
 // The Lists menu's distribution table from the main window: the menu item, and the table it
 // opens for the distribution and fields on the sheet, read as Calculate reads them.
 #include "MessageScript.h"
-#include "ModalDriver.h"
 #include "PDFMain.h"
 #include "StatList.h"
 #include "VKMData.h"
@@ -15,7 +14,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 
@@ -54,9 +52,8 @@ private:
     TVKMData m_data;
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
-        OpenSettings()->clear();
+        TWidgetTestFixture::FreshSettings();
         SetPreferences(EnhancedDefaults);
     }
 
@@ -123,8 +120,8 @@ private slots:
         if (caption.isEmpty())
             script.Answer(mbOk);
         std::optional<TShown> shown;
-        TModalDriver driver;
-        driver.On("TStatListForm", [&](QWidget *window) {
+        TDialogScript dialogs;
+        dialogs.On("TStatListForm", [&](QWidget *window) {
             auto *list = static_cast<TStatListForm *>(window);
             const QAbstractItemModel *model = list->LB->model();
             shown = TShown{list->windowTitle(), model->rowCount(),
@@ -148,10 +145,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    TestPDFDistTable test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZEVIRA_WIDGET_TEST_MAIN(TestPDFDistTable)
 
 #include "tst_pdfdisttable.moc"

@@ -4,8 +4,8 @@
 
 #include "PDFCalc.h"
 #include "PDFGraph.h"
+#include "WidgetTestFixture.h"
 
-#include <QStandardPaths>
 #include <QTest>
 
 #include <cmath>
@@ -111,7 +111,7 @@ class TestPDFGraph : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { TWidgetTestFixture::FreshSettings(); }
 
     void roundSteps_data();
     void roundSteps();
@@ -448,5 +448,5 @@ void TestPDFGraph::rejectedParametersDrawNoGraph() {
     }
 }
 
-QTEST_MAIN(TestPDFGraph)
+ZEVIRA_WIDGET_TEST_MAIN(TestPDFGraph)
 #include "tst_pdfgraph.moc"

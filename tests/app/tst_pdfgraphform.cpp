@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -54,7 +53,7 @@ class TestPDFGraphForm : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { TWidgetTestFixture::FreshSettings(); }
 
     void placedBesideTheMainWindow_data();
     void placedBesideTheMainWindow();
@@ -291,5 +290,5 @@ void TestPDFGraphForm::mainWindowOpensAndRedrawsTheGraph() {
     QVERIFY(!graph->Input().Answer);
 }
 
-QTEST_MAIN(TestPDFGraphForm)
+ZEVIRA_WIDGET_TEST_MAIN(TestPDFGraphForm)
 #include "tst_pdfgraphform.moc"

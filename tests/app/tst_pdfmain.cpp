@@ -20,10 +20,8 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QStyleOptionComboBox>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -62,14 +60,11 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QApplication::setApplicationVersion(QStringLiteral("1.0.1.58"));
-    }
+    void initTestCase() { QApplication::setApplicationVersion(QStringLiteral("1.0.1.58")); }
 
     // Every window starts from no stored settings.
     void init() {
-        OpenSettings()->clear();
+        TWidgetTestFixture::FreshSettings();
         SetPreferences(EnhancedDefaults);
     }
     void cleanup() { HideTips(); }
@@ -373,11 +368,8 @@ private slots:
         const QStringList before = Fonts(captions);
         QStringList dialogBefore;
         // The dialog's radio items are in the dialog's plain face, whichever set is in use.
-        const auto dialogFonts = [](QStringList &fonts) {
-            QTimer::singleShot(0, [&fonts] {
-                QWidget *dialog = QApplication::activeModalWidget();
-                if (!dialog)
-                    return;
+        const auto dialogFonts = [&script](QStringList &fonts) {
+            script.On("TVKMStatOptionsForm", [&fonts](QWidget *dialog) {
                 QList<QWidget *> items;
                 for (QRadioButton *item : dialog->findChildren<QRadioButton *>())
                     items.append(item);
@@ -454,5 +446,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPDFMain)
+ZEVIRA_WIDGET_TEST_MAIN(TestPDFMain)
 #include "tst_pdfmain.moc"

@@ -4,13 +4,13 @@
 #include "PDFMain.h"
 #include "VKMData.h"
 #include "VKMStatOptions.h"
+#include "WidgetTestFixture.h"
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyleOptionToolBar>
 #include <QTest>
@@ -45,14 +45,11 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QApplication::setApplicationVersion(QStringLiteral("1.0.1.58"));
-    }
+    void initTestCase() { QApplication::setApplicationVersion(QStringLiteral("1.0.1.58")); }
 
     // Every window starts from no stored settings.
     void init() {
-        OpenSettings()->clear();
+        TWidgetTestFixture::FreshSettings();
         SetPreferences(EnhancedDefaults);
     }
 
@@ -210,5 +207,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPDFMainBars)
+ZEVIRA_WIDGET_TEST_MAIN(TestPDFMainBars)
 #include "tst_pdfmainbars.moc"

@@ -3,11 +3,11 @@
 
 #include "PDFPictures.h"
 #include "PDFSheet.h"
+#include "WidgetTestFixture.h"
 
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -47,7 +47,7 @@ class TestPDFPictures : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { TWidgetTestFixture::FreshSettings(); }
 
     void sizes();
     void everyPictureDraws();
@@ -184,5 +184,5 @@ void TestPDFPictures::iconDrawsAtAnySize() {
     QVERIFY(qAlpha(disabled.pixel(16, 28)) < qAlpha(normal.pixel(16, 28)));
 }
 
-QTEST_MAIN(TestPDFPictures)
+ZEVIRA_WIDGET_TEST_MAIN(TestPDFPictures)
 #include "tst_pdfpictures.moc"

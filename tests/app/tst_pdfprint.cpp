@@ -3,10 +3,10 @@
 
 #include "PDFPrint.h"
 #include "StatPrint.h"
+#include "WidgetTestFixture.h"
 
 #include <QApplication>
 #include <QMap>
-#include <QStandardPaths>
 #include <QTest>
 
 Q_DECLARE_METATYPE(TDistributionKind)
@@ -88,10 +88,8 @@ class TestPDFPrint : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        SetOwnerName(QStringLiteral("Ada Lovelace"));
-    }
+    void initTestCase() { SetOwnerName(QStringLiteral("Ada Lovelace")); }
+    void init() { TWidgetTestFixture::FreshSettings(); }
 
     void bodyLines_data() {
         QTest::addColumn<TDistributionKind>("kind");
@@ -242,10 +240,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    TestPDFPrint test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZEVIRA_WIDGET_TEST_MAIN(TestPDFPrint)
 
 #include "tst_pdfprint.moc"

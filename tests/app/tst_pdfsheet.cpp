@@ -5,13 +5,13 @@
 #include "PDFSheetView.h"
 #include "VKMHelp.h"
 #include "VKMLabel.h"
+#include "WidgetTestFixture.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
 
-#include <QStandardPaths>
 #include <QTest>
 
 #include <optional>
@@ -46,7 +46,7 @@ class TestPDFSheet : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { TWidgetTestFixture::FreshSettings(); }
 
     void rangeTypes_data();
     void rangeTypes();
@@ -507,5 +507,5 @@ void TestPDFSheet::unchangedSelectionChangesNothing() {
     QVERIFY(!sheet.PDFRangeClick(rtLt));
 }
 
-QTEST_MAIN(TestPDFSheet)
+ZEVIRA_WIDGET_TEST_MAIN(TestPDFSheet)
 #include "tst_pdfsheet.moc"

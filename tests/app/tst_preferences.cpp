@@ -2,6 +2,7 @@
 #include "VKMCBox.h"
 #include "VKMColourBox.h"
 #include "VKMStatOptionsForm.h"
+#include "WidgetTestFixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -10,9 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -35,15 +34,15 @@ class TestPreferences : public QObject {
 private:
     // Runs ShowPreferences and, once the dialog is up, Steps on it.
     static void Run(const std::function<void(TVKMStatOptionsForm &)> &steps) {
-        QTimer::singleShot(0, [steps] {
-            auto *form = qobject_cast<TVKMStatOptionsForm *>(QApplication::activeModalWidget());
-            QVERIFY(form);
+        TDialogScript script;
+        script.On<TVKMStatOptionsForm>([steps](TVKMStatOptionsForm *form) {
             steps(*form);
-            // A step that failed has left the dialog open: close it, so the test ends.
+            // A step that failed has left the dialog open: close it, so the test ends now.
             if (form->isVisible())
                 form->reject();
         });
         ShowPreferences();
+        QVERIFY(script.Finished());
     }
     template <typename T>
     static T *Find(QWidget &form, const char *name) {
@@ -57,8 +56,10 @@ private:
     }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { SetPreferences(EnhancedDefaults); }
+    void init() {
+        TWidgetTestFixture::FreshSettings();
+        SetPreferences(EnhancedDefaults);
+    }
 
     void okStoresTheControls() {
         Run([](TVKMStatOptionsForm &form) {
@@ -203,5 +204,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPreferences)
+ZEVIRA_WIDGET_TEST_MAIN(TestPreferences)
 #include "tst_preferences.moc"

@@ -1,13 +1,13 @@
 // The settings store: what lands in the settings file, what is read back, and what bad stored
 // texts do.
 #include "VKMStatOptions.h"
+#include "WidgetTestFixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -69,10 +69,8 @@ private:
     static QString FileName() { return OpenSettings()->fileName(); }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
     void init() {
-        Clear();
+        TWidgetTestFixture::FreshSettings();
         SetPreferences(EnhancedDefaults);
     }
 
@@ -262,6 +260,8 @@ private slots:
 
     void garbageFileDoesNotStopStartOrLoseOtherValues() {
         const QString file = FileName();
+        // The first file in a fresh settings folder: its folder is not there yet.
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
         {
             QFile f(file);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -296,5 +296,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSettings)
+ZEVIRA_WIDGET_TEST_MAIN(TestSettings)
 #include "tst_settings.moc"

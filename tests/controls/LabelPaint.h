@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QStandardPaths>
 
 #include <memory>
 
@@ -85,9 +84,8 @@ inline QString GlyphText(const QVector<TMathGlyph> &glyphs) {
 }
 
 // The desktop colours the labels take their relief and disabled text from, set to the distinct
-// colours above; settings in test mode.
+// colours above.
 inline void UseTestPalette() {
-    QStandardPaths::setTestModeEnabled(true);
     QPalette platform = QApplication::palette();
     platform.setColor(QPalette::Light, Highlight);
     platform.setColor(QPalette::Dark, Shadow);

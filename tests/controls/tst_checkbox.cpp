@@ -2,12 +2,12 @@
 // read-only rule for the user's clicks and keys.
 
 #include "VKMCBox.h"
+#include "WidgetTestFixture.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -82,7 +82,7 @@ class TestCheckBox : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void init();
 
     void alignmentFlags_data();
     void alignmentFlags();
@@ -103,8 +103,8 @@ private slots:
     void pictureSizesTheBox();
 };
 
-void TestCheckBox::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
+void TestCheckBox::init() {
+    TWidgetTestFixture::FreshSettings();
 }
 
 void TestCheckBox::alignmentFlags_data() {
@@ -321,5 +321,5 @@ void TestCheckBox::pictureSizesTheBox() {
     QCOMPARE(box->sizeHint(), captionHint);
 }
 
-QTEST_MAIN(TestCheckBox)
+ZEVIRA_WIDGET_TEST_MAIN(TestCheckBox)
 #include "tst_checkbox.moc"

@@ -4,14 +4,13 @@
 #include "FormatTestLocales.h"
 #include "VKMColours.h"
 #include "VKMEdit.h"
+#include "WidgetTestFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -63,11 +62,11 @@ class TestEdit : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
         SetEditBeepHandler([this] { ++m_beeps; });
         SetEditErrorHandler([this](const QString &message) { m_errors << message; });
     }
     void init() {
+        TWidgetTestFixture::FreshSettings();
         SetFormatSettings(FormatTestLocales::Us());
         EnterMovesFocus = true;
         m_beeps = 0;
@@ -381,15 +380,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         f.first->setFocus();
         f.first->QLineEdit::setText(QString(300, '1'));
-        f.second->setFocus();
         QString shown;
-        QTimer::singleShot(0, this, [&shown] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                shown = box->text();
-                box->accept();
-            }
+        TDialogScript script;
+        script.On<QMessageBox>([&shown](QMessageBox *box) {
+            shown = box->text();
+            box->accept();
         });
+        f.second->setFocus();
         QTRY_COMPARE(shown, QStringLiteral("Range check error"));
+        QVERIFY(script.Finished());
         SetEditErrorHandler(recorder);
     }
 
@@ -443,5 +442,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEdit)
+ZEVIRA_WIDGET_TEST_MAIN(TestEdit)
 #include "tst_edit.moc"

@@ -2,6 +2,7 @@
 // caption's markup and layout are in tst_math_label).
 
 #include "LabelPaint.h"
+#include "WidgetTestFixture.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -11,6 +12,7 @@ class TestLabel : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
 
     void reliefColours_data();
     void reliefColours();
@@ -35,6 +37,10 @@ private slots:
 
 void TestLabel::initTestCase() {
     UseTestPalette();
+}
+
+void TestLabel::init() {
+    TWidgetTestFixture::FreshSettings();
 }
 
 void TestLabel::reliefColours_data() {
@@ -282,5 +288,5 @@ void TestLabel::clickReachesOwner() {
     QCOMPARE(clicked.count(), 1);
 }
 
-QTEST_MAIN(TestLabel)
+ZEVIRA_WIDGET_TEST_MAIN(TestLabel)
 #include "tst_label.moc"

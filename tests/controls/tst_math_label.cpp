@@ -1,6 +1,7 @@
 // The mathematical label's caption: the caret markup, the one-line layout and what it draws.
 
 #include "LabelPaint.h"
+#include "WidgetTestFixture.h"
 
 #include <QTest>
 
@@ -9,6 +10,7 @@ class TestMathLabel : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
 
     void parseMarkup_data();
     void parseMarkup();
@@ -23,6 +25,10 @@ private slots:
 
 void TestMathLabel::initTestCase() {
     UseTestPalette();
+}
+
+void TestMathLabel::init() {
+    TWidgetTestFixture::FreshSettings();
 }
 
 void TestMathLabel::parseMarkup_data() {
@@ -172,5 +178,5 @@ void TestMathLabel::longCaptionIsClipped() {
     QVERIFY(caption.right() >= label->geometry().right() - 3);
 }
 
-QTEST_MAIN(TestMathLabel)
+ZEVIRA_WIDGET_TEST_MAIN(TestMathLabel)
 #include "tst_math_label.moc"

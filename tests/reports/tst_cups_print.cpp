@@ -10,7 +10,6 @@
 
 #include "CupsServer.h"
 #include "MessageScript.h"
-#include "ModalDriver.h"
 #include "PDFMain.h"
 #include "StatList.h"
 #include "VKMCBox.h"
@@ -31,21 +30,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
 namespace {
-
-// A driver step that opens a window of its own: Qt does not fire a timer again inside its own
-// handler, so the step runs from the event loop, where the driver sees the next window.
-TModalDriver::TStep Deferred(TModalDriver::TStep step) {
-    return [step](QWidget *window) {
-        QTimer::singleShot(0, window, [step, window] { step(window); });
-    };
-}
 
 template <typename T>
 T *Find(QWidget *window, const char *name) {
@@ -56,8 +45,8 @@ T *Find(QWidget *window, const char *name) {
 }
 
 // The report setup's Setup button, then the printer and the sheet chosen in the printer setup.
-void ChoosePrinter(TModalDriver &driver, const QString &printer, QString *state = nullptr) {
-    driver.On("TVKMPrinterSetupForm", [printer, state](QWidget *window) {
+void ChoosePrinter(TDialogScript &dialogs, const QString &printer, QString *state = nullptr) {
+    dialogs.On("TVKMPrinterSetupForm", [printer, state](QWidget *window) {
         auto *form = static_cast<TVKMPrinterSetupForm *>(window);
         form->PrinterCB->setCurrentIndex(form->PrinterCB->findText(printer));
         for (int size = 0; size < form->PaperCB->count(); ++size)
@@ -74,17 +63,17 @@ void ChoosePrinter(TModalDriver &driver, const QString &printer, QString *state 
 // Answers the report setup as a user who opens Setup (answered by ChoosePrinter), picks the
 // printer or the preview and presses OK; an OK the dialog refuses ends in Cancel, so that the run
 // never waits for a human. PrinterOffered, when given, says whether Printer could be chosen.
-void SetupAndOk(TModalDriver &driver, bool preview, bool *printerOffered = nullptr) {
-    driver.On("TVKMRPSetupForm", Deferred([preview, printerOffered](QWidget *window) {
-                  auto *setup = static_cast<TVKMRPSetupForm *>(window);
-                  setup->SetupBB->click();
-                  if (printerOffered)
-                      *printerOffered = setup->PrinterRB->isEnabled();
-                  (preview ? setup->PreviewRB : setup->PrinterRB)->click();
-                  setup->OKBB->click();
-                  if (setup->isVisible())
-                      setup->reject();
-              }));
+void SetupAndOk(TDialogScript &dialogs, bool preview, bool *printerOffered = nullptr) {
+    dialogs.On("TVKMRPSetupForm", [preview, printerOffered](QWidget *window) {
+        auto *setup = static_cast<TVKMRPSetupForm *>(window);
+        setup->SetupBB->click();
+        if (printerOffered)
+            *printerOffered = setup->PrinterRB->isEnabled();
+        (preview ? setup->PreviewRB : setup->PrinterRB)->click();
+        setup->OKBB->click();
+        if (setup->isVisible())
+            setup->reject();
+    });
 }
 
 } // namespace
@@ -101,7 +90,6 @@ class TCupsPrintTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
         QString why;
         if (!m_server.Start(why)) {
             const QString message = QStringLiteral("No CUPS scheduler of the test's own: ") + why;
@@ -134,6 +122,7 @@ private slots:
         m_dataLite = std::make_unique<TVKMDataLite>();
         m_data = std::make_unique<TVKMData>();
     }
+    void init() { TWidgetTestFixture::FreshSettings(); }
 
     void cleanupTestCase() {
         m_data.reset();
@@ -152,13 +141,12 @@ private slots:
         Find<TVKMEdit3>(&form, "Mean")->SetText(QStringLiteral("0"));
         Find<TVKMEdit3>(&form, "SDev")->SetText(QStringLiteral("1"));
         Find<TVKMEdit3>(&form, "A")->SetText(QStringLiteral("1"));
-        TModalDriver driver;
         QString state;
         bool printerOffered = false;
-        SetupAndOk(driver, false, &printerOffered);
-        ChoosePrinter(driver, QStringLiteral("ZeviraPDF"), &state);
+        SetupAndOk(script, false, &printerOffered);
+        ChoosePrinter(script, QStringLiteral("ZeviraPDF"), &state);
         PrintAnswer(form);
-        QVERIFY(driver.Finished());
+        QVERIFY(script.Finished());
         QCOMPARE(state, QStringLiteral("Takes jobs."));
         QVERIFY(printerOffered);
         QCOMPARE(script.Messages().size(), 0);
@@ -193,23 +181,22 @@ private slots:
     void factorialListReachesTheQueue() {
         QFile::remove(m_printed);
         TMessageScript script;
-        TModalDriver driver;
-        driver.On("TStatListForm", Deferred([](QWidget *window) {
-                      Find<QPushButton>(window, "PrintBtn")->click();
-                      static_cast<QDialog *>(window)->accept();
-                  }));
+        script.On("TStatListForm", [](QWidget *window) {
+            Find<QPushButton>(window, "PrintBtn")->click();
+            static_cast<QDialog *>(window)->accept();
+        });
         QString label;
-        driver.On("TVKMRPSetupForm", Deferred([&label](QWidget *window) {
-                      auto *setup = static_cast<TVKMRPSetupForm *>(window);
-                      label = setup->PrinterLabel->text();
-                      setup->PrinterRB->click();
-                      setup->DuplexCK->setChecked(true);
-                      setup->OKBB->click();
-                      if (setup->isVisible()) // OK refused: the run must not wait for a human
-                          setup->reject();
-                  }));
+        script.On("TVKMRPSetupForm", [&label](QWidget *window) {
+            auto *setup = static_cast<TVKMRPSetupForm *>(window);
+            label = setup->PrinterLabel->text();
+            setup->PrinterRB->click();
+            setup->DuplexCK->setChecked(true);
+            setup->OKBB->click();
+            if (setup->isVisible()) // OK refused: the run must not wait for a human
+                setup->reject();
+        });
         ShowFactorialList(m_data->RepSys, 200);
-        QVERIFY(driver.Finished());
+        QVERIFY(script.Finished());
         QCOMPARE(label, QStringLiteral("ZeviraPDF on local"));
         QCOMPARE(script.Messages().size(), 0);
 
@@ -247,20 +234,19 @@ private slots:
         script.Answer(mbOk);
         TPDFMainForm form(*m_dataLite, *m_data);
         form.show();
-        TModalDriver driver;
         QString state;
         bool stayedOpen = false;
-        driver.On("TVKMRPSetupForm", Deferred([&stayedOpen](QWidget *window) {
-                      auto *setup = static_cast<TVKMRPSetupForm *>(window);
-                      setup->SetupBB->click();
-                      setup->PrinterRB->click();
-                      setup->OKBB->click();
-                      stayedOpen = setup->isVisible();
-                      setup->CancelBB->click();
-                  }));
-        ChoosePrinter(driver, QStringLiteral("ZeviraRefuse"), &state);
+        script.On("TVKMRPSetupForm", [&stayedOpen](QWidget *window) {
+            auto *setup = static_cast<TVKMRPSetupForm *>(window);
+            setup->SetupBB->click();
+            setup->PrinterRB->click();
+            setup->OKBB->click();
+            stayedOpen = setup->isVisible();
+            setup->CancelBB->click();
+        });
+        ChoosePrinter(script, QStringLiteral("ZeviraRefuse"), &state);
         PrintAnswer(form);
-        QVERIFY(driver.Finished());
+        QVERIFY(script.Finished());
         const QString refusal =
             QStringLiteral("The printer ZeviraRefuse does not accept jobs: Out of paper.");
         QCOMPARE(state, refusal);
@@ -277,11 +263,10 @@ private slots:
         script.Answer(mbOk);
         TPDFMainForm form(*m_dataLite, *m_data);
         form.show();
-        TModalDriver driver;
-        SetupAndOk(driver, false);
-        ChoosePrinter(driver, QStringLiteral("ZeviraBroken"));
+        SetupAndOk(script, false);
+        ChoosePrinter(script, QStringLiteral("ZeviraBroken"));
         PrintAnswer(form);
-        QVERIFY(driver.Finished());
+        QVERIFY(script.Finished());
         QCOMPARE(script.Messages().size(), 1);
         QCOMPARE(script.Messages().first().kind, mkError);
         QVERIFY2(script.Messages().first().text.startsWith(
@@ -296,11 +281,10 @@ private slots:
         script.Answer(mbOk);
         TPDFMainForm form(*m_dataLite, *m_data);
         form.show();
-        TModalDriver driver;
-        SetupAndOk(driver, false);
-        ChoosePrinter(driver, QStringLiteral("ZeviraStopped"));
+        SetupAndOk(script, false);
+        ChoosePrinter(script, QStringLiteral("ZeviraStopped"));
         PrintAnswer(form);
-        QVERIFY(driver.Finished());
+        QVERIFY(script.Finished());
         QCOMPARE(script.Messages().size(), 1);
         QCOMPARE(script.Messages().first().kind, mkError);
         QCOMPARE(script.Messages().first().text,
@@ -315,32 +299,31 @@ private slots:
         TPDFMainForm form(*m_dataLite, *m_data);
         form.show();
         {
-            TModalDriver driver;
+            TDialogScript dialogs;
             QString chosen;
-            driver.On("TVKMRPSetupForm", Deferred([&chosen](QWidget *window) {
-                          auto *setup = static_cast<TVKMRPSetupForm *>(window);
-                          setup->SetupBB->click();
-                          chosen = setup->PrinterLabel->text();
-                          setup->CancelBB->click();
-                      }));
-            ChoosePrinter(driver, QStringLiteral("ZeviraGone"));
+            dialogs.On("TVKMRPSetupForm", [&chosen](QWidget *window) {
+                auto *setup = static_cast<TVKMRPSetupForm *>(window);
+                setup->SetupBB->click();
+                chosen = setup->PrinterLabel->text();
+                setup->CancelBB->click();
+            });
+            ChoosePrinter(dialogs, QStringLiteral("ZeviraGone"));
             PrintAnswer(form);
-            QVERIFY(driver.Finished());
+            QVERIFY(dialogs.Finished());
             QCOMPARE(chosen, QStringLiteral("ZeviraGone on local"));
         }
         QVERIFY(m_server.Admin(QStringLiteral("lpadmin"),
                                {QStringLiteral("-x"), QStringLiteral("ZeviraGone")}));
-        TModalDriver driver;
         QString label;
         bool printerOffered = true;
-        driver.On("TVKMRPSetupForm", [&](QWidget *window) {
+        script.On("TVKMRPSetupForm", [&](QWidget *window) {
             auto *setup = static_cast<TVKMRPSetupForm *>(window);
             label = setup->PrinterLabel->text();
             printerOffered = setup->PrinterRB->isEnabled();
             setup->CancelBB->click();
         });
         PrintAnswer(form);
-        QVERIFY(driver.Finished());
+        QVERIFY(script.Finished());
         QCOMPARE(label, QStringLiteral("ZeviraGone is not installed"));
         QVERIFY(!printerOffered);
         m_data->RepSys.Printer().SelectPrinter(QStringLiteral("ZeviraPDF"));
@@ -356,16 +339,15 @@ private slots:
         script.Answer(mbOk);
         TPDFMainForm form(*m_dataLite, *m_data);
         form.show();
-        TModalDriver driver;
-        SetupAndOk(driver, true);
-        ChoosePrinter(driver, QStringLiteral("ZeviraPDF"));
-        driver.On("TVKMRPPreviewForm", Deferred([this](QWidget *window) {
-                      m_server.Stop();
-                      Find<QAction>(window, "PrintItem")->trigger();
-                      window->close();
-                  }));
+        SetupAndOk(script, true);
+        ChoosePrinter(script, QStringLiteral("ZeviraPDF"));
+        script.On("TVKMRPPreviewForm", [this](QWidget *window) {
+            m_server.Stop();
+            Find<QAction>(window, "PrintItem")->trigger();
+            window->close();
+        });
         PrintAnswer(form);
-        QVERIFY(driver.Finished());
+        QVERIFY(script.Finished());
         QCOMPARE(script.Messages().size(), 1);
         QCOMPARE(script.Messages().first().kind, mkError);
         QVERIFY2(script.Messages().first().text.startsWith(
@@ -374,13 +356,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv) {
-    // A window left open by a failed step must end the test, not hold it to ctest's timeout.
-    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", "120000");
-    QApplication app(argc, argv);
-    TCupsPrintTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZEVIRA_WIDGET_TEST_MAIN(TCupsPrintTest)
 
 #include "tst_cups_print.moc"

@@ -4,7 +4,6 @@
 
 #include "FakePrinter.h"
 #include "MessageScript.h"
-#include "ModalDriver.h"
 #include "StatList.h"
 #include "StatPrint.h"
 #include "VKMEdit.h"
@@ -20,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 
@@ -89,11 +87,11 @@ class TestDistWindow : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
         SetFormatSettings(TFormatSettings());
         SetOwnerName(QStringLiteral("Ada Lovelace"));
         SetHelpFile(QStringLiteral(ZEVIRA_HELP_FILE));
     }
+    void init() { TWidgetTestFixture::FreshSettings(); }
     void cleanup() {
         delete HelpWindow();
         SetEditReadOnlyColour(DefaultEditReadOnlyColour);
@@ -133,8 +131,8 @@ private slots:
         if (box >= 0)
             script.Answer(mbOk);
         std::optional<TShownTable> shown;
-        TModalDriver driver;
-        driver.On("TStatListForm", [&](QWidget *window) {
+        TDialogScript dialogs;
+        dialogs.On("TStatListForm", [&](QWidget *window) {
             auto *form = static_cast<TStatListForm *>(window);
             const QAbstractItemModel *model = form->LB->model();
             TShownTable seen;
@@ -379,10 +377,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    TestDistWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZEVIRA_WIDGET_TEST_MAIN(TestDistWindow)
 
 #include "tst_distwindow.moc"

@@ -6,11 +6,11 @@
 #include "StatPrint.h"
 #include "VKMPrinter.h"
 #include "VKMReport.h"
+#include "WidgetTestFixture.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -136,7 +136,7 @@ class TReportEngineTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { TWidgetTestFixture::FreshSettings(); }
 
     void printMovesTheCursorAndRecordsTheFont() {
         TStartedCanvas started;
@@ -487,10 +487,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    TReportEngineTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZEVIRA_WIDGET_TEST_MAIN(TReportEngineTest)
 
 #include "tst_report_engine.moc"

@@ -6,9 +6,9 @@
 #include "FakePrinter.h"
 #include "ReportPages.h"
 #include "StatPrint.h"
+#include "WidgetTestFixture.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <functional>
@@ -32,7 +32,7 @@ class TReportOrderTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { TWidgetTestFixture::FreshSettings(); }
 
     void callingOrder_data() {
         QTest::addColumn<int>("dest");
@@ -172,10 +172,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    TReportOrderTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZEVIRA_WIDGET_TEST_MAIN(TReportOrderTest)
 
 #include "tst_report_order.moc"

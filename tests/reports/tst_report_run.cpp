@@ -5,7 +5,6 @@
 
 #include "FakePrinter.h"
 #include "MessageScript.h"
-#include "ModalDriver.h"
 #include "ReportPages.h"
 #include "StatList.h"
 #include "StatPrint.h"
@@ -24,7 +23,6 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -55,8 +53,8 @@ int InkedPixels(const QImage &image) {
     return dark;
 }
 
-// Watches the windows of a run from outside it: notes the status window, presses its Cancel (or
-// its OK) once its label reads CancelAt, and closes any preview that opens.
+// Watches the windows of a run from outside it: notes the status window and presses its Cancel (or
+// its OK) once its label reads CancelAt.
 class TRunWatch : public QObject {
 public:
     explicit TRunWatch(QString cancelAt) : m_cancelAt(std::move(cancelAt)) {
@@ -71,7 +69,6 @@ public:
     bool statusOnScreenAtFirstPage = false;
     int statusInkAtFirstPage = 0;
     bool clicked = false;
-    bool previewOpened = false;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
@@ -80,9 +77,6 @@ protected:
         if (auto *form = qobject_cast<TVKMRPStatusForm *>(watched)) {
             status = form;
             statusParent = form->parentWidget();
-        } else if (auto *preview = qobject_cast<TVKMRPPreviewForm *>(watched)) {
-            previewOpened = true;
-            QTimer::singleShot(0, preview, &QWidget::close);
         }
         return false;
     }
@@ -138,16 +132,16 @@ class TReportRunTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { TWidgetTestFixture::FreshSettings(); }
 
     void previewRunThroughTheProgramsWindows() {
         TFakePrinter printer;
         TVKMData data(printer);
-        TModalDriver driver;
+        TDialogScript dialogs;
         bool previewChecked = false;
         bool fileEnabled = true;
         QString copies;
-        driver.On("TVKMRPSetupForm", [&](QWidget *window) {
+        dialogs.On("TVKMRPSetupForm", [&](QWidget *window) {
             auto *setup = static_cast<TVKMRPSetupForm *>(window);
             QCOMPARE(setup->windowTitle(), QStringLiteral("Report Setup"));
             previewChecked = setup->PreviewRB->isChecked();
@@ -158,7 +152,7 @@ private slots:
         QString previewTitle;
         bool maximised = false;
         QString pageLabel;
-        driver.On("TVKMRPPreviewForm", [&](QWidget *window) {
+        dialogs.On("TVKMRPPreviewForm", [&](QWidget *window) {
             auto *preview = static_cast<TVKMRPPreviewForm *>(window);
             previewTitle = preview->windowTitle();
             maximised = preview->isMaximized();
@@ -179,7 +173,7 @@ private slots:
             canvas.NewPage();
             PrintPageFrame(canvas, QStringLiteral("Answer"));
         });
-        QVERIFY(driver.Finished());
+        QVERIFY(dialogs.Finished());
         QVERIFY(previewChecked);
         QVERIFY(!fileEnabled);
         QCOMPARE(copies, QStringLiteral("1"));
@@ -197,8 +191,8 @@ private slots:
     void printerRunThroughTheProgramsWindows() {
         TFakePrinter printer;
         TVKMData data(printer);
-        TModalDriver driver;
-        driver.On("TVKMRPSetupForm", [](QWidget *window) {
+        TDialogScript dialogs;
+        dialogs.On("TVKMRPSetupForm", [](QWidget *window) {
             auto *setup = static_cast<TVKMRPSetupForm *>(window);
             setup->PrinterRB->click();
             setup->CopiesED->SetText(QStringLiteral("2"));
@@ -207,7 +201,7 @@ private slots:
         });
         QStringList log;
         RunReport(data.RepSys, QStringLiteral("Factorials"), Pages(2, log));
-        QVERIFY(driver.Finished());
+        QVERIFY(dialogs.Finished());
         QCOMPARE(printer.jobs.size(), 1);
         QCOMPARE(printer.jobs.first().pages, (QVector<int>{1, 2, 1, 2}));
         QCOMPARE(OpenForms<TVKMRPStatusForm>() + OpenForms<TVKMRPPreviewForm>(), 0);
@@ -216,13 +210,13 @@ private slots:
     void cancelledSetupShowsNothingElse() {
         TFakePrinter printer;
         TVKMData data(printer);
-        TModalDriver driver;
-        driver.On("TVKMRPSetupForm", [](QWidget *window) {
+        TDialogScript dialogs;
+        dialogs.On("TVKMRPSetupForm", [](QWidget *window) {
             static_cast<TVKMRPSetupForm *>(window)->CancelBB->click();
         });
         QStringList log;
         RunReport(data.RepSys, QStringLiteral("Run"), Pages(1, log));
-        QVERIFY(driver.Finished());
+        QVERIFY(dialogs.Finished());
         QVERIFY(log.isEmpty());
         QVERIFY(printer.jobs.isEmpty());
         QCOMPARE(OpenForms<TVKMRPSetupForm>(), 0);
@@ -313,21 +307,27 @@ private slots:
         mainWindow.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
         QApplication::setActiveWindow(&mainWindow);
-        TModalDriver driver;
-        driver.On("TVKMRPSetupForm", [dest](QWidget *window) {
+        TDialogScript dialogs;
+        dialogs.On("TVKMRPSetupForm", [dest](QWidget *window) {
             auto *setup = static_cast<TVKMRPSetupForm *>(window);
             (dest == rdPrinter ? setup->PrinterRB : setup->PreviewRB)->click();
             setup->OKBB->click();
         });
         TRunWatch watch(cancelAt);
+        bool previewOpened = false;
+        dialogs.Always("TVKMRPPreviewForm", [&previewOpened](QWidget *preview) {
+            previewOpened = true;
+            preview->close();
+        });
         QWidget *owner = &mainWindow;
         if (fromList) {
             TStatListForm list(data.RepSys, &mainWindow);
             list.SetTable(lkFactorials, MaxListN, FactorialRows(MaxListN));
             owner = &list;
-            QTimer::singleShot(0, &list, [&list] {
-                list.PrintBtn->click();
-                list.OKBtn->click();
+            TDialogScript listAnswer;
+            listAnswer.On<TStatListForm>([](TStatListForm *form) {
+                form->PrintBtn->click();
+                form->OKBtn->click();
             });
             list.exec();
         } else {
@@ -335,9 +335,9 @@ private slots:
                 PrintFactorialList(canvas, FactorialRows(MaxListN), QStringLiteral("Factorials"));
             });
         }
-        QVERIFY(driver.Finished());
+        QVERIFY(dialogs.Finished());
         QVERIFY(watch.clicked);
-        QVERIFY(!watch.previewOpened);
+        QVERIFY(!previewOpened);
         if (printed == QVector<int>{-1}) {
             QVERIFY(printer.jobs.isEmpty());
         } else {
@@ -471,10 +471,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    TReportRunTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZEVIRA_WIDGET_TEST_MAIN(TReportRunTest)
 
 #include "tst_report_run.moc"

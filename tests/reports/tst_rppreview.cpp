@@ -4,7 +4,6 @@
 
 #include "FakePrinter.h"
 #include "MessageScript.h"
-#include "ModalDriver.h"
 #include "StatPrint.h"
 #include "VKMCBox.h"
 #include "VKMData.h"
@@ -20,7 +19,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 
@@ -73,7 +71,7 @@ class TPreviewTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { TWidgetTestFixture::FreshSettings(); }
 
     void limitZoom_data() {
         QTest::addColumn<double>("value");
@@ -377,8 +375,8 @@ private slots:
     void printerOptionsThenPrint() {
         TOpenPreview preview(3);
         TVKMRPPreviewForm &form = *preview.form;
-        TModalDriver driver;
-        driver.On("TVKMRPSetupForm", [](QWidget *window) {
+        TDialogScript dialogs;
+        dialogs.On("TVKMRPSetupForm", [](QWidget *window) {
             auto *setup = static_cast<TVKMRPSetupForm *>(window);
             setup->PagesRB->click();
             setup->FromED->SetText(QStringLiteral("2"));
@@ -386,7 +384,7 @@ private slots:
             setup->OKBB->click();
         });
         form.SBOptions->click();
-        QVERIFY(driver.Finished());
+        QVERIFY(dialogs.Finished());
         QCOMPARE(preview.printer.jobs.size(), 1);
         QCOMPARE(preview.printer.jobs.first().pages, (QVector<int>{2, 2, 3, 3}));
     }
@@ -395,12 +393,12 @@ private slots:
         TOpenPreview preview(2);
         TVKMRPPreviewForm &form = *preview.form;
         form.FilePrinter1->Copies = 3;
-        TModalDriver driver;
-        driver.On("TVKMRPSetupForm", [](QWidget *window) {
+        TDialogScript dialogs;
+        dialogs.On("TVKMRPSetupForm", [](QWidget *window) {
             static_cast<TVKMRPSetupForm *>(window)->CancelBB->click();
         });
         form.SetupItem->trigger();
-        QVERIFY(driver.Finished());
+        QVERIFY(dialogs.Finished());
         QVERIFY(preview.printer.jobs.isEmpty());
         form.SBPrint->click();
         QCOMPARE(preview.printer.jobs.first().pages, (QVector<int>{1, 1, 1, 2, 2, 2}));
@@ -415,10 +413,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    TPreviewTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZEVIRA_WIDGET_TEST_MAIN(TPreviewTest)
 
 #include "tst_rppreview.moc"

@@ -5,7 +5,6 @@
 
 #include "FakePrinter.h"
 #include "MessageScript.h"
-#include "ModalDriver.h"
 #include "ReportPages.h"
 #include "StatPrint.h"
 #include "VKMCBox.h"
@@ -21,7 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 
@@ -50,7 +48,7 @@ class TSetupTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { TWidgetTestFixture::FreshSettings(); }
 
     void runModeStartingState() {
         TShownSetup setup;
@@ -217,8 +215,8 @@ private slots:
                                                      "jobs: out of ink."));
         setup.Show(false);
         QStringList states;
-        TModalDriver driver;
-        driver.On("TVKMPrinterSetupForm", [&](QWidget *window) {
+        TDialogScript dialogs;
+        dialogs.On("TVKMPrinterSetupForm", [&](QWidget *window) {
             auto *form = static_cast<TVKMPrinterSetupForm *>(window);
             QCOMPARE(form->PrinterCB->currentText(), QStringLiteral("Office Laser"));
             states << form->StateLabel->text();
@@ -231,7 +229,7 @@ private slots:
             (confirm ? form->OKBB : form->CancelBB)->click();
         });
         setup.form->SetupBB->click();
-        QVERIFY(driver.Finished());
+        QVERIFY(dialogs.Finished());
         QCOMPARE(states, QStringList({QStringLiteral("Takes jobs."),
                                       QStringLiteral("The printer Colour Inkjet does not accept "
                                                      "jobs: out of ink.")}));
@@ -263,14 +261,12 @@ private slots:
                  QStringLiteral("Invalid Printer - Plotter on lpt1 (Fake Driver)"));
         QCOMPARE(form.PrinterLabel->text(), QStringLiteral("Plotter is not installed"));
         QVERIFY(!form.PrinterRB->isEnabled() && form.SetupBB->isEnabled());
-        TModalDriver driver;
-        driver.On("TVKMPrinterSetupForm", [](QWidget *window) {
+        script.On("TVKMPrinterSetupForm", [](QWidget *window) {
             auto *setupForm = static_cast<TVKMPrinterSetupForm *>(window);
             setupForm->PrinterCB->setCurrentIndex(1);
             setupForm->OKBB->click();
         });
         form.SetupBB->click();
-        QVERIFY(driver.Finished());
         QCOMPARE(form.PrinterLabel->text(), QStringLiteral("Colour Inkjet on lpt1"));
         QVERIFY(form.PrinterRB->isEnabled() && form.CopiesED->isEnabled());
         QVERIFY(script.Finished());
@@ -344,10 +340,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    TSetupTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZEVIRA_WIDGET_TEST_MAIN(TSetupTest)
 
 #include "tst_rpsetup.moc"

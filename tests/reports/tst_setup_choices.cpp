@@ -6,9 +6,9 @@
 #include "FakePrinter.h"
 #include "ReportPages.h"
 #include "VKMRPSetup.h"
+#include "WidgetTestFixture.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <stdexcept>
@@ -17,7 +17,7 @@ class TSetupChoicesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { TWidgetTestFixture::FreshSettings(); }
 
     void previewModeWritesPagesAndOptions_data() {
         QTest::addColumn<int>("range");
@@ -170,10 +170,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    TSetupChoicesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZEVIRA_WIDGET_TEST_MAIN(TSetupChoicesTest)
 
 #include "tst_setup_choices.moc"

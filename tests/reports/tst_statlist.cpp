@@ -3,7 +3,6 @@
 
 #include "FakePrinter.h"
 #include "MessageScript.h"
-#include "ModalDriver.h"
 #include "StatList.h"
 #include "StatPrint.h"
 #include "VKMEdit.h"
@@ -15,7 +14,6 @@
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 
@@ -57,10 +55,10 @@ class TestStatList : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
         SetFormatSettings(TFormatSettings());
         SetOwnerName(QStringLiteral("Ada Lovelace"));
     }
+    void init() { TWidgetTestFixture::FreshSettings(); }
     void cleanup() {
         SetFormatSettings(TFormatSettings());
         SetEditReadOnlyColour(DefaultEditReadOnlyColour);
@@ -162,8 +160,8 @@ private slots:
         if (warned)
             script.Answer(mbOk);
         std::optional<TShownList> shown;
-        TModalDriver driver;
-        driver.On("TStatListForm", [&](QWidget *window) {
+        TDialogScript dialogs;
+        dialogs.On("TStatListForm", [&](QWidget *window) {
             auto *form = static_cast<TStatListForm *>(window);
             shown = TShownList{form->windowTitle(), form->Rows(), form->ListKind, !WaitForm};
             form->OKBtn->click();
@@ -337,10 +335,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    TestStatList test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZEVIRA_WIDGET_TEST_MAIN(TestStatList)
 
 #include "tst_statlist.moc"

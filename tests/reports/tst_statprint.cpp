@@ -5,10 +5,10 @@
 #include "FakePrinter.h"
 #include "StatPrint.h"
 #include "VKMData.h"
+#include "WidgetTestFixture.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,10 +59,8 @@ class TStatPrintTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        SetOwnerName(QStringLiteral("Ada Lovelace"));
-    }
+    void initTestCase() { SetOwnerName(QStringLiteral("Ada Lovelace")); }
+    void init() { TWidgetTestFixture::FreshSettings(); }
 
     void marginsComeFromTheUnprintableBorders_data() {
         QTest::addColumn<QMarginsF>("borders");
@@ -315,10 +313,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    TStatPrintTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZEVIRA_WIDGET_TEST_MAIN(TStatPrintTest)
 
 #include "tst_statprint.moc"

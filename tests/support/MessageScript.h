@@ -1,6 +1,7 @@
 #pragma once
 // For tests of anything that shows a message box or the number query: answers them from a script
-// and records what was asked, so that no test ever waits for a human. It answers while it lives.
+// and records what was asked, so that no test ever waits for a human. It answers while it lives,
+// and as a TDialogScript it answers the test's other modal windows too.
 //
 //     TMessageScript script;
 //     script.Answer(mbYes);
@@ -9,11 +10,12 @@
 //     QVERIFY(script.Finished());
 
 #include "VKMMessages.h"
+#include "WidgetTestFixture.h"
 
 #include <QQueue>
 #include <QVector>
 
-class TMessageScript : public TMessageResponder {
+class TMessageScript : public TDialogScript, public TMessageResponder {
 public:
     struct TMessage {
         TMessageKind kind;
@@ -36,8 +38,11 @@ public:
     const QVector<TMessage> &Messages() const { return m_messages; }
     const QVector<TInputRequest> &Inputs() const { return m_inputs; }
 
-    // Every scripted answer was used and no box came up without one.
-    bool Finished() const { return m_buttons.isEmpty() && m_typed.isEmpty() && !m_unexpected; }
+    // Every scripted answer and step was used and no box came up without one.
+    bool Finished() const override {
+        return TDialogScript::Finished() && m_buttons.isEmpty() && m_typed.isEmpty() &&
+               !m_unexpected;
+    }
 
     TMessageButton Message(TMessageKind kind, const QString &text) override {
         m_messages.append({kind, text});

@@ -14,11 +14,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTimer>
 
 class TestAbout : public QObject {
     Q_OBJECT
@@ -49,15 +47,14 @@ private slots:
 };
 
 void TestAbout::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
     TFormatSettings settings;
     settings.ThousandSeparator = QLatin1Char(',');
     SetFormatSettings(settings);
 }
 
 void TestAbout::init() {
+    TWidgetTestFixture::FreshSettings();
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.1.58"));
-    QSettings(QStringLiteral("VKM Consultancy"), QStringLiteral("VKMStats")).clear();
 }
 
 void TestAbout::fileVersionText_data() {
@@ -266,9 +263,8 @@ void TestAbout::showAboutBoxResult_data() {
 void TestAbout::showAboutBoxResult() {
     QFETCH(bool, altX);
     QString title;
-    QTimer::singleShot(0, this, [&] {
-        QWidget *box = QApplication::activeModalWidget();
-        QVERIFY(box);
+    TDialogScript script;
+    script.On<TAboutBox2>([&](TAboutBox2 *box) {
         title = box->windowTitle();
         if (altX)
             QTest::keyClick(box, Qt::Key_X, Qt::AltModifier);
@@ -276,6 +272,7 @@ void TestAbout::showAboutBoxResult() {
             box->close();
     });
     QCOMPARE(ShowAboutBox(), altX);
+    QVERIFY(script.Finished());
     QCOMPARE(title, QStringLiteral("VKM About Box"));
 }
 
@@ -380,5 +377,5 @@ void TestAbout::desktopOpenerVerdict() {
 #endif
 }
 
-QTEST_MAIN(TestAbout)
+ZEVIRA_WIDGET_TEST_MAIN(TestAbout)
 #include "tst_about.moc"

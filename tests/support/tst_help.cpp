@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -33,6 +32,7 @@ class TestHelp : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
 
     void helpContextOf_data();
@@ -62,9 +62,12 @@ private:
 };
 
 void TestHelp::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
     SetHelpFile(QStringLiteral(ZEVIRA_HELP_FILE));
+}
+
+void TestHelp::init() {
+    TWidgetTestFixture::FreshSettings();
 }
 
 void TestHelp::cleanup() {
@@ -472,5 +475,5 @@ void TestHelp::unusableHelpFile() {
     }
 }
 
-QTEST_MAIN(TestHelp)
+ZEVIRA_WIDGET_TEST_MAIN(TestHelp)
 #include "tst_help.moc"

@@ -8,9 +8,7 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <stdexcept>
@@ -53,21 +51,6 @@ private:
     }
 };
 
-// Runs Action on the modal box as soon as the box that the test is about to open is up.
-void WhenModal(std::function<void(QWidget *)> action) {
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(modal);
-    });
-    timer->start();
-}
-
 enum TBoxAction { baYes, baNo, baOk, baEnter, baEscape, baCloseBox };
 
 } // namespace
@@ -76,7 +59,7 @@ class TestMessages : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void init();
 
     void layout_data();
     void layout();
@@ -99,8 +82,8 @@ private slots:
     void inputQueryShowsItsTitle();
 };
 
-void TestMessages::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
+void TestMessages::init() {
+    TWidgetTestFixture::FreshSettings();
 }
 
 void TestMessages::layout_data() {
@@ -355,7 +338,8 @@ void TestMessages::realBox() {
     QString shown;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttonTexts;
-    WhenModal([&](QWidget *modal) {
+    TDialogScript script;
+    script.On("QDialog", [&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box) {
             modal->close();
@@ -424,7 +408,8 @@ void TestMessages::realInputQuery() {
     QString shown;
     QString selected;
     int maxLength = 0;
-    WhenModal([&](QWidget *modal) {
+    TDialogScript script;
+    script.On("QDialog", [&](QWidget *modal) {
         title = modal->windowTitle();
         auto *edit = modal->findChild<QLineEdit *>();
         if (!edit) {
@@ -462,7 +447,8 @@ void TestMessages::inputQueryShowsItsTitle() {
     titleFont.setBold(true);
     const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(caption);
     int width = 0;
-    WhenModal([&](QWidget *modal) {
+    TDialogScript script;
+    script.On("QDialog", [&](QWidget *modal) {
         width = modal->width();
         modal->close();
     });
@@ -471,5 +457,5 @@ void TestMessages::inputQueryShowsItsTitle() {
     QVERIFY2(width > titleWidth, qPrintable(QStringLiteral("%1 <= %2").arg(width).arg(titleWidth)));
 }
 
-QTEST_MAIN(TestMessages)
+ZEVIRA_WIDGET_TEST_MAIN(TestMessages)
 #include "tst_messages.moc"

@@ -8,10 +8,8 @@
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -22,6 +20,7 @@ class TestTFView : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
 
     void formFollowsItsSize_data();
     void formFollowsItsSize();
@@ -41,8 +40,11 @@ private:
 };
 
 void TestTFView::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
+}
+
+void TestTFView::init() {
+    TWidgetTestFixture::FreshSettings();
 }
 
 QString TestTFView::Write(const QString &name, const QByteArray &bytes) {
@@ -162,9 +164,7 @@ void TestTFView::showsTheFile() {
     } seen;
     TMessageScript script;
     for (const QString &title : {QStringLiteral("README File"), longTitle}) {
-        QTimer::singleShot(0, this, [&] {
-            auto *form = qobject_cast<TTFViewForm *>(QApplication::activeModalWidget());
-            QVERIFY(form);
+        script.On<TTFViewForm>([&](TTFViewForm *form) {
             seen.title = form->windowTitle();
             seen.text = form->TF->toPlainText();
             seen.readOnly = form->TF->isReadOnly();
@@ -177,6 +177,7 @@ void TestTFView::showsTheFile() {
             QTest::mouseClick(form->CloseBtn, Qt::LeftButton);
         });
         ShowTextFile(fileName, title);
+        QVERIFY(script.Finished());
         QCOMPARE(seen.title, title.left(255));
         QCOMPARE(seen.text, QStringLiteral("First line\nSecond line\n"));
         QVERIFY(seen.readOnly);
@@ -241,14 +242,12 @@ void TestTFView::unusableFile() {
         QVERIFY(QFile::link(QStringLiteral("/dev/null"), fileName));
 #endif
     bool windowOpened = false;
-    QTimer::singleShot(0, this, [&] {
-        if (auto *form = qobject_cast<TTFViewForm *>(QApplication::activeModalWidget())) {
-            windowOpened = true;
-            form->reject();
-        }
-    });
     TMessageScript script;
     script.Answer(mbOk);
+    script.Always("TTFViewForm", [&windowOpened](QWidget *form) {
+        windowOpened = true;
+        form->close();
+    });
     ShowTextFile(fileName, QStringLiteral("README File"));
     QVERIFY(script.Finished());
     QCOMPARE(script.Messages().size(), 1);
@@ -259,5 +258,5 @@ void TestTFView::unusableFile() {
     QCoreApplication::processEvents();
 }
 
-QTEST_MAIN(TestTFView)
+ZEVIRA_WIDGET_TEST_MAIN(TestTFView)
 #include "tst_tfview.moc"

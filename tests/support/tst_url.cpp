@@ -4,9 +4,9 @@
 
 #include "FakeOpener.h"
 #include "VKMURL.h"
+#include "WidgetTestFixture.h"
 
 #include <QDir>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -45,7 +45,6 @@ private:
 };
 
 void TestURL::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
     m_scope = std::make_unique<TShellOpenerScope>([this](const QUrl &url) {
         m_opened << url;
         return m_accept;
@@ -57,6 +56,7 @@ void TestURL::cleanupTestCase() {
 }
 
 void TestURL::init() {
+    TWidgetTestFixture::FreshSettings();
     m_opened.clear();
     m_accept = true;
 }
@@ -304,5 +304,5 @@ void TestURL::missingDesktopOpener() {
 #endif
 }
 
-QTEST_MAIN(TestURL)
+ZEVIRA_WIDGET_TEST_MAIN(TestURL)
 #include "tst_url.moc"

@@ -4,13 +4,13 @@
 
 #include "VKMLabel.h"
 #include "VKMWait.h"
+#include "WidgetTestFixture.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
 
@@ -32,7 +32,8 @@ class TestWait : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { TWidgetTestFixture::FreshSettings(); }
+
     void cleanup() {
         HideWait();
         QCOMPARE(WaitWindowsAlive(), 0);
@@ -123,5 +124,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWait)
+ZEVIRA_WIDGET_TEST_MAIN(TestWait)
 #include "tst_wait.moc"

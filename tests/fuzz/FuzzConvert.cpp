@@ -1,7 +1,7 @@
-// libFuzzer target for the conversion routines: every reader on the input text in one
-// of several locales, every writer on numbers made of the input's bytes. A crash, a sanitizer
-// report or a broken promise (abort) is a finding.
+// The conversion routines: every reader on the input text in one of several locales, every writer
+// on numbers made of the input's bytes.
 
+#include "FuzzTargets.h"
 #include "VKMConvert.h"
 #include "VKMFinancials.h"
 #include "VkmDateTime.h"
@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -43,14 +42,9 @@ TFormatSettings Locale(std::uint8_t Which) {
     return s;
 }
 
-void Check(bool Promise) {
-    if (!Promise)
-        std::abort();
-}
-
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size) {
+int FuzzConvert(const std::uint8_t *Data, std::size_t Size) {
     if (Size == 0)
         return 0;
     SetFormatSettings(Locale(Data[0]));
@@ -64,15 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
           QString::fromLatin1(reinterpret_cast<const char *>(Data), int(Size))}) {
         const int integer = TextToInt(text);
         if (integer != 0)
-            Check(TextToInt(IntToText(integer)) == integer);
-        Check(std::isfinite(TextToReal(text)));
+            FUZZ_CHECK(TextToInt(IntToText(integer)) == integer);
+        FUZZ_CHECK(std::isfinite(TextToReal(text)));
         const TDateTime time = TextToTime(text);
-        Check(time >= 0 && time < 1);
+        FUZZ_CHECK(time >= 0 && time < 1);
         const TDateTime date = TextToDate(text);
-        Check(date == std::trunc(date) && date <= 2958465);
+        FUZZ_CHECK(date == std::trunc(date) && date <= 2958465);
         try {
             const int cents = TextToCents(text);
-            Check(cents != INT32_MIN);
+            FUZZ_CHECK(cents != INT32_MIN);
         } catch (const EIntOverflow &) {
         } catch (const ERangeError &) {
         }
@@ -86,20 +80,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
         std::memcpy(&integer, Data + sizeof(long double), 4);
         const int decimals = Data[sizeof(long double)] % 40 - 10;
         const QString fixed = FloatToFixedText(real, decimals);
-        Check(std::isfinite(real) ? !fixed.isEmpty() : fixed.isEmpty());
+        FUZZ_CHECK(std::isfinite(real) ? !fixed.isEmpty() : fixed.isEmpty());
         if (std::isfinite(real) && !fixed.contains(QLatin1Char('E')) && decimals >= 0)
-            Check(FloatToFixedText(TextToReal(fixed), decimals) == fixed);
-        Check(TextToInt(IntToText(integer)) == integer);
-        Check(IntToWidthText(integer, decimals).size() == (decimals < 0 ? 0 : decimals));
+            FUZZ_CHECK(FloatToFixedText(TextToReal(fixed), decimals) == fixed);
+        FUZZ_CHECK(TextToInt(IntToText(integer)) == integer);
+        FUZZ_CHECK(IntToWidthText(integer, decimals).size() == (decimals < 0 ? 0 : decimals));
         (void)IntToGroupedText(integer);
         const QString money = CentsToGroupedMoneyText(integer);
         if (integer != INT32_MIN)
-            Check(TextToCents(money) == integer);
+            FUZZ_CHECK(TextToCents(money) == integer);
         double day = 0;
         std::memcpy(&day, Data, sizeof day);
         const QString dateText = DateToText(day);
         if (!dateText.isEmpty() && FormatSettings().ShortDateFormat.contains(QLatin1String("yyyy")))
-            Check(TextToDate(dateText) == std::floor(day));
+            FUZZ_CHECK(TextToDate(dateText) == std::floor(day));
         (void)TimeToText(day);
     }
     return 0;
