@@ -145,14 +145,11 @@ void TPDFMainForm::DistTableItemClick() {
         const TCalcInputs inputs = m_sheetView->ReadInputs(false);
         if (!inputs.PDFType)
             return;
-        TDistParameters parameters;
-        parameters.Kind = *inputs.PDFType == dkBinomial  ? tdBinomial
-                          : *inputs.PDFType == dkPoisson ? tdPoisson
-                                                         : tdNormal;
-        parameters.N = inputs.SDev.AsInteger;
-        parameters.P = inputs.Mean.AsFloat;
-        parameters.Mean = inputs.Mean.AsFloat;
-        parameters.StdDev = inputs.SDev.AsFloat;
+        const TDistParameters parameters =
+            *inputs.PDFType == dkBinomial
+                ? BinomialTable(inputs.SDev.AsInteger, inputs.Mean.AsFloat)
+            : *inputs.PDFType == dkPoisson ? PoissonTable(inputs.Mean.AsFloat)
+                                           : NormalTable(inputs.Mean.AsFloat, inputs.SDev.AsFloat);
         ShowDistributionTable(m_data.RepSys, parameters, m_sheetView->Accuracy(), this);
     });
 }

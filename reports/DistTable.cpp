@@ -252,6 +252,29 @@ int TDistTable::RowCount() const {
     return static_cast<int>(Discrete() ? Prob.size() : Quantiles.size());
 }
 
+TDistParameters BinomialTable(int N, Extended P) {
+    TDistParameters parameters;
+    parameters.Kind = tdBinomial;
+    parameters.N = N;
+    parameters.P = P;
+    return parameters;
+}
+
+TDistParameters PoissonTable(Extended Mean) {
+    TDistParameters parameters;
+    parameters.Kind = tdPoisson;
+    parameters.Mean = Mean;
+    return parameters;
+}
+
+TDistParameters NormalTable(Extended Mean, Extended StdDev) {
+    TDistParameters parameters;
+    parameters.Kind = tdNormal;
+    parameters.Mean = Mean;
+    parameters.StdDev = StdDev;
+    return parameters;
+}
+
 TDistTable MakeDistTable(const TDistParameters &Parameters) {
     TDistTable table;
     table.Parameters = Parameters;

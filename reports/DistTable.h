@@ -36,6 +36,11 @@ struct TDistParameters {
     Extended StdDev = 0; // normal
 };
 
+// The parameters of each kind of table.
+TDistParameters BinomialTable(int N, Extended P);
+TDistParameters PoissonTable(Extended Mean);
+TDistParameters NormalTable(Extended Mean, Extended StdDev);
+
 // The most rows a distribution table has.
 constexpr int MaxDistRows = 100000;
 // The probability a table leaves out, half of it in each tail.

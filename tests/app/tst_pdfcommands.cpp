@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
@@ -243,8 +244,11 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, title);
         QFETCH(bool, present);
+        // The test program's own folder: nothing but this test writes these files there, so one
+        // left by an interrupted run is removed, and every run removes its own.
         const QString path = ProgramFolder() + file;
-        QVERIFY2(!QFile::exists(path), qPrintable(path));
+        QFile::remove(path);
+        const auto removeFile = qScopeGuard([&] { QFile::remove(path); });
         const QString text = file + QStringLiteral(" of the test\nSecond line\n");
         if (present) {
             QFile written(path);
@@ -266,8 +270,6 @@ private slots:
             });
         TPDFMainForm form(m_dataLite, m_data);
         Trigger(form, qPrintable(command));
-        if (present)
-            QFile::remove(path);
         QVERIFY(dialogs.Finished());
         QVERIFY(script.Finished());
         if (present) {

@@ -1,12 +1,21 @@
 #pragma once
 // The reports of the run and setup tests: frames on a number of pages, logged as they are drawn,
-// and a report system that has generated a number of pages.
+// and a report system that has generated a number of pages; and the texts a recorded page holds.
 
 #include "StatPrint.h"
 
 #include <QStringList>
 
 #include <utility>
+
+// The texts on page Page (from 1) of Report, in the order they were drawn.
+inline QStringList TextsOf(const TReport &report, int page) {
+    QStringList texts;
+    for (const TReportItem &item : report.Pages.at(page - 1).Items)
+        if (item.Kind == TReportItem::ikText)
+            texts.append(item.Text);
+    return texts;
+}
 
 // Draws Pages frames; a Cancel pressed while page CancelOn is drawn aborts the run.
 inline TReportPrintEvent Pages(int pages, QStringList &log, int cancelOn = 0) {

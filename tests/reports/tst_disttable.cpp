@@ -16,29 +16,6 @@ Q_DECLARE_METATYPE(std::optional<long long>)
 
 namespace {
 
-TDistParameters Binomial(int n, Extended p) {
-    TDistParameters parameters;
-    parameters.Kind = tdBinomial;
-    parameters.N = n;
-    parameters.P = p;
-    return parameters;
-}
-
-TDistParameters Poisson(Extended mean) {
-    TDistParameters parameters;
-    parameters.Kind = tdPoisson;
-    parameters.Mean = mean;
-    return parameters;
-}
-
-TDistParameters Normal(Extended mean, Extended sd) {
-    TDistParameters parameters;
-    parameters.Kind = tdNormal;
-    parameters.Mean = mean;
-    parameters.StdDev = sd;
-    return parameters;
-}
-
 // The exact routines' answer for one range of the table's distribution.
 Extended Exact(const TDistParameters &parameters, TExactRange range, long long k) {
     const int a = static_cast<int>(k);
@@ -84,21 +61,23 @@ private slots:
         QTest::addColumn<TDistParameters>("parameters");
         QTest::addColumn<long long>("first");
         QTest::addColumn<int>("rows"); // 0: not checked here, only the limit
-        QTest::addRow("Binomial(20, 0.3): every outcome") << Binomial(20, 0.3L) << 0LL << 21;
-        QTest::addRow("Binomial(1000, 0.5)") << Binomial(1000, 0.5L) << 388LL << 225;
-        QTest::addRow("Binomial(0, 0.4): one outcome") << Binomial(0, 0.4L) << 0LL << 1;
-        QTest::addRow("Binomial(10, 0): X = 0") << Binomial(10, 0) << 0LL << 1;
-        QTest::addRow("Binomial(10, 1): X = 10") << Binomial(10, 1) << 10LL << 1;
-        QTest::addRow("Binomial(3, 1e-9)") << Binomial(3, 1e-9L) << 0LL << 2;
-        QTest::addRow("Binomial(2^31 - 1, 1e-9)") << Binomial(2147483647, 1e-9L) << 0LL << 0;
-        QTest::addRow("Binomial(2^31 - 1, 0.02), huge n near the limit")
-            << Binomial(2147483647, 0.02L) << 0LL << 0;
-        QTest::addRow("Binomial(100, 0.999)") << Binomial(100, 0.999L) << 0LL << 0;
-        QTest::addRow("Poisson(4.5)") << Poisson(4.5L) << 0LL << 0;
-        QTest::addRow("Poisson(0): X = 0") << Poisson(0) << 0LL << 1;
-        QTest::addRow("Poisson(1e-300)") << Poisson(1e-300L) << 0LL << 1;
-        QTest::addRow("Poisson(1e6)") << Poisson(1e6L) << 0LL << 0;
-        QTest::addRow("Poisson(4.9e7), near the limit") << Poisson(4.9e7L) << 0LL << 0;
+        QTest::addRow("BinomialTable(20, 0.3): every outcome")
+            << BinomialTable(20, 0.3L) << 0LL << 21;
+        QTest::addRow("BinomialTable(1000, 0.5)") << BinomialTable(1000, 0.5L) << 388LL << 225;
+        QTest::addRow("BinomialTable(0, 0.4): one outcome") << BinomialTable(0, 0.4L) << 0LL << 1;
+        QTest::addRow("BinomialTable(10, 0): X = 0") << BinomialTable(10, 0) << 0LL << 1;
+        QTest::addRow("BinomialTable(10, 1): X = 10") << BinomialTable(10, 1) << 10LL << 1;
+        QTest::addRow("BinomialTable(3, 1e-9)") << BinomialTable(3, 1e-9L) << 0LL << 2;
+        QTest::addRow("BinomialTable(2^31 - 1, 1e-9)")
+            << BinomialTable(2147483647, 1e-9L) << 0LL << 0;
+        QTest::addRow("BinomialTable(2^31 - 1, 0.02), huge n near the limit")
+            << BinomialTable(2147483647, 0.02L) << 0LL << 0;
+        QTest::addRow("BinomialTable(100, 0.999)") << BinomialTable(100, 0.999L) << 0LL << 0;
+        QTest::addRow("PoissonTable(4.5)") << PoissonTable(4.5L) << 0LL << 0;
+        QTest::addRow("PoissonTable(0): X = 0") << PoissonTable(0) << 0LL << 1;
+        QTest::addRow("PoissonTable(1e-300)") << PoissonTable(1e-300L) << 0LL << 1;
+        QTest::addRow("PoissonTable(1e6)") << PoissonTable(1e6L) << 0LL << 0;
+        QTest::addRow("PoissonTable(4.9e7), near the limit") << PoissonTable(4.9e7L) << 0LL << 0;
     }
     void coversTheOutcomes() {
         QFETCH(TDistParameters, parameters);
@@ -159,11 +138,11 @@ private slots:
 
     void refusesWideDistributions_data() {
         QTest::addColumn<TDistParameters>("parameters");
-        QTest::addRow("Binomial(2^31 - 1, 0.5)") << Binomial(2147483647, 0.5L);
-        QTest::addRow("Binomial(1e9, 0.06), just beyond") << Binomial(1000000000, 0.06L);
-        QTest::addRow("Poisson(6e7), just beyond") << Poisson(6e7L);
-        QTest::addRow("Poisson(1e12)") << Poisson(1e12L);
-        QTest::addRow("Poisson(1e4000)") << Poisson(1e4000L);
+        QTest::addRow("BinomialTable(2^31 - 1, 0.5)") << BinomialTable(2147483647, 0.5L);
+        QTest::addRow("BinomialTable(1e9, 0.06), just beyond") << BinomialTable(1000000000, 0.06L);
+        QTest::addRow("PoissonTable(6e7), just beyond") << PoissonTable(6e7L);
+        QTest::addRow("PoissonTable(1e12)") << PoissonTable(1e12L);
+        QTest::addRow("PoissonTable(1e4000)") << PoissonTable(1e4000L);
     }
     void refusesWideDistributions() {
         QFETCH(TDistParameters, parameters);
@@ -176,15 +155,15 @@ private slots:
     void refusesInvalidParameters_data() {
         QTest::addColumn<TDistParameters>("parameters");
         QTest::addColumn<QString>("error");
-        QTest::addRow("p above 1") << Binomial(10, 1.5L) << "p must be in [0, 1]";
-        QTest::addRow("p below 0") << Binomial(10, -0.1L) << "p must be in [0, 1]";
+        QTest::addRow("p above 1") << BinomialTable(10, 1.5L) << "p must be in [0, 1]";
+        QTest::addRow("p below 0") << BinomialTable(10, -0.1L) << "p must be in [0, 1]";
         QTest::addRow("n below 0")
-            << Binomial(-1, 0.5L) << "The number of trials n must not be negative.";
-        QTest::addRow("negative mean") << Poisson(-1) << "The mean must not be negative.";
+            << BinomialTable(-1, 0.5L) << "The number of trials n must not be negative.";
+        QTest::addRow("negative mean") << PoissonTable(-1) << "The mean must not be negative.";
         QTest::addRow("negative deviation")
-            << Normal(0, -1) << "The standard deviation must not be negative.";
+            << NormalTable(0, -1) << "The standard deviation must not be negative.";
         QTest::addRow("quantiles beyond the extended range")
-            << Normal(0, 1e4932L) << "The answer is too large to calculate.";
+            << NormalTable(0, 1e4932L) << "The answer is too large to calculate.";
     }
     void refusesInvalidParameters() {
         QFETCH(TDistParameters, parameters);
@@ -197,10 +176,10 @@ private slots:
 
     void quantileTable_data() {
         QTest::addColumn<TDistParameters>("parameters");
-        QTest::addRow("N(0, 1)") << Normal(0, 1);
-        QTest::addRow("N(100, 15)") << Normal(100, 15);
-        QTest::addRow("N(5, 0): every quantile is the mean") << Normal(5, 0);
-        QTest::addRow("N(0, 1e-300)") << Normal(0, 1e-300L);
+        QTest::addRow("N(0, 1)") << NormalTable(0, 1);
+        QTest::addRow("N(100, 15)") << NormalTable(100, 15);
+        QTest::addRow("N(5, 0): every quantile is the mean") << NormalTable(5, 0);
+        QTest::addRow("N(0, 1e-300)") << NormalTable(0, 1e-300L);
     }
     void quantileTable() {
         QFETCH(TDistParameters, parameters);
@@ -235,7 +214,7 @@ private slots:
     }
 
     void standardQuantiles() {
-        const TDistTable table = MakeDistTable(Normal(0, 1));
+        const TDistTable table = MakeDistTable(NormalTable(0, 1));
         QCOMPARE(DistCellText(table, 0, qcX, 7), QStringLiteral("-3.0902323"));
         QCOMPARE(DistCellText(table, 58, qcX, 7), QStringLiteral("0.0000000"));
         QCOMPARE(DistCellText(table, 107, qcX, 7), QStringLiteral("2.3263479"));
@@ -254,7 +233,7 @@ private slots:
         QTest::addColumn<Extended>("p");
         QTest::addColumn<std::optional<long long>>("k");
         using K = std::optional<long long>;
-        const TDistParameters b20 = Binomial(20, 0.3L);
+        const TDistParameters b20 = BinomialTable(20, 0.3L);
         QTest::addRow("P = 0") << b20 << Extended(0) << K(0);
         QTest::addRow("P = 1: n") << b20 << Extended(1) << K(20);
         QTest::addRow("P = 0.05") << b20 << 0.05L << K(3);
@@ -264,26 +243,29 @@ private slots:
         QTest::addRow("P below the first value") << b20 << 1e-4L << K(0);
         QTest::addRow("P above every value but the last") << b20 << (1 - 1e-11L) << K(20);
         // Dyadic values that the rows hold exactly, typed exactly.
-        QTest::addRow("Binomial(2, 1/2), P = 0.25 on a row") << Binomial(2, 0.5L) << 0.25L << K(0);
-        QTest::addRow("Binomial(2, 1/2), P = 0.5 between rows")
-            << Binomial(2, 0.5L) << 0.5L << K(1);
-        QTest::addRow("Binomial(2, 1/2), P = 0.75 on a row") << Binomial(2, 0.5L) << 0.75L << K(1);
-        QTest::addRow("Binomial(1, 1/2), P = 0.5 on a row") << Binomial(1, 0.5L) << 0.5L << K(0);
-        const TDistParameters b1000 = Binomial(1000, 0.5L);
+        QTest::addRow("BinomialTable(2, 1/2), P = 0.25 on a row")
+            << BinomialTable(2, 0.5L) << 0.25L << K(0);
+        QTest::addRow("BinomialTable(2, 1/2), P = 0.5 between rows")
+            << BinomialTable(2, 0.5L) << 0.5L << K(1);
+        QTest::addRow("BinomialTable(2, 1/2), P = 0.75 on a row")
+            << BinomialTable(2, 0.5L) << 0.75L << K(1);
+        QTest::addRow("BinomialTable(1, 1/2), P = 0.5 on a row")
+            << BinomialTable(1, 0.5L) << 0.5L << K(0);
+        const TDistParameters b1000 = BinomialTable(1000, 0.5L);
         QTest::addRow("before the rows, 1e-20") << b1000 << 1e-20L << K(355);
         QTest::addRow("before the rows, 1e-300") << b1000 << 1e-300L << K(1);
         QTest::addRow("before the rows, 0") << b1000 << Extended(0) << K(0);
         QTest::addRow("after the rows, 1 - 1e-14") << b1000 << (1 - 1e-14L) << K(620);
         QTest::addRow("after the rows, 1") << b1000 << Extended(1) << K(1000);
-        QTest::addRow("Binomial(10, 0), P = 1") << Binomial(10, 0) << Extended(1) << K(0);
-        QTest::addRow("Binomial(10, 1), P = 0.3") << Binomial(10, 1) << 0.3L << K(10);
-        QTest::addRow("Binomial(2^31 - 1, 1e-9), P = 1")
-            << Binomial(2147483647, 1e-9L) << Extended(1) << K(2147483647);
-        const TDistParameters p45 = Poisson(4.5L);
-        QTest::addRow("Poisson(4.5), P = 0.5") << p45 << 0.5L << K(4);
-        QTest::addRow("Poisson(4.5), P = 0.95") << p45 << 0.95L << K(8);
-        QTest::addRow("Poisson(4.5), P = 1: none") << p45 << Extended(1) << K();
-        QTest::addRow("Poisson(0), P = 1") << Poisson(0) << Extended(1) << K(0);
+        QTest::addRow("BinomialTable(10, 0), P = 1") << BinomialTable(10, 0) << Extended(1) << K(0);
+        QTest::addRow("BinomialTable(10, 1), P = 0.3") << BinomialTable(10, 1) << 0.3L << K(10);
+        QTest::addRow("BinomialTable(2^31 - 1, 1e-9), P = 1")
+            << BinomialTable(2147483647, 1e-9L) << Extended(1) << K(2147483647);
+        const TDistParameters p45 = PoissonTable(4.5L);
+        QTest::addRow("PoissonTable(4.5), P = 0.5") << p45 << 0.5L << K(4);
+        QTest::addRow("PoissonTable(4.5), P = 0.95") << p45 << 0.95L << K(8);
+        QTest::addRow("PoissonTable(4.5), P = 1: none") << p45 << Extended(1) << K();
+        QTest::addRow("PoissonTable(0), P = 1") << PoissonTable(0) << Extended(1) << K(0);
     }
     void discreteInverse() {
         QFETCH(TDistParameters, parameters);
@@ -300,9 +282,9 @@ private slots:
     // more than the search's tolerance to rounding.
     void inverseOfEveryRow_data() {
         QTest::addColumn<TDistParameters>("parameters");
-        QTest::addRow("Binomial(20, 0.3)") << Binomial(20, 0.3L);
-        QTest::addRow("Binomial(1000, 0.5)") << Binomial(1000, 0.5L);
-        QTest::addRow("Poisson(250)") << Poisson(250);
+        QTest::addRow("BinomialTable(20, 0.3)") << BinomialTable(20, 0.3L);
+        QTest::addRow("BinomialTable(1000, 0.5)") << BinomialTable(1000, 0.5L);
+        QTest::addRow("PoissonTable(250)") << PoissonTable(250);
     }
     void inverseOfEveryRow() {
         QFETCH(TDistParameters, parameters);
@@ -327,7 +309,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("note");
         QTest::addColumn<int>("row");
-        const TDistParameters b20 = Binomial(20, 0.3L);
+        const TDistParameters b20 = BinomialTable(20, 0.3L);
         QTest::addRow("empty") << b20 << ""
                                << "" << -1;
         QTest::addRow("spaces") << b20 << "  "
@@ -352,13 +334,13 @@ private slots:
                                  << "P must be in [0, 1]" << -1;
         QTest::addRow("below 0") << b20 << "-0.1"
                                  << "P must be in [0, 1]" << -1;
-        QTest::addRow("before the rows") << Binomial(1000, 0.5L) << "1e-20"
+        QTest::addRow("before the rows") << BinomialTable(1000, 0.5L) << "1e-20"
                                          << "k = 355 (not in the table)" << -1;
-        QTest::addRow("found in a table not starting at 0") << Binomial(1000, 0.5L) << "0.5"
+        QTest::addRow("found in a table not starting at 0") << BinomialTable(1000, 0.5L) << "0.5"
                                                             << "k = 500" << 112;
-        QTest::addRow("Poisson, 1") << Poisson(4.5L) << "1"
+        QTest::addRow("Poisson, 1") << PoissonTable(4.5L) << "1"
                                     << "No k: P(X \u2264 k) < 1 for every k" << -1;
-        const TDistParameters n01 = Normal(0, 1);
+        const TDistParameters n01 = NormalTable(0, 1);
         QTest::addRow("normal 0.9751") << n01 << "0.9751"
                                        << "x = 1.9616779" << 106;
         QTest::addRow("normal 0.5") << n01 << "0.5"
@@ -389,7 +371,7 @@ private slots:
         TFormatSettings comma;
         comma.DecimalSeparator = QLatin1Char(',');
         SetFormatSettings(comma);
-        const TDistTable table = MakeDistTable(Binomial(20, 0.3L));
+        const TDistTable table = MakeDistTable(BinomialTable(20, 0.3L));
         QCOMPARE(FindProbability(table, QStringLiteral("0,95"), 7).Note, QStringLiteral("k = 9"));
         QCOMPARE(FindProbability(table, QStringLiteral("0.95"), 7).Note,
                  QStringLiteral("Not a number"));
@@ -397,7 +379,7 @@ private slots:
     }
 
     void texts() {
-        const TDistTable table = MakeDistTable(Binomial(20, 0.3L));
+        const TDistTable table = MakeDistTable(BinomialTable(20, 0.3L));
         QCOMPARE(DistHeadings(table),
                  QStringList({QStringLiteral("k"), QStringLiteral("P(X = k)"),
                               QStringLiteral("P(X \u2264 k)"), QStringLiteral("P(X \u2265 k)")}));
@@ -412,21 +394,21 @@ private slots:
                  QStringLiteral("k\tP(X = k)\tP(X \u2264 k)\tP(X \u2265 k)\n"
                                 "0\t0.0008\t0.0008\t1.0000\n"
                                 "20\t0.0000\t1.0000\t0.0000\n"));
-        QCOMPARE(DistTabText(MakeDistTable(Normal(0, 1)), {107}, 3),
+        QCOMPARE(DistTabText(MakeDistTable(NormalTable(0, 1)), {107}, 3),
                  QStringLiteral("P\tx\n0.990\t2.326\n"));
-        QCOMPARE(DistHeadings(MakeDistTable(Normal(0, 1))),
+        QCOMPARE(DistHeadings(MakeDistTable(NormalTable(0, 1))),
                  QStringList({QStringLiteral("P"), QStringLiteral("x")}));
     }
 
     void captions_data() {
         QTest::addColumn<TDistParameters>("parameters");
         QTest::addColumn<QString>("caption");
-        QTest::addRow("binomial") << Binomial(20, 0.3L)
+        QTest::addRow("binomial") << BinomialTable(20, 0.3L)
                                   << "Binomial Distribution Table, n = 20, p = 0.3";
-        QTest::addRow("tiny p") << Binomial(2147483647, 1e-9L)
+        QTest::addRow("tiny p") << BinomialTable(2147483647, 1e-9L)
                                 << "Binomial Distribution Table, n = 2147483647, p = 1e-09";
-        QTest::addRow("Poisson") << Poisson(4.5L) << "Poisson Distribution Table, m = 4.5";
-        QTest::addRow("normal") << Normal(100, 15)
+        QTest::addRow("Poisson") << PoissonTable(4.5L) << "Poisson Distribution Table, m = 4.5";
+        QTest::addRow("normal") << NormalTable(100, 15)
                                 << "Normal Quantile Table, \u03bc = 100, \u03c3 = 15";
     }
     void captions() {

@@ -4,6 +4,7 @@
 
 #include "FakePrinter.h"
 #include "MessageScript.h"
+#include "ReportPages.h"
 #include "StatList.h"
 #include "StatPrint.h"
 #include "VKMEdit.h"
@@ -27,37 +28,6 @@
 Q_DECLARE_METATYPE(TDistParameters)
 
 namespace {
-
-TDistParameters Binomial(int n, Extended p) {
-    TDistParameters parameters;
-    parameters.Kind = tdBinomial;
-    parameters.N = n;
-    parameters.P = p;
-    return parameters;
-}
-
-TDistParameters Poisson(Extended mean) {
-    TDistParameters parameters;
-    parameters.Kind = tdPoisson;
-    parameters.Mean = mean;
-    return parameters;
-}
-
-TDistParameters Normal(Extended mean, Extended sd) {
-    TDistParameters parameters;
-    parameters.Kind = tdNormal;
-    parameters.Mean = mean;
-    parameters.StdDev = sd;
-    return parameters;
-}
-
-QStringList TextsOf(const TReport &report, int page) {
-    QStringList texts;
-    for (const TReportItem &item : report.Pages.at(page - 1).Items)
-        if (item.Kind == TReportItem::ikText)
-            texts.append(item.Text);
-    return texts;
-}
 
 // What the window showed while it was up.
 struct TShownTable {
@@ -105,16 +75,17 @@ private slots:
         QTest::addColumn<QString>("cell");
         QTest::addColumn<int>("box"); // the kind of message box, -1 for none
         QTest::addColumn<QString>("message");
-        QTest::addRow("binomial") << Binomial(20, 0.3L)
+        QTest::addRow("binomial") << BinomialTable(20, 0.3L)
                                   << "Binomial Distribution Table, n = 20, p = 0.3"
                                   << int(lkDistribution) << 21 << "0.0068393" << -1 << "";
-        QTest::addRow("Poisson") << Poisson(4.5L) << "Poisson Distribution Table, m = 4.5"
+        QTest::addRow("Poisson") << PoissonTable(4.5L) << "Poisson Distribution Table, m = 4.5"
                                  << int(lkDistribution) << 28 << "0.0499905" << -1 << "";
-        QTest::addRow("normal") << Normal(0, 1) << "Normal Quantile Table, \u03bc = 0, \u03c3 = 1"
+        QTest::addRow("normal") << NormalTable(0, 1)
+                                << "Normal Quantile Table, \u03bc = 0, \u03c3 = 1"
                                 << int(lkQuantiles) << 117 << "-2.8781617" << -1 << "";
-        QTest::addRow("p outside")
-            << Binomial(20, 1.5L) << "" << -1 << 0 << "" << int(mkError) << "p must be in [0, 1]";
-        QTest::addRow("too wide") << Binomial(2147483647, 0.5L) << "" << -1 << 0 << ""
+        QTest::addRow("p outside") << BinomialTable(20, 1.5L) << "" << -1 << 0 << "" << int(mkError)
+                                   << "p must be in [0, 1]";
+        QTest::addRow("too wide") << BinomialTable(2147483647, 0.5L) << "" << -1 << 0 << ""
                                   << int(mkWarning) << TooWideText();
     }
     void opensOrRefuses() {
@@ -181,7 +152,7 @@ private slots:
         TFakePrinter printer;
         TReportSystem repSys(printer);
         TStatListForm form(repSys);
-        form.SetDistributionTable(MakeDistTable(Binomial(20, 0.3L)), 7);
+        form.SetDistributionTable(MakeDistTable(BinomialTable(20, 0.3L)), 7);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.size(), QSize(460, 397));
@@ -214,17 +185,17 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("note");
         QTest::addColumn<int>("row");
-        QTest::addRow("k = 9") << Binomial(20, 0.3L) << "0.95"
+        QTest::addRow("k = 9") << BinomialTable(20, 0.3L) << "0.95"
                                << "k = 9" << 9;
-        QTest::addRow("far down a long table") << Binomial(1000000, 0.5L) << "0.999"
+        QTest::addRow("far down a long table") << BinomialTable(1000000, 0.5L) << "0.999"
                                                << "k = 501545" << 501545 - 496435;
-        QTest::addRow("not in the table") << Binomial(1000, 0.5L) << "1e-20"
+        QTest::addRow("not in the table") << BinomialTable(1000, 0.5L) << "1e-20"
                                           << "k = 355 (not in the table)" << -1;
-        QTest::addRow("out of range") << Binomial(20, 0.3L) << "2"
+        QTest::addRow("out of range") << BinomialTable(20, 0.3L) << "2"
                                       << "P must be in [0, 1]" << -1;
-        QTest::addRow("not a number") << Poisson(4.5L) << "0.9q"
+        QTest::addRow("not a number") << PoissonTable(4.5L) << "0.9q"
                                       << "Not a number" << -1;
-        QTest::addRow("quantile") << Normal(100, 15) << "0.9"
+        QTest::addRow("quantile") << NormalTable(100, 15) << "0.9"
                                   << "x = 119.2232735" << 98;
     }
     void findField() {
@@ -256,7 +227,7 @@ private slots:
         TFakePrinter printer;
         TReportSystem repSys(printer);
         TStatListForm form(repSys);
-        form.SetDistributionTable(MakeDistTable(Poisson(4.5L)), 7);
+        form.SetDistributionTable(MakeDistTable(PoissonTable(4.5L)), 7);
         form.show();
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -274,7 +245,7 @@ private slots:
         TFakePrinter printer;
         TReportSystem repSys(printer);
         TStatListForm form(repSys);
-        form.SetDistributionTable(MakeDistTable(Binomial(3, 0.5L)), 3);
+        form.SetDistributionTable(MakeDistTable(BinomialTable(3, 0.5L)), 3);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QClipboard *clipboard = QGuiApplication::clipboard();
@@ -306,8 +277,8 @@ private slots:
         QTest::addColumn<TDistParameters>("parameters");
         QTest::addColumn<QString>("reportTitle");
         QTest::addColumn<int>("minimumPages");
-        QTest::addRow("binomial") << Binomial(10000, 0.5L) << "Distribution Table" << 10;
-        QTest::addRow("quantiles") << Normal(0, 1) << "Quantile Table" << 2;
+        QTest::addRow("binomial") << BinomialTable(10000, 0.5L) << "Distribution Table" << 10;
+        QTest::addRow("quantiles") << NormalTable(0, 1) << "Quantile Table" << 2;
     }
     void printsWithHeadingsOnEveryPage() {
         QFETCH(TDistParameters, parameters);
@@ -365,7 +336,7 @@ private slots:
             QVERIFY(!HelpWindow());
         }
         TStatListForm form(repSys);
-        form.SetDistributionTable(MakeDistTable(Binomial(20, 0.3L)), 7);
+        form.SetDistributionTable(MakeDistTable(BinomialTable(20, 0.3L)), 7);
         form.show();
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));

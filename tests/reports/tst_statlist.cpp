@@ -3,6 +3,7 @@
 
 #include "FakePrinter.h"
 #include "MessageScript.h"
+#include "ReportPages.h"
 #include "StatList.h"
 #include "StatPrint.h"
 #include "VKMEdit.h"
@@ -30,14 +31,6 @@ QStringList RowsOf(TListKind kind, int n) {
 
 QString ValueOf(const QString &row) {
     return row.mid(row.indexOf(QLatin1Char('|')) + 1);
-}
-
-QStringList TextsOf(const TReport &report, int page) {
-    QStringList texts;
-    for (const TReportItem &item : report.Pages.at(page - 1).Items)
-        if (item.Kind == TReportItem::ikText)
-            texts.append(item.Text);
-    return texts;
 }
 
 // What a list window showed while it was up.

@@ -3,6 +3,7 @@
 // row on every page and how list rows are split. Also a list report printed into a real PDF file.
 
 #include "FakePrinter.h"
+#include "ReportPages.h"
 #include "StatPrint.h"
 #include "VKMData.h"
 #include "WidgetTestFixture.h"
@@ -24,13 +25,6 @@ QVector<TReportItem> Texts(const TReport &report, int page) {
     for (const TReportItem &item : report.Pages.at(page - 1).Items)
         if (item.Kind == TReportItem::ikText)
             texts.append(item);
-    return texts;
-}
-
-QStringList TextsOf(const TReport &report, int page) {
-    QStringList texts;
-    for (const TReportItem &item : Texts(report, page))
-        texts.append(item.Text);
     return texts;
 }
 
