@@ -14,7 +14,6 @@
 #include <QDialog>
 #include <QString>
 
-
 class QFileDialog;
 class QGroupBox;
 class QPushButton;
