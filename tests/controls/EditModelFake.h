@@ -1,7 +1,17 @@
 #pragma once
 // The typed edit's model on a plain text box, for the model tests that need no window.
 
+#include "FormatTestLocales.h"
 #include "VKMEditModel.h"
+#include "VKMGlobals.h"
+
+// What every model test starts from: US number formats, Enter moving the focus and the default
+// read-only colour.
+inline void ResetEditSettings() {
+    SetFormatSettings(FormatTestLocales::Us());
+    EnterMovesFocus = true;
+    SetEditReadOnlyColour(DefaultEditReadOnlyColour);
+}
 
 // A plain text as the edit box, counting what the model does to it.
 class FakeBox : public TVKMEditBox {

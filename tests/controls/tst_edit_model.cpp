@@ -27,11 +27,7 @@ class TestEditModel : public QObject {
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() {
-        SetFormatSettings(FormatTestLocales::Us());
-        EnterMovesFocus = true;
-        SetEditReadOnlyColour(DefaultEditReadOnlyColour);
-    }
+    void init() { ResetEditSettings(); }
 
     void initialValues() {
         FakeBox box2;

@@ -2,7 +2,6 @@
 // the value writes and the format options.
 
 #include "EditModelFake.h"
-#include "FormatTestLocales.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -17,11 +16,7 @@ class TestEditValues : public QObject {
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() {
-        SetFormatSettings(FormatTestLocales::Us());
-        EnterMovesFocus = true;
-        SetEditReadOnlyColour(DefaultEditReadOnlyColour);
-    }
+    void init() { ResetEditSettings(); }
 
     void focusLoss_data() {
         QTest::addColumn<TEditType>("kind");
