@@ -16,6 +16,30 @@ const QString ReportFace = QStringLiteral("Arial");
 constexpr int MaxTitle = 255;
 constexpr double FirstColumnWidth = 1.5;
 constexpr double CellMargin = 0.05;
+// The least room between the centred footer and the two beside it.
+constexpr double FooterGap = 0.1;
+
+// Text as it fits Room inches in the canvas's current font: whole, or its start followed by an
+// ellipsis; nothing when not even the ellipsis fits.
+QString Elided(const TReportCanvas &Report, const QString &Text, double Room) {
+    if (Report.TextWidth(Text) <= Room)
+        return Text;
+    const QString ellipsis(QChar(0x2026));
+    int fits = 0; // the longest start known to fit with the ellipsis
+    int tooLong = int(Text.size());
+    while (tooLong - fits > 1) {
+        const int middle = (fits + tooLong) / 2;
+        if (Report.TextWidth(Text.left(middle) + ellipsis) <= Room)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    if (fits > 0 && Text.at(fits - 1).isHighSurrogate())
+        --fits;
+    if (fits == 0 && Report.TextWidth(ellipsis) > Room)
+        return QString();
+    return Text.left(fits).trimmed() + ellipsis;
+}
 
 double Margin(double Unprintable) {
     return qMax(0.5, Unprintable + 0.01);
@@ -83,9 +107,15 @@ void PrintPageFrame(TReportCanvas &Report, const QString &Title) {
 
     Report.SetFont(ReportFace, 8);
     Report.SetBold(false);
-    Report.PrintFooter(FooterDateText(QDateTime::currentDateTime(), QLocale::system()), pjLeft);
-    Report.PrintFooter(QStringLiteral("Printed by ") + OwnerName, pjCenter);
-    Report.PrintFooter(QStringLiteral("Page %1.").arg(Report.CurrentPage()), pjRight);
+    const QString date = FooterDateText(QDateTime::currentDateTime(), QLocale::system());
+    const QString page = QStringLiteral("Page %1.").arg(Report.CurrentPage());
+    // The centred text stands between the other two and must not run into either, however long
+    // the account's name or narrow the sheet: it gets what is left on the wider side, twice.
+    const double side = qMax(Report.TextWidth(date), Report.TextWidth(page)) + FooterGap;
+    const double room = Report.BodyRight() - Report.BodyLeft() - 2 * side;
+    Report.PrintFooter(date, pjLeft);
+    Report.PrintFooter(Elided(Report, QStringLiteral("Printed by ") + OwnerName, room), pjCenter);
+    Report.PrintFooter(page, pjRight);
 
     // The body starts half an inch below the title's top and ends just above the footer.
     Report.SetBodyBottom(Report.PageHeight() - (BottomMargin + 0.05));

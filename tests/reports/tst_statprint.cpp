@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +48,35 @@ QStringList Rows(int count) {
 }
 
 const TPageDescription Letter{QSizeF(8.5, 11), QMarginsF(0.25, 0.25, 0.25, 0.25)};
+
+// Where a recorded text's ink runs across the sheet, in inches: its box and alignment place it,
+// its width is measured here as a 1200 dpi printer sets the face.
+struct TInk {
+    double left;
+    double right;
+};
+TInk InkOf(const TReportItem &text) {
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        image.setDotsPerMeterX(qRound(1200 / 0.0254));
+        image.setDotsPerMeterY(qRound(1200 / 0.0254));
+        return image;
+    }();
+    QFont font(text.Font.Face);
+    font.setPointSizeF(text.Font.Size);
+    font.setBold(text.Font.Bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const double width = QFontMetricsF(font, &device).horizontalAdvance(text.Text) / 1200;
+    switch (text.Justify) {
+    case pjLeft:
+        return {text.Rect.left(), text.Rect.left() + width};
+    case pjCenter:
+        return {text.Rect.center().x() - width / 2, text.Rect.center().x() + width / 2};
+    case pjRight:
+        break;
+    }
+    return {text.Rect.right() - width, text.Rect.right()};
+}
 
 } // namespace
 
@@ -125,6 +156,59 @@ private slots:
         QCOMPARE(date.Justify, pjLeft);
         QCOMPARE(owner.Justify, pjCenter);
         QCOMPARE(pageNumber.Justify, pjRight);
+    }
+
+    // Date, "Printed by ..." and the page number stand apart on every sheet: a name too long for
+    // the room between the other two is shortened with an ellipsis, one that fits is printed
+    // whole.
+    void footersNeverTouch_data() {
+        QTest::addColumn<QSizeF>("sheet");
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<bool>("shortened");
+        const QString longName = QStringLiteral(
+            "Maximiliane Ottilie Friederike von Hohenzollern-Sigmaringen, Department of Applied "
+            "Statistics and Operations Research");
+        const QString name = QStringLiteral("Maximiliane Ottilie Friederike von Hohenzollern");
+        QTest::addRow("A5, very long name") << QSizeF(5.83, 8.27) << longName << true;
+        QTest::addRow("A6, long name") << QSizeF(4.13, 5.83) << longName << true;
+        QTest::addRow("Letter, long name") << QSizeF(8.5, 11) << longName << true;
+        QTest::addRow("A5, short name") << QSizeF(5.83, 8.27) << "Ada Lovelace" << false;
+        QTest::addRow("A5, long name") << QSizeF(5.83, 8.27) << name << true;
+        QTest::addRow("A5 landscape, long name") << QSizeF(8.27, 5.83) << name << false;
+    }
+    void footersNeverTouch() {
+        QFETCH(QSizeF, sheet);
+        QFETCH(QString, owner);
+        QFETCH(bool, shortened);
+        const QString saved = OwnerName;
+        SetOwnerName(owner);
+        const TReport report =
+            Draw({sheet, QMarginsF(0.25, 0.25, 0.25, 0.25)}, [](TReportCanvas &canvas) {
+                PrintPageFrame(canvas, QStringLiteral("PDF Details"));
+                canvas.NewPage();
+                PrintPageFrame(canvas, QStringLiteral("PDF Details"));
+            });
+        SetOwnerName(saved);
+        for (int page = 1; page <= 2; ++page) {
+            const QVector<TReportItem> texts = Texts(report, page);
+            QCOMPARE(texts.size(), 4);
+            const TInk date = InkOf(texts.at(1));
+            const TInk by = InkOf(texts.at(2));
+            const TInk number = InkOf(texts.at(3));
+            QCOMPARE(texts.at(3).Text, QStringLiteral("Page %1.").arg(page));
+            QVERIFY2(by.left - date.right >= 0.05,
+                     qPrintable(QStringLiteral("%1 | %2").arg(date.right).arg(by.left)));
+            QVERIFY2(number.left - by.right >= 0.05,
+                     qPrintable(QStringLiteral("%1 | %2").arg(by.right).arg(number.left)));
+            QVERIFY(date.left >= 0.5 - 1e-9 && number.right <= sheet.width() - 0.5 + 1e-9);
+            const QString printedBy = texts.at(2).Text;
+            if (shortened) {
+                QVERIFY2(printedBy.endsWith(QChar(0x2026)), qPrintable(printedBy));
+                QVERIFY((QStringLiteral("Printed by ") + owner).startsWith(printedBy.chopped(1)));
+            } else {
+                QCOMPARE(printedBy, QStringLiteral("Printed by ") + owner);
+            }
+        }
     }
 
     void emptyOwnerNameLeavesPrintedByAlone() {
