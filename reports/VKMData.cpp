@@ -1,6 +1,7 @@
 #include "VKMData.h"
 
 #include "StatPrint.h"
+#include "VKMPrintChoices.h"
 #include "VKMRPPreview.h"
 #include "VKMRPSetup.h"
 #include "VKMRPStatus.h"
@@ -8,6 +9,8 @@
 
 #include <QEventLoop>
 #include <QPointer>
+
+#include <utility>
 
 namespace {
 
@@ -48,6 +51,11 @@ TVKMData::TVKMData(TPrinterDevice &Printer, QObject *Parent)
     RepSys.OverridePreview = [this](TReportSystem &rs, TOverrideMode mode, QWidget *&form) {
         RepSysOverridePreview(rs, mode, form);
     };
+    // Reports can always be saved as a PDF, with or without a printer.
+    RepSys.SystemSetups |= ssAllowDestFile;
+    // The printer, sheet and orientation confirmed last time; the first report setup tells when
+    // that printer has gone.
+    m_printerNote = RestorePrinterChoice(Printer);
     // The footers' owner name is read once, when the program starts.
     LoadOwnerName();
 }
@@ -61,6 +69,7 @@ void TVKMData::RepSysOverrideSetup(TReportSystem &ReportSystem, TOverrideMode Ov
         auto *form = new TVKMRPSetupForm(Bmps, ReportSystem.RunOwner());
         form->setWindowTitle(ReportSystem.TitleSetup);
         form->ReportSystem = &ReportSystem;
+        form->PrinterNote = std::exchange(m_printerNote, QString());
         OverrideForm = form;
         break;
     }

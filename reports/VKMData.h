@@ -26,7 +26,7 @@ class TVKMData : public QObject {
     Q_OBJECT
 
 public:
-    // Reports go to the system's printers.
+    // Reports go to the system's printers, the one remembered from the last run selected.
     explicit TVKMData(QObject *Parent = nullptr);
     // Reports go to Printer, which must outlive the module.
     explicit TVKMData(TPrinterDevice &Printer, QObject *Parent = nullptr);
@@ -49,4 +49,6 @@ private:
     TVKMData(std::unique_ptr<TPrinterDevice> OwnPrinter, QObject *Parent);
 
     std::unique_ptr<TPrinterDevice> m_ownPrinter;
+    // What became of the printer remembered from the last run, for the next report setup.
+    QString m_printerNote;
 };

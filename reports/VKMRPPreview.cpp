@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScrollArea>
@@ -19,11 +21,42 @@
 #include <QToolBar>
 #include <QToolButton>
 
-namespace {
+#include <cmath>
+#include <stdexcept>
 
-constexpr int MaxPageNumber = 65535;
+std::optional<double> ReadZoomField(const QString &Text) {
+    QString text = Text.trimmed();
+    if (text.endsWith(QLatin1Char('%')))
+        text = text.chopped(1).trimmed();
+    bool ok = false;
+    double zoom = QLocale::c().toDouble(text, &ok);
+    if (!ok)
+        zoom = QLocale().toDouble(text, &ok);
+    if (!ok || !std::isfinite(zoom) || zoom < MinZoom || zoom > MaxZoom)
+        return std::nullopt;
+    return zoom;
+}
 
-} // namespace
+QString ZoomRangeMessage() {
+    return TVKMRPPreviewForm::tr("Zoom must be between %1 and %2").arg(MinZoom).arg(MaxZoom);
+}
+
+std::optional<int> ReadPageField(const QString &Text, int PageCount) {
+    const QString digits = Text.trimmed();
+    if (digits.isEmpty() || digits.size() > 9)
+        return std::nullopt;
+    for (const QChar digit : digits)
+        if (digit < QLatin1Char('0') || digit > QLatin1Char('9'))
+            return std::nullopt;
+    const int page = digits.toInt();
+    if (page < 1 || page > PageCount)
+        return std::nullopt;
+    return page;
+}
+
+QString PageRangeMessage(int PageCount) {
+    return TVKMRPPreviewForm::tr("Page must be between 1 and %1").arg(qMax(1, PageCount));
+}
 
 double LimitZoom(double Value, double WholePageFactor, double PageWidthFactor) {
     if (Value <= -1.9)
@@ -90,6 +123,14 @@ int ScrolledPosition(TScrollAction Action, int Position, int Maximum, int PageSt
         break;
     }
     return qBound(0, target, qMax(0, Maximum));
+}
+
+int TurnedPage(TScrollAction Action, int Position, int Maximum, int Current, int PageCount) {
+    if (Action == saPageDown && Position >= Maximum && Current < PageCount)
+        return Current + 1;
+    if (Action == saPageUp && Position <= 0 && Current > 1)
+        return Current - 1;
+    return Current;
 }
 
 TFilePreview::TFilePreview(const TReport &Report, QScrollArea &ScrollArea)
@@ -198,13 +239,16 @@ TVKMRPPreviewForm::TVKMRPPreviewForm(const TDataGlyphs &Glyphs, TReportSystem &S
                             TDataGlyph::Print, &TVKMRPPreviewForm::SBPrintClick);
     SetupItem = MakeCommand(QStringLiteral("SetupItem"), QStringLiteral("Print &Setup"),
                             TDataGlyph::PrinterOptions, &TVKMRPPreviewForm::SBOptionsClick);
+    SaveItem = new QAction(tr("Save as P&DF..."), this);
+    SaveItem->setObjectName(QStringLiteral("SaveItem"));
+    ConnectCommand(SaveItem, &QAction::triggered, this, &TVKMRPPreviewForm::SaveItemClick);
     ExitItem = MakeCommand(QStringLiteral("ExitItem"), QStringLiteral("E&Xit"), TDataGlyph::Done,
                            &TVKMRPPreviewForm::SBDoneClick);
 
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     QMenu *fileMenu = MainMenu1->addMenu(QStringLiteral("&File"));
-    fileMenu->addActions({PrintItem, SetupItem});
+    fileMenu->addActions({PrintItem, SetupItem, SaveItem});
     fileMenu->addSeparator();
     fileMenu->addAction(ExitItem);
     QMenu *viewMenu = MainMenu1->addMenu(QStringLiteral("&View"));
@@ -250,12 +294,17 @@ TVKMRPPreviewForm::TVKMRPPreviewForm(const TDataGlyphs &Glyphs, TReportSystem &S
     pageLabel->setBuddy(PageEdit);
     PageLabel = new QLabel(QStringLiteral("Page 1 of 1"), PageBar);
     PageLabel->setObjectName(QStringLiteral("PageLabel"));
+    CopiesLabel = new QLabel(PageBar);
+    CopiesLabel->setObjectName(QStringLiteral("CopiesLabel"));
+    CopiesLabel->setToolTip(tr("The copies that Print Now! makes"));
     PageBar->addWidget(zoomLabel);
     PageBar->addWidget(ZoomEdit);
     PageBar->addWidget(pageLabel);
     PageBar->addWidget(PageEdit);
     PageBar->addSeparator();
     PageBar->addWidget(PageLabel);
+    PageBar->addSeparator();
+    PageBar->addWidget(CopiesLabel);
     for (QToolBar *bar : {CommandBar, PageBar}) {
         bar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
         addToolBar(Qt::TopToolBarArea, bar);
@@ -268,6 +317,17 @@ TVKMRPPreviewForm::TVKMRPPreviewForm(const TDataGlyphs &Glyphs, TReportSystem &S
     FilePreview1 = new TFilePreview(ReportSystem->Report(), *ScrollBox1);
     ScrollBox1->setWidget(FilePreview1);
     setCentralWidget(ScrollBox1);
+
+    SaveDialog1 = NewPdfSaveDialog(this);
+    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+
+    // The keys of the commands, wherever the focus is in the window.
+    ExitItem->setShortcut(QKeySequence(Qt::Key_Escape));
+    PrintItem->setShortcut(QKeySequence::Print);
+    InItem->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    OutItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    addActions({InItem, OutItem, PrintItem, ExitItem});
 
     ConnectCommand(FilePreview1, &TFilePreview::OnZoomChange, this,
                    &TVKMRPPreviewForm::FilePreview1ZoomChange);
@@ -289,6 +349,7 @@ TVKMRPPreviewForm::TVKMRPPreviewForm(const TDataGlyphs &Glyphs, TReportSystem &S
                                                              ScrollBox1->viewport(), FilePreview1})
         watched->installEventFilter(this);
     FilePreview1ZoomChange();
+    UpdateCopiesLabel();
 }
 
 TVKMRPPreviewForm::~TVKMRPPreviewForm() = default;
@@ -392,8 +453,27 @@ void TVKMRPPreviewForm::SBOptionsClick() {
         confirmed = setup.exec() == QDialog::Accepted;
     }
     FilePrinter1->UseOwnSettings = true;
+    UpdateCopiesLabel();
     if (confirmed)
         SBPrintClick();
+}
+
+void TVKMRPPreviewForm::SaveItemClick() {
+    SuggestPdfName(*SaveDialog1, ReportSystem->TitlePreview);
+    if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
+        return;
+    const QString file = SaveDialog1->selectedFiles().first();
+    if (const QString problem = OutputFileProblem(file); !problem.isEmpty())
+        throw std::runtime_error(problem.toStdString());
+    // The whole report once, whatever the printer options say.
+    TFilePrinter pdf(*ReportSystem);
+    pdf.UseOwnSettings = true;
+    pdf.Print(file);
+}
+
+void TVKMRPPreviewForm::UpdateCopiesLabel() {
+    const int copies = CopiesToPrint(*FilePrinter1, ReportSystem->SystemPrinter);
+    CopiesLabel->setText(copies == 1 ? tr("Prints 1 copy") : tr("Prints %1 copies").arg(copies));
 }
 
 void TVKMRPPreviewForm::SBDoneClick() {
@@ -401,26 +481,27 @@ void TVKMRPPreviewForm::SBDoneClick() {
 }
 
 void TVKMRPPreviewForm::ZoomEditExit() {
-    bool ok = false;
-    const double zoom = ZoomEdit->Text().trimmed().toDouble(&ok);
-    if (ok && zoom != FilePreview1->ZoomFactor())
-        FilePreview1->SetZoomFactor(zoom);
+    const std::optional<double> zoom = ReadZoomField(ZoomEdit->Text());
+    if (!zoom) {
+        // The field shows the zoom again, so that leaving it once more does not repeat the
+        // message; the box waits until the focus has settled, so it takes no typed keys.
+        FilePreview1ZoomChange();
+        ErrorBoxLater(ZoomRangeMessage());
+        return;
+    }
+    if (*zoom != FilePreview1->ZoomFactor())
+        FilePreview1->SetZoomFactor(*zoom);
 }
 
 void TVKMRPPreviewForm::PageEditExit() {
-    bool ok = false;
-    const qlonglong page = PageEdit->Text().trimmed().toLongLong(&ok);
-    if (!ok || page == FilePreview1->CurrentPage())
-        return;
-    if (page < 0 || page > MaxPageNumber) {
-        // The field shows the current page again, so that leaving it once more does not repeat
-        // the error; the box waits until the focus has settled, so it takes no typed keys.
+    const std::optional<int> page = ReadPageField(PageEdit->Text(), FilePreview1->PageCount());
+    if (!page) {
         FilePreview1PageChange();
-        ErrorBoxLater(QStringLiteral("Range check error"));
+        ErrorBoxLater(PageRangeMessage(FilePreview1->PageCount()));
         return;
     }
-    FilePreview1->ShowPage(int(page));
-    // A page beyond the report shows its last page; the field says which.
+    FilePreview1->ShowPage(*page);
+    // The field in the form the label uses ("02" becomes 2).
     FilePreview1PageChange();
 }
 
@@ -443,6 +524,13 @@ bool TVKMRPPreviewForm::FormKeyDown(QKeyEvent *Event) {
                             action == saPageRight;
     QScrollBar *bar =
         horizontal ? ScrollBox1->horizontalScrollBar() : ScrollBox1->verticalScrollBar();
+    const int turned = TurnedPage(action, bar->value(), bar->maximum(), FilePreview1->CurrentPage(),
+                                  FilePreview1->PageCount());
+    if (turned != FilePreview1->CurrentPage()) {
+        FilePreview1->ShowPage(turned);
+        bar->setValue(0);
+        return true;
+    }
     const int page =
         horizontal ? ScrollBox1->viewport()->width() : ScrollBox1->viewport()->height();
     bar->setValue(ScrolledPosition(action, bar->value(), bar->maximum(), page, bar->singleStep()));

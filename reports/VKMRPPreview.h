@@ -1,10 +1,13 @@
 #pragma once
 // The preview window: a generated report page by page, zoomed from 10 to 200 per cent, with two
 // toolbars and a menu sharing nine commands, page and zoom fields, scroll keys, and printing
-// either at once or after the setup dialog in its preview mode.
+// either at once or after the setup dialog in its preview mode; the File menu also saves the
+// report as a PDF. Esc closes, Ctrl+P prints, Ctrl++ and Ctrl+- zoom; Page Down at the end of a
+// page and Page Up at its top turn to the next and previous page.
 //
-// The decisions are plain functions a test calls without a window: LimitZoom (the zoom field's
-// and the commands' limits), ScrollKeyAction and ScrolledPosition (the scroll keys).
+// The decisions are plain functions a test calls without a window: LimitZoom (the commands'
+// limits), ReadZoomField and ReadPageField (what the two fields take), ScrollKeyAction,
+// ScrolledPosition and TurnedPage (the scroll keys).
 
 #include "VKMGlyphs.h"
 #include "VKMRepSys.h"
@@ -13,9 +16,11 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QEventLoop;
+class QFileDialog;
 class QLabel;
 class QMenuBar;
 class QScrollArea;
@@ -29,6 +34,14 @@ constexpr double MaxZoom = 200;
 // The zoom factor a requested value gives: kept within 10 to 200 per cent; a value of -1.9 or
 // less asks for the page-width factor, one above -1.9 up to 0 for the whole-page factor.
 double LimitZoom(double Value, double WholePageFactor, double PageWidthFactor);
+
+// The zoom field's value: a number from 10 to 200, with a point or the locale's decimal separator
+// and an optional per cent sign; none for any other text.
+std::optional<double> ReadZoomField(const QString &Text);
+QString ZoomRangeMessage();
+// The page field's value: a whole number from 1 to PageCount in digits; none for any other text.
+std::optional<int> ReadPageField(const QString &Text, int PageCount);
+QString PageRangeMessage(int PageCount);
 
 enum TScrollAction {
     saNone,
@@ -49,6 +62,10 @@ TScrollAction ScrollKeyAction(int Key, Qt::KeyboardModifiers Modifiers);
 // The scroll bar position after Action (the vertical bar for up, down, top and bottom, the
 // horizontal one for left and right), kept within 0 to Maximum.
 int ScrolledPosition(TScrollAction Action, int Position, int Maximum, int PageStep, int LineStep);
+// The page a page key turns to: the next one for saPageDown at the end of the page (Position at
+// Maximum), the previous one for saPageUp at its top; Current for every other key, where the view
+// can still scroll that way, or where there is no such page.
+int TurnedPage(TScrollAction Action, int Position, int Maximum, int Current, int PageCount);
 
 // Draws one page of the report at the zoom factor; the preview window's page view.
 class TFilePreview : public QWidget {
@@ -119,10 +136,14 @@ public:
     QToolButton *SBZoomIn, *SBZoomOut, *SBZoomPageWidth, *SBZoomPage, *SBPrevPage, *SBNextPage,
         *SBPrint, *SBOptions, *SBDone;
     QAction *InItem, *OutItem, *WidthItem, *PageItem, *PrevItem, *NextItem, *PrintItem, *SetupItem,
-        *ExitItem;
+        *SaveItem, *ExitItem;
     TVKMEdit3 *ZoomEdit;
     TVKMEdit3 *PageEdit;
     QLabel *PageLabel;
+    // How many copies "Print Now!" makes.
+    QLabel *CopiesLabel;
+    // Asks for the file of "Save as PDF...".
+    QFileDialog *SaveDialog1;
     QScrollArea *ScrollBox1;
     TFilePreview *FilePreview1;
     std::unique_ptr<TFilePrinter> FilePrinter1;
@@ -141,6 +162,8 @@ public:
     void SBPrintClick();
     void SBOptionsClick();
     void SBDoneClick();
+    void SaveItemClick();
+    void UpdateCopiesLabel();
     void ZoomEditExit();
     void PageEditExit();
     void FilePreview1ZoomChange();

@@ -12,12 +12,14 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QToolButton>
 
 #include <initializer_list>
-
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -83,11 +85,85 @@ void CheckPrinter(TPrinterDevice &Printer) {
 
 } // namespace
 
+std::optional<int> ReadCopies(const QString &Text) {
+    const QString digits = Text.trimmed();
+    if (digits.isEmpty() || digits.size() > 3)
+        return std::nullopt;
+    for (const QChar digit : digits)
+        if (digit < QLatin1Char('0') || digit > QLatin1Char('9'))
+            return std::nullopt;
+    const int copies = digits.toInt();
+    if (copies < 1 || copies > MaxCopies)
+        return std::nullopt;
+    return copies;
+}
+
+QString CopiesRangeMessage() {
+    return TVKMRPSetupForm::tr("Copies must be a whole number between 1 and %1").arg(MaxCopies);
+}
+
+int CopiesToPrint(const TFilePrinter &PreviewPrinter, const TSystemPrinter &SystemPrinter) {
+    return qMax(1, PreviewPrinter.UseOwnSettings ? PreviewPrinter.Copies : SystemPrinter.Copies);
+}
+
+QString OutputFileProblem(const QString &FileName) {
+    const QString name = FileName.trimmed();
+    if (name.isEmpty())
+        return TVKMRPSetupForm::tr("Choose the file the report is saved in.");
+    if (QDir::isRelativePath(name))
+        return TVKMRPSetupForm::tr("'%1' is not a full path: give the whole path of the file, or "
+                                   "choose it with the button beside the name.")
+            .arg(name);
+    const QFileInfo file(name);
+    const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
+    const QFileInfo folder(file.absolutePath());
+    const QString folderShown = QDir::toNativeSeparators(folder.absoluteFilePath());
+    QString why;
+    if (file.isDir())
+        why = TVKMRPSetupForm::tr("it is a folder");
+    else if (!folder.exists())
+        why = TVKMRPSetupForm::tr("the folder %1 does not exist").arg(folderShown);
+    else if (!folder.isDir())
+        why = TVKMRPSetupForm::tr("%1 is not a folder").arg(folderShown);
+    else if (file.exists() && !file.isWritable())
+        why = TVKMRPSetupForm::tr("the file is read-only");
+    else if (!file.exists() && !folder.isWritable())
+        why = TVKMRPSetupForm::tr("the folder %1 cannot be written to").arg(folderShown);
+    if (why.isEmpty())
+        return QString();
+    return TVKMRPSetupForm::tr("The report cannot be saved as %1: %2.").arg(shown, why);
+}
+
+QFileDialog *NewPdfSaveDialog(QWidget *Parent) {
+    auto *dialog = new QFileDialog(Parent);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters(
+        {TVKMRPSetupForm::tr("PDF Files (*.pdf)"), TVKMRPSetupForm::tr("All Files (*)")});
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    dialog->setWindowTitle(TVKMRPSetupForm::tr("Save the Report as PDF"));
+    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    return dialog;
+}
+
+void SuggestPdfName(QFileDialog &Dialog, const QString &Title) {
+    QString name = Title;
+    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
+    Dialog.selectFile(name.trimmed() + QStringLiteral(".pdf"));
+}
+
 void ApplySetupChoices(const TSetupChoices &Choices, TReportSystem &ReportSystem,
                        TFilePrinter *PreviewPrinter) {
     const TSystemSetups allowed = ReportSystem.SystemSetups;
-    const std::optional<int> copies = TryTextToInt(Choices.Copies);
     const bool fromPreview = Choices.OpenedFromPreview && PreviewPrinter;
+    const bool toFile = !fromPreview && Choices.Dest == rdFile;
+    int copies = 1;
+    if (!toFile && (allowed & ssAllowCopies)) {
+        const std::optional<int> typed = ReadCopies(Choices.Copies);
+        if (!typed)
+            throw std::invalid_argument(CopiesRangeMessage().toStdString());
+        copies = *typed;
+    }
     int first = 1;
     int last = 9999;
     if (fromPreview) {
@@ -99,29 +175,33 @@ void ApplySetupChoices(const TSetupChoices &Choices, TReportSystem &ReportSystem
     }
     if (fromPreview || Choices.Dest == rdPrinter)
         CheckPrinter(ReportSystem.Printer());
+    if (toFile)
+        if (const QString problem = OutputFileProblem(Choices.FileName); !problem.isEmpty())
+            throw std::invalid_argument(problem.toStdString());
 
     if (fromPreview) {
         PreviewPrinter->FirstPage = first;
         PreviewPrinter->LastPage = last;
         PreviewPrinter->Selection =
             Choices.Range == TSetupChoices::srSelection ? Choices.Selection : QString();
-        if ((allowed & ssAllowCopies) && copies)
-            PreviewPrinter->Copies = *copies;
+        if (allowed & ssAllowCopies)
+            PreviewPrinter->Copies = copies;
         if (allowed & ssAllowCollate)
             PreviewPrinter->Collate = Choices.Collate;
         if (allowed & ssAllowDuplex)
             PreviewPrinter->Duplex = Choices.Duplex;
     } else {
         ReportSystem.ReportDest = Choices.Dest;
-        ReportSystem.OutputFileName = Choices.Dest == rdFile ? Choices.FileName : QString();
+        ReportSystem.OutputFileName = toFile ? Choices.FileName.trimmed() : QString();
     }
     TSystemPrinter &printer = ReportSystem.SystemPrinter;
-    if ((allowed & ssAllowCopies) && copies)
-        printer.Copies = *copies;
-    if (allowed & ssAllowCollate)
-        printer.Collate = Choices.Collate;
-    if (allowed & ssAllowDuplex)
-        printer.Duplex = Choices.Duplex;
+    // A file holds the report once; sides and copies are the business of whoever prints it.
+    if (toFile || (allowed & ssAllowCopies))
+        printer.Copies = copies;
+    if (toFile || (allowed & ssAllowCollate))
+        printer.Collate = !toFile && Choices.Collate;
+    if (toFile || (allowed & ssAllowDuplex))
+        printer.Duplex = !toFile && Choices.Duplex;
 }
 
 TVKMRPSetupForm::TVKMRPSetupForm(const TDataGlyphs &Glyphs, QWidget *Parent)
@@ -190,16 +270,13 @@ TVKMRPSetupForm::TVKMRPSetupForm(const TDataGlyphs &Glyphs, QWidget *Parent)
     for (QPushButton *button : {CancelBB, SetupBB})
         button->setAutoDefault(false);
 
-    SaveDialog1 = new QFileDialog(this);
+    SaveDialog1 = NewPdfSaveDialog(this);
     SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setNameFilter(QStringLiteral("All Files (*)"));
 
     ConnectCommand(OKBB, &QPushButton::clicked, this, &TVKMRPSetupForm::OKBBClick);
     ConnectCommand(CancelBB, &QPushButton::clicked, this, &QDialog::reject);
     ConnectCommand(SetupBB, &QPushButton::clicked, this, &TVKMRPSetupForm::SetupBBClick);
-    ConnectCommand(FileNameSB, &QToolButton::clicked, this, &TVKMRPSetupForm::FileNameSBClick);
+    ConnectCommand(FileNameSB, &QToolButton::clicked, this, [this] { FileNameSBClick(); });
     ConnectCommand(PrinterRB, &QRadioButton::clicked, this, &TVKMRPSetupForm::PrinterRBClick);
     ConnectCommand(PreviewRB, &QRadioButton::clicked, this, &TVKMRPSetupForm::PrinterRBClick);
     ConnectCommand(FileRB, &QRadioButton::clicked, this, &TVKMRPSetupForm::FileRBClick);
@@ -229,6 +306,8 @@ void TVKMRPSetupForm::showEvent(QShowEvent *Event) {
 void TVKMRPSetupForm::FormShow() {
     if (!ReportSystem)
         return;
+    m_printerBefore = CurrentPrinterChoice(ReportSystem->Printer());
+    m_shown = true;
     // The printer line first: a printer that cannot be described must not stop the rest.
     const bool described = RunCommand([this] { UpdatePrinterLabel(); });
 
@@ -243,10 +322,12 @@ void TVKMRPSetupForm::FormShow() {
         DestGB->setEnabled(true);
         DestGB->show();
     }
-    CopiesED->SetText(IntToText(ReportSystem->SystemPrinter.Copies));
+    // Every run starts at one copy; from the preview the count its Print button would make.
+    CopiesED->SetText(OpenedFromPreview && PreviewPrinter
+                          ? IntToText(CopiesToPrint(*PreviewPrinter, ReportSystem->SystemPrinter))
+                          : QStringLiteral("1"));
     CollateCK->setChecked(false);
     DuplexCK->setChecked(false);
-    EnableForPrinter(described);
     if (!OpenedFromPreview && described && ReportSystem->Printer().HasPrinters()) {
         switch (ReportSystem->DefaultDest) {
         case rdPreview:
@@ -257,36 +338,42 @@ void TVKMRPSetupForm::FormShow() {
             break;
         case rdFile:
             FileRB->setChecked(true);
-            FileRBClick();
             break;
         }
     }
+    EnableForPrinter(described);
+    if (!PrinterNote.isEmpty())
+        InfoBox(std::exchange(PrinterNote, QString()));
 }
 
 void TVKMRPSetupForm::EnableForPrinter(bool Described) {
+    m_described = Described;
     const TSystemSetups allowed = ReportSystem->SystemSetups;
     const bool printers = ReportSystem->Printer().HasPrinters();
-    const bool usable = printers && Described;
     if (!OpenedFromPreview) {
-        if (!usable) {
-            PrinterRB->setEnabled(false);
-            FileRB->setEnabled(false);
-            if (allowed & ssAllowDestPreview)
-                PreviewRB->setChecked(true);
-            else
-                PreviewRB->setEnabled(false);
-        } else {
-            PrinterRB->setEnabled(bool(allowed & ssAllowDestPrinter));
-            PreviewRB->setEnabled(bool(allowed & ssAllowDestPreview));
-            FileRB->setEnabled(bool(allowed & ssAllowDestFile));
-        }
+        const bool usable = printers && Described;
+        PrinterRB->setEnabled(usable && bool(allowed & ssAllowDestPrinter));
+        PreviewRB->setEnabled(bool(allowed & ssAllowDestPreview));
+        // A file needs no printer: it is written on the sheet the printer setup chose last.
+        FileRB->setEnabled(bool(allowed & ssAllowDestFile));
+        if (!usable && !FileRB->isChecked() && (allowed & ssAllowDestPreview))
+            PreviewRB->setChecked(true);
+        FileNameED->setEnabled(FileRB->isChecked());
+        FileNameSB->setEnabled(FileRB->isChecked());
     }
+    EnableOptions();
+    // A printer that went away can be replaced by another one.
+    SetupBB->setEnabled(printers && bool(allowed & ssAllowPrinterSetup));
+}
+
+void TVKMRPSetupForm::EnableOptions() {
+    const TSystemSetups allowed = ReportSystem->SystemSetups;
+    const bool toFile = !OpenedFromPreview && FileRB->isChecked();
+    const bool usable = ReportSystem->Printer().HasPrinters() && m_described && !toFile;
     CollateCK->setEnabled(usable && bool(allowed & ssAllowCollate));
     CopiesED->setEnabled(usable && bool(allowed & ssAllowCopies));
     CopiesLabel->setEnabled(usable && bool(allowed & ssAllowCopies));
     DuplexCK->setEnabled(usable && bool(allowed & ssAllowDuplex));
-    // A printer that went away can be replaced by another one.
-    SetupBB->setEnabled(printers && bool(allowed & ssAllowPrinterSetup));
 }
 
 void TVKMRPSetupForm::UpdatePrinterLabel() {
@@ -325,10 +412,32 @@ TSetupChoices TVKMRPSetupForm::Choices() {
 }
 
 void TVKMRPSetupForm::OKBBClick() {
+    // A report saved as a file without a name asks for one; cancelling that keeps this dialog.
+    if (!OpenedFromPreview && FileRB->isChecked() && FileNameED->Text().trimmed().isEmpty() &&
+        !FileNameSBClick())
+        return;
+    if (CopiesED->isEnabled() && !ReadCopies(CopiesED->Text())) {
+        CopiesED->setFocus();
+        CopiesED->selectAll();
+    }
     // What would print nothing, or go to a printer that takes no job, is reported and the dialog
     // stays open for the correction.
     ApplySetupChoices(Choices(), *ReportSystem, PreviewPrinter);
+    SavePrinterChoice(CurrentPrinterChoice(ReportSystem->Printer()));
     accept();
+}
+
+void TVKMRPSetupForm::reject() {
+    if (m_shown && ReportSystem)
+        RunCommand([this] {
+            TPrinterDevice &printer = ReportSystem->Printer();
+            const TPrinterChoice now = CurrentPrinterChoice(printer);
+            if (now.Printer != m_printerBefore.Printer ||
+                !now.Paper.isEquivalentTo(m_printerBefore.Paper) ||
+                now.Orientation != m_printerBefore.Orientation)
+                SelectPrinterChoice(printer, m_printerBefore);
+        });
+    QDialog::reject();
 }
 
 void TVKMRPSetupForm::SetupBBClick() {
@@ -339,26 +448,30 @@ void TVKMRPSetupForm::SetupBBClick() {
     EnableForPrinter(described);
 }
 
-void TVKMRPSetupForm::FileNameSBClick() {
+bool TVKMRPSetupForm::FileNameSBClick() {
+    if (ReportSystem && FileNameED->Text().trimmed().isEmpty())
+        SuggestPdfName(*SaveDialog1, ReportSystem->TitlePreview);
     if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
-        return;
+        return false;
     const QString file = SaveDialog1->selectedFiles().first();
-    const QFileInfo info(file);
-    if (info.exists() && !info.isWritable()) {
-        WarningBox(QStringLiteral("%1 is read-only.").arg(QDir::toNativeSeparators(file)));
-        return;
+    if (const QString problem = OutputFileProblem(file); !problem.isEmpty()) {
+        WarningBox(problem);
+        return false;
     }
     FileNameED->SetText(QDir::toNativeSeparators(file));
+    return true;
 }
 
 void TVKMRPSetupForm::PrinterRBClick() {
     FileNameED->setEnabled(false);
     FileNameSB->setEnabled(false);
+    EnableOptions();
 }
 
 void TVKMRPSetupForm::FileRBClick() {
     FileNameED->setEnabled(true);
     FileNameSB->setEnabled(true);
+    EnableOptions();
 }
 
 void TVKMRPSetupForm::AllRBClick() {

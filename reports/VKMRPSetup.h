@@ -6,13 +6,21 @@
 //
 // What the OK button writes is decided by ApplySetupChoices, which a test calls without a window.
 // The Setup button opens TVKMPrinterSetupForm (VKMPrinterSetup): the printer, the sheet and its
-// orientation, the only printer settings a report takes from outside this dialog.
+// orientation, the only printer settings a report takes from outside this dialog. OK keeps them
+// for the next start of the program (VKMPrintChoices); Cancel puts back what was selected when
+// the dialog opened.
+//
+// The file destination saves the report as a PDF, with or without a printer; its name comes from
+// the name field or, when that is empty, from the save dialog that OK opens.
 
 #include "VKMGlyphs.h"
+#include "VKMPrintChoices.h"
 #include "VKMRepSys.h"
 
 #include <QDialog>
 #include <QString>
+
+#include <optional>
 
 class QFileDialog;
 class QGroupBox;
@@ -38,15 +46,37 @@ struct TSetupChoices {
     bool Duplex = false;
 };
 
+constexpr int MaxCopies = 999;
+
+// The copies field's count: a whole number from 1 to MaxCopies, written in digits; none for any
+// other text.
+std::optional<int> ReadCopies(const QString &Text);
+// What the copies field says about a text it does not take.
+QString CopiesRangeMessage();
+
+// The copies a print from the preview makes: the file printer's own count once the printer
+// options have been confirmed or cancelled there, the report system's before.
+int CopiesToPrint(const TFilePrinter &PreviewPrinter, const TSystemPrinter &SystemPrinter);
+
+// Why the report cannot be saved as FileName (empty when it can): no name, a folder, a read-only
+// file, a folder that does not exist or cannot be written to.
+QString OutputFileProblem(const QString &FileName);
+
+// The save dialog of a report saved as a PDF, and its first guess for the file: Title with what a
+// file name cannot hold replaced, and ".pdf".
+QFileDialog *NewPdfSaveDialog(QWidget *Parent);
+void SuggestPdfName(QFileDialog &Dialog, const QString &Title);
+
 // Writes the choices: in preview mode the pages and options into PreviewPrinter, in run mode the
 // destination and file name into the report system, in both the options into its SystemPrinter.
-// Copies are read leniently: a text that is not a whole number leaves the count as it was.
-// Options not allowed by SystemSetups stay unchanged. Before anything is written it throws, so
-// that the dialog stays open for the correction:
+// Options not allowed by SystemSetups stay unchanged; a report saved as a file is one copy, one-
+// sided. Before anything is written it throws, so that the dialog stays open for the correction:
+// - copies that ReadCopies does not take: CopiesRangeMessage;
 // - pages read strictly: a From or To that is not a whole number, "'%s' is not a valid integer
 //   value";
 // - pages that would print nothing: a selection item that means nothing, From after To, or pages
 //   the generated report does not have;
+// - a file the report cannot be saved as: OutputFileProblem;
 // - a print about to go to a printer that is gone or does not accept jobs: its refusal.
 void ApplySetupChoices(const TSetupChoices &Choices, TReportSystem &ReportSystem,
                        TFilePrinter *PreviewPrinter);
@@ -62,6 +92,8 @@ public:
     TReportSystem *ReportSystem = nullptr;
     TFilePrinter *PreviewPrinter = nullptr;
     bool OpenedFromPreview = false;
+    // Shown once the window is up: what became of the printer remembered from the last run.
+    QString PrinterNote;
 
     QGroupBox *GroupBox1;
     TVKMLabel *PrinterLabel;
@@ -96,13 +128,17 @@ public:
 
     void OKBBClick();
     void SetupBBClick();
-    void FileNameSBClick();
+    // The save dialog; true when a file was chosen and is now in the name field.
+    bool FileNameSBClick();
     void PrinterRBClick();
     void FileRBClick();
     void AllRBClick();
     void SelectionRBClick();
     void PagesRBClick();
     void UpdatePrinterLabel();
+    // Cancel, Escape and the close box: the printer, sheet and orientation are put back as they
+    // were when the dialog opened, and nothing else was written.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *Event) override;
@@ -112,6 +148,11 @@ private:
     void FormShow();
     // Enables what the selected printer allows; Described is false for one that went away.
     void EnableForPrinter(bool Described);
+    // Copies, collate and duplex: for a printer that can take them, not for a file.
+    void EnableOptions();
 
     const TDataGlyphs &m_glyphs;
+    TPrinterChoice m_printerBefore;
+    bool m_described = false;
+    bool m_shown = false;
 };

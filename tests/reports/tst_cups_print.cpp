@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -301,13 +302,18 @@ private slots:
         {
             TDialogScript dialogs;
             QString chosen;
+            // Cancel would put the printer back: the choice is confirmed with the preview.
             dialogs.On("TVKMRPSetupForm", [&chosen](QWidget *window) {
                 auto *setup = static_cast<TVKMRPSetupForm *>(window);
                 setup->SetupBB->click();
                 chosen = setup->PrinterLabel->text();
-                setup->CancelBB->click();
+                setup->PreviewRB->click();
+                setup->OKBB->click();
             });
             ChoosePrinter(dialogs, QStringLiteral("ZeviraGone"));
+            dialogs.On("TVKMRPPreviewForm", [](QWidget *window) {
+                static_cast<TVKMRPPreviewForm *>(window)->SBDone->click();
+            });
             PrintAnswer(form);
             QVERIFY(dialogs.Finished());
             QCOMPARE(chosen, QStringLiteral("ZeviraGone on local"));

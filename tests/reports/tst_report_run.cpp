@@ -139,7 +139,7 @@ private slots:
         TVKMData data(printer);
         TDialogScript dialogs;
         bool previewChecked = false;
-        bool fileEnabled = true;
+        bool fileEnabled = false;
         QString copies;
         dialogs.On("TVKMRPSetupForm", [&](QWidget *window) {
             auto *setup = static_cast<TVKMRPSetupForm *>(window);
@@ -175,7 +175,8 @@ private slots:
         });
         QVERIFY(dialogs.Finished());
         QVERIFY(previewChecked);
-        QVERIFY(!fileEnabled);
+        // A report can always be saved as a file.
+        QVERIFY(fileEnabled);
         QCOMPARE(copies, QStringLiteral("1"));
         QCOMPARE(statusTitle, QStringLiteral("Report Status for PDF Details"));
         QCOMPARE(statusText, QStringLiteral("Generating page 1"));

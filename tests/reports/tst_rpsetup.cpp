@@ -1,25 +1,34 @@
 // The report setup dialog: the two modes with their starting state and enabling rules, a machine
 // without printers, an invalid printer, OK that would print nothing or go to a printer that takes
-// no job, and the printer and paper setup behind the Setup button. How OK reads and writes the
-// choices is in tst_setup_choices.
+// no job, the copies field, the file destination with its save dialog, and the printer and paper
+// setup behind the Setup button, kept in the settings on OK and put back on Cancel. How OK reads
+// and writes the choices is in tst_setup_choices.
 
 #include "FakePrinter.h"
 #include "MessageScript.h"
 #include "ReportPages.h"
+#include "SaveDialog.h"
 #include "StatPrint.h"
 #include "VKMCBox.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
 #include "VKMLabel.h"
 #include "VKMPrinterSetup.h"
+#include "VKMRPPreview.h"
 #include "VKMRPSetup.h"
+#include "VKMSettingsFile.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -52,6 +61,7 @@ private slots:
 
     void runModeStartingState() {
         TShownSetup setup;
+        // A count of an earlier run does not carry over.
         setup.data.RepSys.SystemPrinter.Copies = 3;
         setup.Show(false);
         TVKMRPSetupForm &form = *setup.form;
@@ -60,9 +70,9 @@ private slots:
         QVERIFY(!form.RangeGB->isVisible());
         QVERIFY(form.PreviewRB->isChecked());
         QVERIFY(form.PrinterRB->isEnabled() && form.PreviewRB->isEnabled());
-        QVERIFY(!form.FileRB->isEnabled());
+        QVERIFY(form.FileRB->isEnabled());
         QVERIFY(!form.FileNameED->isEnabled() && !form.FileNameSB->isEnabled());
-        QCOMPARE(form.CopiesED->Text(), QStringLiteral("3"));
+        QCOMPARE(form.CopiesED->Text(), QStringLiteral("1"));
         QVERIFY(form.CopiesED->isEnabled() && form.CollateCK->isEnabled() &&
                 form.DuplexCK->isEnabled() && form.SetupBB->isEnabled());
         QVERIFY(!form.CollateCK->isChecked() && !form.DuplexCK->isChecked());
@@ -70,16 +80,179 @@ private slots:
         QVERIFY(form.OKBB->isDefault());
     }
 
+    // The file takes a name and no printer options; the printer gives them back.
     void fileDestinationEnablesTheFileName() {
         TShownSetup setup;
-        setup.data.RepSys.SystemSetups |= ssAllowDestFile;
         setup.Show(false);
         TVKMRPSetupForm &form = *setup.form;
         QTest::mouseClick(form.FileRB, Qt::LeftButton, {}, QPoint(5, 9));
         QVERIFY(form.FileNameED->isEnabled() && form.FileNameSB->isEnabled());
+        QVERIFY(!form.CopiesED->isEnabled() && !form.CollateCK->isEnabled() &&
+                !form.DuplexCK->isEnabled());
         QTest::mouseClick(form.PrinterRB, Qt::LeftButton, {}, QPoint(5, 9));
         QVERIFY(!form.FileNameED->isEnabled() && !form.FileNameSB->isEnabled());
+        QVERIFY(form.CopiesED->isEnabled() && form.CollateCK->isEnabled() &&
+                form.DuplexCK->isEnabled());
         QVERIFY(form.PrinterRB->isChecked());
+    }
+
+    // OK with the file and no name asks for one in the save dialog, which starts on the report's
+    // title; cancelling that dialog keeps the setup open, a chosen file closes it with the file
+    // as the destination. It works alike with printers and without.
+    void fileWithoutNameAsksForIt_data() {
+        QTest::addColumn<bool>("printers");
+        QTest::addRow("printer installed") << true;
+        QTest::addRow("no printer installed") << false;
+    }
+    void fileWithoutNameAsksForIt() {
+        QFETCH(bool, printers);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.filePath(QStringLiteral("answer.pdf"));
+        TShownSetup setup;
+        if (!printers)
+            setup.printer.installed.clear();
+        setup.data.RepSys.TitlePreview = QStringLiteral("PDF Details");
+        setup.Show(false);
+        TVKMRPSetupForm &form = *setup.form;
+        QVERIFY(form.FileRB->isEnabled());
+        QTest::mouseClick(form.FileRB, Qt::LeftButton, {}, QPoint(5, 9));
+        QString suggested;
+        TDialogScript dialogs;
+        dialogs.On<QFileDialog>([&](QFileDialog *dialog) {
+            suggested = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->reject();
+        });
+        form.OKBB->click();
+        QVERIFY(dialogs.Finished());
+        QCOMPARE(suggested, QStringLiteral("PDF Details.pdf"));
+        QVERIFY(form.isVisible());
+        QCOMPARE(setup.data.RepSys.ReportDest, rdPreview);
+
+        // The same dialog again: a script of its own answers it.
+        TDialogScript again;
+        again.On<QFileDialog>([&](QFileDialog *dialog) { TypeFileName(dialog, file); });
+        form.OKBB->click();
+        QVERIFY(again.Finished());
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(form.FileNameED->Text(), QDir::toNativeSeparators(file));
+        QCOMPARE(setup.data.RepSys.ReportDest, rdFile);
+        QCOMPARE(setup.data.RepSys.OutputFileName, QDir::toNativeSeparators(file));
+    }
+
+    // A file the report cannot be saved as: OK says why and keeps the dialog open.
+    void unwritableFileIsRefused_data() {
+        QTest::addColumn<QString>("name"); // "@" stands for the test's folder
+        QTest::addColumn<QString>("message");
+        QTest::addRow("missing folder") << "@/missing/answer.pdf"
+                                        << "The report cannot be saved as @/missing/answer.pdf: "
+                                           "the folder @/missing does not exist.";
+        QTest::addRow("a folder") << "@"
+                                  << "The report cannot be saved as @: it is a folder.";
+    }
+    void unwritableFileIsRefused() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        name.replace(QLatin1Char('@'), folder.path());
+        message.replace(QLatin1Char('@'), QDir::toNativeSeparators(folder.path()));
+        TMessageScript script;
+        script.Answer(mbOk);
+        TShownSetup setup;
+        setup.Show(false);
+        TVKMRPSetupForm &form = *setup.form;
+        QTest::mouseClick(form.FileRB, Qt::LeftButton, {}, QPoint(5, 9));
+        form.FileNameED->SetText(name);
+        form.OKBB->click();
+        QCOMPARE(script.Messages().size(), 1);
+        QCOMPARE(script.Messages().first().kind, mkError);
+        QCOMPARE(script.Messages().first().text, message);
+        QVERIFY(form.isVisible());
+        QCOMPARE(setup.data.RepSys.ReportDest, rdPreview);
+        QVERIFY(script.Finished());
+    }
+
+    // The copies field takes whole numbers from 1 to 999; any other text is answered with a
+    // message naming the field, the dialog stays open on the field and nothing is written.
+    void copiesOutsideOneTo999AreRefused_data() {
+        QTest::addColumn<bool>("fromPreview");
+        QTest::addColumn<QString>("text");
+        for (const bool fromPreview : {false, true}) {
+            const char *mode = fromPreview ? "preview mode" : "run mode";
+            QTest::addRow("%s, letters", mode) << fromPreview << "abc";
+            QTest::addRow("%s, zero", mode) << fromPreview << "0";
+            QTest::addRow("%s, 99999", mode) << fromPreview << "99999";
+            QTest::addRow("%s, empty", mode) << fromPreview << "";
+        }
+    }
+    void copiesOutsideOneTo999AreRefused() {
+        QFETCH(bool, fromPreview);
+        QFETCH(QString, text);
+        TMessageScript script;
+        script.Answer(mbOk);
+        TShownSetup setup;
+        Generate(setup.data.RepSys, 2);
+        setup.data.RepSys.SystemPrinter.Copies = 2;
+        setup.Show(fromPreview);
+        QApplication::setActiveWindow(setup.form.get());
+        TVKMRPSetupForm &form = *setup.form;
+        if (!fromPreview)
+            QTest::mouseClick(form.PrinterRB, Qt::LeftButton, {}, QPoint(5, 9));
+        form.CopiesED->SetText(text);
+        form.OKBB->click();
+        QCOMPARE(script.Messages().size(), 1);
+        QCOMPARE(script.Messages().first().kind, mkError);
+        QCOMPARE(script.Messages().first().text,
+                 QStringLiteral("Copies must be a whole number between 1 and 999"));
+        QVERIFY(form.isVisible());
+        QCOMPARE(QApplication::focusWidget(), form.CopiesED);
+        QCOMPARE(setup.data.RepSys.SystemPrinter.Copies, 2);
+        QCOMPARE(setup.data.RepSys.ReportDest, rdPreview);
+        QCOMPARE(setup.filePrinter.Copies, 1);
+        form.CopiesED->SetText(QStringLiteral("999"));
+        form.OKBB->click();
+        QVERIFY(!form.isVisible());
+        QCOMPARE(setup.data.RepSys.SystemPrinter.Copies, 999);
+        QVERIFY(script.Finished());
+    }
+
+    // A count set for one report does not carry over: the next run's setup starts at 1 copy, and
+    // its preview prints what it says.
+    void everyRunStartsAtOneCopy() {
+        TShownSetup setup;
+        TDialogScript dialogs;
+        dialogs.On<TVKMRPSetupForm>([](TVKMRPSetupForm *form) {
+            form->PrinterRB->click();
+            form->CopiesED->SetText(QStringLiteral("100"));
+            form->OKBB->click();
+        });
+        RunReport(setup.data.RepSys, QStringLiteral("PDF Details"),
+                  [](TReportCanvas &canvas) { PrintPageFrame(canvas, QStringLiteral("Answer")); });
+        QVERIFY(dialogs.Finished());
+        QCOMPARE(setup.printer.jobs.size(), 1);
+        QCOMPARE(setup.printer.jobs.last().pages.size(), 100);
+
+        QString copies;
+        QString shown;
+        dialogs.On<TVKMRPSetupForm>([&](TVKMRPSetupForm *form) {
+            copies = form->CopiesED->Text();
+            form->PreviewRB->click();
+            form->OKBB->click();
+        });
+        dialogs.On<TVKMRPPreviewForm>([&](TVKMRPPreviewForm *preview) {
+            shown = preview->CopiesLabel->text();
+            preview->SBPrint->click();
+            preview->SBDone->click();
+        });
+        RunReport(setup.data.RepSys, QStringLiteral("PDF Details"),
+                  [](TReportCanvas &canvas) { PrintPageFrame(canvas, QStringLiteral("Answer")); });
+        QVERIFY(dialogs.Finished());
+        QCOMPARE(copies, QStringLiteral("1"));
+        QCOMPARE(shown, QStringLiteral("Prints 1 copy"));
+        QCOMPARE(setup.printer.jobs.size(), 2);
+        QCOMPARE(setup.printer.jobs.last().pages, QVector<int>{1});
     }
 
     void noPrintersInstalled_data() {
@@ -100,7 +273,8 @@ private slots:
             QVERIFY2(!widget->isEnabled(), qPrintable(widget->objectName()));
         QCOMPARE(form.CopiesED->Text(), QStringLiteral("1"));
         if (!fromPreview) {
-            QVERIFY(!form.PrinterRB->isEnabled() && !form.FileRB->isEnabled());
+            // A report can still be seen, or saved as a file.
+            QVERIFY(!form.PrinterRB->isEnabled() && form.FileRB->isEnabled());
             QVERIFY(form.PreviewRB->isChecked() && form.PreviewRB->isEnabled());
         }
     }
@@ -244,6 +418,111 @@ private slots:
             QCOMPARE(setup.printer.DeviceName(), QStringLiteral("Office Laser"));
             QVERIFY(setup.printer.size.isEquivalentTo(QPageSize(QPageSize::Letter)));
             QCOMPARE(setup.printer.orientation, QPageLayout::Portrait);
+        }
+    }
+
+    // OK keeps the printer, the sheet and the orientation in the settings, where the next start
+    // of the program finds them; Cancel puts back what was selected when the dialog opened and
+    // keeps nothing, in either mode.
+    void printerChoicesAreKeptOnOkAndPutBackOnCancel_data() {
+        QTest::addColumn<bool>("fromPreview");
+        QTest::addColumn<bool>("confirm");
+        QTest::addRow("run mode, ok") << false << true;
+        QTest::addRow("run mode, cancel") << false << false;
+        QTest::addRow("preview mode, ok") << true << true;
+        QTest::addRow("preview mode, cancel") << true << false;
+    }
+    void printerChoicesAreKeptOnOkAndPutBackOnCancel() {
+        QFETCH(bool, fromPreview);
+        QFETCH(bool, confirm);
+        TShownSetup setup;
+        setup.printer.installed.append(QStringLiteral("Colour Inkjet"));
+        Generate(setup.data.RepSys, 2);
+        setup.Show(fromPreview);
+        TDialogScript dialogs;
+        dialogs.On<TVKMPrinterSetupForm>([](TVKMPrinterSetupForm *form) {
+            form->PrinterCB->setCurrentIndex(1);
+            form->PaperCB->setCurrentIndex(1);
+            form->LandscapeRB->setChecked(true);
+            form->OKBB->click();
+        });
+        setup.form->SetupBB->click();
+        QVERIFY(dialogs.Finished());
+        QCOMPARE(setup.printer.DeviceName(), QStringLiteral("Colour Inkjet"));
+        (confirm ? setup.form->OKBB : setup.form->CancelBB)->click();
+        QVERIFY(!setup.form->isVisible());
+
+        const QSettings settings(QStringLiteral("VKM Consultancy"), QStringLiteral("VKMStats"));
+        const auto kept = [&](const char *name) {
+            return settings.value(QStringLiteral("ZEVIRA/Printing/") + QLatin1String(name))
+                .toString();
+        };
+        if (confirm) {
+            QCOMPARE(kept("Printer"), QStringLiteral("Colour Inkjet"));
+            QCOMPARE(kept("Paper"), QStringLiteral("A4"));
+            QCOMPARE(kept("Orientation"), QStringLiteral("Landscape"));
+            // The next start of the program selects them.
+            TFakePrinter next;
+            next.installed.append(QStringLiteral("Colour Inkjet"));
+            const TVKMData data(next);
+            QCOMPARE(next.DeviceName(), QStringLiteral("Colour Inkjet"));
+            QVERIFY(next.size.isEquivalentTo(QPageSize(QPageSize::A4)));
+            QCOMPARE(next.orientation, QPageLayout::Landscape);
+        } else {
+            QVERIFY(settings.childGroups().isEmpty());
+            QCOMPARE(setup.printer.DeviceName(), QStringLiteral("Office Laser"));
+            QVERIFY(setup.printer.size.isEquivalentTo(QPageSize(QPageSize::Letter)));
+            QCOMPARE(setup.printer.orientation, QPageLayout::Portrait);
+            QCOMPARE(setup.data.RepSys.Printer().Page().Size, QSizeF(8.5, 11));
+        }
+    }
+
+    // The printer kept from the last run is gone: the default printer stays selected, the first
+    // report setup says so once, and the gone one is forgotten. With no printer installed at all
+    // (a print service that is down) nothing is said and nothing forgotten.
+    void goneRememberedPrinterFallsBackWithANote_data() {
+        QTest::addColumn<bool>("printers");
+        QTest::addRow("other printers installed") << true;
+        QTest::addRow("no printer installed") << false;
+    }
+    void goneRememberedPrinterFallsBackWithANote() {
+        QFETCH(bool, printers);
+        {
+            QSettings settings(QStringLiteral("VKM Consultancy"), QStringLiteral("VKMStats"));
+            settings.setValue(QStringLiteral("ZEVIRA/Printing/Printer"), QStringLiteral("Plotter"));
+            settings.setValue(QStringLiteral("ZEVIRA/Printing/Paper"), QStringLiteral("A4"));
+        }
+        TMessageScript script;
+        if (printers)
+            script.Answer(mbOk);
+        TFakePrinter printer;
+        if (!printers)
+            printer.installed.clear();
+        TVKMData data(printer);
+        QStringList shown;
+        for (int run = 0; run < 2; ++run) {
+            script.On<TVKMRPSetupForm>([&](TVKMRPSetupForm *form) {
+                shown << form->PrinterLabel->text();
+                form->CancelBB->click();
+            });
+            RunReport(data.RepSys, QStringLiteral("Answer"), {});
+        }
+        QVERIFY2(script.Finished(), qPrintable(script.Messages().value(0).text));
+        const QSettings settings(QStringLiteral("VKM Consultancy"), QStringLiteral("VKMStats"));
+        if (printers) {
+            QCOMPARE(script.Messages().size(), 1);
+            QCOMPARE(script.Messages().first().kind, mkInformation);
+            QCOMPARE(script.Messages().first().text,
+                     QStringLiteral("The printer Plotter, chosen last time, is no longer "
+                                    "installed: the reports go to Office Laser, the default "
+                                    "printer."));
+            QCOMPARE(shown, QStringList(2, QStringLiteral("Office Laser on lpt1")));
+            QVERIFY(printer.size.isEquivalentTo(QPageSize(QPageSize::Letter)));
+            QVERIFY(!settings.contains(QStringLiteral("ZEVIRA/Printing/Printer")));
+        } else {
+            QVERIFY(script.Messages().isEmpty());
+            QCOMPARE(settings.value(QStringLiteral("ZEVIRA/Printing/Printer")).toString(),
+                     QStringLiteral("Plotter"));
         }
     }
 

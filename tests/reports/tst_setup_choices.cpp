@@ -1,7 +1,7 @@
 // The choices of the report setup dialog as OK reads and writes them, without a window: whole
-// numbers in the program's syntax, pages read strictly and copies leniently, the preview mode's
-// pages and options, the run mode's destination and options, and page selections that name what
-// they can.
+// numbers in the program's syntax, pages read strictly, copies from 1 to 999, the preview mode's
+// pages and options, the run mode's destination and options, the files a report can be saved as,
+// and page selections that name what they can.
 
 #include "FakePrinter.h"
 #include "ReportPages.h"
@@ -9,6 +9,9 @@
 #include "WidgetTestFixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <stdexcept>
@@ -30,8 +33,8 @@ private slots:
         QTest::addRow("selection")
             << int(TSetupChoices::srSelection) << "2" << 1 << 9999 << "odd" << 2;
         QTest::addRow("pages") << int(TSetupChoices::srPages) << "1" << 2 << 5 << "" << 1;
-        QTest::addRow("copies in letters keep the count")
-            << int(TSetupChoices::srAll) << "two" << 1 << 9999 << "" << 7;
+        QTest::addRow("the most copies")
+            << int(TSetupChoices::srAll) << " 999 " << 1 << 9999 << "" << 999;
     }
     void previewModeWritesPagesAndOptions() {
         QFETCH(int, range);
@@ -107,38 +110,162 @@ private slots:
         QVERIFY(!system.SystemPrinter.Duplex);
     }
 
+    // A file holds the report once: one copy, one-sided, whatever the options said.
     void runModeWritesDestinationAndOptions_data() {
         QTest::addColumn<int>("dest");
         QTest::addColumn<QString>("file");
-        QTest::addRow("printer") << int(rdPrinter) << "";
-        QTest::addRow("preview") << int(rdPreview) << "";
-        QTest::addRow("file") << int(rdFile) << "/tmp/report.pdf";
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<bool>("duplex");
+        QTest::addRow("printer") << int(rdPrinter) << "" << 2 << true << true;
+        QTest::addRow("preview") << int(rdPreview) << "" << 2 << true << true;
+        QTest::addRow("file") << int(rdFile) << QDir::tempPath() + "/report.pdf" << 1 << false
+                              << false;
     }
     void runModeWritesDestinationAndOptions() {
         QFETCH(int, dest);
         QFETCH(QString, file);
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(bool, duplex);
         TFakePrinter printer;
         TReportSystem system(printer);
         system.SystemSetups &= ~TSystemSetups(ssAllowDuplex);
+        system.SystemPrinter.Copies = 5;
+        system.SystemPrinter.Collate = true;
+        system.SystemPrinter.Duplex = true;
         TSetupChoices choices;
         choices.Dest = TReportDest(dest);
-        choices.FileName = QStringLiteral("/tmp/report.pdf");
+        choices.FileName = QDir::tempPath() + "/report.pdf";
         choices.Copies = QStringLiteral("2");
         choices.Collate = true;
-        choices.Duplex = true;
+        choices.Duplex = false;
         ApplySetupChoices(choices, system, nullptr);
         QCOMPARE(system.ReportDest, TReportDest(dest));
         QCOMPARE(system.OutputFileName, file);
-        QCOMPARE(system.SystemPrinter.Copies, 2);
-        QVERIFY(system.SystemPrinter.Collate);
-        QVERIFY(!system.SystemPrinter.Duplex); // not allowed, left alone
+        QCOMPARE(system.SystemPrinter.Copies, copies);
+        QCOMPARE(system.SystemPrinter.Collate, collate);
+        // Duplex is not allowed: left alone, except that a file is one-sided.
+        QCOMPARE(system.SystemPrinter.Duplex, duplex);
         // Duplex on in one run, off in the next: single-sided again.
         system.SystemSetups |= ssAllowDuplex;
+        choices.Duplex = true;
         ApplySetupChoices(choices, system, nullptr);
-        QVERIFY(system.SystemPrinter.Duplex);
+        QCOMPARE(system.SystemPrinter.Duplex, dest != rdFile);
         choices.Duplex = false;
         ApplySetupChoices(choices, system, nullptr);
         QVERIFY(!system.SystemPrinter.Duplex);
+    }
+
+    // Copies are whole numbers from 1 to 999 in digits; anything else is refused with the one
+    // message that names the field, and nothing at all is written.
+    void copiesAreWholeNumbersFromOneTo999_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("copies"); // 0: refused
+        QTest::addRow("one") << "1" << 1;
+        QTest::addRow("blanks around") << " 12 " << 12;
+        QTest::addRow("leading zero") << "007" << 7;
+        QTest::addRow("the most") << "999" << 999;
+        QTest::addRow("letters") << "abc" << 0;
+        QTest::addRow("in words") << "two" << 0;
+        QTest::addRow("empty") << "" << 0;
+        QTest::addRow("zero") << "0" << 0;
+        QTest::addRow("negative") << "-1" << 0;
+        QTest::addRow("signed") << "+2" << 0;
+        QTest::addRow("a thousand") << "1000" << 0;
+        QTest::addRow("99,999") << "99999" << 0;
+        QTest::addRow("grouped") << "1,000" << 0;
+        QTest::addRow("decimal") << "2.5" << 0;
+        QTest::addRow("hexadecimal") << "$A" << 0;
+        QTest::addRow("beyond int") << "99999999999" << 0;
+    }
+    void copiesAreWholeNumbersFromOneTo999() {
+        QFETCH(QString, text);
+        QFETCH(int, copies);
+        QCOMPARE(ReadCopies(text).value_or(0), copies);
+        for (const bool fromPreview : {false, true}) {
+            TFakePrinter printer;
+            TReportSystem system(printer);
+            Generate(system, 2);
+            TFilePrinter filePrinter(system);
+            TSetupChoices choices;
+            choices.OpenedFromPreview = fromPreview;
+            choices.Dest = rdPrinter;
+            choices.Copies = text;
+            choices.Collate = true;
+            try {
+                ApplySetupChoices(choices, system, &filePrinter);
+                QVERIFY2(copies > 0, "refused copies were taken");
+                QCOMPARE(system.SystemPrinter.Copies, copies);
+                QCOMPARE(filePrinter.Copies, fromPreview ? copies : 1);
+            } catch (const std::invalid_argument &error) {
+                QCOMPARE(copies, 0);
+                QCOMPARE(QString::fromUtf8(error.what()),
+                         QStringLiteral("Copies must be a whole number between 1 and 999"));
+                QCOMPARE(system.SystemPrinter.Copies, 1);
+                QVERIFY(!system.SystemPrinter.Collate);
+                QCOMPARE(filePrinter.Copies, 1);
+                QCOMPARE(system.ReportDest, rdPreview);
+            }
+        }
+    }
+
+    // The file a report is saved as: a full path whose folder exists and can be written to. Each
+    // refusal names the file and says why; it is also what OK reports, writing nothing.
+    void filesAReportCanBeSavedAs_data() {
+        QTest::addColumn<QString>("name"); // "@" stands for the test's folder
+        QTest::addColumn<QString>("problem");
+        QTest::addRow("new file") << "@/report.pdf"
+                                  << "";
+        QTest::addRow("existing file") << "@/old.pdf"
+                                       << "";
+        QTest::addRow("blanks around") << "  @/report.pdf  "
+                                       << "";
+        QTest::addRow("no name") << "  "
+                                 << "Choose the file the report is saved in.";
+        QTest::addRow("relative") << "report.pdf"
+                                  << "'report.pdf' is not a full path: give the whole path of "
+                                     "the file, or choose it with the button beside the name.";
+        QTest::addRow("a folder") << "@/folder"
+                                  << "The report cannot be saved as @/folder: it is a folder.";
+        QTest::addRow("missing folder")
+            << "@/missing/report.pdf"
+            << "The report cannot be saved as @/missing/report.pdf: the folder @/missing does "
+               "not exist.";
+        QTest::addRow("a file as folder")
+            << "@/old.pdf/report.pdf"
+            << "The report cannot be saved as @/old.pdf/report.pdf: @/old.pdf is not a folder.";
+    }
+    void filesAReportCanBeSavedAs() {
+        QFETCH(QString, name);
+        QFETCH(QString, problem);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+        QFile old(folder.filePath(QStringLiteral("old.pdf")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        const QString root = QDir::toNativeSeparators(folder.path());
+        name.replace(QLatin1Char('@'), folder.path());
+        problem.replace(QLatin1Char('@'), root);
+        QCOMPARE(OutputFileProblem(name), problem);
+
+        TFakePrinter printer;
+        TReportSystem system(printer);
+        TSetupChoices choices;
+        choices.Dest = rdFile;
+        choices.FileName = name;
+        choices.Copies = QStringLiteral("1");
+        if (problem.isEmpty()) {
+            ApplySetupChoices(choices, system, nullptr);
+            QCOMPARE(system.ReportDest, rdFile);
+            QCOMPARE(system.OutputFileName, name.trimmed());
+        } else {
+            QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                     ApplySetupChoices(choices, system, nullptr));
+            QCOMPARE(system.ReportDest, rdPreview);
+            QVERIFY(system.OutputFileName.isEmpty());
+        }
     }
 
     // A selection that names pages the report has prints them, whatever else it names.
