@@ -28,10 +28,9 @@ std::optional<double> ReadZoomField(const QString &Text) {
     QString text = Text.trimmed();
     if (text.endsWith(QLatin1Char('%')))
         text = text.chopped(1).trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
-    double zoom = QLocale::c().toDouble(text, &ok);
-    if (!ok)
-        zoom = QLocale().toDouble(text, &ok);
+    const double zoom = QLocale::c().toDouble(text, &ok);
     if (!ok || !std::isfinite(zoom) || zoom < MinZoom || zoom > MaxZoom)
         return std::nullopt;
     return zoom;
@@ -245,6 +244,14 @@ TVKMRPPreviewForm::TVKMRPPreviewForm(const TDataGlyphs &Glyphs, TReportSystem &S
     ExitItem = MakeCommand(QStringLiteral("ExitItem"), QStringLiteral("E&Xit"), TDataGlyph::Done,
                            &TVKMRPPreviewForm::SBDoneClick);
 
+    // The keys of the commands, wherever the focus is in the window.
+    ExitItem->setShortcut(QKeySequence(Qt::Key_Escape));
+    PrintItem->setShortcut(QKeySequence::Print);
+    InItem->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    OutItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    addActions({InItem, OutItem, PrintItem, ExitItem});
+
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     QMenu *fileMenu = MainMenu1->addMenu(QStringLiteral("&File"));
@@ -320,14 +327,6 @@ TVKMRPPreviewForm::TVKMRPPreviewForm(const TDataGlyphs &Glyphs, TReportSystem &S
 
     SaveDialog1 = NewPdfSaveDialog(this);
     SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-
-    // The keys of the commands, wherever the focus is in the window.
-    ExitItem->setShortcut(QKeySequence(Qt::Key_Escape));
-    PrintItem->setShortcut(QKeySequence::Print);
-    InItem->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    OutItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    addActions({InItem, OutItem, PrintItem, ExitItem});
 
     ConnectCommand(FilePreview1, &TFilePreview::OnZoomChange, this,
                    &TVKMRPPreviewForm::FilePreview1ZoomChange);

@@ -35,8 +35,8 @@ constexpr double MaxZoom = 200;
 // less asks for the page-width factor, one above -1.9 up to 0 for the whole-page factor.
 double LimitZoom(double Value, double WholePageFactor, double PageWidthFactor);
 
-// The zoom field's value: a number from 10 to 200, with a point or the locale's decimal separator
-// and an optional per cent sign; none for any other text.
+// The zoom field's value: a number from 10 to 200, with a decimal point or comma and an optional
+// per cent sign; none for any other text.
 std::optional<double> ReadZoomField(const QString &Text);
 QString ZoomRangeMessage();
 // The page field's value: a whole number from 1 to PageCount in digits; none for any other text.

@@ -1,9 +1,11 @@
-// The preview window: zoom limits and factors, the page and zoom fields with Enter, the page
-// label, previous and next page, the scroll keys, the nine commands in menu and toolbar, and
-// printing at once or after the printer options.
+// The preview window: zoom limits and factors, the page and zoom fields with Enter and what they
+// refuse, the page label, previous and next page, the scroll keys and the page keys that turn the
+// page, the commands in menu and toolbar with their keys, the copies its Print button makes,
+// printing at once or after the printer options, and saving the report as a PDF.
 
 #include "FakePrinter.h"
 #include "MessageScript.h"
+#include "SaveDialog.h"
 #include "StatPrint.h"
 #include "VKMCBox.h"
 #include "VKMData.h"
@@ -13,12 +15,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -60,6 +66,7 @@ struct TOpenPreview {
     void Enter(TVKMEdit3 *field, const QString &text) {
         field->setFocus();
         field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
         QTest::keyClicks(field, text);
         QTest::keyClick(field, Qt::Key_Return);
     }
@@ -225,31 +232,97 @@ private slots:
         QVERIFY(form.FilePreview1->height() >= viewport.height() - 1);
     }
 
+    // What the zoom field takes: a number from 10 to 200, with a point or a comma and an optional
+    // per cent sign. The page field: a whole number from 1 to the report's pages.
+    void fieldReaders_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("zoom"); // 0: refused
+        QTest::addColumn<int>("page");    // of 28 pages; 0: refused
+        QTest::addRow("whole") << "12" << 12.0 << 12;
+        QTest::addRow("blanks") << " 28 " << 28.0 << 28;
+        QTest::addRow("decimal point") << "63.5" << 63.5 << 0;
+        QTest::addRow("decimal comma") << "63,5" << 63.5 << 0;
+        QTest::addRow("per cent") << "150 %" << 150.0 << 0;
+        QTest::addRow("lowest") << "10" << 10.0 << 10;
+        QTest::addRow("highest zoom") << "200" << 200.0 << 0;
+        QTest::addRow("zero") << "0" << 0.0 << 0;
+        QTest::addRow("negative") << "-1" << 0.0 << 0;
+        QTest::addRow("page one") << "1" << 0.0 << 1;
+        QTest::addRow("beyond") << "29" << 29.0 << 0;
+        QTest::addRow("above 200") << "350" << 0.0 << 0;
+        QTest::addRow("letters") << "two" << 0.0 << 0;
+        QTest::addRow("empty") << "" << 0.0 << 0;
+        QTest::addRow("not a number") << "nan" << 0.0 << 0;
+        QTest::addRow("infinite") << "inf" << 0.0 << 0;
+        QTest::addRow("signed") << "+5" << 0.0 << 0;
+        QTest::addRow("huge") << "99999999999999" << 0.0 << 0;
+    }
+    void fieldReaders() {
+        QFETCH(QString, text);
+        QFETCH(double, zoom);
+        QFETCH(int, page);
+        QCOMPARE(ReadZoomField(text).value_or(0), zoom);
+        QCOMPARE(ReadPageField(text, 28).value_or(0), page);
+        QCOMPARE(PageRangeMessage(28), QStringLiteral("Page must be between 1 and 28"));
+        QCOMPARE(ZoomRangeMessage(), QStringLiteral("Zoom must be between 10 and 200"));
+    }
+
+    // A good zoom is taken; every bad text is answered the same way: the field shows the zoom
+    // again and a message says the range.
     void zoomFieldAppliesOnEnter_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("zoom");
+        QTest::addColumn<bool>("refused");
         QTest::addRow("within") << "63.54"
-                                << "63.5" << 63.54;
+                                << "63.5" << 63.54 << false;
+        QTest::addRow("the same as shown") << "100.0"
+                                           << "100.0" << 100.0 << false;
         QTest::addRow("too small") << "5"
-                                   << "10.0" << 10.0;
+                                   << "100.0" << 100.0 << true;
         QTest::addRow("too large") << "350"
-                                   << "200.0" << 200.0;
+                                   << "100.0" << 100.0 << true;
         QTest::addRow("not a number") << "abc"
-                                      << "abc" << 100.0;
+                                      << "100.0" << 100.0 << true;
+        QTest::addRow("empty") << ""
+                               << "100.0" << 100.0 << true;
     }
     void zoomFieldAppliesOnEnter() {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(double, zoom);
+        QFETCH(bool, refused);
+        TMessageScript script;
+        if (refused)
+            script.Answer(mbOk);
         TOpenPreview preview(3);
         TVKMRPPreviewForm &form = *preview.form;
         preview.Enter(form.ZoomEdit, typed);
         QCOMPARE(form.ZoomEdit->Text(), shown);
         QCOMPARE(form.FilePreview1->ZoomFactor(), zoom);
+        if (refused) {
+            QTRY_COMPARE(script.Messages().size(), 1);
+            QCOMPARE(script.Messages().first().kind, mkError);
+            QCOMPARE(script.Messages().first().text,
+                     QStringLiteral("Zoom must be between 10 and 200"));
+        }
+        QTest::qWait(20);
+        QVERIFY(script.Finished());
     }
 
+    // Every bad page text is answered alike: the field shows the current page again, a message
+    // says the range, the page stays; leaving the field again repeats nothing.
+    void pageFieldAndPageCommands_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addRow("beyond the last page") << "9";
+        QTest::addRow("far beyond") << "70000";
+        QTest::addRow("zero") << "0";
+        QTest::addRow("negative") << "-1";
+        QTest::addRow("letters") << "two";
+        QTest::addRow("decimal") << "2.5";
+    }
     void pageFieldAndPageCommands() {
+        QFETCH(QString, typed);
         TMessageScript script;
         script.Answer(mbOk);
         TOpenPreview preview(3);
@@ -263,26 +336,121 @@ private slots:
         form.SBNextPage->click();
         QCOMPARE(form.FilePreview1->CurrentPage(), 3);
         QCOMPARE(form.PageEdit->Text(), QStringLiteral("3"));
-        preview.Enter(form.PageEdit, QStringLiteral("70000"));
-        // The field shows the page again at once; the error comes once the focus has settled.
+        preview.Enter(form.PageEdit, typed);
+        // The field shows the page again at once; the message comes once the focus has settled.
         QCOMPARE(form.PageEdit->Text(), QStringLiteral("3"));
         QTRY_COMPARE(script.Messages().size(), 1);
-        QCOMPARE(script.Messages().first().text, QStringLiteral("Range check error"));
+        QCOMPARE(script.Messages().first().kind, mkError);
+        QCOMPARE(script.Messages().first().text, QStringLiteral("Page must be between 1 and 3"));
         QCOMPARE(form.FilePreview1->CurrentPage(), 3);
+        QCOMPARE(form.PageLabel->text(), QStringLiteral("Page 3 of 3"));
         // Leaving the field again repeats nothing, and what is typed next is taken.
         form.PageEdit->setFocus();
         form.ZoomEdit->setFocus();
         QTest::qWait(50);
         QCOMPARE(script.Messages().size(), 1);
-        preview.Enter(form.PageEdit, QStringLiteral("2"));
-        QCOMPARE(form.FilePreview1->CurrentPage(), 2);
-        preview.Enter(form.PageEdit, QStringLiteral("two"));
-        QCOMPARE(form.FilePreview1->CurrentPage(), 2);
-        // Beyond the last page the preview stays on the last one and the field says so.
-        preview.Enter(form.PageEdit, QStringLiteral("9"));
-        QCOMPARE(form.FilePreview1->CurrentPage(), 3);
-        QCOMPARE(form.PageEdit->Text(), QStringLiteral("3"));
+        preview.Enter(form.PageEdit, QStringLiteral(" 01"));
+        QCOMPARE(form.FilePreview1->CurrentPage(), 1);
+        QCOMPARE(form.PageEdit->Text(), QStringLiteral("1"));
         QVERIFY(script.Finished());
+    }
+
+    void turnedPage_data() {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("turned");
+        QTest::addRow("page down inside the page") << int(saPageDown) << 300 << 2 << 2;
+        QTest::addRow("page down at the end") << int(saPageDown) << 1000 << 2 << 3;
+        QTest::addRow("page down at the end of the last") << int(saPageDown) << 1000 << 3 << 3;
+        QTest::addRow("page up inside the page") << int(saPageUp) << 300 << 2 << 2;
+        QTest::addRow("page up at the top") << int(saPageUp) << 0 << 2 << 1;
+        QTest::addRow("page up at the top of the first") << int(saPageUp) << 0 << 1 << 1;
+        QTest::addRow("line down at the end") << int(saLineDown) << 1000 << 2 << 2;
+        QTest::addRow("end at the end") << int(saBottom) << 1000 << 2 << 2;
+        QTest::addRow("top at the top") << int(saTop) << 0 << 2 << 2;
+    }
+    void turnedPage() {
+        QFETCH(int, action);
+        QFETCH(int, position);
+        QFETCH(int, current);
+        QFETCH(int, turned);
+        QCOMPARE(TurnedPage(TScrollAction(action), position, 1000, current, 3), turned);
+        // A page that fits the view has no room to scroll: the key turns at once.
+        if (action == saPageDown || action == saPageUp)
+            QCOMPARE(TurnedPage(TScrollAction(action), 0, 0, 2, 3), action == saPageDown ? 3 : 1);
+    }
+
+    // Page Down scrolls to the end of the page, then opens the next page at its top; Page Up
+    // scrolls to the top, then opens the previous page at its top. From the fields as well.
+    void pageKeysTurnThePage_data() {
+        QTest::addColumn<bool>("inField");
+        QTest::addRow("page view") << false;
+        QTest::addRow("page field") << true;
+    }
+    void pageKeysTurnThePage() {
+        QFETCH(bool, inField);
+        TOpenPreview preview(3);
+        TVKMRPPreviewForm &form = *preview.form;
+        form.FilePreview1->SetZoomFactor(100);
+        QCoreApplication::processEvents();
+        QScrollBar *bar = form.ScrollBox1->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QWidget *target = inField ? static_cast<QWidget *>(form.PageEdit) : form.ScrollBox1;
+        target->setFocus();
+        int presses = 0;
+        while (bar->value() < bar->maximum() && presses < 20) {
+            QTest::keyClick(target, Qt::Key_PageDown);
+            ++presses;
+            QCOMPARE(form.FilePreview1->CurrentPage(), 1);
+        }
+        QCOMPARE(bar->value(), bar->maximum());
+        QTest::keyClick(target, Qt::Key_PageDown);
+        QCOMPARE(form.FilePreview1->CurrentPage(), 2);
+        QCOMPARE(form.PageLabel->text(), QStringLiteral("Page 2 of 3"));
+        QCOMPARE(bar->value(), 0);
+        QTest::keyClick(target, Qt::Key_PageDown);
+        QCOMPARE(form.FilePreview1->CurrentPage(), 2);
+        QVERIFY(bar->value() > 0);
+        QTest::keyClick(target, Qt::Key_PageUp);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(form.FilePreview1->CurrentPage(), 2);
+        QTest::keyClick(target, Qt::Key_PageUp);
+        QCOMPARE(form.FilePreview1->CurrentPage(), 1);
+        QCOMPARE(bar->value(), 0);
+        QTest::keyClick(target, Qt::Key_PageUp);
+        QCOMPARE(form.FilePreview1->CurrentPage(), 1);
+    }
+
+    // The command keys work wherever the focus is: Ctrl++ and Ctrl+- zoom, Ctrl+P prints, Esc
+    // closes.
+    void commandKeys_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addRow("page view") << "ScrollBox1";
+        QTest::addRow("zoom field") << "ZoomEdit";
+        QTest::addRow("page field") << "PageEdit";
+    }
+    void commandKeys() {
+        QFETCH(QString, focus);
+        TOpenPreview preview(2);
+        TVKMRPPreviewForm &form = *preview.form;
+        auto *target = form.findChild<QWidget *>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+        QTest::keyClick(target, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(form.ZoomEdit->Text(), QStringLiteral("110.0"));
+        QTest::keyClick(target, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(form.ZoomEdit->Text(), QStringLiteral("120.0"));
+        QTest::keyClick(target, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(form.ZoomEdit->Text(), QStringLiteral("110.0"));
+        QTest::keyClick(target, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(preview.printer.jobs.size(), 1);
+        QCOMPARE(preview.printer.jobs.first().pages, (QVector<int>{1, 2}));
+        QVERIFY(form.isVisible());
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
+        QVERIFY(form.PreviewClosed);
     }
 
     void scrollKeysMoveThePageView() {
@@ -323,7 +491,8 @@ private slots:
         QStringList fileItems;
         for (QAction *item : menus.at(0)->menu()->actions())
             fileItems.append(item->isSeparator() ? QStringLiteral("-") : item->objectName());
-        QCOMPARE(fileItems, (QStringList{"PrintItem", "SetupItem", "-", "ExitItem"}));
+        QCOMPARE(fileItems, (QStringList{"PrintItem", "SetupItem", "SaveItem", "-", "ExitItem"}));
+        QCOMPARE(form.SaveItem->text(), QStringLiteral("Save as P&DF..."));
         QStringList viewItems;
         for (QAction *item : menus.at(1)->menu()->actions())
             viewItems.append(item->isSeparator() ? QStringLiteral("-") : item->objectName());
@@ -402,6 +571,90 @@ private slots:
         QVERIFY(preview.printer.jobs.isEmpty());
         form.SBPrint->click();
         QCOMPARE(preview.printer.jobs.first().pages, (QVector<int>{1, 1, 1, 2, 2, 2}));
+    }
+
+    // The window says how many copies "Print Now!" makes, before and after the printer options.
+    void copiesLabelSaysWhatPrintNowMakes() {
+        TOpenPreview preview(2);
+        TVKMRPPreviewForm &form = *preview.form;
+        QCOMPARE(form.CopiesLabel->text(), QStringLiteral("Prints 1 copy"));
+        TDialogScript dialogs;
+        dialogs.On<TVKMRPSetupForm>([](TVKMRPSetupForm *setup) {
+            QCOMPARE(setup->CopiesED->Text(), QStringLiteral("1"));
+            setup->CopiesED->SetText(QStringLiteral("3"));
+            setup->CollateCK->setChecked(true);
+            setup->OKBB->click();
+        });
+        form.SBOptions->click();
+        QVERIFY(dialogs.Finished());
+        QCOMPARE(form.CopiesLabel->text(), QStringLiteral("Prints 3 copies"));
+        form.SBPrint->click();
+        QCOMPARE(preview.printer.jobs.size(), 2);
+        QCOMPARE(preview.printer.jobs.last().pages, (QVector<int>{1, 2, 1, 2, 1, 2}));
+        // The options again start from what Print Now! makes.
+        dialogs.On<TVKMRPSetupForm>([](TVKMRPSetupForm *setup) {
+            QCOMPARE(setup->CopiesED->Text(), QStringLiteral("3"));
+            setup->CancelBB->click();
+        });
+        form.SetupItem->trigger();
+        QVERIFY(dialogs.Finished());
+        QCOMPARE(form.CopiesLabel->text(), QStringLiteral("Prints 3 copies"));
+    }
+
+    // "Save as PDF..." asks for the file and writes the whole report into it once, one-sided,
+    // whatever the printer options say, with a printer or without.
+    void saveAsPdfWritesTheWholeReportOnce_data() {
+        QTest::addColumn<bool>("printers");
+        QTest::addRow("printer installed") << true;
+        QTest::addRow("no printer installed") << false;
+    }
+    void saveAsPdfWritesTheWholeReportOnce() {
+        QFETCH(bool, printers);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.filePath(QStringLiteral("preview.pdf"));
+        TOpenPreview preview(3);
+        if (!printers)
+            preview.printer.installed.clear();
+        TVKMRPPreviewForm &form = *preview.form;
+        form.FilePrinter1->UseOwnSettings = true;
+        form.FilePrinter1->Copies = 4;
+        form.FilePrinter1->FirstPage = 2;
+        form.FilePrinter1->Duplex = true;
+        QString suggested;
+        TDialogScript dialogs;
+        dialogs.On<QFileDialog>([&](QFileDialog *dialog) {
+            suggested = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            TypeFileName(dialog, file);
+        });
+        form.SaveItem->trigger();
+        QVERIFY(dialogs.Finished());
+        QCOMPARE(suggested, QStringLiteral("Preview.pdf"));
+        QCOMPARE(preview.printer.jobs.size(), 1);
+        QCOMPARE(preview.printer.jobs.first().outputFile, file);
+        QCOMPARE(preview.printer.jobs.first().pages, (QVector<int>{1, 2, 3}));
+        QVERIFY(!preview.printer.jobs.first().duplex);
+        QVERIFY(form.isVisible());
+    }
+
+    // A file that cannot be written is answered with a box that names it; nothing is written.
+    void saveAsPdfIntoAMissingFolderSaysSo() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.filePath(QStringLiteral("gone/preview.pdf"));
+        TOpenPreview preview(1);
+        TMessageScript script;
+        script.Answer(mbOk);
+        script.On<QFileDialog>([&](QFileDialog *dialog) { TypeFileName(dialog, file); });
+        preview.form->SaveItem->trigger();
+        QCOMPARE(script.Messages().size(), 1);
+        QCOMPARE(script.Messages().first().kind, mkError);
+        QCOMPARE(script.Messages().first().text,
+                 QStringLiteral("The report cannot be saved as %1: the folder %2 does not exist.")
+                     .arg(QDir::toNativeSeparators(file),
+                          QDir::toNativeSeparators(folder.filePath(QStringLiteral("gone")))));
+        QVERIFY(preview.printer.jobs.isEmpty());
+        QVERIFY(script.Finished());
     }
 
     void minimisingMinimisesTheWholeProgram() {
