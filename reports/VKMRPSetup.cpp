@@ -455,7 +455,7 @@ bool TVKMRPSetupForm::FileNameSBClick() {
         return false;
     const QString file = SaveDialog1->selectedFiles().first();
     if (const QString problem = OutputFileProblem(file); !problem.isEmpty()) {
-        WarningBox(problem);
+        ErrorBox(problem);
         return false;
     }
     FileNameED->SetText(QDir::toNativeSeparators(file));

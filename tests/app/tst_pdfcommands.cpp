@@ -90,7 +90,7 @@ private slots:
             "&Lists/&Binomial Coefficients",
             "&Lists/&Factorials",
             "&Lists/&Distribution Table",
-            "&Print/P&rint Answer",
+            "&Print/P&rint Answer (Ctrl+P)",
             "&Options/&Preferences",
             "&Options/&1- Enhanced Defaults",
             "&Options/&2- Conservative Defaults",
