@@ -238,7 +238,7 @@ TVKMRPPreviewForm::TVKMRPPreviewForm(const TDataGlyphs &Glyphs, TReportSystem &S
                             TDataGlyph::Print, &TVKMRPPreviewForm::SBPrintClick);
     SetupItem = MakeCommand(QStringLiteral("SetupItem"), QStringLiteral("Print &Setup"),
                             TDataGlyph::PrinterOptions, &TVKMRPPreviewForm::SBOptionsClick);
-    SaveItem = new QAction(tr("Save as P&DF..."), this);
+    SaveItem = new QAction(tr("Save as P&DF\u2026"), this);
     SaveItem->setObjectName(QStringLiteral("SaveItem"));
     ConnectCommand(SaveItem, &QAction::triggered, this, &TVKMRPPreviewForm::SaveItemClick);
     ExitItem = MakeCommand(QStringLiteral("ExitItem"), QStringLiteral("E&Xit"), TDataGlyph::Done,

@@ -142,7 +142,10 @@ QFileDialog *NewPdfSaveDialog(QWidget *Parent) {
         {TVKMRPSetupForm::tr("PDF Files (*.pdf)"), TVKMRPSetupForm::tr("All Files (*)")});
     dialog->setDefaultSuffix(QStringLiteral("pdf"));
     dialog->setWindowTitle(TVKMRPSetupForm::tr("Save the Report as PDF"));
-    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // The documents folder where the desktop has one, else the home folder; never the folder
+    // the program happened to start in.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    dialog->setDirectory(QDir(documents).exists() ? documents : QDir::homePath());
     return dialog;
 }
 

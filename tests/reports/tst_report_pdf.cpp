@@ -1,7 +1,7 @@
 // Saving reports as PDF files through the program's own windows, where there is no printer to
 // print on: a print service of the test's own (CupsServer.h) with no queue at all, then with a
 // queue and the service stopped. The answer report goes from the main window (Ctrl+P) through the
-// report setup's File destination; the factorial list goes through the preview's "Save as PDF...".
+// report setup's File destination; the factorial list goes through the preview's "Save as PDF…".
 // The files are read back with pdftotext and pdfinfo, never through the program's own code.
 //
 // Where no scheduler can be started, the service is one that does not answer, which is what a

@@ -492,7 +492,7 @@ private slots:
         for (QAction *item : menus.at(0)->menu()->actions())
             fileItems.append(item->isSeparator() ? QStringLiteral("-") : item->objectName());
         QCOMPARE(fileItems, (QStringList{"PrintItem", "SetupItem", "SaveItem", "-", "ExitItem"}));
-        QCOMPARE(form.SaveItem->text(), QStringLiteral("Save as P&DF..."));
+        QCOMPARE(form.SaveItem->text(), QStringLiteral("Save as P&DF\u2026"));
         QStringList viewItems;
         for (QAction *item : menus.at(1)->menu()->actions())
             viewItems.append(item->isSeparator() ? QStringLiteral("-") : item->objectName());
@@ -601,7 +601,7 @@ private slots:
         QCOMPARE(form.CopiesLabel->text(), QStringLiteral("Prints 3 copies"));
     }
 
-    // "Save as PDF..." asks for the file and writes the whole report into it once, one-sided,
+    // "Save as PDF…" asks for the file and writes the whole report into it once, one-sided,
     // whatever the printer options say, with a printer or without.
     void saveAsPdfWritesTheWholeReportOnce_data() {
         QTest::addColumn<bool>("printers");
