@@ -232,6 +232,9 @@ TVKMRPSetupForm::TVKMRPSetupForm(const TDataGlyphs &Glyphs, QWidget *Parent)
     FileNameSB = Place(new QToolButton(DestGB), QStringLiteral("FileNameSB"), 238, 45, 23, 21);
     FileNameSB->setText(QStringLiteral("..."));
     FileNameSB->setToolTip(QStringLiteral("Choose the output file"));
+    // Neither has a caption of its own that a screen reader could say.
+    FileNameED->setAccessibleName(tr("File name"));
+    FileNameSB->setAccessibleName(tr("Choose the output file"));
 
     RangeGB = Place(new QGroupBox(QStringLiteral("Print Range"), this), QStringLiteral("RangeGB"),
                     8, 52, 271, 76);
