@@ -57,6 +57,34 @@ if(UNIX AND NOT APPLE)
         DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/man/zevira.1
         VERBATIM)
     list(APPEND ZEVIRA_DESKTOP_FILES ${ZEVIRA_MAN_PAGE})
+    # The copyright file in Debian's machine-readable form, around the licence agreement, dated
+    # with the year of the latest release in the changelog.
+    file(STRINGS ${ZEVIRA_RESOURCES}/debian/changelog signed REGEX "^ -- .*[0-9][0-9][0-9][0-9] " LIMIT_COUNT 1)
+    string(REGEX REPLACE ".* ([0-9][0-9][0-9][0-9]) .*" "\\1" year "${signed}")
+    file(READ ${ZEVIRA_RESOURCES}/License.Txt licence)
+    string(REGEX REPLACE "\n+$" "" licence "${licence}")
+    string(REGEX REPLACE "\n\n" "\n.\n" licence "${licence}")
+    string(REGEX REPLACE "\n\n" "\n.\n" licence "${licence}")
+    string(REPLACE "\n" "\n " licence "${licence}")
+    set(ZEVIRA_COPYRIGHT ${CMAKE_CURRENT_BINARY_DIR}/doc/copyright)
+    file(WRITE ${ZEVIRA_COPYRIGHT}
+         "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+         "Upstream-Name: zevira\n"
+         "Upstream-Contact: VKM Consultancy <info@vkm-consultancy.example>\n\n"
+         "Files: *\n"
+         "Copyright: ${year} VKM Consultancy\n"
+         "License: VKM-freeware\n"
+         " ${licence}\n")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZEVIRA_RESOURCES}/License.Txt
+                                                                   ${ZEVIRA_RESOURCES}/debian/changelog)
+    set(ZEVIRA_CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz)
+    add_custom_command(OUTPUT ${ZEVIRA_CHANGELOG}
+        COMMAND ${CMAKE_COMMAND} -E copy ${ZEVIRA_RESOURCES}/debian/changelog
+                ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog
+        COMMAND ${ZEVIRA_GZIP} -9nf ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog
+        DEPENDS ${ZEVIRA_RESOURCES}/debian/changelog
+        VERBATIM)
+    list(APPEND ZEVIRA_DESKTOP_FILES ${ZEVIRA_CHANGELOG})
 endif()
 
 # Tests read the help file's place from this target's ZEVIRA_HELP_FILE property.
@@ -76,7 +104,7 @@ set(ZEVIRA_METAINFO_ID example.vkm_consultancy.zevira)
 # listed in install_folders.txt beside the manifest, so that removing the installation can take
 # away the folders it made, and only those.
 set(ZEVIRA_INSTALL_FOLDERS ${ZEVIRA_INSTALL_FOLDER} bin share/applications share/metainfo
-                           share/man/man1 share/icons/hicolor/scalable/apps)
+                           share/man/man1 share/doc/zevira share/icons/hicolor/scalable/apps)
 foreach(size ${ZEVIRA_ICON_SIZES})
     list(APPEND ZEVIRA_INSTALL_FOLDERS share/icons/hicolor/${size}x${size}/apps)
 endforeach()
@@ -127,6 +155,9 @@ if(UNIX AND NOT APPLE)
                 DESTINATION share/icons/hicolor/${size}x${size}/apps)
     endforeach()
     install(FILES ${ZEVIRA_MAN_PAGE} DESTINATION share/man/man1)
+    # Where Debian looks for them: the licence as the copyright file, and the changes.
+    install(FILES ${ZEVIRA_COPYRIGHT} DESTINATION share/doc/zevira)
+    install(FILES ${ZEVIRA_CHANGELOG} DESTINATION share/doc/zevira)
     install(FILES ${ZEVIRA_RESOURCES}/zevira.metainfo.xml DESTINATION share/metainfo
             RENAME ${ZEVIRA_METAINFO_ID}.metainfo.xml)
 endif()
