@@ -131,16 +131,17 @@ void TestAbout::statsLines_data() {
         << QStringList{"Physical Memory Total: \t5,368,709,120 KB", "Physical Memory Free: \t1 KB",
                        "Processor Type: \t\tAMD EPYC", "System: \t\tDebian 12"};
     // Figures the system does not give leave their lines out.
-    QTest::newRow("no memory figures, no processor") << quint64(0) << quint64(0) << "" << ""
-                                                     << "Jane Doe" << false
-                                                     << QStringList{"System: \t\tDebian 12",
-                                                                    "Registered Owner: \t\tJane Doe"};
-    QTest::newRow("free memory unknown") << quint64(4096) << quint64(0) << "AMD EPYC" << ""
-                                         << "Jane Doe" << false
-                                         << QStringList{"Physical Memory Total: \t4 KB",
-                                                        "Processor Type: \t\tAMD EPYC",
-                                                        "System: \t\tDebian 12",
-                                                        "Registered Owner: \t\tJane Doe"};
+    QTest::newRow("no memory figures, no processor")
+        << quint64(0) << quint64(0) << ""
+        << ""
+        << "Jane Doe" << false
+        << QStringList{"System: \t\tDebian 12", "Registered Owner: \t\tJane Doe"};
+    QTest::newRow("free memory unknown")
+        << quint64(4096) << quint64(0) << "AMD EPYC"
+        << ""
+        << "Jane Doe" << false
+        << QStringList{"Physical Memory Total: \t4 KB", "Processor Type: \t\tAMD EPYC",
+                       "System: \t\tDebian 12", "Registered Owner: \t\tJane Doe"};
 }
 
 void TestAbout::statsLines() {
