@@ -269,6 +269,9 @@ private slots:
         QVERIFY(graph && graph->isVisible());
         graph->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), graph);
+        // The graph window's own Copy takes Ctrl+C there: the picture, not the answer.
+        QTest::keyClick(graph, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(!QGuiApplication::clipboard()->image().isNull());
         QTest::keyClick(graph, Qt::Key_Escape);
         QVERIFY(!graph->isVisible());
 
