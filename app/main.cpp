@@ -40,7 +40,13 @@ int main(int argc, char *argv[]) {
     if (asked == saHelp || asked == saVersion) {
         QCoreApplication terminal(argc, argv);
         NameApplication();
-        parser.process(terminal); // prints the text and ends the program
+        // The parser prints the text and ends the program; it is handed the one option asked
+        // for, as Qt's own options beside it (-platform, ...) are unknown to it.
+        const QString option = asked == saVersion ? QStringLiteral("--version")
+                               : parser.isSet(QStringLiteral("help-all"))
+                                   ? QStringLiteral("--help-all")
+                                   : QStringLiteral("--help");
+        parser.process(QStringList{arguments.constFirst(), option});
         return 0;
     }
     // Qt aborts when its window system finds no display; say why in one line instead.

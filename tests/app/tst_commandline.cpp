@@ -184,6 +184,16 @@ private slots:
         QTest::newRow("-h") << QStringList{"-h"} << ""
                             << "" << 0 << "Usage: "
                             << "";
+        QTest::newRow("--help beside Qt's options")
+            << QStringList{"-platform", "xcb", "--help"} << ""
+            << "" << 0 << "Usage: "
+            << "";
+        QTest::newRow("--help-all") << QStringList{"--help-all"} << ""
+                                    << "" << 0 << "Usage: "
+                                    << "";
+        QTest::newRow("--version beside Qt's options")
+            << QStringList{"-style", "fusion", "--version"} << ""
+            << "" << 0 << version << "";
         QTest::newRow("no display") << QStringList{} << ""
                                     << "" << 1 << "" << noDisplay;
         QTest::newRow("xcb, no display") << QStringList{} << "xcb"
