@@ -28,4 +28,17 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 # The printed pages' "Arial" is the metric twin Liberation Sans where it is installed.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# CPack's staging installation writes the build's install_manifest.txt like any installation:
+# the installation rules keep the manifest of a real installation aside while CPack stages
+# (install_manifest.cpack-kept), and this script puts it back once the package is made.
+set(ZEVIRA_MANIFEST_RESTORE ${PROJECT_BINARY_DIR}/CPackRestoreManifest.cmake)
+file(WRITE ${ZEVIRA_MANIFEST_RESTORE} "
+set(manifest \"${PROJECT_BINARY_DIR}/install_manifest.txt\")
+set(kept \"${PROJECT_BINARY_DIR}/install_manifest.cpack-kept\")
+file(REMOVE \"\${manifest}\")
+if(EXISTS \"\${kept}\")
+    file(RENAME \"\${kept}\" \"\${manifest}\")
+endif()
+")
+set(CPACK_POST_BUILD_SCRIPTS ${ZEVIRA_MANIFEST_RESTORE})
 include(CPack)

@@ -109,6 +109,12 @@ foreach(size ${ZEVIRA_ICON_SIZES})
     list(APPEND ZEVIRA_INSTALL_FOLDERS share/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(CODE "
+    if(\"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\" MATCHES \"/_CPack_Packages/\")
+        set(manifest \"${PROJECT_BINARY_DIR}/install_manifest.txt\")
+        if(EXISTS \"\${manifest}\")
+            file(RENAME \"\${manifest}\" \"${PROJECT_BINARY_DIR}/install_manifest.cpack-kept\")
+        endif()
+    endif()
     set(ZEVIRA_NEW_FOLDERS)
     foreach(folder ${ZEVIRA_INSTALL_FOLDERS})
         set(path \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${folder}\")
@@ -126,7 +132,7 @@ install(CODE "
     file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
     file(REMOVE \"\${link}\")
     file(CREATE_LINK ../${ZEVIRA_INSTALL_FOLDER}/zevira \"\${link}\" SYMBOLIC)
-    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${link}\")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/bin/zevira\")
 ")
 # The desktop starts the program by its absolute path: the prefix's bin folder need not be on
 # the PATH. The path is quoted and escaped as desktop entries require when it holds a space or
@@ -162,10 +168,9 @@ if(UNIX AND NOT APPLE)
             RENAME ${ZEVIRA_METAINFO_ID}.metainfo.xml)
 endif()
 # Last: the folders this installation made, deepest first, with those an earlier installation
-# made that are still there. A package build (CPack stages the files in a folder of its own)
-# leaves the list alone.
+# made that are still there. A staged installation (DESTDIR, as CPack's) leaves the list alone.
 install(CODE "
-    if(NOT CMAKE_INSTALL_PREFIX MATCHES \"/_CPack_Packages/\" AND \"\$ENV{DESTDIR}\" STREQUAL \"\")
+    if(\"\$ENV{DESTDIR}\" STREQUAL \"\")
         set(list \"${PROJECT_BINARY_DIR}/install_folders.txt\")
         set(earlier)
         if(EXISTS \"\${list}\")

@@ -2,23 +2,33 @@
 # lintian finds no error and no warning; the package's version is the program's, and so is its
 # changelog's; the desktop entry's Exec line starts a program that the package holds (run here
 # with --version); the unpacked tree passes appstreamcli validate-tree and desktop-file-validate;
-# and no folder of the package is empty. Nothing is installed on the machine.
+# no folder of the package is empty; and the build's install_manifest.txt, the list of a real
+# installation, is left as it was. Nothing is installed on the machine.
 # Run as: cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch folder> -DVERSION=<version> -P check_package.cmake
 cmake_minimum_required(VERSION 3.21)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
-# CPack's staging installation writes the build's install manifest: an earlier real
-# installation's is put back afterwards.
+# The manifest of a real installation survives the package's staging installation: a stand-in
+# is put in its place for the run (and the real one, if any, put back afterwards).
 set(manifest "${BUILD_DIR}/install_manifest.txt")
 if(EXISTS "${manifest}")
     file(RENAME "${manifest}" "${WORK_DIR}/install_manifest.saved")
 endif()
+set(standin "/usr/local/lib/zevira/zevira\n")
+file(WRITE "${manifest}" "${standin}")
 execute_process(COMMAND cpack -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK_DIR}/out"
                 RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
-file(REMOVE "${manifest}")
+set(after "")
+if(EXISTS "${manifest}")
+    file(READ "${manifest}" after)
+endif()
+file(REMOVE "${manifest}" "${BUILD_DIR}/install_manifest.cpack-kept")
 if(EXISTS "${WORK_DIR}/install_manifest.saved")
     file(RENAME "${WORK_DIR}/install_manifest.saved" "${manifest}")
+endif()
+if(NOT after STREQUAL standin)
+    message(FATAL_ERROR "building the package changed install_manifest.txt:\n${after}")
 endif()
 file(GLOB package "${WORK_DIR}/out/zevira_*.deb")
 if(NOT result EQUAL 0 OR NOT package)
