@@ -17,8 +17,20 @@ const QList<TPDFCommand> &MainCommands() {
     using F = TPDFMainForm;
     static const QList<TPDFCommand> commands = {
         // Caption, name, hint, glyph, shortcut, switch, menu, separator, toolbar place, handler.
-        {"e&Xit   (Alt-F4)", "ExitBtn", "Exit (Alt-F4)", TLiteGlyph::Exit, "", false, pmFile, false,
-         40, &F::ExitBtnClick},
+        {"e&Xit   (Alt-F4)", "ExitBtn", "Exit (Alt-F4)", TLiteGlyph::Exit, "Ctrl+Q", false, pmFile,
+         false, 40, &F::ExitBtnClick},
+        // Both calculate first, so that the answer copied belongs to what the fields hold.
+        {"Copy &Answer",
+         "CopyAnswerItem",
+         "",
+         {},
+         "Ctrl+Shift+C",
+         false,
+         pmEdit,
+         false,
+         0,
+         &F::CopyAnswerItemClick},
+        {"&Copy", "CopyItem", "", {}, "Ctrl+C", false, pmEdit, false, 0, &F::CopyItemClick},
         {"&Calculate Answer",
          "CalcItem",
          "",
@@ -96,6 +108,7 @@ const QList<TPDFCommand> &MainCommands() {
          &F::ViewReadmeItemClick},
         {"&About", "AboutBtn", "About", TLiteGlyph::About, "", false, pmHelp, true, 30,
          &F::AboutBtnClick},
+        {"About &Qt", "AboutQtItem", "", {}, "", false, pmHelp, false, 0, &F::AboutQtItemClick},
         // On the toolbar only: F1 does it from anywhere.
         {"Context Help", "HelpBtn", "Context Help (F1)", TLiteGlyph::ContextHelp, "", false, pmNone,
          false, 31, &F::HelpBtnClick},
@@ -109,6 +122,8 @@ QString MenuTitle(TPDFMenu Menu) {
         break;
     case pmFile:
         return QStringLiteral("&File");
+    case pmEdit:
+        return QStringLiteral("&Edit");
     case pmCalculate:
         return QStringLiteral("C&alculate");
     case pmLists:
@@ -153,7 +168,7 @@ QMenuBar *CreateMenuBar(const QList<QAction *> &Actions) {
     auto *menus = new QMenuBar;
     menus->setObjectName(QStringLiteral("MainMenu"));
     std::map<TPDFMenu, QMenu *> shown;
-    for (TPDFMenu menu : {pmFile, pmCalculate, pmLists, pmPrint, pmOptions, pmHelp})
+    for (TPDFMenu menu : {pmFile, pmEdit, pmCalculate, pmLists, pmPrint, pmOptions, pmHelp})
         shown[menu] = menus->addMenu(MenuTitle(menu));
     const QList<TPDFCommand> &commands = MainCommands();
     for (qsizetype i = 0; i < commands.size(); ++i) {

@@ -18,6 +18,7 @@
 #include <QPdfWriter>
 #include <QPixmap>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QToolBar>
@@ -227,6 +228,9 @@ TPDFGraphForm::TPDFGraphForm(TReportSystem &RepSys, QWidget *parent)
         ConnectCommand(action, &QAction::triggered, this, command.handler);
         bar->addAction(action);
     }
+    // Escape closes the window, as it closes the program's dialogs.
+    ConnectCommand(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
+                   [this] { close(); });
     resize(720, 500);
 }
 

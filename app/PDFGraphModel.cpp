@@ -282,20 +282,23 @@ QString GraphAnswerText(const TGraphInput &Input) {
     return range + QStringLiteral(" = ") + FloatToFixedText(Input.A, Input.Accuracy);
 }
 
-QString GraphTitle(const TGraphInput &Input) {
-    const QString name = DistributionCaption(Input.Distribution) + QStringLiteral(": ");
+QString GraphParameters(const TGraphInput &Input) {
     switch (Input.Distribution) {
     case dkNormal:
     case dkInverseNormal:
-        return name + QStringLiteral("%1 = %2, %3 = %4")
-                          .arg(Mu)
-                          .arg(CompactNumber(Input.Mean))
-                          .arg(Sigma)
-                          .arg(CompactNumber(Input.SDev));
+        return QStringLiteral("%1 = %2, %3 = %4")
+            .arg(Mu)
+            .arg(CompactNumber(Input.Mean))
+            .arg(Sigma)
+            .arg(CompactNumber(Input.SDev));
     case dkBinomial:
-        return name + QStringLiteral("n = %1, p = %2").arg(Input.N).arg(CompactNumber(Input.Mean));
+        return QStringLiteral("n = %1, p = %2").arg(Input.N).arg(CompactNumber(Input.Mean));
     case dkPoisson:
-        return name + QStringLiteral("%1 = %2").arg(Mu).arg(CompactNumber(Input.Mean));
+        return QStringLiteral("%1 = %2").arg(Mu).arg(CompactNumber(Input.Mean));
     }
-    return name;
+    return {};
+}
+
+QString GraphTitle(const TGraphInput &Input) {
+    return DistributionCaption(Input.Distribution) + QStringLiteral(": ") + GraphParameters(Input);
 }

@@ -81,3 +81,5 @@ std::optional<std::pair<Extended, Extended>> ShadingBounds(const TGraphInput &In
 // "P(1 ≤ X ≤ 3) = 0.7217882" and the title "Binomial Distribution: n = 20, p = 0.3".
 QString GraphAnswerText(const TGraphInput &Input);
 QString GraphTitle(const TGraphInput &Input);
+// The parameters alone, as the title writes them: "n = 20, p = 0.3".
+QString GraphParameters(const TGraphInput &Input);

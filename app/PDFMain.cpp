@@ -1,12 +1,14 @@
 #include "PDFMain.h"
 
 #include "PDFCommands.h"
+#include "PDFCopy.h"
 #include "PDFGraphForm.h"
 #include "PDFLook.h"
 #include "PDFPrint.h"
 #include "PDFSheetView.h"
 #include "PDFStatusBar.h"
 #include "PDFWindowLayout.h"
+#include "PDFWindowPlace.h"
 #include "StatList.h"
 #include "StatPrint.h"
 #include "VKMAbout2.h"
@@ -20,6 +22,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -52,7 +56,9 @@ TPDFMainForm::TPDFMainForm(TVKMDataLite &dataLite, TVKMData &data, QWidget *pare
     setWindowTitle(QStringLiteral("VKM VED Arorerud (%1)").arg(GetVersionText()));
     m_sheetView->FitChooser();
     new TToolbarFit(*this, {m_menuBar, m_toolBar});
-    CentreOnScreen(*this);
+    new TCopyKeyRouter(*this);
+    if (!RestoreWindowPlace(*this))
+        CentreOnScreen(*this);
 }
 
 TPDFMainForm::~TPDFMainForm() {
@@ -119,6 +125,25 @@ void TPDFMainForm::ExitBtnClick() {
     close();
 }
 
+QString TPDFMainForm::CalculatedAnswer() {
+    m_sheetView->CalcButton()->click();
+    return m_sheetView->AnswerReportData(m_exactAction->isChecked()).Answer;
+}
+
+void TPDFMainForm::CopyItemClick() {
+    const QString answer = CalculatedAnswer();
+    // A calculation that failed has said why in its box: there is nothing to copy.
+    if (!answer.isEmpty())
+        QGuiApplication::clipboard()->setText(answer);
+}
+
+void TPDFMainForm::CopyAnswerItemClick() {
+    const QString answer = CalculatedAnswer();
+    if (!answer.isEmpty())
+        QGuiApplication::clipboard()->setText(
+            AnswerLine(m_sheetView->GraphInput(Preferences.HeadingColour.Colour()), answer));
+}
+
 void TPDFMainForm::PrintBtnClick() {
     // The page records the answer as it is now; whatever the calculation reported, it prints.
     m_sheetView->CalcButton()->click();
@@ -175,6 +200,10 @@ void TPDFMainForm::AboutBtnClick() {
     RunCommand([] { ShowAboutBox(); });
 }
 
+void TPDFMainForm::AboutQtItemClick() {
+    QApplication::aboutQt();
+}
+
 void TPDFMainForm::ViewReadmeItemClick() {
     RunCommand([] {
         ShowTextFile(ProgramFolder() + QStringLiteral("Readme.Txt"), QStringLiteral("README File"));
@@ -216,6 +245,11 @@ void TPDFMainForm::ApplyPreferences() {
     for (QAction *action : m_toolBar->actions())
         if (auto *button = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(action)))
             button->setAutoRaise(Preferences.FlatToolButtons);
+}
+
+void TPDFMainForm::closeEvent(QCloseEvent *event) {
+    StoreWindowPlace(*this);
+    QMainWindow::closeEvent(event);
 }
 
 void TPDFMainForm::keyPressEvent(QKeyEvent *event) {

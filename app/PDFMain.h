@@ -43,6 +43,9 @@ public:
     // The distribution table of the sheet's distribution and fields.
     void DistTableItemClick();
     void ExitBtnClick();
+    // The answer on the clipboard: alone, or with its question as one line.
+    void CopyItemClick();
+    void CopyAnswerItemClick();
     void Def1BtnClick();
     void Def2BtnClick();
     void OptBtnClick();
@@ -51,15 +54,19 @@ public:
     void Help2ItemClick();
     void TutItemClick();
     void AboutBtnClick();
+    void AboutQtItemClick();
     void ViewReadmeItemClick();
     void ViewLicItemClick();
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QAction *Action(const char *name) const;
     void CreateBars();
+    // Calculates as the button does; the answer's text then, empty when there is none.
+    QString CalculatedAnswer();
     // Redraws the graph window, when it is open, for what the sheet shows now.
     void ShowGraph();
     void UseDefaults(const QString &question, const TPreferences &defaults);

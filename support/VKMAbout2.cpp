@@ -22,12 +22,6 @@
 
 namespace {
 
-const QString Unknown = QStringLiteral("(Unknown)");
-
-QString KnownOr(const QString &text) {
-    return text.trimmed().isEmpty() ? Unknown : text;
-}
-
 QFont BoldFont(int pointSize = -1) {
     QFont font = QApplication::font();
     font.setBold(true);
@@ -81,6 +75,9 @@ TSystemFacts CurrentSystemFacts() {
     if (count > 1)
         facts.Processor += QStringLiteral(" \u00D7 %1").arg(count);
     facts.SystemVersion = SystemVersion();
+#if defined(Q_OS_WIN)
+    facts.Windows = true;
+#endif
     facts.Organization = RegisteredOrganization();
     facts.Owner = RegisteredOwner();
     return facts;
@@ -91,13 +88,24 @@ QString KilobyteText(std::uint64_t Bytes) {
 }
 
 QStringList StatsLines(const TSystemFacts &Facts) {
-    return {QStringLiteral("Physical Memory Total: \t") + KilobyteText(Facts.TotalMemory),
-            QStringLiteral("Physical Memory Free: \t") + KilobyteText(Facts.FreeMemory),
-            QStringLiteral("Free Resources: \t\tN/A"),
-            QStringLiteral("Processor Type: \t\t") + KnownOr(Facts.Processor),
-            QStringLiteral("Windows Version: \t\t") + KnownOr(Facts.SystemVersion),
-            QStringLiteral("Registered Company: \t") + KnownOr(Facts.Organization),
-            QStringLiteral("Registered Owner: \t\t") + KnownOr(Facts.Owner)};
+    // A line whose figure the system does not give is left out; no system of today keeps the
+    // free-resources figure, so that line never shows.
+    QStringList lines;
+    auto add = [&lines](const QString &label, const QString &value) {
+        if (!value.trimmed().isEmpty())
+            lines << label + value;
+    };
+    if (Facts.TotalMemory > 0) {
+        lines << QStringLiteral("Physical Memory Total: \t") + KilobyteText(Facts.TotalMemory);
+        if (Facts.FreeMemory > 0)
+            lines << QStringLiteral("Physical Memory Free: \t") + KilobyteText(Facts.FreeMemory);
+    }
+    add(QStringLiteral("Processor Type: \t\t"), Facts.Processor);
+    add(Facts.Windows ? QStringLiteral("Windows Version: \t\t") : QStringLiteral("System: \t\t"),
+        Facts.SystemVersion);
+    add(QStringLiteral("Registered Company: \t"), Facts.Organization);
+    add(QStringLiteral("Registered Owner: \t\t"), Facts.Owner);
+    return lines;
 }
 
 TMakerAddresses MakerAddresses() {
@@ -181,7 +189,7 @@ TAboutBox2::TAboutBox2(QWidget *parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     CreateControls();
     // Where the desktop's font is taller than the box was drawn for, the system lines and the
-    // buttons under them move down and the box grows, so that all seven lines show.
+    // buttons under them move down and the box grows, so that every line shows.
     const int grow = std::max(0, StatsHeightNeeded() - Stats->height());
     Stats->resize(Stats->width(), Stats->height() + grow);
     for (QWidget *below :
@@ -355,13 +363,9 @@ bool TAboutBox2::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TAboutBox2::keyPressEvent(QKeyEvent *event) {
+    // Escape closes the box as its close box does.
     if (FormKeyDown(event))
         return;
-    // Only OK and the close box end the box: Escape does nothing.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
     QDialog::keyPressEvent(event);
 }
 

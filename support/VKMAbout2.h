@@ -4,7 +4,7 @@
 //
 //   ProgramVersionRecord -> product name, comments, copyright, file version (from the version
 //                           the build gives the application)
-//   StatsLines           -> the seven lines of system information for a set of TSystemFacts
+//   StatsLines           -> the lines of system information for a set of TSystemFacts
 //   ShowAboutBox, GetVersionText -> what the main window calls
 
 #include <QDialog>
@@ -43,6 +43,7 @@ struct TSystemFacts {
     QString SystemVersion;
     QString Organization;
     QString Owner;
+    bool Windows = false; // the system line is then labelled "Windows Version: "
 };
 
 TSystemFacts CurrentSystemFacts();
@@ -50,9 +51,9 @@ TSystemFacts CurrentSystemFacts();
 // Bytes as whole kilobytes with thousands separators, then " KB".
 QString KilobyteText(std::uint64_t Bytes);
 
-// The seven lines: each label ends in a space and is followed by one or two tabs and the value.
-// An unknown owner or organisation reads "(Unknown)"; the system keeps no free-resources figure,
-// so that line reads "N/A".
+// Up to six lines: each label ends in a space and is followed by one or two tabs and the value.
+// A line the facts cannot fill (a figure the system does not give, no owner or organisation) is
+// left out, and so is the free-resources line, a figure no system keeps any more.
 QStringList StatsLines(const TSystemFacts &Facts);
 
 // The maker's addresses: settings "Maker EMail" and "Maker Web Site" of the program's settings,
@@ -93,10 +94,11 @@ public:
     void EmailBtnClick();
     void WebBtnClick();
 
-    // Fills Stats with the seven lines for Facts, each on one line: a value too long for the box
+    // Fills Stats with the lines for Facts, each on one line: a value too long for the box
     // is elided and the tool tip then holds every line in full.
     void ShowStats(const TSystemFacts &Facts);
 
+    // The lines Stats has room for.
     static constexpr int StatsLineCount = 7;
 
 protected:

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStyle>
@@ -221,6 +222,9 @@ THelpForm::THelpForm(std::unique_ptr<THelpFile> HelpFile, QWidget *parent)
         engine.contentWidget()->expandAll();
 
     setWindowTitle(QStringLiteral("VKM VED Arorerud Help"));
+    // Escape closes the window, as it closes the program's dialogs.
+    ConnectCommand(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
+                   [this] { close(); });
     resize(820, 560);
 }
 

@@ -83,7 +83,9 @@ private slots:
     void menusAndToolbarHoldTheCommandsInOrder() {
         TPDFMainForm form(m_dataLite, m_data);
         const QStringList menus = {
-            "&File/e&Xit   (Alt-F4)",
+            "&File/e&Xit   (Alt-F4) (Ctrl+Q)",
+            "&Edit/Copy &Answer (Ctrl+Shift+C)",
+            "&Edit/&Copy (Ctrl+C)",
             "C&alculate/&Calculate Answer",
             "C&alculate/&Exact Values (Ctrl+E)",
             "C&alculate/Show &Graph (Ctrl+G)",
@@ -103,6 +105,7 @@ private slots:
             "&Help/&View Readme File",
             "&Help/-",
             "&Help/&About",
+            "&Help/About &Qt",
         };
         QCOMPARE(MenuItems(form), menus);
         QStringList buttons;

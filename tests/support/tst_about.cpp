@@ -100,46 +100,73 @@ void TestAbout::versionText() {
 void TestAbout::statsLines_data() {
     QTest::addColumn<quint64>("total");
     QTest::addColumn<quint64>("free");
+    QTest::addColumn<QString>("processor");
     QTest::addColumn<QString>("organization");
     QTest::addColumn<QString>("owner");
+    QTest::addColumn<bool>("windows");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("64 MB") << quint64(65536) * 1024 << quint64(1023) << "VKM Consultancy"
-                           << "Jane Doe"
+    QTest::newRow("64 MB") << quint64(65536) * 1024 << quint64(1023) << "AMD EPYC"
+                           << "VKM Consultancy"
+                           << "Jane Doe" << false
                            << QStringList{"Physical Memory Total: \t65,536 KB",
                                           "Physical Memory Free: \t0 KB",
-                                          "Free Resources: \t\tN/A",
                                           "Processor Type: \t\tAMD EPYC",
-                                          "Windows Version: \t\tDebian 12",
+                                          "System: \t\tDebian 12",
                                           "Registered Company: \tVKM Consultancy",
                                           "Registered Owner: \t\tJane Doe"};
+    QTest::newRow("Windows") << quint64(65536) * 1024 << quint64(2048) << "Intel Pentium"
+                             << "VKM Consultancy"
+                             << "Jane Doe" << true
+                             << QStringList{"Physical Memory Total: \t65,536 KB",
+                                            "Physical Memory Free: \t2 KB",
+                                            "Processor Type: \t\tIntel Pentium",
+                                            "Windows Version: \t\tDebian 12",
+                                            "Registered Company: \tVKM Consultancy",
+                                            "Registered Owner: \t\tJane Doe"};
     QTest::newRow("beyond 2 TB, no owner or company")
-        << quint64(5) * 1024 * 1024 * 1024 * 1024 << quint64(2047) << ""
-        << " "
-        << QStringList{"Physical Memory Total: \t5,368,709,120 KB",
-                       "Physical Memory Free: \t1 KB",
-                       "Free Resources: \t\tN/A",
-                       "Processor Type: \t\tAMD EPYC",
-                       "Windows Version: \t\tDebian 12",
-                       "Registered Company: \t(Unknown)",
-                       "Registered Owner: \t\t(Unknown)"};
+        << quint64(5) * 1024 * 1024 * 1024 * 1024 << quint64(2047) << "AMD EPYC"
+        << ""
+        << " " << false
+        << QStringList{"Physical Memory Total: \t5,368,709,120 KB", "Physical Memory Free: \t1 KB",
+                       "Processor Type: \t\tAMD EPYC", "System: \t\tDebian 12"};
+    // Figures the system does not give leave their lines out.
+    QTest::newRow("no memory figures, no processor")
+        << quint64(0) << quint64(0) << ""
+        << ""
+        << "Jane Doe" << false
+        << QStringList{"System: \t\tDebian 12", "Registered Owner: \t\tJane Doe"};
+    QTest::newRow("free memory unknown")
+        << quint64(4096) << quint64(0) << "AMD EPYC"
+        << ""
+        << "Jane Doe" << false
+        << QStringList{"Physical Memory Total: \t4 KB", "Processor Type: \t\tAMD EPYC",
+                       "System: \t\tDebian 12", "Registered Owner: \t\tJane Doe"};
 }
 
 void TestAbout::statsLines() {
     QFETCH(quint64, total);
     QFETCH(quint64, free);
+    QFETCH(QString, processor);
     QFETCH(QString, organization);
     QFETCH(QString, owner);
+    QFETCH(bool, windows);
     QFETCH(QStringList, expected);
 
     TSystemFacts facts;
     facts.TotalMemory = total;
     facts.FreeMemory = free;
-    facts.Processor = QStringLiteral("AMD EPYC");
+    facts.Processor = processor;
     facts.SystemVersion = QStringLiteral("Debian 12");
     facts.Organization = organization;
     facts.Owner = owner;
-    QCOMPARE(StatsLines(facts), expected);
+    facts.Windows = windows;
+    const QStringList lines = StatsLines(facts);
+    QCOMPARE(lines, expected);
+    for (const QString &line : lines) {
+        QVERIFY2(!line.contains(QStringLiteral("N/A")), qPrintable(line));
+        QVERIFY2(!line.contains(QStringLiteral("(Unknown)")), qPrintable(line));
+    }
 }
 
 void TestAbout::boxShowsRecordAndMachine() {
@@ -158,11 +185,19 @@ void TestAbout::boxShowsRecordAndMachine() {
     QVERIFY(box.OKButton->isDefault());
     QVERIFY(box.Stats->isReadOnly());
 
-    // The lines describe this machine, in the order and with the labels of StatsLines.
+    // The lines describe this machine, in the order and with the labels of StatsLines: on Linux
+    // the system's line is "System:", and no line is left without its figure.
     const QStringList lines = box.Stats->toPlainText().split(QLatin1Char('\n'));
     const QStringList expected = StatsLines(CurrentSystemFacts());
-    QCOMPARE(lines.size(), 7);
-    for (int i = 0; i < 7; ++i) {
+    QCOMPARE(lines.size(), expected.size());
+    QVERIFY(lines.size() <= TAboutBox2::StatsLineCount);
+#if defined(Q_OS_LINUX)
+    QVERIFY2(lines.filter(QStringLiteral("System: \t\t")).size() == 1, qPrintable(lines.join('|')));
+    QVERIFY(lines.filter(QStringLiteral("Windows")).isEmpty());
+    QVERIFY(lines.filter(QStringLiteral("Free Resources")).isEmpty());
+    QVERIFY(lines.filter(QStringLiteral("Registered Company")).isEmpty());
+#endif
+    for (int i = 0; i < lines.size(); ++i) {
         const QString label = expected[i].left(expected[i].indexOf(QLatin1Char('\t')));
         QVERIFY2(lines[i].startsWith(label + QLatin1Char('\t')), qPrintable(lines[i]));
     }
@@ -195,25 +230,25 @@ void TestAbout::everyStatsLineShows() {
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 
-    // Seven lines, none wrapped, the last one inside the box without scrolling.
+    // Six lines, none wrapped, the last one inside the box without scrolling.
     QTextDocument *document = box.Stats->document();
-    QCOMPARE(document->blockCount(), 7);
-    QCOMPARE(document->lineCount(), 7);
+    QCOMPARE(document->blockCount(), 6);
+    QCOMPARE(document->lineCount(), 6);
     QTextCursor last(document->lastBlock());
     QVERIFY(box.Stats->cursorRect(last).bottom() <= box.Stats->viewport()->height());
     QCOMPARE(box.Stats->verticalScrollBar()->maximum(), 0);
     QVERIFY(document->lastBlock().text().endsWith(QStringLiteral("Jane Q. Owner")));
 
-    const QString systemLine = document->findBlockByNumber(4).text();
-    QVERIFY(systemLine.startsWith(QStringLiteral("Windows Version: \t\t")));
+    const QString systemLine = document->findBlockByNumber(3).text();
+    QVERIFY(systemLine.startsWith(QStringLiteral("System: \t\t")));
     QCOMPARE(systemLine.endsWith(QChar(0x2026)), elided);
     QCOMPARE(box.Stats->toolTip().contains(system), elided);
     if (!elided)
-        QCOMPARE(systemLine, QStringLiteral("Windows Version: \t\t") + system);
+        QCOMPARE(systemLine, QStringLiteral("System: \t\t") + system);
     // What shows fits the box's width.
     const QFontMetrics metrics(box.Stats->font());
     const QString value = systemLine.mid(systemLine.lastIndexOf(QLatin1Char('\t')) + 1);
-    QTextCursor end(document->findBlockByNumber(4));
+    QTextCursor end(document->findBlockByNumber(3));
     end.movePosition(QTextCursor::EndOfBlock);
     QVERIFY2(box.Stats->cursorRect(end).right() <= box.Stats->viewport()->width(),
              qPrintable(value));
@@ -223,21 +258,26 @@ void TestAbout::keys_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("closes");
+    QTest::addColumn<int>("result");
 
-    QTest::newRow("Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier) << true;
-    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+    const int accepted = QDialog::Accepted;
+    const int rejected = QDialog::Rejected;
+    QTest::newRow("Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier) << true << accepted;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true << accepted;
+    // Escape closes it as the close box does.
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << true << rejected;
     QTest::newRow("Alt+Shift+X") << int(Qt::Key_X) << int(Qt::AltModifier | Qt::ShiftModifier)
-                                 << false;
+                                 << false << rejected;
     QTest::newRow("Ctrl+Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier | Qt::ControlModifier)
-                                << false;
-    QTest::newRow("X") << int(Qt::Key_X) << int(Qt::NoModifier) << false;
+                                << false << rejected;
+    QTest::newRow("X") << int(Qt::Key_X) << int(Qt::NoModifier) << false << rejected;
 }
 
 void TestAbout::keys() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(bool, closes);
+    QFETCH(int, result);
 
     QCOMPARE(IsAboutCloseKey(key, Qt::KeyboardModifiers(modifiers)), closes && key == Qt::Key_X);
     // The box sees the key first, wherever the focus is.
@@ -250,28 +290,33 @@ void TestAbout::keys() {
         QTest::keyClick(receiver, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(box.isVisible(), !closes);
         if (closes)
-            QCOMPARE(box.result(), int(QDialog::Accepted));
+            QCOMPARE(box.result(), result);
     }
 }
 
 void TestAbout::showAboutBoxResult_data() {
-    QTest::addColumn<bool>("altX");
-    QTest::newRow("Alt+X") << true;
-    QTest::newRow("close box") << false;
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("Alt+X") << "Alt+X" << true;
+    QTest::newRow("close box") << "close box" << false;
+    QTest::newRow("Escape") << "Escape" << false;
 }
 
 void TestAbout::showAboutBoxResult() {
-    QFETCH(bool, altX);
+    QFETCH(QString, how);
+    QFETCH(bool, accepted);
     QString title;
     TDialogScript script;
     script.On<TAboutBox2>([&](TAboutBox2 *box) {
         title = box->windowTitle();
-        if (altX)
+        if (how == QLatin1String("Alt+X"))
             QTest::keyClick(box, Qt::Key_X, Qt::AltModifier);
+        else if (how == QLatin1String("Escape"))
+            QTest::keyClick(box->OKButton, Qt::Key_Escape);
         else
             box->close();
     });
-    QCOMPARE(ShowAboutBox(), altX);
+    QCOMPARE(ShowAboutBox(), accepted);
     QVERIFY(script.Finished());
     QCOMPARE(title, QStringLiteral("VKM About Box"));
 }

@@ -1,0 +1,98 @@
+#include "PDFCommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QtGlobal>
+
+namespace {
+
+QString Translated(const char *Text) {
+    return QCoreApplication::translate("PDFCommandLine", Text);
+}
+
+// The value of Qt's option Name ("-platform" or "--platform", followed by its value).
+QString QtOptionValue(const QStringList &Arguments, const QString &Name) {
+    for (qsizetype i = 1; i + 1 < Arguments.size(); ++i) {
+        const QString &argument = Arguments.at(i);
+        if (argument == QLatin1Char('-') + Name || argument == QStringLiteral("--") + Name)
+            return Arguments.at(i + 1);
+    }
+    return {};
+}
+
+// The window systems Qt may try when none is named.
+QStringList DefaultPlatforms() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    return {QStringLiteral("xcb"), QStringLiteral("wayland")};
+#else
+    return {};
+#endif
+}
+
+} // namespace
+
+void DeclareOptions(QCommandLineParser &Parser) {
+    Parser.setApplicationDescription(
+        Translated("A desktop calculator for probability distributions: the normal, inverse "
+                   "normal, binomial and Poisson distributions, with lists of binomial "
+                   "coefficients and factorials."));
+    Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    Parser.addHelpOption();
+    Parser.addVersionOption();
+}
+
+TStartRequest ReadCommandLine(QCommandLineParser &Parser, const QStringList &Arguments,
+                              bool WindowOptionsTaken) {
+    const bool parsed = Parser.parse(Arguments);
+    if (Parser.isSet(QStringLiteral("help")) || Parser.isSet(QStringLiteral("help-all")))
+        return {saHelp, {}};
+    if (Parser.isSet(QStringLiteral("version")))
+        return {saVersion, {}};
+    if (!WindowOptionsTaken)
+        return {saRun, {}};
+    if (!parsed)
+        return {saRefuse, Parser.errorText()};
+    if (!Parser.positionalArguments().isEmpty())
+        return {
+            saRefuse,
+            Translated("Unexpected argument '%1'.").arg(Parser.positionalArguments().constFirst())};
+    return {saRun, {}};
+}
+
+TDisplayEnvironment CurrentDisplayEnvironment(const QStringList &Arguments) {
+    TDisplayEnvironment environment;
+    environment.Platform = QtOptionValue(Arguments, QStringLiteral("platform"));
+    if (environment.Platform.isEmpty())
+        environment.Platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    environment.DisplayArgument = !QtOptionValue(Arguments, QStringLiteral("display")).isEmpty();
+    environment.Display = qEnvironmentVariable("DISPLAY");
+    environment.WaylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
+    return environment;
+}
+
+bool MissingDisplay(const TDisplayEnvironment &Environment) {
+    // A list such as "wayland;xcb" is tried in order: one window system with a display is enough.
+    QStringList platforms;
+    for (const QString &entry : Environment.Platform.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        platforms << entry.section(QLatin1Char(':'), 0, 0).trimmed();
+    if (platforms.isEmpty())
+        platforms = DefaultPlatforms();
+    if (platforms.isEmpty())
+        return false;
+    for (const QString &platform : platforms) {
+        if (platform == QLatin1String("xcb")) {
+            if (Environment.DisplayArgument || !Environment.Display.isEmpty())
+                return false;
+        } else if (platform.startsWith(QLatin1String("wayland"))) {
+            if (!Environment.WaylandDisplay.isEmpty())
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString MissingDisplayText() {
+    return Translated("cannot open a window: no display (DISPLAY/WAYLAND_DISPLAY not set)");
+}
