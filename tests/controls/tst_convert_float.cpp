@@ -325,12 +325,16 @@ private slots:
         QTest::newRow("trailing letter") << "us"
                                          << "1.5x" << 0.0L;
         QTest::newRow("tab") << "us"
-                             << "\t1" << 0.0L;
+                             << "\t1\t" << 1.0L;
         QTest::newRow("fullwidth") << "us" << QString::fromUtf8("\uFF11") << 0.0L;
         QTest::newRow("comma locale") << "de"
                                       << "1,5" << 1.5L;
         QTest::newRow("point in comma locale") << "de"
-                                               << "1.5" << 0.0L;
+                                               << "1.5" << 1.5L;
+        QTest::newRow("point and comma in comma locale") << "de"
+                                                         << "1.000,5" << 0.0L;
+        QTest::newRow("point exponent in comma locale") << "de"
+                                                        << "-2.5e-1" << -0.25L;
         QTest::newRow("comma locale exponent") << "de"
                                                << " -2,5E-1 " << -0.25L;
         QTest::newRow("narrow space not grouping")

@@ -26,13 +26,25 @@ private slots:
         QTest::newRow("2 in 7 decimals") << etReal << 7 << "2"
                                          << "2.0000000";
         QTest::newRow("letters in 7 decimals") << etReal << 7 << "abc"
-                                               << "0.0000000";
+                                               << "abc";
+        QTest::newRow("grouped in 7 decimals") << etReal << 7 << "1,000.5"
+                                               << "1,000.5";
+        QTest::newRow("blanks around") << etReal << 2 << "  1.5  "
+                                       << "1.50";
+        QTest::newRow("typed exponent") << etReal << 3 << "2e-1"
+                                        << "0.200";
         QTest::newRow("pi") << etPosReal << 4 << "3.14159"
                             << "3.1416";
         QTest::newRow("integer") << etInteger << 4 << " -42"
                                  << "-42";
         QTest::newRow("integer unreadable") << etInteger << 4 << "4 2"
-                                            << "0";
+                                            << "4 2";
+        QTest::newRow("integer not whole") << etPositive << 4 << "2.5"
+                                           << "2.5";
+        QTest::newRow("integer beyond 32 bits") << etPositive << 4 << "2147483648"
+                                                << "2147483648";
+        QTest::newRow("integer written as a real") << etPositive << 4 << "2e3 "
+                                                   << "2000";
         QTest::newRow("date") << etDate << 4 << "12-31-1899"
                               << "12/31/1899";
         QTest::newRow("date unreadable") << etDate << 4 << "31/31/31"
@@ -77,8 +89,9 @@ private slots:
         QCOMPARE(e.box.text, QStringLiteral("0.0000001"));
         e.Leave();
         QCOMPARE(e.model.AsFloat(), 0.00000005L);
+        // No decimal shows a digit of it: it is written with its own.
         e.model.SetDecimals(0);
-        QCOMPARE(e.box.text, QStringLiteral("0"));
+        QCOMPARE(e.box.text, QStringLiteral("5e-8"));
         e.model.SetDecimals(10);
         QCOMPARE(e.box.text, QStringLiteral("0.0000000500"));
         QCOMPARE(e.model.AsFloat(), 0.00000005L);
@@ -124,10 +137,14 @@ private slots:
         QCOMPARE(e.box.text, QString());
         e.model.SetAsFloat(0.5L);
         QCOMPARE(e.box.text, QStringLiteral("0.500"));
-        // Emptied by the user, it reads 0 and shows so on leaving.
+        QVERIFY(e.model.Valid());
+        // Emptied by the user, it stays empty, holds no value and says so.
         e.Type(QString());
         e.Leave();
-        QCOMPARE(e.box.text, QStringLiteral("0.000"));
+        QCOMPARE(e.box.text, QString());
+        QCOMPARE(e.model.ReadError(), reEmpty);
+        QCOMPARE(e.model.ReadErrorMessage(QStringLiteral("A")),
+                 QStringLiteral("A is empty: type a number"));
     }
 
     void aValueNoTextCanShowIsZero() {
