@@ -161,7 +161,7 @@ void TPDFSheetView::CreateFields() {
         auto *field = Place(new TVKMEdit3(this), x, y, 121, 21);
         field->setObjectName(ControlName(control));
         field->setProperty("helpContext", HelpContext(control));
-        field->setToolTip(FixedHint(control));
+        field->SetHint(FixedHint(control));
         field->SetEditType(etReal);
         field->SetAlignment(taRightJustify);
         field->SetDecimals(DefaultAccuracy);
@@ -263,8 +263,8 @@ void TPDFSheetView::ShowSheet(bool changed) {
     m_pLabel->setVisible(view.PLabelVisible);
     m_nLabel->setVisible(view.NLabelVisible);
     m_sDev->setVisible(view.SDevVisible);
-    m_mean->setToolTip(view.MeanHint);
-    m_sDev->setToolTip(view.SDevHint);
+    m_mean->SetHint(view.MeanHint);
+    m_sDev->SetHint(view.SDevHint);
     m_mean->SetEditType(view.MeanKind);
     m_sDev->SetEditType(view.SDevKind);
     m_a->SetEditType(view.AKind);

@@ -99,24 +99,19 @@ void TVKMEdit2::Rebuild() {
     setAccessibleDescription(m_model.Valid() ? QString() : tr("Not a value this field can read"));
 }
 
-void TVKMEdit2::ShowTip() {
-    const QString whole = m_model.WholeText();
-    const QString tip =
-        whole.isEmpty() ? m_hint : (m_hint.isEmpty() ? whole : m_hint + QLatin1Char('\n') + whole);
-    if (tip == toolTip())
-        return;
-    m_settingTip = true;
-    setToolTip(tip);
-    m_settingTip = false;
+void TVKMEdit2::SetHint(const QString &Hint) {
+    m_hint = Hint;
+    m_hintSet = true;
+    ShowTip();
 }
 
-bool TVKMEdit2::event(QEvent *Event) {
-    // The program's hint, to which the whole value is added while the box shows another form.
-    if (Event->type() == QEvent::ToolTipChange && !m_settingTip) {
-        m_hint = toolTip();
-        ShowTip();
-    }
-    return QLineEdit::event(Event);
+void TVKMEdit2::ShowTip() {
+    // A box whose tool tip the program sets itself is left alone.
+    if (!m_hintSet)
+        return;
+    const QString whole = m_model.WholeText();
+    setToolTip(whole.isEmpty() ? m_hint
+                               : (m_hint.isEmpty() ? whole : m_hint + QLatin1Char('\n') + whole));
 }
 
 bool TVKMEdit2::Fits(const QString &Text) const {

@@ -66,6 +66,10 @@ public:
     TColor Colour() const { return m_model.Colour(); }
     void SetColour(TColor Value) { m_model.SetColour(Value); }
 
+    // The tool tip: Hint, and below it the value's fixed form while the box shows it in another
+    // form for want of room.
+    void SetHint(const QString &Hint);
+
     TVKMEditModel &Model() { return m_model; }
     const TVKMEditModel &Model() const { return m_model; }
 
@@ -79,7 +83,6 @@ signals:
 protected:
     TVKMEdit2(TVKMEditModel::TLevel Level, QWidget *Parent);
 
-    bool event(QEvent *Event) override;
     void keyPressEvent(QKeyEvent *Event) override;
     void focusInEvent(QFocusEvent *Event) override;
     void focusOutEvent(QFocusEvent *Event) override;
@@ -114,14 +117,13 @@ private:
     };
 
     void Rebuild();
-    // The tool tip: the program's hint, and the whole value while the box shows another form.
     void ShowTip();
     // True when Text can be shown whole in the box as it is now.
     bool Fits(const QString &Text) const;
 
     TBox m_box;
     QString m_hint;
-    bool m_settingTip = false;
+    bool m_hintSet = false;
     bool m_entered = false; // between the field's enter and its exit
 
 protected:
