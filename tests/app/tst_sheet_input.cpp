@@ -260,6 +260,24 @@ private slots:
         QCOMPARE(w.Text("B"), QStringLiteral("abc"));
     }
 
+    void theDistributionTableRefusesAnUnreadField() {
+        TWindow w(m_dataLite, m_data);
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        w.Choose(dkBinomial, rtLe);
+        w.Enter("Mean", "0.3");
+        w.Paste("SDev", "20 trials");
+        w.Leave("SDev");
+        TMessageScript script;
+        script.Answer(mbOk);
+        w.Find<QAction>("DistTableItem")->trigger();
+        QVERIFY(script.Finished());
+        QCOMPARE(script.Messages().size(), 1);
+        QCOMPARE(script.Messages().first().text,
+                 QStringLiteral("n: \"20 trials\" is not a number within the program's range"));
+        for (QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<TStatListForm *>(window) || !window->isVisible());
+    }
+
     void decimalPointInACommaLocale_data() {
         QTest::addColumn<QString>("p");
         QTest::addColumn<bool>("paste");
