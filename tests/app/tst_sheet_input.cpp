@@ -6,6 +6,7 @@
 #include "PDFCalc.h"
 #include "PDFGraphForm.h"
 #include "PDFMain.h"
+#include "PDFSheetView.h"
 #include "StatList.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
@@ -395,6 +396,10 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("3.6558935e-350"));
         w.SetAccuracy(10);
         QCOMPARE(w.Answer(), QStringLiteral("3.6558935409e-350"));
+        // The printed answer records it as shown.
+        auto *sheet = w.form.findChild<TPDFSheetView *>();
+        QVERIFY(sheet);
+        QCOMPARE(sheet->AnswerReportData(true).Answer, QStringLiteral("3.6558935409e-350"));
         // The graph writes it the same way.
         w.Find<QAction>("GraphItem")->trigger();
         auto *graph = w.form.findChild<TPDFGraphForm *>();
