@@ -3,7 +3,6 @@
 #include "VKMConvert.h"
 #include "VKMExact.h"
 
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
