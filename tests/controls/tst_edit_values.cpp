@@ -10,6 +10,7 @@
 
 Q_DECLARE_METATYPE(Extended)
 Q_DECLARE_METATYPE(TEditType)
+Q_DECLARE_METATYPE(TReadError)
 
 class TestEditValues : public QObject {
     Q_OBJECT
@@ -68,6 +69,50 @@ private slots:
         e.Leave();
         QCOMPARE(e.box.text, shown);
         QCOMPARE(e.model.CachedText(), shown);
+    }
+
+    void readWholeNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<TReadError>("error");
+        QTest::addColumn<int>("value");
+        QTest::newRow("blanks around") << "  42 " << reNone << 42;
+        QTest::newRow("plus") << "+7" << reNone << 7;
+        QTest::newRow("hexadecimal") << "$1F" << reNone << 31;
+        QTest::newRow("written as a real") << "2e3" << reNone << 2000;
+        QTest::newRow("point zero") << "5.0" << reNone << 5;
+        QTest::newRow("largest") << "2147483647" << reNone << 2147483647;
+        QTest::newRow("smallest") << "-2147483648" << reNone << int(-2147483647 - 1);
+        QTest::newRow("not whole") << "2.5" << reNotWhole << -1;
+        QTest::newRow("one above") << "2147483648" << reNotWhole << -1;
+        QTest::newRow("one below") << "-2147483649" << reNotWhole << -1;
+        QTest::newRow("ten digits of exponent") << "1e10" << reNotWhole << -1;
+        QTest::newRow("comma in C") << "5,0" << reNotANumber << -1;
+        QTest::newRow("letters") << "abc" << reNotANumber << -1;
+        QTest::newRow("beyond the extended range") << "1e5000" << reNotANumber << -1;
+        QTest::newRow("empty") << "   " << reEmpty << -1;
+    }
+    void readWholeNumber() {
+        QFETCH(QString, text);
+        QFETCH(TReadError, error);
+        QFETCH(int, value);
+        int read = -1;
+        QCOMPARE(ReadWholeNumber(text, read), error);
+        QCOMPARE(read, value); // untouched unless it is a value
+    }
+
+    void readErrorMessages() {
+        QCOMPARE(ReadErrorMessage(reNone, QStringLiteral("A"), QStringLiteral("1")), QString());
+        QCOMPARE(ReadErrorMessage(reNotANumber, QStringLiteral("A"), QStringLiteral("x")),
+                 QStringLiteral("A: \"x\" is not a number within the program's range"));
+        // A long text is named by its first 40 characters.
+        const QString longText(100, QLatin1Char('7'));
+        QCOMPARE(ReadErrorMessage(reNotANumber, QStringLiteral("B"), longText),
+                 QStringLiteral("B: \"%1\u2026\" is not a number within the program's range")
+                     .arg(QString(40, QLatin1Char('7'))));
+        QCOMPARE(ReadErrorMessage(reNotWhole, QStringLiteral("n"), QStringLiteral("2.5")),
+                 QStringLiteral("n must be a whole number from -2147483648 to 2147483647"));
+        QCOMPARE(ReadErrorMessage(reEmpty, QStringLiteral("p"), QString()),
+                 QStringLiteral("p is empty: type a number"));
     }
 
     void valueFollowsTheTextOnlyOnReading() {
