@@ -13,6 +13,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 #include <memory>
 
 namespace {
@@ -79,22 +82,25 @@ private slots:
         f.third->setFocus();
         QVERIFY(f.third->hasFocus());
         QCOMPARE(f.third->EditType(), etPositive);
+        // A sign is kept, to be refused by whoever reads a negative value; letters and a
+        // decimal point are no part of a whole number.
         QTest::keyClicks(f.third, QStringLiteral("-a."));
-        QCOMPARE(f.third->text(), QString());
-        QCOMPARE(m_beeps, 3);
+        QCOMPARE(f.third->text(), QStringLiteral("-"));
+        QCOMPARE(m_beeps, 2);
+        QTest::keyClick(f.third, Qt::Key_Backspace);
         QTest::keyClicks(f.third, QStringLiteral("12"));
         QTest::keyClick(f.third, Qt::Key_Backspace);
         QTest::keyClick(f.third, Qt::Key_Space);
         QCOMPARE(f.third->text(), QStringLiteral("1 "));
-        QCOMPARE(m_beeps, 3);
+        QCOMPARE(m_beeps, 2);
         QCOMPARE(f.events.filter(QStringLiteral("third key")),
-                 QStringList({"third key 0", "third key 0", "third key 0", "third key 49",
-                              "third key 50", "third key 8", "third key 32"}));
+                 QStringList({"third key 45", "third key 0", "third key 0", "third key 8",
+                              "third key 49", "third key 50", "third key 8", "third key 32"}));
         // Cursor keys and shortcuts are not characters: the filter leaves them alone.
         QTest::keyClick(f.third, Qt::Key_Home);
         QTest::keyClick(f.third, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(f.third->selectedText(), QStringLiteral("1 "));
-        QCOMPARE(m_beeps, 3);
+        QCOMPARE(m_beeps, 2);
     }
 
     void secondDecimalSeparatorBeepsEvenWhenSelected() {
@@ -118,6 +124,38 @@ private slots:
         QCOMPARE(m_beeps, 2);
     }
 
+    void unreadTextIsReadableOnLightAndDarkFields_data() {
+        QTest::addColumn<QColor>("base");
+        QTest::newRow("white") << QColor(Qt::white);
+        QTest::newRow("read-only blue") << QColor(181, 189, 204);
+        QTest::newRow("dark desktop") << QColor(32, 32, 36);
+        QTest::newRow("dark blue") << QColor(20, 30, 70);
+    }
+    void unreadTextIsReadableOnLightAndDarkFields() {
+        // The red of a text that is no value keeps a contrast of at least 4.5 to the field.
+        QFETCH(QColor, base);
+        Form f;
+        f.first->SetEditType(etReal);
+        f.first->SetUseReadOnlyColours(false);
+        f.first->SetUseReadOnlyColours(true);
+        f.first->SetReadOnlyOffColour(StoredColour(TColourChoice(base)));
+        f.first->SetText(QStringLiteral("x"));
+        QVERIFY(!f.first->Model().Valid());
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+                   0.0722 * channel(c.blueF());
+        };
+        const double a = luminance(f.first->palette().color(QPalette::Base));
+        const double b = luminance(f.first->palette().color(QPalette::Text));
+        const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+        QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+        QVERIFY(f.first->palette().color(QPalette::Text).red() >
+                f.first->palette().color(QPalette::Text).green());
+    }
+
     void commaLocaleKeys() {
         SetFormatSettings(FormatTestLocales::German());
         Form f;
@@ -126,12 +164,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         f.first->setFocus();
         f.first->QLineEdit::clear();
-        QTest::keyClicks(f.first, QStringLiteral("-1.5,25,"));
-        QCOMPARE(f.first->text(), QStringLiteral("-15,25"));
+        // "." is a decimal point as much as ",": the second of either is refused.
+        QTest::keyClicks(f.first, QStringLiteral("-1.5,25,e-1"));
+        QCOMPARE(f.first->text(), QStringLiteral("-1.525e-1"));
         QCOMPARE(m_beeps, 2);
         f.second->setFocus();
-        QCOMPARE(f.first->text(), QStringLiteral("-15,25"));
-        QCOMPARE(f.first->AsFloat(), -15.25L);
+        QCOMPARE(f.first->text(), QStringLiteral("-0,15"));
+        QCOMPARE(f.first->AsFloat(), -0.1525L);
     }
 
     void enterMovesToTheNextFieldAfterItsExit() {
@@ -241,7 +280,12 @@ private slots:
         QCOMPARE(f.first->text(), QStringLiteral("abc"));
         QCOMPARE(m_beeps, 0);
         f.second->setFocus();
-        QCOMPARE(f.first->text(), QStringLiteral("0.0000000"));
+        // Kept as pasted, in red, and no value.
+        QCOMPARE(f.first->text(), QStringLiteral("abc"));
+        QVERIFY(!f.first->Model().Valid());
+        QCOMPARE(f.first->AsFloat(), 0.0L);
+        QCOMPARE(f.first->palette().color(QPalette::Text), QColor(140, 0, 0));
+        QVERIFY(!f.first->accessibleDescription().isEmpty());
         // A readable paste gives its value.
         f.first->setFocus();
         f.first->selectAll();
@@ -250,6 +294,10 @@ private slots:
         f.second->setFocus();
         QCOMPARE(f.first->text(), QStringLiteral("-25.0000000"));
         QCOMPARE(f.first->AsFloat(), -25.0L);
+        QVERIFY(f.first->Model().Valid());
+        QCOMPARE(f.first->palette().color(QPalette::Text),
+                 QApplication::palette(f.first).color(QPalette::Text));
+        QVERIFY(f.first->accessibleDescription().isEmpty());
     }
 
     void readOnlyColours() {
@@ -314,8 +362,8 @@ private slots:
         QTest::newRow("fits a whole number")
             << int(etReal) << "2.5" << int(etInteger) << int(etInteger) << "2" << QStringList();
         QTest::newRow("too large for a whole number")
-            << int(etReal) << "3000000000" << int(etInteger) << int(etInteger) << "0"
-            << QStringList{"Invalid floating point operation"};
+            << int(etReal) << "3000000000" << int(etInteger) << int(etInteger) << "3000000000"
+            << QStringList();
         QTest::newRow("unreadable amount keeps the kind")
             << int(etCurrency) << "99999999999" << int(etReal) << int(etCurrency) << "99999999999"
             << QStringList{"Integer overflow"};
