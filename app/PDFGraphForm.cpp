@@ -227,6 +227,7 @@ TPDFGraphForm::TPDFGraphForm(TReportSystem &RepSys, QWidget *parent)
         ConnectCommand(action, &QAction::triggered, this, command.handler);
         bar->addAction(action);
     }
+    DisableWhileRunning(m_repSys, findChild<QAction *>(QStringLiteral("PrintItem")));
     resize(720, 500);
 }
 

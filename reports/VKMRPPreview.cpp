@@ -200,6 +200,8 @@ TVKMRPPreviewForm::TVKMRPPreviewForm(const TDataGlyphs &Glyphs, TReportSystem &S
                             TDataGlyph::PrinterOptions, &TVKMRPPreviewForm::SBOptionsClick);
     ExitItem = MakeCommand(QStringLiteral("ExitItem"), QStringLiteral("E&Xit"), TDataGlyph::Done,
                            &TVKMRPPreviewForm::SBDoneClick);
+    for (QAction *print : {PrintItem, SetupItem})
+        DisableWhileRunning(System, print);
 
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
