@@ -638,7 +638,7 @@ QVector<int> PrintSequence(const QVector<int> &Pages, int Copies, bool Collate, 
     // an odd last page).
     const int side = Duplex ? 2 : 1;
     QVector<int> copy = Pages;
-    if (Duplex && copy.size() % 2 == 1)
+    if (Duplex && copies > 1 && copy.size() % 2 == 1)
         copy.append(0);
     QVector<int> sequence;
     sequence.reserve(copy.size() * copies);

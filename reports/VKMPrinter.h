@@ -189,7 +189,8 @@ QString UnreadablePageItem(const QString &Selection);
 
 // The pages as they go to the printer: each selected page Copies times, collated (1 2 3 1 2 3) or
 // not (1 1 2 2 3 3). A count below 1 prints one copy. Two-sided, every copy starts on a sheet of
-// its own: a copy of an odd number of pages ends in a blank side (0), and uncollated copies repeat
-// whole sheets (1 2 1 2 3 0 3 0), never one page on both sides of a sheet.
+// its own: a copy of an odd number of pages ends in a blank side (0) when more copies follow, and
+// uncollated copies repeat whole sheets (1 2 1 2 3 0 3 0), never one page on both sides of a
+// sheet.
 QVector<int> PrintSequence(const QVector<int> &Pages, int Copies, bool Collate,
                            bool Duplex = false);

@@ -243,7 +243,7 @@ void TFilePrinter::Print(const QString &OutputFile) {
     const bool serviceCopies = printer.MakesCopies(settings);
     const int copies = serviceCopies ? 1 : settings.Copies;
     const QVector<int> sequence =
-        PrintSequence(pages, copies, settings.Collate, settings.Duplex);
+        PrintSequence(pages, copies, settings.Collate, settings.Duplex && !serviceCopies);
 
     const TRunning running(m_reportSystem.Notices);
     if (!printer.BeginJob(m_reportSystem.TitlePreview, settings))
