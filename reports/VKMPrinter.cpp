@@ -77,9 +77,9 @@ void Want(ipp_t *Request, std::initializer_list<const char *> Attributes) {
 
 // Reason keywords that say what happens, not why.
 const QStringList Uninformative{
-    QStringLiteral("none"), QStringLiteral("job-completed-successfully"),
-    QStringLiteral("job-printing"), QStringLiteral("job-queued"), QStringLiteral("job-incoming"),
-    QStringLiteral("processing-to-stop-point")};
+    QStringLiteral("none"),         QStringLiteral("job-completed-successfully"),
+    QStringLiteral("job-printing"), QStringLiteral("job-queued"),
+    QStringLiteral("job-incoming"), QStringLiteral("processing-to-stop-point")};
 
 // A text attribute's values, the uninformative keywords left out.
 QStringList Texts(ipp_t *Response, const char *Name) {
@@ -245,10 +245,10 @@ TPageDescription TQtPrinterDevice::Page() const {
 
 QString TQtPrinterDevice::Refusal(const QString &Printer) const {
     if (Printer.isEmpty())
-        return ServiceReachable() ? QCoreApplication::translate(
-                                        "TPrinterDevice",
-                                        "No printer is chosen: choose one with Setup.")
-                                  : PrintServiceDownText();
+        return ServiceReachable()
+                   ? QCoreApplication::translate("TPrinterDevice",
+                                                 "No printer is chosen: choose one with Setup.")
+                   : PrintServiceDownText();
 #ifdef ZEVIRA_HAVE_CUPS
     const TPrinterState state = AskPrinter(Printer);
     if (!state.Answer.Ok())
@@ -401,8 +401,9 @@ bool TQtPrinterDevice::BeginJob(const QString &JobName, const TJobSettings &Sett
         m_painter.reset();
         m_pdf.reset();
         if (!Settings.OutputFile.isEmpty())
-            Fail(QCoreApplication::translate("TPrinterDevice", "The report cannot be written to %1.")
-                     .arg(QDir::toNativeSeparators(Settings.OutputFile)));
+            Fail(
+                QCoreApplication::translate("TPrinterDevice", "The report cannot be written to %1.")
+                    .arg(QDir::toNativeSeparators(Settings.OutputFile)));
         return false;
     }
     return true;
@@ -481,10 +482,10 @@ void TQtPrinterDevice::EndJob() {
                 status == IPP_STATUS_ERROR_INTERNAL)
                 m_jobError = PrintServiceDownText();
             else if (status == IPP_STATUS_ERROR_NOT_FOUND)
-                m_jobError = QCoreApplication::translate(
-                                 "TPrinterDevice",
-                                 "The printer %1 is no longer installed: choose another.")
-                                 .arg(m_jobPrinter);
+                m_jobError =
+                    QCoreApplication::translate(
+                        "TPrinterDevice", "The printer %1 is no longer installed: choose another.")
+                        .arg(m_jobPrinter);
             else
                 m_jobError = QCoreApplication::translate(
                                  "TPrinterDevice", "The printer %1 did not take the report: %2.")
@@ -536,8 +537,8 @@ TJobStatus TQtPrinterDevice::JobStatus(int Job) const {
     default: {
         status.State = TJobStatus::jsWaiting;
         // The job's own printer, which need not be the one selected now.
-        const QString printerUri = QString::fromUtf8(ippGetString(
-            ippFindAttribute(response, "job-printer-uri", IPP_TAG_URI), 0, nullptr));
+        const QString printerUri = QString::fromUtf8(
+            ippGetString(ippFindAttribute(response, "job-printer-uri", IPP_TAG_URI), 0, nullptr));
         const TPrinterState printer = AskPrinter(printerUri.section(QLatin1Char('/'), -1));
         status.PrinterStopped = printer.State == IPP_PSTATE_STOPPED;
         status.PrinterReason = printer.Reason;

@@ -1,8 +1,9 @@
 #pragma once
 // The printer as the reports see it, behind a small interface: QPrinter and QPrinterInfo in the
-// program (TQtPrinterDevice), a fake in the tests. Printing replays pages of a stored report; the
-// copies and their order are worked out here (PrintSequence), so every printer gets one copy of
-// each page in the order the user asked for.
+// program (TQtPrinterDevice), a fake in the tests. Printing replays pages of a stored report. A
+// print service gets one copy and makes the copies itself; elsewhere the copies and their order
+// are worked out here (PrintSequence), so every printer gets each page in the order the user asked
+// for, and a two-sided copy never starts on the back of the one before.
 //
 // A job never ends in silence: a printer that is gone or refuses jobs is an error before the
 // first page (BeginJob), and once the job is handed over its fate is read back (CheckJob, then
@@ -48,12 +49,12 @@ QString PrintServiceDownText();
 // A job handed over, as the print service has it now.
 struct TJobStatus {
     enum TState {
-        jsWaiting,  // queued or being printed
-        jsHeld,     // kept in the queue until someone releases it
-        jsDone,     // printed
-        jsStopped,  // stopped by the service
-        jsGivenUp,  // aborted or cancelled by the service
-        jsUnknown   // the service does not answer
+        jsWaiting, // queued or being printed
+        jsHeld,    // kept in the queue until someone releases it
+        jsDone,    // printed
+        jsStopped, // stopped by the service
+        jsGivenUp, // aborted or cancelled by the service
+        jsUnknown  // the service does not answer
     };
     TState State = jsWaiting;
     QString Reason;

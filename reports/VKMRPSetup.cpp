@@ -219,8 +219,8 @@ void TVKMRPSetupForm::AddPrinterStateLine() {
             widget->move(widget->x(), widget->y() + room);
     GroupBox1->resize(GroupBox1->width(), GroupBox1->height() + room);
     setFixedSize(width(), height() + room);
-    PrinterStateLabel = Label(GroupBox1, QStringLiteral("PrinterStateLabel"), QString(), 10, 36,
-                              251);
+    PrinterStateLabel =
+        Label(GroupBox1, QStringLiteral("PrinterStateLabel"), QString(), 10, 36, 251);
     PrinterStateLabel->resize(251, room + 2);
     PrinterStateLabel->setWordWrap(true);
     PrinterStateLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -302,8 +302,9 @@ void TVKMRPSetupForm::EnableForPrinter(bool Described) {
     CollateCK->setEnabled(usable && bool(allowed & ssAllowCollate));
     CopiesED->setEnabled(usable && bool(allowed & ssAllowCopies));
     CopiesLabel->setEnabled(usable && bool(allowed & ssAllowCopies));
-    DuplexCK->setEnabled(usable && bool(allowed & ssAllowDuplex) &&
-                         ReportSystem->Printer().SupportsDuplex(ReportSystem->Printer().DeviceName()));
+    DuplexCK->setEnabled(
+        usable && bool(allowed & ssAllowDuplex) &&
+        ReportSystem->Printer().SupportsDuplex(ReportSystem->Printer().DeviceName()));
     // A printer that went away can be replaced by another one.
     SetupBB->setEnabled(printers && bool(allowed & ssAllowPrinterSetup));
 }

@@ -156,8 +156,7 @@ QString PrinterRefusedMessage(const QString &PrinterName) {
 
 TJobReport FollowedJobReport(const TFollowedJob &Job, const TJobStatus &Status, bool FollowEnded,
                              bool WatchEnded) {
-    const QString reason =
-        Status.Reason.isEmpty() ? Tr("no reason given") : Status.Reason;
+    const QString reason = Status.Reason.isEmpty() ? Tr("no reason given") : Status.Reason;
     switch (Status.State) {
     case TJobStatus::jsDone:
         return {TJobReport::jrMessage, Tr("Sent to %1 (%2)").arg(Job.Printer, JobText(Job))};
@@ -184,12 +183,13 @@ TJobReport FollowedJobReport(const TFollowedJob &Job, const TJobStatus &Status, 
         return {TJobReport::jrError,
                 Tr("The report waits on the printer %1, which has stopped: %2.")
                     .arg(Job.Printer, Status.PrinterReason.isEmpty() ? Tr("no reason given")
-                                                                      : Status.PrinterReason)};
+                                                                     : Status.PrinterReason)};
     if (WatchEnded) {
         QString text = Tr("The report for %1 (job %2) is still waiting: the printer may not exist "
                           "or is unavailable.")
                            .arg(Job.Printer, QString::number(Job.Id));
-        if (const QString why = Status.PrinterReason.isEmpty() ? Status.Reason : Status.PrinterReason;
+        if (const QString why =
+                Status.PrinterReason.isEmpty() ? Status.Reason : Status.PrinterReason;
             !why.isEmpty())
             text += Tr(" The print service says: %1.").arg(why);
         return {TJobReport::jrWarning, text};

@@ -58,9 +58,7 @@ public:
     bool Valid() const override { return valid && installed.contains(DeviceName()); }
     TPageDescription Page() const override { return page; }
     QString Refusal(const QString &printer) const override { return refusals.value(printer); }
-    TPrinterStatus Status(const QString &printer) const override {
-        return statuses.value(printer);
-    }
+    TPrinterStatus Status(const QString &printer) const override { return statuses.value(printer); }
     bool SupportsDuplex(const QString &) const override { return duplex; }
     void SelectPrinter(const QString &printer) override { selected = printer; }
     QList<QPageSize> PageSizes(const QString &) const override { return sizes; }

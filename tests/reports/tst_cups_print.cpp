@@ -15,18 +15,18 @@
 #include "MessageScript.h"
 #include "PDFMain.h"
 #include "StatList.h"
+#include "StatPrint.h"
 #include "VKMCBox.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
 #include "VKMLabel.h"
+#include "VKMMessages.h"
 #include "VKMPrinterSetup.h"
 #include "VKMRPPreview.h"
 #include "VKMRPSetup.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QStatusBar>
-#include <QTimer>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -35,7 +35,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -174,16 +176,16 @@ private slots:
                                   QStringLiteral("socket://127.0.0.1:9"), QueueDriver()));
         // A job that fails a while after it was taken.
         const QString late = m_server.AddFilter(
-            QStringLiteral("latefail"),
-            "sleep 2\necho 'ERROR: The fuser is cold' >&2\nexit 1\n");
+            QStringLiteral("latefail"), "sleep 2\necho 'ERROR: The fuser is cold' >&2\nexit 1\n");
         QVERIFY(m_server.AddQueue(
-            QStringLiteral("ZeviraLate"), QStringLiteral("file://") + m_server.Path("out") +
-                                              QStringLiteral("/late.pdf"),
+            QStringLiteral("ZeviraLate"),
+            QStringLiteral("file://") + m_server.Path("out") + QStringLiteral("/late.pdf"),
             QueueDriver("Letter", true, late.toUtf8()),
             {QStringLiteral("-o"), QStringLiteral("printer-error-policy=abort-job")}));
         // A4 by default, one-sided only.
         m_printedA4 = m_server.Path("out") + QStringLiteral("/a4.pdf");
-        QVERIFY(m_server.AddQueue(QStringLiteral("ZeviraA4"), QStringLiteral("file://") + m_printedA4,
+        QVERIFY(m_server.AddQueue(QStringLiteral("ZeviraA4"),
+                                  QStringLiteral("file://") + m_printedA4,
                                   QueueDriver("A4", false)));
         // The program starts on the service's default printer, a Letter queue.
         QVERIFY(m_server.Admin(QStringLiteral("lpadmin"),
@@ -413,9 +415,10 @@ private slots:
         QTest::addColumn<QString>("printer");
         QTest::addColumn<QString>("cancelAt");
         QTest::addColumn<bool>("handedOver");
-        QTest::addRow("while the pages are made") << "ZeviraPDF" << "Page 1 of 1" << false;
-        QTest::addRow("while the job is followed")
-            << "ZeviraStopped" << "Waiting for the printer\u2026" << true;
+        QTest::addRow("while the pages are made") << "ZeviraPDF"
+                                                  << "Page 1 of 1" << false;
+        QTest::addRow("while the job is followed") << "ZeviraStopped"
+                                                   << "Waiting for the printer\u2026" << true;
     }
     void cancelPrintsNothing() {
         QFETCH(QString, printer);
@@ -562,8 +565,8 @@ private slots:
         bool printerOffered = true;
         script.On("TVKMRPSetupForm", [&](QWidget *window) {
             auto *setup = static_cast<TVKMRPSetupForm *>(window);
-            label = setup->PrinterLabel->text() + QLatin1Char('|') +
-                    setup->PrinterStateLabel->text();
+            label =
+                setup->PrinterLabel->text() + QLatin1Char('|') + setup->PrinterStateLabel->text();
             printerOffered = setup->PrinterRB->isEnabled();
             setup->CancelBB->click();
         });
@@ -572,11 +575,41 @@ private slots:
         QCOMPARE(label, QStringLiteral("ZeviraGone is not installed|The printer ZeviraGone is no "
                                        "longer installed: choose another."));
         QVERIFY(!printerOffered);
+        // What a print to it would say.
+        QCOMPARE(m_data->RepSys.Printer().Refusal(QStringLiteral("ZeviraGone")),
+                 QStringLiteral("The printer ZeviraGone is no longer installed: choose another."));
         m_data->RepSys.Printer().SelectPrinter(QStringLiteral("ZeviraPDF"));
         QCOMPARE(script.Messages().size(), 1);
         QVERIFY2(script.Messages().first().text.startsWith(
                      QLatin1String("Invalid Printer - ZeviraGone on ")),
                  qPrintable(script.Messages().first().text));
+    }
+
+    // The service stops while the pages are made: the job cannot be handed over, and the error
+    // says why instead of naming a missing socket file. A print with no printer chosen says so.
+    void serviceStoppedWhilePagesAreMade() {
+        TMessageScript script;
+        script.Answer(mbOk);
+        SetupAndOk(script, false);
+        ChoosePrinter(script, QStringLiteral("ZeviraPDF"));
+        // As a command of the program runs it: an error ends in the error box.
+        RunCommand([this] {
+            RunReport(m_data->RepSys, QStringLiteral("Stopping"), [this](TReportCanvas &canvas) {
+                m_server.Stop();
+                PrintPageFrame(canvas, QStringLiteral("Stopping"));
+            });
+        });
+        QVERIFY(script.Finished());
+        QCOMPARE(script.Messages().size(), 1);
+        QCOMPARE(script.Messages().first().kind, mkError);
+        QCOMPARE(script.Messages().first().text,
+                 QStringLiteral("The print service is not running or cannot be reached: start it "
+                                "and try again."));
+        QString why;
+        QVERIFY2(m_server.Start(why), qPrintable(why));
+        const TQtPrinterDevice device;
+        QCOMPARE(device.Refusal(QString()),
+                 QStringLiteral("No printer is chosen: choose one with Setup."));
     }
 
     // The service stops while the preview is open: printing from it is an error box that says so,
@@ -603,8 +636,8 @@ private slots:
         QString label;
         script.On("TVKMRPSetupForm", [&label](QWidget *window) {
             auto *setup = static_cast<TVKMRPSetupForm *>(window);
-            label = setup->PrinterLabel->text() + QLatin1Char('|') +
-                    setup->PrinterStateLabel->text();
+            label =
+                setup->PrinterLabel->text() + QLatin1Char('|') + setup->PrinterStateLabel->text();
             setup->CancelBB->click();
         });
         PrintAnswer(form);

@@ -123,16 +123,16 @@ private slots:
         QTest::addColumn<QVector<int>>("printed");
         QTest::addColumn<bool>("jobDuplex");
         using P = QVector<int>;
-        QTest::addRow("uncollated") << 2 << 2 << false << false << true << false << P{1, 1, 2, 2}
-                                    << false;
+        QTest::addRow("uncollated")
+            << 2 << 2 << false << false << true << false << P{1, 1, 2, 2} << false;
         QTest::addRow("collated") << 2 << 2 << true << false << true << false << P{1, 2, 1, 2}
                                   << false;
         QTest::addRow("duplex, collated, odd pages")
             << 3 << 2 << true << true << true << false << P{1, 2, 3, 0, 1, 2, 3, 0} << true;
         QTest::addRow("duplex, uncollated: whole sheets")
             << 3 << 2 << false << true << true << false << P{1, 2, 1, 2, 3, 0, 3, 0} << true;
-        QTest::addRow("duplex, even pages") << 2 << 2 << true << true << true << false
-                                            << P{1, 2, 1, 2} << true;
+        QTest::addRow("duplex, even pages")
+            << 2 << 2 << true << true << true << false << P{1, 2, 1, 2} << true;
         QTest::addRow("duplex asked, printer one-sided")
             << 3 << 2 << true << true << false << false << P{1, 2, 3, 1, 2, 3} << false;
         QTest::addRow("print service makes the copies")
@@ -232,8 +232,8 @@ private slots:
         QTest::addColumn<QString>("box");
         using S = QVector<int>;
         const int waiting = TJobStatus::jsWaiting;
-        QTest::addRow("printed at once") << S{int(TJobStatus::jsDone)}
-                                         << "Sent to Office Laser (job 12, 2 pages)" << -1 << "";
+        QTest::addRow("printed at once")
+            << S{int(TJobStatus::jsDone)} << "Sent to Office Laser (job 12, 2 pages)" << -1 << "";
         QTest::addRow("printed after a wait")
             << S{waiting, waiting, int(TJobStatus::jsDone)}
             << "Sent to Office Laser (job 12, 2 pages)" << -1 << "";
@@ -288,8 +288,10 @@ private slots:
         DisableWhileRunning(system, &button);
         QStringList seen;
         const auto note = [&](const QString &when) {
-            seen << QStringLiteral("%1 %2 %3").arg(when).arg(print.isEnabled()).arg(
-                        button.isEnabled());
+            seen << QStringLiteral("%1 %2 %3")
+                        .arg(when)
+                        .arg(print.isEnabled())
+                        .arg(button.isEnabled());
         };
         system.OverridePreview = [&](TReportSystem &rs, TOverrideMode mode, QWidget *&) {
             if (mode != omShow)

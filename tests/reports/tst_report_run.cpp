@@ -307,21 +307,25 @@ private slots:
         QTest::addColumn<QString>("printerLabel");
         QTest::addColumn<QString>("line");
         const int ready = TPrinterStatus::psReady;
-        QTest::addRow("ready") << ready << "" << "" << true << true << "Office Laser on lpt1"
+        QTest::addRow("ready") << ready << ""
+                               << "" << true << true << "Office Laser on lpt1"
                                << "Ready";
-        QTest::addRow("printing") << int(TPrinterStatus::psPrinting) << "" << "" << true << true
-                                  << "Office Laser on lpt1" << "Printing";
-        QTest::addRow("stopped") << int(TPrinterStatus::psStopped) << "paper jam in tray 2" << ""
-                                 << true << true << "Office Laser on lpt1"
+        QTest::addRow("printing") << int(TPrinterStatus::psPrinting) << ""
+                                  << "" << true << true << "Office Laser on lpt1"
+                                  << "Printing";
+        QTest::addRow("stopped") << int(TPrinterStatus::psStopped) << "paper jam in tray 2"
+                                 << "" << true << true << "Office Laser on lpt1"
                                  << "Stopped: paper jam in tray 2";
         QTest::addRow("refusing") << ready << ""
                                   << "The printer Office Laser does not accept jobs: Out of paper."
                                   << true << true << "Office Laser on lpt1"
                                   << "The printer Office Laser does not accept jobs: Out of paper.";
-        QTest::addRow("no printers") << ready << "" << "" << false << true
-                                     << "No printers installed!" << "No printers installed!";
+        QTest::addRow("no printers") << ready << ""
+                                     << "" << false << true << "No printers installed!"
+                                     << "No printers installed!";
         QTest::addRow("no print service")
-            << ready << "" << "" << true << false << "No print service"
+            << ready << ""
+            << "" << true << false << "No print service"
             << "The print service is not running or cannot be reached: start it and try again.";
     }
     void setupsShowThePrinterState() {
