@@ -298,13 +298,19 @@ void TQtPrinterDevice::SelectPrinter(const QString &Printer) {
     const QPageLayout layout = m_printer.pageLayout();
     m_printer.setPrinterName(Printer);
     const QList<QPageSize> sizes = PageSizes(Printer);
-    // A sheet the user chose stays when the printer takes it; otherwise the printer's own.
+    const QPageSize standard = QPrinterInfo::printerInfo(Printer).defaultPageSize();
+    // A sheet the user chose stays when the printer takes it; otherwise the printer's own, or
+    // for a printer that names none, the sheet in use when it takes it.
     if (m_paperChosen && sizes.contains(layout.pageSize())) {
         m_printer.setPageSize(layout.pageSize());
     } else {
         m_paperChosen = false;
-        if (!sizes.isEmpty())
+        if (standard.isValid())
+            m_printer.setPageSize(standard);
+        else if (!sizes.contains(layout.pageSize()))
             m_printer.setPageSize(sizes.first());
+        else
+            m_printer.setPageSize(layout.pageSize());
     }
     m_printer.setPageOrientation(layout.orientation());
 }

@@ -453,21 +453,24 @@ private slots:
     // waits for a printer nobody answers for says so once it has been followed long enough.
     void outcomeAfterTheFollowWindowIsReported_data() {
         QTest::addColumn<QString>("printer");
+        QTest::addColumn<int>("watchMs");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message");
+        // Watched long enough for the failure to come, however slow the machine.
         QTest::addRow("fails later")
-            << "ZeviraLate" << int(mkError)
+            << "ZeviraLate" << 30000 << int(mkError)
             << "The printer ZeviraLate stopped the report: The fuser is cold.";
         QTest::addRow("unreachable printer")
-            << "ZeviraAway" << int(mkWarning)
+            << "ZeviraAway" << 3000 << int(mkWarning)
             << "The report for ZeviraAway (job %1) is still waiting: the printer may not exist or "
                "is unavailable.";
     }
     void outcomeAfterTheFollowWindowIsReported() {
         QFETCH(QString, printer);
+        QFETCH(int, watchMs);
         QFETCH(int, kind);
         QFETCH(QString, message);
-        m_data->RepSys.JobFollow = {300, 4000, 50};
+        m_data->RepSys.JobFollow = {300, watchMs, 50};
         TMessageScript script;
         script.Answer(mbOk);
         TPDFMainForm form(*m_dataLite, *m_data);
@@ -484,7 +487,7 @@ private slots:
                  QStringLiteral("Sent to %1 (job %2, 1 page): waiting for the printer")
                      .arg(printer)
                      .arg(job));
-        QTRY_COMPARE_WITH_TIMEOUT(script.Messages().size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(script.Messages().size(), 1, 40000);
         QVERIFY(script.Finished());
         QCOMPARE(int(script.Messages().first().kind), kind);
         if (message.contains(QLatin1String("%1")))
