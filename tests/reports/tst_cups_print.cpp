@@ -77,16 +77,19 @@ void ChoosePrinterOnly(TDialogScript &dialogs, const QString &printer) {
     });
 }
 
-// Presses Cancel in the status window once its label reads CancelAt, as a user's click arrives.
+// Presses Cancel in the status window once its label reads CancelAt, as a user's click arrives,
+// and notes whether Command could start another print at that moment.
 class TCancelAt : public QObject {
 public:
-    explicit TCancelAt(QString cancelAt) : m_cancelAt(std::move(cancelAt)) {
+    TCancelAt(QString cancelAt, QAction *command)
+        : m_cancelAt(std::move(cancelAt)), m_command(command) {
         connect(&m_poll, &QTimer::timeout, this, [this] {
             for (QWidget *window : QApplication::topLevelWidgets())
                 if (auto *status = window->findChild<QLabel *>(QStringLiteral("StatusLabel"));
                     window->objectName() == QLatin1String("VKMRPStatusForm") && status &&
                     !clicked && status->text() == m_cancelAt) {
                     clicked = true;
+                    commandEnabled = m_command->isEnabled();
                     auto *button = window->findChild<QPushButton *>(QStringLiteral("CancelButton"));
                     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
                                       button->mapTo(window, button->rect().center()));
@@ -95,9 +98,11 @@ public:
         m_poll.start(0);
     }
     bool clicked = false;
+    bool commandEnabled = true;
 
 private:
     QString m_cancelAt;
+    QAction *m_command;
     QTimer m_poll;
 };
 
@@ -410,7 +415,8 @@ private slots:
 
     // Cancel means nothing is printed: pressed while the pages are made, the job never reaches
     // the service; pressed while the job waits in the queue of a stopped printer, the service
-    // cancels it. Either way the main window says "Printing cancelled".
+    // cancels it. Either way the main window says "Printing cancelled"; its print command waits
+    // for the end of the run.
     void cancelPrintsNothing_data() {
         QTest::addColumn<QString>("printer");
         QTest::addColumn<QString>("cancelAt");
@@ -432,10 +438,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         SetupAndOk(script, false);
         ChoosePrinter(script, printer);
-        const TCancelAt cancel(cancelAt);
+        const TCancelAt cancel(cancelAt, Find<QAction>(&form, "PrintBtn"));
         PrintAnswer(form);
         QVERIFY(script.Finished());
         QVERIFY(cancel.clicked);
+        // No second print could start meanwhile; now one can.
+        QVERIFY(!cancel.commandEnabled);
+        QVERIFY(Find<QAction>(&form, "PrintBtn")->isEnabled());
         QCOMPARE(script.Messages().size(), 0);
         QCOMPARE(form.statusBar()->currentMessage(), QStringLiteral("Printing cancelled"));
         if (handedOver) {
