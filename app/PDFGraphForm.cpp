@@ -228,6 +228,7 @@ TPDFGraphForm::TPDFGraphForm(TReportSystem &RepSys, QWidget *parent)
         ConnectCommand(action, &QAction::triggered, this, command.handler);
         bar->addAction(action);
     }
+    DisableWhileRunning(m_repSys, findChild<QAction *>(QStringLiteral("PrintItem")));
     // Escape closes the window, as it closes the program's dialogs.
     ConnectCommand(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
                    [this] { close(); });

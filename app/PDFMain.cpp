@@ -28,8 +28,16 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+
+namespace {
+
+// How long the end of a print stays in the status bar, which hides the lock keys meanwhile.
+constexpr int JobMessageMs = 60000;
+
+} // namespace
 
 TPDFMainForm::TPDFMainForm(TVKMDataLite &dataLite, TVKMData &data, QWidget *parent)
     : QMainWindow(parent), m_dataLite(dataLite), m_data(data) {
@@ -52,6 +60,11 @@ TPDFMainForm::TPDFMainForm(TVKMDataLite &dataLite, TVKMData &data, QWidget *pare
     m_exactAction->setChecked(LoadExactValues());
     RestoreToolbarPositions(*this, {m_toolBar, m_menuBar});
     m_toolBar->setVisible(true);
+
+    // How a print ended shows in the status bar; no second print starts while one runs.
+    connect(&m_data.RepSys.Notices, &TReportNotices::JobMessage, statusBar(),
+            [bar = statusBar()](const QString &text) { bar->showMessage(text, JobMessageMs); });
+    DisableWhileRunning(m_data.RepSys, Action("PrintBtn"));
 
     setWindowTitle(QStringLiteral("VKM VED Arorerud (%1)").arg(GetVersionText()));
     m_sheetView->FitChooser();

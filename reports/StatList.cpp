@@ -228,6 +228,7 @@ TStatListForm::TStatListForm(TReportSystem &RepSys, QWidget *Parent)
     PrintBtn->setGeometry(8, 331, 75, 25);
     PrintBtn->setAutoDefault(false);
     ConnectCommand(PrintBtn, &QPushButton::clicked, this, &TStatListForm::PrintBtnClick);
+    DisableWhileRunning(m_repSys, PrintBtn);
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));

@@ -106,9 +106,10 @@ void TVKMData::RepSysOverrideStatus(TReportSystem &ReportSystem, TOverrideMode O
         if (auto *form = Form<TVKMRPStatusForm>(OverrideForm)) {
             if (ReportSystem.RunningJob())
                 ReportSystem.RunningJob()->SetProgress(
-                    [form = QPointer<TVKMRPStatusForm>(form)](const QString &Status) {
+                    [form = QPointer<TVKMRPStatusForm>(form)](const QString &Status, int Done,
+                                                              int Total) {
                         if (form)
-                            form->ShowProgress(Status);
+                            form->ShowProgress(Status, Done, Total);
                     });
             form->SetCancelState();
             // The pages are generated right after this on the same thread.

@@ -1,12 +1,10 @@
 #include "VKMPrinter.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <algorithm>
 #include <optional>
@@ -26,10 +24,6 @@ namespace {
 
 #ifdef ZEVIRA_HAVE_CUPS
 
-// How long a job handed over is followed before it is left to the printer: long enough for a
-// print service to turn down or give up what it cannot print, short enough not to hold the user.
-constexpr int JobWatchMs = 5000;
-
 using TIpp = std::unique_ptr<ipp_t, void (*)(ipp_t *)>;
 
 // What the print service answered: the attributes, or the status and its text.
@@ -37,6 +31,10 @@ struct TAnswer {
     TIpp Response{nullptr, ippDelete};
     ipp_status_t Status = IPP_STATUS_OK;
     QString Error;
+
+    bool Ok() const { return Response && Status <= IPP_STATUS_OK_EVENTS_COMPLETE; }
+    // No answer at all: the service is not running or its socket cannot be reached.
+    bool ServiceDown() const { return !Response; }
 };
 
 // Sends Request (which it takes over) to the print service that CUPS_SERVER or the client
@@ -63,6 +61,15 @@ ipp_t *PrinterRequest(ipp_op_t Operation, const QString &Printer) {
     return request;
 }
 
+ipp_t *JobRequest(ipp_op_t Operation, int Job) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/jobs/%d", Job);
+    ipp_t *request = ippNewRequest(Operation);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    return request;
+}
+
 void Want(ipp_t *Request, std::initializer_list<const char *> Attributes) {
     ippAddStrings(Request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   int(Attributes.size()), nullptr, Attributes.begin());
@@ -70,8 +77,9 @@ void Want(ipp_t *Request, std::initializer_list<const char *> Attributes) {
 
 // Reason keywords that say what happens, not why.
 const QStringList Uninformative{
-    QStringLiteral("none"), QStringLiteral("job-completed-successfully"),
-    QStringLiteral("job-printing"), QStringLiteral("job-queued"), QStringLiteral("job-incoming")};
+    QStringLiteral("none"),         QStringLiteral("job-completed-successfully"),
+    QStringLiteral("job-printing"), QStringLiteral("job-queued"),
+    QStringLiteral("job-incoming"), QStringLiteral("processing-to-stop-point")};
 
 // A text attribute's values, the uninformative keywords left out.
 QStringList Texts(ipp_t *Response, const char *Name) {
@@ -90,12 +98,17 @@ int Number(ipp_t *Response, const char *Name) {
     return attribute ? ippGetInteger(attribute, 0) : 0;
 }
 
-// Why a printer or job is in its state: the service's message, else its reason keywords.
+// Why a printer or job is in its state: the service's message, else its reason keywords; empty
+// when it gives neither.
 QString Reason(ipp_t *Response, const char *Message, const char *Reasons) {
     QStringList reason = Texts(Response, Message);
     if (reason.isEmpty())
         reason = Texts(Response, Reasons);
-    return reason.isEmpty() ? QStringLiteral("no reason given") : reason.join(QStringLiteral(", "));
+    return reason.join(QStringLiteral(", "));
+}
+
+QString OrNoReason(const QString &Reason) {
+    return Reason.isEmpty() ? QStringLiteral("no reason given") : Reason;
 }
 
 struct TPrinterState {
@@ -103,30 +116,38 @@ struct TPrinterState {
     bool Accepting = false;
     int State = 0;
     QString Reason;
+    bool Duplex = false;
 };
 
 TPrinterState AskPrinter(const QString &Printer) {
     ipp_t *request = PrinterRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, Printer);
     Want(request, {"printer-is-accepting-jobs", "printer-state", "printer-state-message",
-                   "printer-state-reasons"});
+                   "printer-state-reasons", "sides-supported"});
     TPrinterState state;
     state.Answer = Ask(request);
-    if (ipp_t *response = state.Answer.Response.get()) {
+    if (state.Answer.Ok()) {
+        ipp_t *response = state.Answer.Response.get();
         ipp_attribute_t *accepting =
             ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
         state.Accepting = accepting && ippGetBoolean(accepting, 0);
         state.State = Number(response, "printer-state");
         state.Reason = Reason(response, "printer-state-message", "printer-state-reasons");
+        ipp_attribute_t *sides = ippFindAttribute(response, "sides-supported", IPP_TAG_KEYWORD);
+        state.Duplex = sides && ippContainsString(sides, "two-sided-long-edge");
     }
     return state;
 }
 
 // The refusal of a printer the service could not describe.
 QString Unreachable(const QString &Printer, const TAnswer &Answer) {
+    if (Answer.ServiceDown())
+        return PrintServiceDownText();
     if (Answer.Status == IPP_STATUS_ERROR_NOT_FOUND)
-        return QStringLiteral("The printer %1 is not installed.").arg(Printer);
-    return QStringLiteral("The printer %1 cannot be reached: the print service does not answer "
-                          "(%2).")
+        return QCoreApplication::translate("TPrinterDevice",
+                                           "The printer %1 is no longer installed: choose another.")
+            .arg(Printer);
+    return QCoreApplication::translate("TPrinterDevice",
+                                       "The printer %1 cannot be reached: %2. Choose another.")
         .arg(Printer, Answer.Error);
 }
 
@@ -134,14 +155,56 @@ QString Unreachable(const QString &Printer, const TAnswer &Answer) {
 
 } // namespace
 
+QString PrinterStateText(const TPrinterStatus &Status) {
+    switch (Status.State) {
+    case TPrinterStatus::psReady:
+        return QCoreApplication::translate("TPrinterDevice", "Ready");
+    case TPrinterStatus::psPrinting:
+        return QCoreApplication::translate("TPrinterDevice", "Printing");
+    case TPrinterStatus::psStopped:
+        break;
+    }
+    return Status.Reason.isEmpty()
+               ? QCoreApplication::translate("TPrinterDevice", "Stopped")
+               : QCoreApplication::translate("TPrinterDevice", "Stopped: %1").arg(Status.Reason);
+}
+
+QString PrintServiceDownText() {
+    return QCoreApplication::translate(
+        "TPrinterDevice",
+        "The print service is not running or cannot be reached: start it and try again.");
+}
+
+QString PrinterStateLine(const TPrinterDevice &Device, const QString &Printer) {
+    if (!Device.ServiceReachable())
+        return PrintServiceDownText();
+    if (Printer.isEmpty())
+        return QCoreApplication::translate("TPrinterDevice", "No printers installed!");
+    if (const QString refusal = Device.Refusal(Printer); !refusal.isEmpty())
+        return refusal;
+    return PrinterStateText(Device.Status(Printer));
+}
+
 TQtPrinterDevice::TQtPrinterDevice() : m_printer(QPrinter::HighResolution) {
     m_printer.setFullPage(true);
+    // The printer's own sheet, whatever QPrinter starts with.
+    SelectPrinter(m_printer.printerName());
 }
 
 TQtPrinterDevice::~TQtPrinterDevice() = default;
 
 QStringList TQtPrinterDevice::Printers() const {
     return QPrinterInfo::availablePrinterNames();
+}
+
+bool TQtPrinterDevice::ServiceReachable() const {
+#ifdef ZEVIRA_HAVE_CUPS
+    ipp_t *request = ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
+    Want(request, {"printer-name"});
+    return !Ask(request).ServiceDown();
+#else
+    return true;
+#endif
 }
 
 QString TQtPrinterDevice::DeviceName() const {
@@ -162,7 +225,7 @@ bool TQtPrinterDevice::Valid() const {
     if (DeviceName().isEmpty())
         return false;
 #ifdef ZEVIRA_HAVE_CUPS
-    return AskPrinter(DeviceName()).Answer.Status <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    return AskPrinter(DeviceName()).Answer.Ok();
 #else
     // QPrinter keeps a printer valid once chosen; the list of installed ones tells when it went.
     return m_printer.isValid() && Printers().contains(DeviceName());
@@ -181,27 +244,75 @@ TPageDescription TQtPrinterDevice::Page() const {
 }
 
 QString TQtPrinterDevice::Refusal(const QString &Printer) const {
+    if (Printer.isEmpty())
+        return ServiceReachable()
+                   ? QCoreApplication::translate("TPrinterDevice",
+                                                 "No printer is chosen: choose one with Setup.")
+                   : PrintServiceDownText();
 #ifdef ZEVIRA_HAVE_CUPS
     const TPrinterState state = AskPrinter(Printer);
-    if (!state.Answer.Response)
+    if (!state.Answer.Ok())
         return Unreachable(Printer, state.Answer);
     if (!state.Accepting)
-        return QStringLiteral("The printer %1 does not accept jobs: %2.")
-            .arg(Printer, state.Reason);
+        return QCoreApplication::translate("TPrinterDevice",
+                                           "The printer %1 does not accept jobs: %2.")
+            .arg(Printer, OrNoReason(state.Reason));
     return QString();
 #else
     if (!Printers().contains(Printer))
-        return QStringLiteral("The printer %1 is not installed.").arg(Printer);
+        return QCoreApplication::translate("TPrinterDevice",
+                                           "The printer %1 is no longer installed: choose another.")
+            .arg(Printer);
     return QString();
+#endif
+}
+
+TPrinterStatus TQtPrinterDevice::Status(const QString &Printer) const {
+    TPrinterStatus status;
+#ifdef ZEVIRA_HAVE_CUPS
+    const TPrinterState state = AskPrinter(Printer);
+    status.Reason = state.Reason;
+    status.State = state.State == IPP_PSTATE_STOPPED      ? TPrinterStatus::psStopped
+                   : state.State == IPP_PSTATE_PROCESSING ? TPrinterStatus::psPrinting
+                                                          : TPrinterStatus::psReady;
+#else
+    const QPrinterInfo info = QPrinterInfo::printerInfo(Printer);
+    status.State = info.state() == QPrinter::Active  ? TPrinterStatus::psPrinting
+                   : info.state() == QPrinter::Error ? TPrinterStatus::psStopped
+                                                     : TPrinterStatus::psReady;
+#endif
+    return status;
+}
+
+bool TQtPrinterDevice::SupportsDuplex(const QString &Printer) const {
+#ifdef ZEVIRA_HAVE_CUPS
+    return AskPrinter(Printer).Duplex;
+#else
+    const QList<QPrinter::DuplexMode> modes =
+        QPrinterInfo::printerInfo(Printer).supportedDuplexModes();
+    return modes.contains(QPrinter::DuplexLongSide) || modes.contains(QPrinter::DuplexAuto);
 #endif
 }
 
 void TQtPrinterDevice::SelectPrinter(const QString &Printer) {
     const QPageLayout layout = m_printer.pageLayout();
     m_printer.setPrinterName(Printer);
-    // A printer that takes the sheet chosen before keeps it.
-    if (PageSizes(Printer).contains(layout.pageSize()))
-        SetPaper(layout.pageSize(), layout.orientation());
+    const QList<QPageSize> sizes = PageSizes(Printer);
+    const QPageSize standard = QPrinterInfo::printerInfo(Printer).defaultPageSize();
+    // A sheet the user chose stays when the printer takes it; otherwise the printer's own, or
+    // for a printer that names none, the sheet in use when it takes it.
+    if (m_paperChosen && sizes.contains(layout.pageSize())) {
+        m_printer.setPageSize(layout.pageSize());
+    } else {
+        m_paperChosen = false;
+        if (standard.isValid())
+            m_printer.setPageSize(standard);
+        else if (!sizes.contains(layout.pageSize()))
+            m_printer.setPageSize(sizes.first());
+        else
+            m_printer.setPageSize(layout.pageSize());
+    }
+    m_printer.setPageOrientation(layout.orientation());
 }
 
 QList<QPageSize> TQtPrinterDevice::PageSizes(const QString &Printer) const {
@@ -228,6 +339,8 @@ QPageLayout::Orientation TQtPrinterDevice::Orientation() const {
 }
 
 void TQtPrinterDevice::SetPaper(const QPageSize &Size, QPageLayout::Orientation Orientation) {
+    const QList<QPageSize> sizes = PageSizes(DeviceName());
+    m_paperChosen = sizes.isEmpty() || !sizes.first().isEquivalentTo(Size);
     m_printer.setPageSize(Size);
     m_printer.setPageOrientation(Orientation);
 }
@@ -249,17 +362,26 @@ std::unique_ptr<QPrinter> PdfPrinter(const QPageLayout &Layout, const QString &J
 
 } // namespace
 
-bool TQtPrinterDevice::BeginJob(const QString &JobName, bool Duplex, const QString &OutputFile) {
+bool TQtPrinterDevice::MakesCopies(const TJobSettings &Settings) const {
+#ifdef ZEVIRA_HAVE_CUPS
+    return Settings.OutputFile.isEmpty();
+#else
+    Q_UNUSED(Settings);
+    return false;
+#endif
+}
+
+bool TQtPrinterDevice::BeginJob(const QString &JobName, const TJobSettings &Settings) {
     m_jobName = JobName;
     m_jobPrinter = DeviceName();
-    m_jobFile = OutputFile;
-    m_jobDuplex = Duplex;
+    m_jobFile = Settings.OutputFile;
+    m_jobSettings = Settings;
     m_jobId = 0;
     m_jobError.clear();
     m_pdf.reset();
     m_spool.reset();
-    if (!OutputFile.isEmpty()) {
-        m_pdf = PdfPrinter(m_printer.pageLayout(), JobName, OutputFile);
+    if (!Settings.OutputFile.isEmpty()) {
+        m_pdf = PdfPrinter(m_printer.pageLayout(), JobName, Settings.OutputFile);
     } else {
         if (const QString refusal = Refusal(m_jobPrinter); !refusal.isEmpty())
             Fail(refusal);
@@ -268,14 +390,15 @@ bool TQtPrinterDevice::BeginJob(const QString &JobName, bool Duplex, const QStri
         // job's number come back here.
         m_spool = std::make_unique<QTemporaryDir>();
         if (!m_spool->isValid())
-            Fail(QStringLiteral("The report for %1 cannot be prepared: %2.")
+            Fail(QCoreApplication::translate("TPrinterDevice",
+                                             "The report for %1 cannot be prepared: %2.")
                      .arg(m_jobPrinter, m_spool->errorString()));
         m_jobFile = m_spool->filePath(QStringLiteral("job.pdf"));
         m_pdf = PdfPrinter(m_printer.pageLayout(), JobName, m_jobFile);
 #else
         m_printer.setDocName(JobName);
         m_printer.setCopyCount(1);
-        m_printer.setDuplex(Duplex ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
+        m_printer.setDuplex(Settings.Duplex ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
 #endif
     }
     m_painter = std::make_unique<QPainter>();
@@ -283,9 +406,10 @@ bool TQtPrinterDevice::BeginJob(const QString &JobName, bool Duplex, const QStri
     if (!m_painter->begin(&Target())) {
         m_painter.reset();
         m_pdf.reset();
-        if (!OutputFile.isEmpty())
-            Fail(QStringLiteral("The report cannot be written to %1.")
-                     .arg(QDir::toNativeSeparators(OutputFile)));
+        if (!Settings.OutputFile.isEmpty())
+            Fail(
+                QCoreApplication::translate("TPrinterDevice", "The report cannot be written to %1.")
+                    .arg(QDir::toNativeSeparators(Settings.OutputFile)));
         return false;
     }
     return true;
@@ -298,7 +422,24 @@ void TQtPrinterDevice::PrintPage(const TReport &Report, int PageIndex) {
     if (!m_firstPage)
         target.newPage();
     m_firstPage = false;
-    RenderPage(*m_painter, Report.Pages.at(PageIndex), target.resolution());
+    if (PageIndex >= 0)
+        RenderPage(*m_painter, Report.Pages.at(PageIndex), target.resolution());
+}
+
+void TQtPrinterDevice::AbortJob() {
+    if (m_painter) {
+        // A printer of its own (no print service in between) drops what it spooled.
+        if (!m_pdf)
+            m_printer.abort();
+        m_painter->end();
+        m_painter.reset();
+    }
+    m_pdf.reset();
+    m_spool.reset();
+    if (!m_jobSettings.OutputFile.isEmpty())
+        QFile::remove(m_jobSettings.OutputFile);
+    m_jobId = 0;
+    m_jobError.clear();
 }
 
 void TQtPrinterDevice::EndJob() {
@@ -308,11 +449,13 @@ void TQtPrinterDevice::EndJob() {
     m_painter.reset();
     m_pdf.reset();
     if (!written) {
-        m_jobError =
-            m_spool || m_jobFile.isEmpty()
-                ? QStringLiteral("The printer %1 did not take the report.").arg(m_jobPrinter)
-                : QStringLiteral("The report cannot be written to %1.")
-                      .arg(QDir::toNativeSeparators(m_jobFile));
+        m_jobError = m_spool || m_jobFile.isEmpty()
+                         ? QCoreApplication::translate("TPrinterDevice",
+                                                       "The printer %1 did not take the report.")
+                               .arg(m_jobPrinter)
+                         : QCoreApplication::translate("TPrinterDevice",
+                                                       "The report cannot be written to %1.")
+                               .arg(QDir::toNativeSeparators(m_jobFile));
     }
 #ifdef ZEVIRA_HAVE_CUPS
     if (written && m_spool) {
@@ -320,72 +463,111 @@ void TQtPrinterDevice::EndJob() {
         int count = 0;
         const bool portrait = Orientation() == QPageLayout::Portrait;
         count = cupsAddOption("sides",
-                              !m_jobDuplex ? "one-sided"
-                              : portrait   ? "two-sided-long-edge"
-                                           : "two-sided-short-edge",
+                              !m_jobSettings.Duplex ? "one-sided"
+                              : portrait            ? "two-sided-long-edge"
+                                                    : "two-sided-short-edge",
                               count, &options);
         if (PageSize().id() != QPageSize::Custom)
             count = cupsAddOption("media", PageSize().key().toUtf8().constData(), count, &options);
+        // The service makes the copies from the one copy in the document, each copy on sheets
+        // of its own.
+        const int copies = qMax(1, m_jobSettings.Copies);
+        count = cupsAddIntegerOption("copies", copies, count, &options);
+        if (copies > 1)
+            count = cupsAddOption("multiple-document-handling",
+                                  m_jobSettings.Collate ? "separate-documents-collated-copies"
+                                                        : "separate-documents-uncollated-copies",
+                                  count, &options);
         m_jobId = cupsPrintFile2(CUPS_HTTP_DEFAULT, m_jobPrinter.toUtf8().constData(),
                                  QFile::encodeName(m_jobFile).constData(),
                                  m_jobName.toUtf8().constData(), count, options);
         cupsFreeOptions(count, options);
-        if (m_jobId == 0)
-            m_jobError = QStringLiteral("The printer %1 did not take the report: %2.")
-                             .arg(m_jobPrinter, QString::fromUtf8(cupsLastErrorString()));
+        if (m_jobId == 0) {
+            const ipp_status_t status = cupsLastError();
+            if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ||
+                status == IPP_STATUS_ERROR_INTERNAL)
+                m_jobError = PrintServiceDownText();
+            else if (status == IPP_STATUS_ERROR_NOT_FOUND)
+                m_jobError =
+                    QCoreApplication::translate(
+                        "TPrinterDevice", "The printer %1 is no longer installed: choose another.")
+                        .arg(m_jobPrinter);
+            else
+                m_jobError = QCoreApplication::translate(
+                                 "TPrinterDevice", "The printer %1 did not take the report: %2.")
+                                 .arg(m_jobPrinter, QString::fromUtf8(cupsLastErrorString()));
+        }
     }
 #endif
     m_spool.reset();
 }
 
-void TQtPrinterDevice::CheckJob() {
+int TQtPrinterDevice::CheckJob() {
     if (const QString error = std::exchange(m_jobError, QString()); !error.isEmpty())
         Fail(error);
+    return std::exchange(m_jobId, 0);
+}
+
+TJobStatus TQtPrinterDevice::JobStatus(int Job) const {
+    TJobStatus status;
 #ifdef ZEVIRA_HAVE_CUPS
-    const int job = std::exchange(m_jobId, 0);
-    if (job == 0)
-        return;
-    const QDeadlineTimer watch(JobWatchMs);
-    for (;;) {
-        ipp_t *request = PrinterRequest(IPP_OP_GET_JOB_ATTRIBUTES, m_jobPrinter);
-        ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
-        Want(request,
-             {"job-state", "job-state-message", "job-printer-state-message", "job-state-reasons"});
-        const TAnswer answer = Ask(request);
-        if (!answer.Response)
-            Fail(QStringLiteral("The printer %1 took the report, but what became of it is not "
-                                "known: %2.")
-                     .arg(m_jobPrinter, answer.Error));
-        ipp_t *response = answer.Response.get();
-        const QString reason = Texts(response, "job-printer-state-message").isEmpty()
-                                   ? Reason(response, "job-state-message", "job-state-reasons")
-                                   : Texts(response, "job-printer-state-message").join(", ");
-        switch (Number(response, "job-state")) {
-        case IPP_JSTATE_COMPLETED:
-            return;
-        case IPP_JSTATE_CANCELED:
-        case IPP_JSTATE_ABORTED:
-            Fail(
-                QStringLiteral("The printer %1 gave up the report: %2.").arg(m_jobPrinter, reason));
-        case IPP_JSTATE_HELD:
-            Fail(QStringLiteral("The printer %1 holds the report: %2.").arg(m_jobPrinter, reason));
-        case IPP_JSTATE_STOPPED:
-            Fail(
-                QStringLiteral("The printer %1 stopped the report: %2.").arg(m_jobPrinter, reason));
-        default:
-            break;
-        }
-        if (watch.hasExpired()) {
-            // Still queued or printing: that is the printer's business, unless it has stopped.
-            const TPrinterState printer = AskPrinter(m_jobPrinter);
-            if (printer.State == IPP_PSTATE_STOPPED)
-                Fail(QStringLiteral("The report waits on the printer %1, which has stopped: %2.")
-                         .arg(m_jobPrinter, printer.Reason));
-            return;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(50);
+    ipp_t *request = JobRequest(IPP_OP_GET_JOB_ATTRIBUTES, Job);
+    Want(request, {"job-state", "job-state-message", "job-printer-state-message",
+                   "job-state-reasons", "job-impressions-completed", "job-printer-uri"});
+    const TAnswer answer = Ask(request);
+    if (!answer.Ok()) {
+        status.State = TJobStatus::jsUnknown;
+        status.Reason = answer.ServiceDown() ? PrintServiceDownText() : answer.Error;
+        return status;
     }
+    ipp_t *response = answer.Response.get();
+    const QStringList printerSays = Texts(response, "job-printer-state-message");
+    status.Reason = printerSays.isEmpty()
+                        ? Reason(response, "job-state-message", "job-state-reasons")
+                        : printerSays.join(QStringLiteral(", "));
+    status.PagesPrinted = Number(response, "job-impressions-completed");
+    switch (Number(response, "job-state")) {
+    case IPP_JSTATE_COMPLETED:
+        status.State = TJobStatus::jsDone;
+        break;
+    case IPP_JSTATE_CANCELED:
+    case IPP_JSTATE_ABORTED:
+        status.State = TJobStatus::jsGivenUp;
+        break;
+    case IPP_JSTATE_HELD:
+        status.State = TJobStatus::jsHeld;
+        break;
+    case IPP_JSTATE_STOPPED:
+        status.State = TJobStatus::jsStopped;
+        break;
+    default: {
+        status.State = TJobStatus::jsWaiting;
+        // The job's own printer, which need not be the one selected now.
+        const QString printerUri = QString::fromUtf8(
+            ippGetString(ippFindAttribute(response, "job-printer-uri", IPP_TAG_URI), 0, nullptr));
+        const TPrinterState printer = AskPrinter(printerUri.section(QLatin1Char('/'), -1));
+        status.PrinterStopped = printer.State == IPP_PSTATE_STOPPED;
+        status.PrinterReason = printer.Reason;
+        break;
+    }
+    }
+#else
+    Q_UNUSED(Job);
+    status.State = TJobStatus::jsDone;
+#endif
+    return status;
+}
+
+QString TQtPrinterDevice::CancelJob(int Job) {
+#ifdef ZEVIRA_HAVE_CUPS
+    if (cupsCancelJob2(CUPS_HTTP_DEFAULT, nullptr, Job, 0) == IPP_STATUS_OK)
+        return QString();
+    return cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE
+               ? PrintServiceDownText()
+               : QString::fromUtf8(cupsLastErrorString());
+#else
+    Q_UNUSED(Job);
+    return QCoreApplication::translate("TPrinterDevice", "the printer has the report already");
 #endif
 }
 
@@ -457,17 +639,23 @@ QString UnreadablePageItem(const QString &Selection) {
     return QString();
 }
 
-QVector<int> PrintSequence(const QVector<int> &Pages, int Copies, bool Collate) {
+QVector<int> PrintSequence(const QVector<int> &Pages, int Copies, bool Collate, bool Duplex) {
     const int copies = qMax(1, Copies);
+    // What goes on one sheet: one page, or two-sided the front and the back (a blank one after
+    // an odd last page).
+    const int side = Duplex ? 2 : 1;
+    QVector<int> copy = Pages;
+    if (Duplex && copies > 1 && copy.size() % 2 == 1)
+        copy.append(0);
     QVector<int> sequence;
-    sequence.reserve(Pages.size() * copies);
+    sequence.reserve(copy.size() * copies);
     if (Collate) {
-        for (int copy = 0; copy < copies; ++copy)
-            sequence += Pages;
+        for (int round = 0; round < copies; ++round)
+            sequence += copy;
     } else {
-        for (const int page : Pages)
-            for (int copy = 0; copy < copies; ++copy)
-                sequence.append(page);
+        for (int sheet = 0; sheet < copy.size(); sheet += side)
+            for (int round = 0; round < copies; ++round)
+                sequence += copy.mid(sheet, side);
     }
     return sequence;
 }

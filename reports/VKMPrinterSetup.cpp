@@ -27,6 +27,7 @@ TVKMPrinterSetupForm::TVKMPrinterSetupForm(TPrinterDevice &Printer, QWidget *Par
     StateLabel->setWordWrap(true);
     // Room for a refusal with its reason, so that the window does not jump between printers.
     StateLabel->setMinimumHeight(3 * StateLabel->fontMetrics().lineSpacing());
+    StateLabel->setAccessibleName(QStringLiteral("Printer state"));
     StateLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto *printerBox = new QVBoxLayout(printerGB);
     printerBox->addWidget(PrinterCB);
@@ -70,6 +71,7 @@ TVKMPrinterSetupForm::TVKMPrinterSetupForm(TPrinterDevice &Printer, QWidget *Par
                    &TVKMPrinterSetupForm::PrinterCBChange);
     ConnectCommand(OKBB, &QPushButton::clicked, this, &TVKMPrinterSetupForm::OKBBClick);
     ConnectCommand(CancelBB, &QPushButton::clicked, this, &QDialog::reject);
+    ConnectCommand(PaperCB, &QComboBox::activated, this, [this] { m_paperPicked = true; });
     PrinterCBChange();
     // The sheet in use stays chosen when the printer takes it.
     for (int index = 0; index < PaperCB->count(); ++index)
@@ -79,15 +81,16 @@ TVKMPrinterSetupForm::TVKMPrinterSetupForm(TPrinterDevice &Printer, QWidget *Par
 
 void TVKMPrinterSetupForm::PrinterCBChange() {
     const QString printer = PrinterCB->currentText();
-    const QString refusal =
-        printer.isEmpty() ? QStringLiteral("No printers installed!") : m_printer.Refusal(printer);
-    StateLabel->setText(refusal.isEmpty() ? QStringLiteral("Takes jobs.") : refusal);
+    StateLabel->setText(PrinterStateLine(m_printer, printer));
     const QPageSize current = PaperCB->currentData().value<QPageSize>();
     PaperCB->clear();
     if (printer.isEmpty())
         return;
+    // The printer's own sheet comes first; a sheet the user picked here stays when it takes it.
     for (const QPageSize &size : m_printer.PageSizes(printer))
         PaperCB->addItem(size.name(), QVariant::fromValue(size));
+    if (!m_paperPicked)
+        return;
     for (int index = 0; index < PaperCB->count(); ++index)
         if (PaperCB->itemData(index).value<QPageSize>().isEquivalentTo(current))
             PaperCB->setCurrentIndex(index);

@@ -32,4 +32,6 @@ public:
 
 private:
     TPrinterDevice &m_printer;
+    // The user picked a sheet here: it stays when another printer is chosen and takes it.
+    bool m_paperPicked = false;
 };

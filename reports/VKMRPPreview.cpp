@@ -243,6 +243,8 @@ TVKMRPPreviewForm::TVKMRPPreviewForm(const TDataGlyphs &Glyphs, TReportSystem &S
     ConnectCommand(SaveItem, &QAction::triggered, this, &TVKMRPPreviewForm::SaveItemClick);
     ExitItem = MakeCommand(QStringLiteral("ExitItem"), QStringLiteral("E&Xit"), TDataGlyph::Done,
                            &TVKMRPPreviewForm::SBDoneClick);
+    for (QAction *print : {PrintItem, SetupItem})
+        DisableWhileRunning(System, print);
 
     // The keys of the commands, wherever the focus is in the window.
     ExitItem->setShortcut(QKeySequence(Qt::Key_Escape));

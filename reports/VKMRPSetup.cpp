@@ -78,7 +78,7 @@ void CheckPagesToPrint(const TSetupChoices &Choices, int First, int Last, int Pa
 // A print that is about to go to the selected printer: the printer must be there and take it.
 void CheckPrinter(TPrinterDevice &Printer) {
     if (!Printer.HasPrinters())
-        throw std::runtime_error("No printers installed!");
+        throw std::runtime_error(PrinterStateLine(Printer, QString()).toStdString());
     if (const QString refusal = Printer.Refusal(Printer.DeviceName()); !refusal.isEmpty())
         throw std::runtime_error(refusal.toStdString());
 }
@@ -289,7 +289,25 @@ TVKMRPSetupForm::TVKMRPSetupForm(const TDataGlyphs &Glyphs, QWidget *Parent)
     ConnectCommand(AllRB, &QRadioButton::clicked, this, &TVKMRPSetupForm::AllRBClick);
     ConnectCommand(SelectionRB, &QRadioButton::clicked, this, &TVKMRPSetupForm::SelectionRBClick);
     ConnectCommand(PagesRB, &QRadioButton::clicked, this, &TVKMRPSetupForm::PagesRBClick);
+    AddPrinterStateLine();
     FormCreate();
+}
+
+void TVKMRPSetupForm::AddPrinterStateLine() {
+    // Two lines under the printer's name; everything below the printer group moves down for them.
+    constexpr int room = 28;
+    const int below = GroupBox1->geometry().bottom();
+    for (QWidget *widget : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (widget != GroupBox1 && widget->geometry().top() > below)
+            widget->move(widget->x(), widget->y() + room);
+    GroupBox1->resize(GroupBox1->width(), GroupBox1->height() + room);
+    setFixedSize(width(), height() + room);
+    PrinterStateLabel =
+        Label(GroupBox1, QStringLiteral("PrinterStateLabel"), QString(), 10, 36, 251);
+    PrinterStateLabel->resize(251, room + 2);
+    PrinterStateLabel->setWordWrap(true);
+    PrinterStateLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PrinterStateLabel->SetShowAccelChar(false);
 }
 
 TVKMRPSetupForm::~TVKMRPSetupForm() = default;
@@ -379,13 +397,20 @@ void TVKMRPSetupForm::EnableOptions() {
     CollateCK->setEnabled(usable && bool(allowed & ssAllowCollate));
     CopiesED->setEnabled(usable && bool(allowed & ssAllowCopies));
     CopiesLabel->setEnabled(usable && bool(allowed & ssAllowCopies));
-    DuplexCK->setEnabled(usable && bool(allowed & ssAllowDuplex));
+    DuplexCK->setEnabled(
+        usable && bool(allowed & ssAllowDuplex) &&
+        ReportSystem->Printer().SupportsDuplex(ReportSystem->Printer().DeviceName()));
+    // A printer that went away can be replaced by another one.
+    SetupBB->setEnabled(printers && bool(allowed & ssAllowPrinterSetup));
 }
 
 void TVKMRPSetupForm::UpdatePrinterLabel() {
     TPrinterDevice &printer = ReportSystem->Printer();
+    PrinterStateLabel->setText(
+        PrinterStateLine(printer, printer.HasPrinters() ? printer.DeviceName() : QString()));
     if (!printer.HasPrinters()) {
-        PrinterLabel->setText(QStringLiteral("No printers installed!"));
+        PrinterLabel->setText(printer.ServiceReachable() ? QStringLiteral("No printers installed!")
+                                                         : QStringLiteral("No print service"));
         return;
     }
     if (!printer.Valid()) {

@@ -97,6 +97,8 @@ public:
 
     QGroupBox *GroupBox1;
     TVKMLabel *PrinterLabel;
+    // The selected printer's state and reason, or why it cannot print, before anything is printed.
+    TVKMLabel *PrinterStateLabel;
     QGroupBox *DestGB;
     QRadioButton *PrinterRB;
     QRadioButton *PreviewRB;
@@ -144,6 +146,7 @@ protected:
     void showEvent(QShowEvent *Event) override;
 
 private:
+    void AddPrinterStateLine();
     void FormCreate();
     void FormShow();
     // Enables what the selected printer allows; Described is false for one that went away.

@@ -12,19 +12,33 @@ TVKMRPStatusForm::TVKMRPStatusForm(const TDataGlyphs &Glyphs, QWidget *Parent)
     setFixedSize(361, 113);
     StatusLabel = new QLabel(this);
     StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
-    StatusLabel->setGeometry(8, 8, 345, 49);
+    StatusLabel->setGeometry(8, 4, 345, 40);
     StatusLabel->setAlignment(Qt::AlignCenter);
     StatusLabel->setWordWrap(true);
+    ProgressBar = new QProgressBar(this);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setGeometry(8, 46, 345, 18);
+    ProgressBar->setTextVisible(false);
+    ProgressBar->setRange(0, 0);
+    ProgressBar->setAccessibleName(QStringLiteral("Progress"));
+    StatusLabel->setAccessibleName(QStringLiteral("Status"));
     CancelButton = new QPushButton(this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setGeometry(133, 72, 95, 27);
     CancelButton->setAutoDefault(false);
     ConnectCommand(CancelButton, &QPushButton::clicked, this, &TVKMRPStatusForm::CancelButtonClick);
+    setWindowModality(Qt::WindowModal);
     SetCancelState();
 }
 
-void TVKMRPStatusForm::ShowProgress(const QString &Status) {
+void TVKMRPStatusForm::ShowProgress(const QString &Status, int Done, int Total) {
     StatusLabel->setText(Status);
+    if (Total > 0) {
+        ProgressBar->setRange(0, Total);
+        ProgressBar->setValue(Done);
+    } else {
+        ProgressBar->setRange(0, 0);
+    }
     QCoreApplication::processEvents();
 }
 

@@ -7,20 +7,30 @@
 //   1. setup hook create, show, wait (when ssAllowSetup); free always; a cancelled setup ends it
 //   2. status hook create, show; OnPrint draws every page into memory; a Cancel ends the run
 //      (preview: status free right away)
-//   3. printer or file: the stored pages are printed, the status showing "Printing page %p";
-//      status wait unless cancelled; status free always
+//   3. printer or file: the stored pages are printed, the status counting them ("Page 3 of 28
+//      (copy 2 of 4)"); a job handed to the print service is followed ("Waiting for the
+//      printer…") until it is printed, refused or given up, or for JobFollow.FollowMs, and then in
+//      the background (TReportNotices says how it ended, a failure gets its error box); status
+//      wait unless cancelled; status free always
 //   4. preview: preview hook create, show, wait; free always
-// A hook's free step runs also when one of its other steps throws.
+// A hook's free step runs also when one of its other steps throws. Cancel in the status window
+// drops the pages not yet handed over and cancels a job already handed over; nothing more is
+// printed. While steps 1 to 3 (or a print from the preview) run, Notices says a run is under way,
+// and the print commands of every window are disabled.
 
 #include "VKMPrinter.h"
 #include "VKMReport.h"
 
 #include <QFlags>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+class QAction;
 
 enum TSystemSetup {
     ssAllowSetup = 0x1,
@@ -75,13 +85,68 @@ struct TSystemPreview {
 };
 
 struct TSystemPrinter {
-    QString StatusFormat = QStringLiteral("Printing page %p");
     int Copies = 1;
     bool Collate = false;
     bool Duplex = false;
     int FirstPage = 1;
     int LastPage = 9999;
 };
+
+// How a job handed to the print service is followed: with the status window for FollowMs (Cancel
+// still cancels it there), then in the background until WatchMs have passed since it was handed
+// over, asking the service every PollMs.
+struct TJobFollow {
+    int FollowMs = 5000;
+    int WatchMs = 10 * 60 * 1000;
+    int PollMs = 500;
+};
+
+// A job the print service was handed, as the report system follows it.
+struct TFollowedJob {
+    int Id = 0;
+    QString Printer;
+    int Pages = 0; // in one copy
+    int Copies = 1;
+};
+
+// What is to be told about a followed job, given where it stands. FollowEnded: the status window
+// no longer follows it; WatchEnded: nobody does any more. Nothing (jrNone) while it is still to
+// be followed.
+struct TJobReport {
+    enum TKind { jrNone, jrMessage, jrWarning, jrError };
+    TKind Kind = jrNone;
+    QString Text;
+};
+TJobReport FollowedJobReport(const TFollowedJob &Job, const TJobStatus &Status, bool FollowEnded,
+                             bool WatchEnded);
+
+// The progress of a print: "Page 1,003 of 2,800 (copy 36 of 100)"; the copy only when the
+// program itself makes more than one.
+QString PrintProgressText(int Done, int Total, int Copy, int Copies);
+
+// What the report system tells the windows between and after its runs.
+class TReportNotices : public QObject {
+    Q_OBJECT
+
+public:
+    bool Running() const { return m_running > 0; }
+    // A run starts (true) or ends (false); runs nest.
+    void SetRunning(bool Running);
+
+signals:
+    // A run (or a print from the preview) started or ended: no second one while one is under way.
+    void RunningChanged(bool Running);
+    // How a print ended, when it ended well or was cancelled, for the status bar: "Sent to Office
+    // (job 12, 3 pages)", "Printing cancelled".
+    void JobMessage(const QString &Text);
+
+private:
+    int m_running = 0;
+};
+
+// Keeps a print command disabled while a run of ReportSystem is under way.
+void DisableWhileRunning(TReportSystem &ReportSystem, QAction *Command);
+void DisableWhileRunning(TReportSystem &ReportSystem, QWidget *Command);
 
 // Prints pages of the generated report: FirstPage to LastPage or its page selection text, with
 // the report system's copies, collate and duplex, or with its own once UseOwnSettings is on.
@@ -99,11 +164,15 @@ public:
 
     // Prints into OutputFile (a PDF) when it is not empty. Throws when the job cannot be printed:
     // PrinterRefusedMessage when the printer could not start it; a printer's refusal, or a job the
-    // print service gave up, with its reason. A job the user cancelled between pages counts as
-    // done.
+    // print service gave up, with its reason. A job the user cancelled is dropped, or cancelled on
+    // the print service once handed over; that counts as done.
     void Print(const QString &OutputFile = QString());
 
 private:
+    // Follows a job handed over with the status window; true when it is left to the background.
+    bool Follow(const TFollowedJob &Job);
+    void CancelHandedOver(const TFollowedJob &Job);
+
     TReportSystem &m_reportSystem;
 };
 
@@ -120,6 +189,7 @@ public:
     TSystemOptions SystemOptions =
         TSystemOptions(soShowStatus) | soAllowPrintFromPreview | soPreviewModal;
     TReportDest DefaultDest = rdPreview;
+    TJobFollow JobFollow;
     TSystemFiler SystemFiler;
     TSystemPreview SystemPreview;
     TSystemPrinter SystemPrinter;
@@ -151,13 +221,22 @@ public:
     // the hooks make their windows its children. Null when no window was active.
     QWidget *RunOwner() const { return m_runOwner; }
 
+    TReportNotices Notices;
+    // Jobs followed in the background, each until it is printed, refused or given up, or until
+    // JobFollow.WatchMs have passed.
+    int FollowedJobs() const;
+
+    TReportSystem(const TReportSystem &) = delete;
+    TReportSystem &operator=(const TReportSystem &) = delete;
+    ~TReportSystem();
+
 private:
     friend class TFilePrinter;
-    void Generate();
-    void PrintStored();
+    void FollowInBackground(const TFollowedJob &Job);
 
     TPrinterDevice &m_printer;
     TReport m_report;
     TReportJob *m_runningJob = nullptr;
     QPointer<QWidget> m_runOwner;
+    std::unique_ptr<class TJobWatch> m_watch;
 };

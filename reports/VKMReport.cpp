@@ -158,8 +158,8 @@ void RenderPage(QPainter &Painter, const TReportPage &Page, double PixelsPerInch
 }
 
 void TReportJob::ShowStatus(int Page) {
-    if (m_progress)
-        m_progress(QString(m_statusFormat).replace(QLatin1String("%p"), QString::number(Page)));
+    ShowProgress(QString(m_statusFormat).replace(QLatin1String("%p"), QString::number(Page)), Page,
+                 0);
 }
 
 TReportCanvas::TReportCanvas(const TPageDescription &Page)

@@ -94,9 +94,10 @@ public:
 };
 
 // What a job tells while it runs: its progress text, once a page is started and once the last
-// one is done. Whoever shows it (the status window) also lets the window messages through there,
-// so that the user's Cancel reaches the job; the job itself serves no window messages.
-using TReportProgress = std::function<void(const QString &Status)>;
+// one is done, with how far it is (Done of Total; Total 0 when the end is not known). Whoever
+// shows it (the status window) also lets the window messages through there, so that the user's
+// Cancel reaches the job; the job itself serves no window messages.
+using TReportProgress = std::function<void(const QString &Status, int Done, int Total)>;
 
 // What generation and printing have in common: the progress they report at every page and the
 // abort flag that Cancel sets.
@@ -114,8 +115,12 @@ public:
     bool Aborted() const { return m_aborted; }
 
 protected:
-    // Reports the progress of Page.
+    // Reports the progress of Page, as the status format says.
     void ShowStatus(int Page);
+    void ShowProgress(const QString &Status, int Done, int Total) const {
+        if (m_progress)
+            m_progress(Status, Done, Total);
+    }
 
 private:
     TReportProgress m_progress;

@@ -7,21 +7,29 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVector>
 
+#include <cups/cups.h>
+
+#include <algorithm>
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
 
-// A driver that says the queue takes PDF as it is: the one filter copies the document to the
-// device, so the queue's file holds exactly what the program sent. US Letter with a 0.6 inch
-// unprintable border on the left, A4 beside it.
-inline const char *const QueueDriver = R"PPD(*PPD-Adobe: "4.3"
+// A driver that says the queue takes PDF as it is: the one filter (gziptoany, or Filter) copies
+// the document to the device, so the queue's file holds exactly what the program sent. US Letter
+// (or DefaultSize) with a 0.6 inch unprintable border on the left, A4 beside it; two-sided
+// printing when Duplex is on.
+inline QByteArray QueueDriver(const QByteArray &defaultSize = "Letter", bool duplex = true,
+                              const QByteArray &filter = "gziptoany") {
+    QByteArray ppd = R"PPD(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
 *LanguageVersion: English
@@ -40,26 +48,37 @@ inline const char *const QueueDriver = R"PPD(*PPD-Adobe: "4.3"
 *Throughput: "1"
 *LandscapeOrientation: Plus90
 *TTRasterizer: Type42
-*cupsFilter: "application/pdf 0 gziptoany"
+*cupsFilter: "application/pdf 0 @FILTER@"
 *OpenUI *PageSize/Media Size: PickOne
 *OrderDependency: 10 AnySetup *PageSize
-*DefaultPageSize: Letter
+*DefaultPageSize: @SIZE@
 *PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
 *PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
 *CloseUI: *PageSize
 *OpenUI *PageRegion: PickOne
 *OrderDependency: 10 AnySetup *PageRegion
-*DefaultPageRegion: Letter
+*DefaultPageRegion: @SIZE@
 *PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
 *PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
 *CloseUI: *PageRegion
-*DefaultImageableArea: Letter
+*DefaultImageableArea: @SIZE@
 *ImageableArea Letter/US Letter: "43.2 18 594 774"
 *ImageableArea A4/A4: "18 18 577 824"
-*DefaultPaperDimension: Letter
+*DefaultPaperDimension: @SIZE@
 *PaperDimension Letter/US Letter: "612 792"
 *PaperDimension A4/A4: "595 842"
 )PPD";
+    if (duplex)
+        ppd += R"PPD(*OpenUI *Duplex/2-Sided Printing: PickOne
+*OrderDependency: 20 AnySetup *Duplex
+*DefaultDuplex: None
+*Duplex None/Off: "<</Duplex false>>setpagedevice"
+*Duplex DuplexNoTumble/Long Edge: "<</Duplex true/Tumble false>>setpagedevice"
+*Duplex DuplexTumble/Short Edge: "<</Duplex true/Tumble true>>setpagedevice"
+*CloseUI: *Duplex
+)PPD";
+    return ppd.replace("@SIZE@", defaultSize).replace("@FILTER@", filter);
+}
 
 inline QString Tool(const QString &name) {
     const QString onPath = QStandardPaths::findExecutable(name);
@@ -134,7 +153,7 @@ public:
             files += QStringLiteral("User lp\nGroup lp\n");
         if (!WriteFile(Path("conf/cupsd.conf"), conf.toUtf8()) ||
             !WriteFile(Path("conf/cups-files.conf"), files.toUtf8()) ||
-            !WriteFile(Path("zevira.ppd"), QByteArray(QueueDriver))) {
+            !WriteFile(Path("zevira.ppd"), QueueDriver())) {
             why = QStringLiteral("cannot write the configuration into %1").arg(m_dir.path());
             return false;
         }
@@ -192,10 +211,72 @@ public:
 
     // A queue with the test's driver whose device is a file.
     bool AddQueue(const QString &name, const QString &deviceFile, const QStringList &more = {}) {
+        return AddDevice(name, QStringLiteral("file://") + deviceFile, Path("zevira.ppd"), more);
+    }
+
+    // A queue with a driver of its own (QueueDriver's text) and any device.
+    bool AddQueue(const QString &name, const QString &device, const QByteArray &driver,
+                  const QStringList &more = {}) {
+        const QString ppd = m_dir.filePath(name + QStringLiteral(".ppd"));
+        return WriteFile(ppd, driver) && AddDevice(name, device, ppd, more);
+    }
+
+    // A filter of the test's own (a shell script), run as the scheduler runs its filters.
+    QString AddFilter(const QString &name, const QByteArray &script) {
+        const QString path = m_dir.filePath(name);
+        WriteFile(path, "#!/bin/sh\n" + script);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                        QFile::ExeOther);
+        return path;
+    }
+
+    // The jobs the scheduler knows, completed or not, newest last.
+    struct TJob {
+        int id = 0;
+        QString printer;
+        ipp_jstate_t state = IPP_JSTATE_PENDING;
+    };
+    QVector<TJob> Jobs() const {
+        cups_job_t *jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+        QVector<TJob> list;
+        for (int index = 0; index < count; ++index)
+            list.append({jobs[index].id, QString::fromUtf8(jobs[index].dest), jobs[index].state});
+        cupsFreeJobs(count, jobs);
+        std::sort(list.begin(), list.end(),
+                  [](const TJob &a, const TJob &b) { return a.id < b.id; });
+        return list;
+    }
+
+    // The attributes the scheduler keeps with a job, each as its first value's text.
+    QMap<QString, QString> JobAttributes(int job) const {
+        ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        char uri[HTTP_MAX_URI];
+        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 631,
+                         "/jobs/%d", job);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                     cupsUser());
+        QMap<QString, QString> attributes;
+        ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+        for (ipp_attribute_t *attribute = ippFirstAttribute(response); attribute;
+             attribute = ippNextAttribute(response)) {
+            if (!ippGetName(attribute))
+                continue;
+            char value[1024];
+            ippAttributeString(attribute, value, sizeof value);
+            attributes.insert(QString::fromUtf8(ippGetName(attribute)), QString::fromUtf8(value));
+        }
+        ippDelete(response);
+        return attributes;
+    }
+
+    bool AddDevice(const QString &name, const QString &device, const QString &ppd,
+                   const QStringList &more) {
         return Admin(QStringLiteral("lpadmin"),
                      QStringList{QStringLiteral("-p"), name, QStringLiteral("-E"),
-                                 QStringLiteral("-v"), QStringLiteral("file://") + deviceFile,
-                                 QStringLiteral("-P"), Path("zevira.ppd")} +
+                                 QStringLiteral("-v"), device, QStringLiteral("-P"), ppd} +
                          more);
     }
 

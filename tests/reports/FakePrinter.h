@@ -6,6 +6,7 @@
 #include "VKMPrinter.h"
 
 #include <QMap>
+#include <QVector>
 
 #include <stdexcept>
 
@@ -16,7 +17,11 @@ public:
         QString printer;
         bool duplex = false;
         QString outputFile;
-        QVector<int> pages; // 1-based report page numbers, in print order
+        QVector<int> pages; // 1-based report page numbers in print order, 0 for a blank side
+        int copies = 1;
+        bool collate = false;
+        bool handedOver = false;
+        bool cancelled = false; // on the print service, after it was handed over
     };
 
     QStringList installed{QStringLiteral("Office Laser")};
@@ -27,12 +32,22 @@ public:
     QPageSize size{QPageSize::Letter};
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     bool valid = true;
+    bool reachable = true;
     bool refuseJobs = false;
+    bool duplex = true;
     QMap<QString, QString> refusals; // printer name -> why it takes no job
-    QString jobError;                // what the print service says after the job was handed over
+    QMap<QString, TPrinterStatus> statuses;
+    QString jobError; // what the print service says after the job was handed over
+    // A print service: it makes the copies, numbers the jobs it takes (from 12) and answers where
+    // each stands with the next of jobStates (printed once they are used up).
+    bool service = false;
+    QVector<TJobStatus> jobStates;
+    QString cancelRefusal; // why the service cannot cancel a job; empty: it can
+    mutable int statusAsked = 0;
     QVector<TJob> jobs;
 
-    QStringList Printers() const override { return installed; }
+    QStringList Printers() const override { return reachable ? installed : QStringList(); }
+    bool ServiceReachable() const override { return reachable; }
     QString DeviceName() const override {
         if (!selected.isEmpty())
             return selected;
@@ -43,6 +58,8 @@ public:
     bool Valid() const override { return valid && installed.contains(DeviceName()); }
     TPageDescription Page() const override { return page; }
     QString Refusal(const QString &printer) const override { return refusals.value(printer); }
+    TPrinterStatus Status(const QString &printer) const override { return statuses.value(printer); }
+    bool SupportsDuplex(const QString &) const override { return duplex; }
     void SelectPrinter(const QString &printer) override { selected = printer; }
     QList<QPageSize> PageSizes(const QString &) const override { return sizes; }
     QPageSize PageSize() const override { return size; }
@@ -53,20 +70,45 @@ public:
         const QSizeF inches = newSize.size(QPageSize::Inch);
         page.Size = newOrientation == QPageLayout::Portrait ? inches : inches.transposed();
     }
-    bool BeginJob(const QString &jobName, bool duplex, const QString &outputFile) override {
-        if (outputFile.isEmpty() && !Refusal(DeviceName()).isEmpty())
+    bool MakesCopies(const TJobSettings &settings) const override {
+        return service && settings.OutputFile.isEmpty();
+    }
+    bool BeginJob(const QString &jobName, const TJobSettings &settings) override {
+        if (settings.OutputFile.isEmpty() && !Refusal(DeviceName()).isEmpty())
             throw std::runtime_error(Refusal(DeviceName()).toStdString());
         if (refuseJobs)
             return false;
-        jobs.append({jobName, DeviceName(), duplex, outputFile, {}});
+        TJob job;
+        job.name = jobName;
+        job.printer = DeviceName();
+        job.duplex = settings.Duplex;
+        job.outputFile = settings.OutputFile;
+        job.copies = settings.Copies;
+        job.collate = settings.Collate;
+        jobs.append(job);
         return true;
     }
     void PrintPage(const TReport &, int pageIndex) override {
         jobs.last().pages.append(pageIndex + 1);
     }
-    void EndJob() override {}
-    void CheckJob() override {
+    void EndJob() override { jobs.last().handedOver = true; }
+    void AbortJob() override {}
+    int CheckJob() override {
         if (!jobError.isEmpty())
             throw std::runtime_error(jobError.toStdString());
+        return service ? 11 + int(jobs.size()) : 0;
+    }
+    TJobStatus JobStatus(int) const override {
+        const int asked = statusAsked++;
+        if (asked < jobStates.size())
+            return jobStates.at(asked);
+        TJobStatus done;
+        done.State = TJobStatus::jsDone;
+        return done;
+    }
+    QString CancelJob(int job) override {
+        if (cancelRefusal.isEmpty())
+            jobs[job - 12].cancelled = true;
+        return cancelRefusal;
     }
 };

@@ -283,7 +283,7 @@ private slots:
     void newPageNumbersPagesAndShowsTheStatus() {
         QString shown;
         TReportCanvas canvas(Letter);
-        canvas.SetProgress([&shown](const QString &status) { shown = status; });
+        canvas.SetProgress([&shown](const QString &status, int, int) { shown = status; });
         canvas.SetStatusFormat(QStringLiteral("Generating page %p"));
         canvas.Begin();
         QCOMPARE(canvas.CurrentPage(), 1);

@@ -1,6 +1,8 @@
 // One report run through the program's own hooks with the real setup, status and preview windows;
-// Cancel clicked in the status window of a run started from the main or a modal list window; the
-// waits that sleep between messages; the setup window's captions; and the glyph lists of the data
+// Cancel clicked in the status window of a run started from the main or a modal list window, while
+// pages are made or printed or the job handed over is followed; the status window's count and its
+// place above the window that started the run, whose print command waits meanwhile; the waits
+// that sleep between messages; the setup window's captions; and the glyph lists of the data
 // modules. The order of the hooks themselves is in tst_report_order.
 
 #include "FakePrinter.h"
@@ -11,6 +13,8 @@
 #include "VKMCBox.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
+#include "VKMLabel.h"
+#include "VKMPrinterSetup.h"
 #include "VKMRPPreview.h"
 #include "VKMRPSetup.h"
 #include "VKMRPStatus.h"
@@ -18,7 +22,9 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -69,6 +75,11 @@ public:
     bool statusOnScreenAtFirstPage = false;
     int statusInkAtFirstPage = 0;
     bool clicked = false;
+    // When Cancel was pressed: the status window's bar, its modality, and whether the print
+    // button of the window that started the run could start another.
+    QString barAtCancel;
+    bool windowModal = false;
+    bool ownerPrintEnabled = true;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
@@ -92,8 +103,17 @@ private:
             statusInkAtFirstPage =
                 InkedPixels(status->screen()->grabWindow(status->winId()).toImage());
         }
-        if (text == m_cancelAt) {
+        if (text.startsWith(m_cancelAt)) {
             clicked = true;
+            const QProgressBar *bar = status->ProgressBar;
+            barAtCancel = bar->maximum() == 0
+                              ? QStringLiteral("busy")
+                              : QStringLiteral("%1 of %2").arg(bar->value()).arg(bar->maximum());
+            windowModal = status->windowModality() == Qt::WindowModal;
+            if (auto *print = statusParent ? statusParent->findChild<QPushButton *>(
+                                                 QStringLiteral("PrintBtn"))
+                                           : nullptr)
+                ownerPrintEnabled = print->isEnabled();
             ClickThroughWindow(status->CancelButton);
         }
     }
@@ -244,6 +264,117 @@ private slots:
         QVERIFY(data.RepSys.Report().Pages.isEmpty());
     }
 
+    // A job the service can no longer cancel: "Printing cancelled", and a warning that says what
+    // was printed all the same.
+    void cancelTheServiceCannotDoSaysWhatWasPrinted() {
+        TFakePrinter printer;
+        printer.service = true;
+        printer.cancelRefusal = QStringLiteral("job already printing");
+        TJobStatus printing;
+        printing.PagesPrinted = 1;
+        printer.jobStates.fill(printing, 1000);
+        TVKMData data(printer);
+        data.RepSys.SystemSetups &= ~TSystemSetups(ssAllowSetup);
+        data.RepSys.DefaultDest = rdPrinter;
+        data.RepSys.JobFollow = {4000, 4000, 10};
+        TMessageScript script;
+        script.Answer(mbOk);
+        TRunWatch watch(QStringLiteral("Waiting for the printer\u2026"));
+        QString label;
+        connect(&data.RepSys.Notices, &TReportNotices::JobMessage, [&](const QString &) {
+            if (watch.status)
+                label = watch.status->StatusLabel->text();
+        });
+        QStringList log;
+        RunReport(data.RepSys, QStringLiteral("Run"), Pages(2, log));
+        QVERIFY(watch.clicked);
+        QVERIFY(script.Finished());
+        QCOMPARE(label, QStringLiteral("Printing cancelled"));
+        QCOMPARE(script.Messages().size(), 1);
+        QCOMPARE(script.Messages().first().kind, mkWarning);
+        QCOMPARE(script.Messages().first().text,
+                 QStringLiteral("Printing cancelled, but Office Laser had already printed 1 page "
+                                "of the report (job 12)."));
+    }
+
+    // Both setups say before printing what state the printer is in and why, or why nothing can
+    // be printed: no printer, or no print service.
+    void setupsShowThePrinterState_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<QString>("printerLabel");
+        QTest::addColumn<QString>("line");
+        const int ready = TPrinterStatus::psReady;
+        QTest::addRow("ready") << ready << ""
+                               << "" << true << true << "Office Laser on lpt1"
+                               << "Ready";
+        QTest::addRow("printing") << int(TPrinterStatus::psPrinting) << ""
+                                  << "" << true << true << "Office Laser on lpt1"
+                                  << "Printing";
+        QTest::addRow("stopped") << int(TPrinterStatus::psStopped) << "paper jam in tray 2"
+                                 << "" << true << true << "Office Laser on lpt1"
+                                 << "Stopped: paper jam in tray 2";
+        QTest::addRow("refusing") << ready << ""
+                                  << "The printer Office Laser does not accept jobs: Out of paper."
+                                  << true << true << "Office Laser on lpt1"
+                                  << "The printer Office Laser does not accept jobs: Out of paper.";
+        QTest::addRow("no printers") << ready << ""
+                                     << "" << false << true << "No printers installed!"
+                                     << "No printers installed!";
+        QTest::addRow("no print service")
+            << ready << ""
+            << "" << true << false << "No print service"
+            << "The print service is not running or cannot be reached: start it and try again.";
+    }
+    void setupsShowThePrinterState() {
+        QFETCH(int, state);
+        QFETCH(QString, reason);
+        QFETCH(QString, refusal);
+        QFETCH(bool, installed);
+        QFETCH(bool, reachable);
+        QFETCH(QString, printerLabel);
+        QFETCH(QString, line);
+        TFakePrinter printer;
+        if (!installed)
+            printer.installed.clear();
+        printer.reachable = reachable;
+        printer.statuses.insert(QStringLiteral("Office Laser"),
+                                {TPrinterStatus::TState(state), reason});
+        if (!refusal.isEmpty())
+            printer.refusals.insert(QStringLiteral("Office Laser"), refusal);
+        TVKMData data(printer);
+        TMessageScript script;
+        QString setupLine;
+        QString setupLabel;
+        QString printerSetupLine;
+        script.On("TVKMRPSetupForm", [&](QWidget *window) {
+            auto *setup = static_cast<TVKMRPSetupForm *>(window);
+            setupLabel = setup->PrinterLabel->text();
+            setupLine = setup->PrinterStateLabel->text();
+            QVERIFY(setup->PrinterStateLabel->geometry().bottom() <
+                    setup->GroupBox1->contentsRect().bottom());
+            if (setup->SetupBB->isEnabled())
+                setup->SetupBB->click();
+            setup->CancelBB->click();
+        });
+        if (installed && reachable)
+            script.On("TVKMPrinterSetupForm", [&](QWidget *window) {
+                auto *form = static_cast<TVKMPrinterSetupForm *>(window);
+                printerSetupLine = form->StateLabel->text();
+                form->CancelBB->click();
+            });
+        QStringList log;
+        RunReport(data.RepSys, QStringLiteral("Run"), Pages(1, log));
+        QVERIFY(script.Finished());
+        QCOMPARE(setupLabel, printerLabel);
+        QCOMPARE(setupLine, line);
+        if (installed && reachable)
+            QCOMPARE(printerSetupLine, line);
+    }
+
     void waitForOkTurnsCancelIntoOk() {
         TFakePrinter printer;
         TVKMData data(printer);
@@ -278,31 +409,52 @@ private slots:
     }
 
     // Cancel in the status window reaches the run whichever window started it: the status window
-    // is that window's child, on screen and painted before the first page is done, and a Cancel
-    // clicked while page 2 is generated (or printed) ends the run: no preview, nothing (more)
-    // printed. The list window is modal, as it is in the program.
+    // is that window's child, modal to it, on screen and painted before the first page is done,
+    // and a Cancel clicked while page 2 is generated or printed, or while the job handed over is
+    // followed, ends the run: no preview, nothing printed (pages made are dropped, a job handed
+    // over is cancelled). The list window is modal, as it is in the program; its Print button is
+    // disabled while the run is under way.
     void cancelReachesTheRunFromEveryWindow_data() {
         QTest::addColumn<bool>("fromList");
         QTest::addColumn<int>("dest");
+        QTest::addColumn<bool>("service");
         QTest::addColumn<QString>("cancelAt");
         QTest::addColumn<QVector<int>>("printed");
+        QTest::addColumn<bool>("cancelledOnService");
+        QTest::addColumn<QString>("bar");
         for (const bool fromList : {false, true}) {
             const char *from = fromList ? "list window" : "main window";
             QTest::addRow("%s, preview, generating", from)
-                << fromList << int(rdPreview) << "Generating page 2" << QVector<int>{-1};
+                << fromList << int(rdPreview) << false << "Generating page 2" << QVector<int>{-1}
+                << false << "busy";
             QTest::addRow("%s, printer, generating", from)
-                << fromList << int(rdPrinter) << "Generating page 2" << QVector<int>{-1};
+                << fromList << int(rdPrinter) << false << "Generating page 2" << QVector<int>{-1}
+                << false << "busy";
             QTest::addRow("%s, printer, printing", from)
-                << fromList << int(rdPrinter) << "Printing page 2" << QVector<int>{1};
+                << fromList << int(rdPrinter) << false << "Page 2 of " << QVector<int>{1} << false
+                << "2 of 28";
+            QTest::addRow("%s, print service, followed", from)
+                << fromList << int(rdPrinter) << true << "Waiting for the printer\u2026"
+                << QVector<int>{1, 2} << true << "busy";
         }
     }
     void cancelReachesTheRunFromEveryWindow() {
         QFETCH(bool, fromList);
         QFETCH(int, dest);
+        QFETCH(bool, service);
         QFETCH(QString, cancelAt);
         QFETCH(QVector<int>, printed);
+        QFETCH(bool, cancelledOnService);
+        QFETCH(QString, bar);
         TFakePrinter printer;
+        printer.service = service;
+        // The job waits in the queue until it is cancelled.
+        printer.jobStates.fill(TJobStatus(), 1000);
         TVKMData data(printer);
+        data.RepSys.JobFollow = {4000, 4000, 10};
+        QStringList told;
+        connect(&data.RepSys.Notices, &TReportNotices::JobMessage,
+                [&told](const QString &text) { told << text; });
         QWidget mainWindow;
         mainWindow.setWindowTitle(QStringLiteral("main"));
         mainWindow.show();
@@ -342,9 +494,19 @@ private slots:
         if (printed == QVector<int>{-1}) {
             QVERIFY(printer.jobs.isEmpty());
         } else {
+            // Made so far, but never printed: not handed over, or cancelled on the service.
             QCOMPARE(printer.jobs.size(), 1);
-            QCOMPARE(printer.jobs.first().pages, printed);
+            QCOMPARE(printer.jobs.first().pages.mid(0, printed.size()), printed);
+            QCOMPARE(printer.jobs.first().handedOver, cancelledOnService);
+            QCOMPARE(printer.jobs.first().cancelled, cancelledOnService);
         }
+        QCOMPARE(told, dest == rdPrinter ? QStringList{QStringLiteral("Printing cancelled")}
+                                         : QStringList());
+        QCOMPARE(data.RepSys.FollowedJobs(), 0);
+        QCOMPARE(watch.barAtCancel, bar);
+        QVERIFY(watch.windowModal);
+        if (fromList)
+            QVERIFY(!watch.ownerPrintEnabled);
         QVERIFY(watch.status.isNull()); // freed with its run
         QCOMPARE(watch.statusParent, owner);
         QVERIFY(watch.statusOnScreenAtFirstPage);

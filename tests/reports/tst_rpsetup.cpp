@@ -404,7 +404,7 @@ private slots:
         });
         setup.form->SetupBB->click();
         QVERIFY(dialogs.Finished());
-        QCOMPARE(states, QStringList({QStringLiteral("Takes jobs."),
+        QCOMPARE(states, QStringList({QStringLiteral("Ready"),
                                       QStringLiteral("The printer Colour Inkjet does not accept "
                                                      "jobs: out of ink.")}));
         if (confirm) {
