@@ -400,8 +400,6 @@ void TVKMRPSetupForm::EnableOptions() {
     DuplexCK->setEnabled(
         usable && bool(allowed & ssAllowDuplex) &&
         ReportSystem->Printer().SupportsDuplex(ReportSystem->Printer().DeviceName()));
-    // A printer that went away can be replaced by another one.
-    SetupBB->setEnabled(printers && bool(allowed & ssAllowPrinterSetup));
 }
 
 void TVKMRPSetupForm::UpdatePrinterLabel() {
