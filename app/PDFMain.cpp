@@ -218,6 +218,16 @@ void TPDFMainForm::ApplyPreferences() {
             button->setAutoRaise(Preferences.FlatToolButtons);
 }
 
+void TPDFMainForm::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    // The window's own palette changes with the desktop's, or when it is given one.
+    if (event->type() == QEvent::PaletteChange && m_sheetView)
+        RunCommand([this] {
+            FollowPalette();
+            ApplyPreferences();
+        });
+}
+
 void TPDFMainForm::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
         ExitBtnClick();

@@ -48,7 +48,8 @@ public:
     TGraphInput GraphInput(const QColor &Shade) const;
     int Accuracy() const;
     void ClearAnswer();
-    // The colours the preferences give the fields, the chooser's list and the captions.
+    // The colours the preferences give the fields, the chooser's list and the captions, as the
+    // sheet's palette shows them (VKMShownColours.h).
     void ApplyLook(const TPreferences &Look);
     // Widens the chooser to its longest distribution name, in whatever face the desktop has.
     void FitChooser();
@@ -69,6 +70,10 @@ private:
     void AccuracyChange(int value);
     // Reads the text of a field the user has changed, as leaving it would.
     void TakeInFields();
+    // Ties each caption to its control and names the controls whose names never change.
+    void TieCaptions();
+    // Names the fields by the captions the sheet shows now.
+    void ShowNames(const TSheetView &view);
     void ShowTabStops();
     // Mirrors the sheet model onto the controls; empties the answer when Changed.
     void ShowSheet(bool changed);

@@ -149,6 +149,8 @@ TVKMRPSetupForm::TVKMRPSetupForm(const TDataGlyphs &Glyphs, QWidget *Parent)
     FileNameSB = Place(new QToolButton(DestGB), QStringLiteral("FileNameSB"), 238, 45, 23, 21);
     FileNameSB->setText(QStringLiteral("..."));
     FileNameSB->setToolTip(QStringLiteral("Choose the output file"));
+    FileNameSB->setAccessibleName(FileNameSB->toolTip());
+    FileNameED->setAccessibleName(tr("Output file name"));
 
     RangeGB = Place(new QGroupBox(QStringLiteral("Print Range"), this), QStringLiteral("RangeGB"),
                     8, 52, 271, 76);
@@ -166,6 +168,10 @@ TVKMRPSetupForm::TVKMRPSetupForm(const TDataGlyphs &Glyphs, QWidget *Parent)
     FromED = TextField(RangeGB, QStringLiteral("FromED"), 66, 45, 60);
     ToLabel = Label(RangeGB, QStringLiteral("ToLabel"), QStringLiteral("to"), 140, 49, 20);
     ToED = TextField(RangeGB, QStringLiteral("ToED"), 166, 45, 60);
+    // Screen readers read each field by its caption.
+    SelectionLabel->setBuddy(SelectionED);
+    FromLabel->setBuddy(FromED);
+    ToLabel->setBuddy(ToED);
 
     GroupBox2 = Place(new QGroupBox(QStringLiteral("Options"), this), QStringLiteral("GroupBox2"),
                       8, 132, 271, 46);
