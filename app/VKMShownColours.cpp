@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,20 +36,35 @@ TSide PaletteSide(const QColor &Colour) {
     return {Colour, false, false, Colour};
 }
 
+// Black or white, whichever reads better on Background: one of them always reads well.
+TColourChoice PlainestOn(const QColor &Background) {
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return ContrastRatio(black, Background) >= ContrastRatio(white, Background) ? black : white;
+}
+
 // Where a text reads badly, the built-in side or sides take the palette's own colours, if that
-// reads better.
+// reads better. A built-in text that the palette's own colours cannot make readable (some
+// desktops pair their selection colours so) is shown in black or white.
 void GiveWay(TSide &text, TSide &background, const QPalette &palette) {
-    const double shown =
-        ContrastRatio(text.Colour.Colour(palette), background.Colour.Colour(palette));
+    const auto contrast = [&palette](const TSide &a, const TSide &b) {
+        return ContrastRatio(a.Colour.Colour(palette), b.Colour.Colour(palette));
+    };
+    const double shown = contrast(text, background);
     if (shown >= ReadableContrast || (!text.BuiltIn && !background.BuiltIn))
         return;
-    const TColourChoice newText = text.BuiltIn ? text.Fallback : text.Colour;
-    const TColourChoice newBackground =
-        background.BuiltIn ? background.Fallback : background.Colour;
-    if (ContrastRatio(newText.Colour(palette), newBackground.Colour(palette)) <= shown)
-        return;
-    text.Colour = newText;
-    background.Colour = newBackground;
+    TSide newText = text;
+    TSide newBackground = background;
+    if (text.BuiltIn)
+        newText.Colour = text.Fallback;
+    if (background.BuiltIn)
+        newBackground.Colour = background.Fallback;
+    if (contrast(newText, newBackground) > shown) {
+        text = newText;
+        background = newBackground;
+    }
+    if (text.BuiltIn && contrast(text, background) < ReadableContrast)
+        text.Colour = PlainestOn(background.Colour.Colour(palette));
 }
 
 struct TPairSides {
@@ -106,9 +122,11 @@ QString ContrastWarning(const TPreferences &Look, const QPalette &Palette) {
     for (const TShownPair &pair : ShownPairs(Look, Palette)) {
         const double contrast = ContrastRatio(pair.Text, pair.Background);
         if (pair.Chosen && contrast < ReadableContrast)
-            low.append(QCoreApplication::translate("TVKMStatOptionsForm", "%1 %2:1")
-                           // Cut, not rounded: 4.46 is not shown as the 4.5 it falls short of.
-                           .arg(pair.Element, FloatToFixedText(std::floor(contrast * 10) / 10, 1)));
+            low.append(
+                QCoreApplication::translate("TVKMStatOptionsForm", "%1 %2:1")
+                    // 4.46 is not shown as the 4.5 it falls short of.
+                    .arg(pair.Element,
+                         FloatToFixedText(std::min(std::round(contrast * 10) / 10, 4.4), 1)));
     }
     if (low.isEmpty())
         return {};

@@ -90,9 +90,21 @@ void TVKMEdit2::Rebuild() {
         break;
     }
     QLineEdit::setReadOnly(m_model.ReadOnly());
+    ShowColour();
+}
+
+void TVKMEdit2::ShowColour() {
+    // Setting the palette it has already changes nothing and tells nobody.
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, ToQColor(m_model.Colour()));
     setPalette(palette);
+}
+
+void TVKMEdit2::changeEvent(QEvent *Event) {
+    QLineEdit::changeEvent(Event);
+    // A colour of the desktop's scheme is painted as the desktop's new palette shows it.
+    if (Event->type() == QEvent::PaletteChange)
+        ShowColour();
 }
 
 bool TVKMEdit2::Guarded(const std::function<void()> &Action) {

@@ -77,6 +77,7 @@ protected:
     void keyPressEvent(QKeyEvent *Event) override;
     void focusInEvent(QFocusEvent *Event) override;
     void focusOutEvent(QFocusEvent *Event) override;
+    void changeEvent(QEvent *Event) override;
     // The field's own entering and leaving, after QLineEdit's focus handling; TVKMEdit3 adds
     // reading and re-rendering.
     virtual void DoEnter();
@@ -106,6 +107,8 @@ private:
     };
 
     void Rebuild();
+    // The box's colour as the palette in force shows it.
+    void ShowColour();
 
     TBox m_box;
     bool m_entered = false; // between the field's enter and its exit

@@ -9,6 +9,7 @@
 #include "PDFGraphForm.h"
 #include "PDFMain.h"
 #include "PDFSheet.h"
+#include "PDFSheetNames.h"
 #include "StatList.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
@@ -154,6 +155,77 @@ private slots:
     void init() {
         TWidgetTestFixture::FreshSettings();
         SetPreferences(EnhancedDefaults);
+    }
+
+    void captionsAsShownAndSpoken_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("mean") << "Mean (^m):"
+                              << "&Mean (^m):"
+                              << "Mean (\u03bc)";
+        QTest::newRow("deviation") << "Standard Dev (^s):"
+                                   << "&Standard Dev (^s):"
+                                   << "Standard deviation (\u03c3)";
+        QTest::newRow("p, whose letter the Print menu holds") << "p :"
+                                                              << "p :"
+                                                              << "p";
+        QTest::newRow("n") << "n :"
+                           << "&n :"
+                           << "n";
+        QTest::newRow("A, whose letter the Calculate menu holds") << "A :"
+                                                                  << "A :"
+                                                                  << "A";
+        QTest::newRow("B") << "B :"
+                           << "&B :"
+                           << "B";
+        QTest::newRow("probability") << "Probability :"
+                                     << "P&robability :"
+                                     << "Probability";
+        QTest::newRow("chooser") << "Choose Distribution"
+                                 << "Choose &Distribution"
+                                 << "Choose Distribution";
+        QTest::newRow("accuracy") << "Accuracy"
+                                  << "Acc&uracy"
+                                  << "Accuracy";
+        QTest::newRow("range") << "P(A ^L X < B)"
+                               << "P(A ^L X < B)"
+                               << "P(A \u2264 X < B)";
+    }
+    void captionsAsShownAndSpoken() {
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+        QFETCH(QString, spoken);
+        QCOMPARE(ShownCaption(caption), shown);
+        QCOMPARE(SpokenCaption(caption), spoken);
+        // As the sheet shows it, it reads the same.
+        QCOMPARE(SpokenCaption(shown), spoken);
+        QCOMPARE(ShownCaption(shown), shown);
+    }
+
+    void commandsAreNamedWithoutTheirKeys_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("hint with a key") << "ExitBtn"
+                                         << "Exit";
+        QTest::newRow("hint with a function key") << "HelpBtn"
+                                                  << "Context Help";
+        QTest::newRow("hint with a chord") << "GraphItem"
+                                           << "Show Graph";
+        QTest::newRow("plain hint") << "Def1Btn"
+                                    << "Use Enhanced Defaults";
+        QTest::newRow("no hint: the caption") << "BinomItem"
+                                              << "Binomial Coefficients";
+    }
+    void commandsAreNamedWithoutTheirKeys() {
+        QFETCH(QString, command);
+        QFETCH(QString, name);
+        for (const TPDFCommand &row : MainCommands())
+            if (command == QLatin1String(row.Name)) {
+                QCOMPARE(CommandName(row), name);
+                return;
+            }
+        QFAIL("no such command");
     }
 
     void mainWindowNamesEveryControl_data() {
