@@ -240,8 +240,9 @@ void TVKMStatOptionsForm::ShowSet(const TPreferences &values) {
         m_toolTipGroup->setExclusive(true);
     }
     m_flatCB->setChecked(values.FlatToolButtons);
-    ShowPickListColours(m_testBox, values.PickListColour.Colour(),
-                        values.PickListSelColour.Colour(), values.PickListSelBGColour.Colour());
+    // The test box shows the list as the main window will.
+    const TShownColours shown = ShownColours(values, palette());
+    ShowPickListColours(m_testBox, shown.PickList, shown.PickListSel, shown.PickListSelBG);
 }
 
 TPreferences TVKMStatOptionsForm::Edited() const {
@@ -300,8 +301,8 @@ void TVKMStatOptionsForm::keyPressEvent(QKeyEvent *event) {
 }
 
 void TVKMStatOptionsForm::TestBoxEnter() {
-    ShowPickListColours(m_testBox, m_listCB->Colour().Colour(), m_selCB->Colour().Colour(),
-                        m_selBGCB->Colour().Colour());
+    const TShownColours shown = ShownColours(Edited(), palette());
+    ShowPickListColours(m_testBox, shown.PickList, shown.PickListSel, shown.PickListSelBG);
 }
 
 bool TVKMStatOptionsForm::eventFilter(QObject *watched, QEvent *event) {

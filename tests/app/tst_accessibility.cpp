@@ -18,17 +18,21 @@
 #include "VKMRPSetup.h"
 #include "VKMRPStatus.h"
 #include "VKMStatOptionsForm.h"
+#include "VKMTFView.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -453,6 +457,56 @@ private slots:
         QCOMPARE(Faults(graph), QString());
         QCOMPARE(Name(*graph, "GraphCanvas"), QStringLiteral("Graph of the distribution"));
         graph->close();
+    }
+
+    // The number query and the about box, as the commands open them.
+    void smallDialogsNameEveryControl_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("number query") << "FactItem"
+                                      << "QDialog";
+        QTest::newRow("about box") << "AboutBtn"
+                                   << "TAboutBox2";
+    }
+    void smallDialogsNameEveryControl() {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        TWindow w(m_dataLite, m_data);
+        QString faults;
+        bool seen = false;
+        TDialogScript dialogs;
+        const QByteArray className = window.toLatin1();
+        dialogs.On(className.constData(), [&](QWidget *dialog) {
+            seen = true;
+            faults = Faults(dialog);
+            static_cast<QDialog *>(dialog)->reject();
+        });
+        Find<QAction>(w.form, qPrintable(command))->trigger();
+        QVERIFY(dialogs.Finished());
+        QVERIFY(seen);
+        QCOMPARE(faults, QString());
+    }
+
+    // The text viewer, on a file as the readme command opens it.
+    void textViewerNamesItsText() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("Readme.Txt"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("Read me.\n");
+        out.close();
+        QString faults;
+        QString textName;
+        TDialogScript dialogs;
+        dialogs.On<TTFViewForm>([&](TTFViewForm *viewer) {
+            faults = Faults(viewer);
+            textName = Name(viewer->TF);
+            viewer->reject();
+        });
+        ShowTextFile(file, QStringLiteral("README File"));
+        QVERIFY(dialogs.Finished());
+        QCOMPARE(faults, QString());
+        QCOMPARE(textName, QStringLiteral("README File"));
     }
 
     // Report Setup with its Printer Setup, the status window and the preview of one print run.

@@ -119,6 +119,11 @@ QVector<TPair> PreferencesPairs(QWidget &dialog) {
             {name, Find<QWidget>(dialog, name)->palette().color(QPalette::WindowText), window});
     const QPalette note = Find<QLabel>(dialog, "Note")->palette();
     pairs.append({"Note", note.color(QPalette::WindowText), note.color(QPalette::Window)});
+    // The test box shows the distribution list as the main window will.
+    const QPalette list = Find<QComboBox>(dialog, "TestBox")->view()->palette();
+    pairs.append({"test list", list.color(QPalette::Text), list.color(QPalette::Base)});
+    pairs.append({"test list's selected entry", list.color(QPalette::HighlightedText),
+                  list.color(QPalette::Highlight)});
     return pairs;
 }
 
