@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QToolBar>
 
 #include <algorithm>
@@ -199,5 +200,16 @@ void FillToolbar(QToolBar &Bar, const QList<QAction *> &Actions) {
             Bar.addSeparator();
         group = place / 10;
         Bar.addAction(Actions.at(i));
+        Bar.widgetForAction(Actions.at(i))->setAccessibleName(CommandName(commands.at(i)));
     }
+}
+
+QString CommandName(const TPDFCommand &Command) {
+    // The hint says what a button does; the key it names in brackets at its end ("Exit (Alt-F4)")
+    // is the command's shortcut, not part of its name.
+    static const QRegularExpression key(
+        QStringLiteral(R"(\s*\((?:(?:Ctrl|Alt|Shift)[-+])*(?:F\d{1,2}|[A-Z0-9])\)$)"));
+    QString name = QString::fromLatin1(*Command.Hint ? Command.Hint : Command.Caption);
+    name.remove(QLatin1Char('&'));
+    return name.remove(key).trimmed();
 }

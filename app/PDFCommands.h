@@ -51,5 +51,8 @@ QList<QAction *> CreateCommands(TPDFMainForm &Form, const TVKMDataLite &DataLite
                                 const TVKMData &Data);
 // The menu bar with Actions (made by CreateCommands) as its items.
 QMenuBar *CreateMenuBar(const QList<QAction *> &Actions);
-// Puts the commands that have a toolbar place on Bar.
+// The name a screen reader gives a command's toolbar button: its hint, or its caption when it has
+// none, without the shortcut ("Exit (Alt-F4)" is read "Exit").
+QString CommandName(const TPDFCommand &Command);
+// Puts the commands that have a toolbar place on Bar, each button named by CommandName.
 void FillToolbar(QToolBar &Bar, const QList<QAction *> &Actions);

@@ -202,6 +202,7 @@ TPDFGraphForm::TPDFGraphForm(TReportSystem &RepSys, QWidget *parent)
     setProperty(HelpContextProperty, GraphHelpContext);
     m_canvas = new TGraphCanvas(this);
     m_canvas->setObjectName(QStringLiteral("GraphCanvas"));
+    m_canvas->setAccessibleName(tr("Graph of the distribution"));
     setCentralWidget(m_canvas);
 
     auto *bar = addToolBar(QStringLiteral("Graph"));

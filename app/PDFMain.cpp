@@ -265,6 +265,16 @@ void TPDFMainForm::closeEvent(QCloseEvent *event) {
     QMainWindow::closeEvent(event);
 }
 
+void TPDFMainForm::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    // The window's own palette changes with the desktop's, or when it is given one.
+    if (event->type() == QEvent::PaletteChange && m_sheetView)
+        RunCommand([this] {
+            FollowPalette();
+            ApplyPreferences();
+        });
+}
+
 void TPDFMainForm::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
         ExitBtnClick();

@@ -61,6 +61,9 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // A new palette of the desktop shows the preferences anew: the colours that give way to it
+    // depend on it.
+    void changeEvent(QEvent *event) override;
 
 private:
     QAction *Action(const char *name) const;

@@ -3,10 +3,12 @@
 #include "PDFCalc.h"
 #include "PDFLogo.h"
 #include "PDFPictures.h"
+#include "PDFSheetNames.h"
 #include "PDFWindowLayout.h"
 #include "VKMEdit.h"
 #include "VKMMathLabel.h"
 #include "VKMMessages.h"
+#include "VKMShownColours.h"
 #include "VKMStatOptions.h"
 #include "VKMStatOptionsForm.h"
 #include "VKMSymbols.h"
@@ -66,6 +68,7 @@ TPDFSheetView::TPDFSheetView(QAction &Calculate, QWidget *parent)
     CreateChooser();
     CreateRanges();
     CreateFields();
+    TieCaptions();
 
     // Chooser, fixed end, range, the fields, the button, Accuracy; each group of radio buttons is
     // one stop (see ShowTabStops).
@@ -227,6 +230,40 @@ void TPDFSheetView::CreateFields() {
     m_image->setAlignment(Qt::AlignCenter);
 }
 
+void TPDFSheetView::TieCaptions() {
+    // A caption is its control's buddy: its Alt letter reaches the control, and screen readers
+    // know which caption a control has.
+    const std::pair<QLabel *, QWidget *> ties[] = {{m_chooserHeading, m_pdfType},
+                                                   {m_accuracyHeading, m_accuracy},
+                                                   {m_meanLabel, m_mean},
+                                                   {m_pLabel, m_mean},
+                                                   {m_sigmaLabel, m_sDev},
+                                                   {m_nLabel, m_sDev},
+                                                   {m_labelA, m_a},
+                                                   {m_labelB, m_b},
+                                                   {m_resultLabel, m_answer}};
+    for (const auto &[caption, control] : ties) {
+        caption->setBuddy(control);
+        caption->setText(ShownCaption(caption->text()));
+    }
+    m_pdfType->setAccessibleName(SpokenCaption(m_chooserHeading->text()));
+    m_accuracy->setAccessibleName(SpokenCaption(m_accuracyHeading->text()));
+    for (int r = 0; r < RangeTypeCount; ++r) {
+        m_rangeLabels[r]->setBuddy(m_rangeButtons[r]);
+        m_rangeButtons[r]->setAccessibleName(RangeName(static_cast<TRangeType>(r)));
+    }
+}
+
+void TPDFSheetView::ShowNames(const TSheetView &view) {
+    // Each field is read by the caption it shows now.
+    m_mean->setAccessibleName(SpokenCaption((view.PLabelVisible ? m_pLabel : m_meanLabel)->text()));
+    m_sDev->setAccessibleName(
+        SpokenCaption((view.NLabelVisible ? m_nLabel : m_sigmaLabel)->text()));
+    m_a->setAccessibleName(SpokenCaption(view.LabelACaption));
+    m_b->setAccessibleName(SpokenCaption(view.LabelBCaption));
+    m_answer->setAccessibleName(SpokenCaption(view.ResultLabelCaption));
+}
+
 void TPDFSheetView::ShowTabStops() {
     // Tab reaches a group of radio buttons at its chosen button; the arrow keys move within it.
     for (QButtonGroup *group : {m_pdfRange, m_fixGroup})
@@ -277,9 +314,10 @@ void TPDFSheetView::ShowSheet(bool changed) {
     m_labelB->setVisible(view.BVisible);
     m_b->setVisible(view.BVisible);
     m_fixType->setVisible(view.FixTypeVisible);
-    m_labelA->setText(view.LabelACaption);
-    m_labelB->setText(view.LabelBCaption);
-    m_resultLabel->setText(view.ResultLabelCaption);
+    m_labelA->setText(ShownCaption(view.LabelACaption));
+    m_labelB->setText(ShownCaption(view.LabelBCaption));
+    m_resultLabel->setText(ShownCaption(view.ResultLabelCaption));
+    ShowNames(view);
     m_image->setPixmap(PicturePixmap(view.Picture, PictureSize(view.Picture), devicePixelRatioF()));
     ShowTabStops();
     if (changed)
@@ -397,11 +435,12 @@ void TPDFSheetView::AccuracyChange(int value) {
 }
 
 void TPDFSheetView::ApplyLook(const TPreferences &Look) {
+    // The window's palette: it is the first to hear of a new one.
+    const TShownColours shown = ShownColours(Look, window()->palette());
     for (TVKMEdit3 *field : {m_answer, m_a, m_b})
-        field->SetReadOnlyOnColour(StoredColour(Look.ReadOnlyColour));
+        field->SetReadOnlyOnColour(StoredColour(shown.ReadOnly));
 
-    ShowPickListColours(m_pdfType, Look.PickListColour.Colour(), Look.PickListSelColour.Colour(),
-                        Look.PickListSelBGColour.Colour());
+    ShowPickListColours(m_pdfType, shown.PickList, shown.PickListSel, shown.PickListSelBG);
 
     QList<QWidget *> captions = {m_chooserHeading, m_accuracyHeading, m_meanLabel,   m_sigmaLabel,
                                  m_labelA,         m_labelB,          m_resultLabel, m_pLabel,
@@ -409,7 +448,7 @@ void TPDFSheetView::ApplyLook(const TPreferences &Look) {
     for (TVKMMathLabel *label : m_rangeLabels)
         captions.append(label);
     for (QWidget *caption : captions)
-        ShowCaptionColour(caption, Look.HeadingColour.Colour());
+        ShowCaptionColour(caption, shown.Heading);
 }
 
 void TPDFSheetView::FitChooser() {

@@ -55,7 +55,8 @@ public:
     TGraphInput GraphInput(const QColor &Shade) const;
     int Accuracy() const;
     void ClearAnswer();
-    // The colours the preferences give the fields, the chooser's list and the captions.
+    // The colours the preferences give the fields, the chooser's list and the captions, as the
+    // sheet's palette shows them (VKMShownColours.h).
     void ApplyLook(const TPreferences &Look);
     // Widens the chooser to its longest distribution name, in whatever face the desktop has.
     void FitChooser();
@@ -78,6 +79,10 @@ private:
     void TakeInFields();
     // Throws TFieldError for the first field the distribution reads that holds no value.
     void RefuseUnreadFields() const;
+    // Ties each caption to its control and names the controls whose names never change.
+    void TieCaptions();
+    // Names the fields by the captions the sheet shows now.
+    void ShowNames(const TSheetView &view);
     void ShowTabStops();
     // Mirrors the sheet model onto the controls; empties the answer when Changed.
     void ShowSheet(bool changed);

@@ -1,6 +1,10 @@
 #include "VKMStatOptions.h"
 
 #include "VKMConvert.h"
+#include "VKMShownColours.h"
+
+#include <QApplication>
+#include <QPalette>
 
 #include <algorithm>
 #include <type_traits>
@@ -108,9 +112,23 @@ bool TPreferences::operator==(const TPreferences &Other) const {
     });
 }
 
+namespace {
+
+// New read-only fields take the read-only colour as the desktop's palette shows it.
+void ShowEditReadOnlyColour() {
+    SetEditReadOnlyColour(
+        StoredColour(ShownColours(CurrentPreferences, QApplication::palette()).ReadOnly));
+}
+
+} // namespace
+
 void SetPreferences(const TPreferences &Values) {
     CurrentPreferences = Values;
-    SetEditReadOnlyColour(StoredColour(Values.ReadOnlyColour));
+    ShowEditReadOnlyColour();
+}
+
+void FollowPalette() {
+    ShowEditReadOnlyColour();
 }
 
 int ReadSettingsInteger(const QSettings &Settings, const QString &Name, int Default) {

@@ -40,8 +40,11 @@ extern const TPreferences ConservativeDefaults;
 extern const TPreferences &Preferences;
 
 // Makes Values the current preferences. Typed edit fields created from now on take its read-only
-// colour.
+// colour, as the desktop's palette shows it (VKMShownColours.h).
 void SetPreferences(const TPreferences &Values);
+// The desktop's palette has changed: fields created from now on take the read-only colour as the
+// new palette shows it.
+void FollowPalette();
 
 // Reads the seven values from group "Defaults", each keeping its current value when it is
 // missing or not a 32-bit integer ("0x" and "$" introduce hexadecimal).

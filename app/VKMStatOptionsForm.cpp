@@ -5,6 +5,7 @@
 #include "VKMHelp.h"
 #include "VKMLabel.h"
 #include "VKMMessages.h"
+#include "VKMShownColours.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -88,20 +89,43 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(const TPreferences &Values, QWidget *pa
     m_flatCB->setText(QStringLiteral("Flat Toolbat Buttons?"));
     m_flatCB->setFont(bold);
 
+    // Each chooser is read by what it sets, never by the colour it shows.
     const struct {
         TVKMColourBox **box;
         const char *name;
         const char *caption;
+        const char *spoken;
         QRect captionPlace;
         QRect boxPlace;
     } choosers[] = {
-        {&m_roCB, "ROCB", "Read Only Colour:", {217, 17, 104, 13}, {322, 12, 145, 21}},
-        {&m_headingCB, "HeadingCB", "Heading Colour:", {229, 39, 92, 13}, {322, 36, 145, 21}},
-        {&m_listCB, "ListCB", "PDF List Colour:", {227, 78, 93, 13}, {321, 74, 145, 21}},
-        {&m_selCB, "SelCB", "PDF List Selected Colour:", {173, 103, 147, 13}, {321, 99, 145, 21}},
+        {&m_roCB,
+         "ROCB",
+         "Read Only Colour:",
+         QT_TR_NOOP("Read-only colour"),
+         {217, 17, 104, 13},
+         {322, 12, 145, 21}},
+        {&m_headingCB,
+         "HeadingCB",
+         "Heading Colour:",
+         QT_TR_NOOP("Heading colour"),
+         {229, 39, 92, 13},
+         {322, 36, 145, 21}},
+        {&m_listCB,
+         "ListCB",
+         "PDF List Colour:",
+         QT_TR_NOOP("Distribution list colour"),
+         {227, 78, 93, 13},
+         {321, 74, 145, 21}},
+        {&m_selCB,
+         "SelCB",
+         "PDF List Selected Colour:",
+         QT_TR_NOOP("Distribution list selected text colour"),
+         {173, 103, 147, 13},
+         {321, 99, 145, 21}},
         {&m_selBGCB,
          "SelBGCB",
          "PDF List Selected BG Colour:",
+         QT_TR_NOOP("Distribution list selected background colour"),
          {152, 128, 168, 13},
          {321, 124, 145, 21}},
     };
@@ -116,6 +140,8 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(const TPreferences &Values, QWidget *pa
         (*c.box)->setObjectName(QString::fromLatin1(c.name));
         (*c.box)->setGeometry(c.boxPlace);
         (*c.box)->setProperty("helpContext", 6030);
+        (*c.box)->setAccessibleName(tr(c.spoken));
+        caption->setBuddy(*c.box);
     }
 
     auto *testCaption =
@@ -128,6 +154,8 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(const TPreferences &Values, QWidget *pa
     m_captions.append(testCaption);
     m_testBox = Placed(new QComboBox(this), 333, 158, 121, 21, 6030);
     m_testBox->setObjectName(QStringLiteral("TestBox"));
+    m_testBox->setAccessibleName(tr("Test of the distribution list colours"));
+    testCaption->setBuddy(m_testBox);
     for (int i = 1; i <= 10; ++i) {
         m_testBox->addItem(QStringLiteral("Item %1").arg(i));
         m_testBox->setItemData(i - 1, Qt::AlignCenter, Qt::TextAlignmentRole);
@@ -150,8 +178,16 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(const TPreferences &Values, QWidget *pa
     note->setAutoFillBackground(true);
     QPalette notePalette = note->palette();
     notePalette.setColor(QPalette::Window, notePalette.color(QPalette::ToolTipBase));
-    notePalette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    notePalette.setColor(QPalette::WindowText,
+                         ReadableOn(QColor(0, 0, 128), notePalette.color(QPalette::ToolTipBase),
+                                    notePalette.color(QPalette::ToolTipText)));
     note->setPalette(notePalette);
+
+    // Under the note, what the chosen colours make hard to read on this desktop.
+    m_contrastWarning = Placed(new QLabel(this), 140, 230, 323, 17);
+    m_contrastWarning->setObjectName(QStringLiteral("ContrastWarning"));
+    m_contrastWarning->setAlignment(Qt::AlignCenter);
+    m_contrastWarning->setWordWrap(true);
 
     auto *def1 = Placed(new QPushButton(QStringLiteral("Default &1"), this), 10, 249, 89, 25, 6040);
     def1->setObjectName(QStringLiteral("Def1Btn"));
@@ -167,6 +203,7 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(const TPreferences &Values, QWidget *pa
     auto *help = Placed(new QPushButton(this), 227, 249, 25, 25);
     help->setObjectName(QStringLiteral("HelpBtn"));
     help->setToolTip(QStringLiteral("Context Help (F1)"));
+    help->setAccessibleName(tr("Context Help"));
     help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     help->setAutoDefault(false);
     // A click would take the focus from the control the help is wanted for.
@@ -182,9 +219,10 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(const TPreferences &Values, QWidget *pa
     ConnectCommand(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     ShowSet(m_values);
-    ShowHeadingColour();
-    ConnectCommand(m_headingCB, &TVKMColourBox::ColourChanged, this,
-                   &TVKMStatOptionsForm::ShowHeadingColour);
+    ShowChosenColours();
+    for (TVKMColourBox *box : {m_roCB, m_headingCB, m_listCB, m_selCB, m_selBGCB})
+        ConnectCommand(box, &TVKMColourBox::ColourChanged, this,
+                       &TVKMStatOptionsForm::ShowChosenColours);
 }
 
 void TVKMStatOptionsForm::ShowSet(const TPreferences &values) {
@@ -202,8 +240,9 @@ void TVKMStatOptionsForm::ShowSet(const TPreferences &values) {
         m_toolTipGroup->setExclusive(true);
     }
     m_flatCB->setChecked(values.FlatToolButtons);
-    ShowPickListColours(m_testBox, values.PickListColour.Colour(),
-                        values.PickListSelColour.Colour(), values.PickListSelBGColour.Colour());
+    // The test box shows the list as the main window will.
+    const TShownColours shown = ShownColours(values, palette());
+    ShowPickListColours(m_testBox, shown.PickList, shown.PickListSel, shown.PickListSelBG);
 }
 
 TPreferences TVKMStatOptionsForm::Edited() const {
@@ -230,8 +269,10 @@ void TVKMStatOptionsForm::Def2BtnClick() {
     repaint();
 }
 
-void TVKMStatOptionsForm::ShowHeadingColour() {
-    const QColor heading = m_headingCB->Colour().Colour();
+void TVKMStatOptionsForm::ShowChosenColours() {
+    const TPreferences edited = Edited();
+    const QColor heading = ShownColours(edited, palette()).Heading;
+    m_contrastWarning->setText(ContrastWarning(edited, palette()));
     ShowCaptionColour(m_toolTipRG, heading);
     // The group's items keep the ordinary text colour; only its caption is a heading. The colours
     // are set outright, so that the caption's colour does not pass on to them.
@@ -260,8 +301,8 @@ void TVKMStatOptionsForm::keyPressEvent(QKeyEvent *event) {
 }
 
 void TVKMStatOptionsForm::TestBoxEnter() {
-    ShowPickListColours(m_testBox, m_listCB->Colour().Colour(), m_selCB->Colour().Colour(),
-                        m_selBGCB->Colour().Colour());
+    const TShownColours shown = ShownColours(Edited(), palette());
+    ShowPickListColours(m_testBox, shown.PickList, shown.PickListSel, shown.PickListSelBG);
 }
 
 bool TVKMStatOptionsForm::eventFilter(QObject *watched, QEvent *event) {

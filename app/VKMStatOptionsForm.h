@@ -14,6 +14,7 @@
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QWidget;
 class TVKMCheckBox;
 class TVKMColourBox;
@@ -47,7 +48,9 @@ protected:
 private:
     void ShowSet(const TPreferences &values);
     void TestBoxEnter();
-    void ShowHeadingColour();
+    // Previews the chosen heading colour on the dialog's captions and warns of chosen colours that
+    // read badly on this desktop.
+    void ShowChosenColours();
 
     // What the controls do not show: a tool-tip style outside the three is kept from here.
     TPreferences m_values;
@@ -60,6 +63,7 @@ private:
     QButtonGroup *m_toolTipGroup = nullptr;
     TVKMCheckBox *m_flatCB = nullptr;
     QComboBox *m_testBox = nullptr;
+    QLabel *m_contrastWarning = nullptr;
     QList<TVKMLabel *> m_captions;
 };
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -57,8 +59,12 @@ TColourChoice TColourChoice::Scheme(int Index) {
 }
 
 QColor TColourChoice::Colour() const {
+    return Colour(QApplication::palette());
+}
+
+QColor TColourChoice::Colour(const QPalette &Palette) const {
     if (IsScheme())
-        return SchemeColour(m_scheme, QApplication::palette());
+        return SchemeColour(m_scheme, Palette);
     return QColor(m_plain);
 }
 
@@ -82,4 +88,22 @@ TColourChoice ColourFromStored(TColor Stored) {
 
 QColor ToQColor(TColor Stored) {
     return ColourFromStored(Stored).Colour();
+}
+
+double RelativeLuminance(const QColor &Colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(Colour.redF()) + 0.7152 * linear(Colour.greenF()) +
+           0.0722 * linear(Colour.blueF());
+}
+
+double ContrastRatio(const QColor &First, const QColor &Second) {
+    const double a = RelativeLuminance(First);
+    const double b = RelativeLuminance(Second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor ReadableOn(const QColor &Preferred, const QColor &Background, const QColor &Fallback) {
+    return ContrastRatio(Preferred, Background) >= ReadableContrast ? Preferred : Fallback;
 }

@@ -13,6 +13,8 @@
 
 #include <QColor>
 
+class QPalette;
+
 class TColourChoice {
 public:
     // A plain colour; its alpha is ignored, colours are opaque.
@@ -26,6 +28,8 @@ public:
     // The colour to paint with: the plain colour, or the scheme's colour from the application's
     // palette.
     QColor Colour() const;
+    // The colour to paint with where Palette is in force.
+    QColor Colour(const QPalette &Palette) const;
 
     bool operator==(const TColourChoice &Other) const;
     bool operator!=(const TColourChoice &Other) const { return !(*this == Other); }
@@ -42,3 +46,13 @@ TColourChoice ColourFromStored(TColor Stored);
 
 // A stored colour value as the colour to paint with.
 QColor ToQColor(TColor Stored);
+
+// The relative luminance of a colour (WCAG 2): 0 for black, 1 for white.
+double RelativeLuminance(const QColor &Colour);
+// The contrast ratio of two colours (WCAG 2), from 1 (the same) to 21 (black on white), in either
+// order.
+double ContrastRatio(const QColor &First, const QColor &Second);
+// Normal-sized text reads well from this contrast with its background on.
+constexpr double ReadableContrast = 4.5;
+// Preferred where it reads well on Background, else Fallback (the palette's own colour for it).
+QColor ReadableOn(const QColor &Preferred, const QColor &Background, const QColor &Fallback);

@@ -105,6 +105,11 @@ void TVKMEdit2::Rebuild() {
         break;
     }
     QLineEdit::setReadOnly(m_model.ReadOnly());
+    ShowColour();
+}
+
+void TVKMEdit2::ShowColour() {
+    // Setting the palette it has already changes nothing and tells nobody.
     QPalette palette = this->palette();
     const QColor base = ToQColor(m_model.Colour());
     palette.setColor(QPalette::Base, base);
@@ -143,6 +148,13 @@ bool TVKMEdit2::Fits(const QString &Text) const {
                                .marginsRemoved(textMargins());
     // QLineEdit keeps two pixels free on either side of its text.
     return fontMetrics().horizontalAdvance(Text) <= contents.width() - 4;
+}
+
+void TVKMEdit2::changeEvent(QEvent *Event) {
+    QLineEdit::changeEvent(Event);
+    // A colour of the desktop's scheme is painted as the desktop's new palette shows it.
+    if (Event->type() == QEvent::PaletteChange)
+        ShowColour();
 }
 
 bool TVKMEdit2::Guarded(const std::function<void()> &Action) {

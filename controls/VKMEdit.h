@@ -86,6 +86,7 @@ protected:
     void keyPressEvent(QKeyEvent *Event) override;
     void focusInEvent(QFocusEvent *Event) override;
     void focusOutEvent(QFocusEvent *Event) override;
+    void changeEvent(QEvent *Event) override;
     // The field's own entering and leaving, after QLineEdit's focus handling; TVKMEdit3 adds
     // reading and re-rendering.
     virtual void DoEnter();
@@ -120,6 +121,8 @@ private:
     void ShowTip();
     // True when Text can be shown whole in the box as it is now.
     bool Fits(const QString &Text) const;
+    // The box's colour as the palette in force shows it.
+    void ShowColour();
 
     TBox m_box;
     QString m_hint;

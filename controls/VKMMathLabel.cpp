@@ -2,6 +2,7 @@
 
 #include "VKMSymbols.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -32,7 +33,54 @@ QFont GlyphFont(const QFont &font, const TMathGlyph &glyph) {
     return underlined;
 }
 
+// What a screen reader is told about a mathematical label: Qt's own interface for labels would
+// read the markup, so this one reads the caption's text and keeps the label's tie to its field.
+class TMathLabelAccessible : public QAccessibleWidget {
+public:
+    explicit TMathLabelAccessible(TVKMMathLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return MathCaptionText(Label()->text(), Label()->ShowAccelChar());
+        return QAccessibleWidget::text(t);
+    }
+
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto related = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) && Label()->buddy())
+            related.append(
+                {QAccessible::queryAccessibleInterface(Label()->buddy()), QAccessible::Labelled});
+        return related;
+    }
+
+private:
+    TVKMMathLabel *Label() const { return static_cast<TVKMMathLabel *>(widget()); }
+};
+
+QAccessibleInterface *MathLabelAccessible(const QString &className, QObject *object) {
+    if (className == QLatin1String(TVKMMathLabel::staticMetaObject.className()))
+        return new TMathLabelAccessible(static_cast<TVKMMathLabel *>(object));
+    return nullptr;
+}
+
+void InstallMathLabelAccessible() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&MathLabelAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 } // namespace
+
+QString MathCaptionText(const QString &caption, bool showAccelChar) {
+    QString text;
+    for (const TMathGlyph &glyph : ParseMathCaption(caption, showAccelChar))
+        text += glyph.text;
+    return text;
+}
 
 QVector<TMathGlyph> ParseMathCaption(const QString &caption, bool showAccelChar) {
     QVector<TMathGlyph> glyphs;
@@ -109,6 +157,14 @@ void DrawMathText(QPainter &painter, const QRectF &rect, const QString &caption,
         DrawReliefText(painter, glyph.rect, flags, glyph.glyph.text, look);
     }
     painter.restore();
+}
+
+TVKMMathLabel::TVKMMathLabel(QWidget *parent) : TVKMLabel(parent) {
+    InstallMathLabelAccessible();
+}
+
+TVKMMathLabel::TVKMMathLabel(const QString &caption, QWidget *parent) : TVKMLabel(caption, parent) {
+    InstallMathLabelAccessible();
 }
 
 void TVKMMathLabel::paintEvent(QPaintEvent *) {

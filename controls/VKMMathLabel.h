@@ -17,6 +17,11 @@ struct TMathGlyph {
 // "&&" is one ampersand.
 QVector<TMathGlyph> ParseMathCaption(const QString &caption, bool showAccelChar);
 
+// A caption as it reads: the symbols of the markup as their characters, without the accelerator
+// marks ("P(X ^L A)" reads "P(X \u2264 A)", "&Mean (^m):" reads "Mean (\u03bc):"). Screen readers
+// are given this text, never the markup.
+QString MathCaptionText(const QString &caption, bool showAccelChar = true);
+
 struct TPlacedGlyph {
     TMathGlyph glyph;
     QRectF rect; // from the glyph's left edge to the right edge of the caption's rectangle
@@ -34,12 +39,14 @@ void DrawMathText(QPainter &painter, const QRectF &rect, const QString &caption,
                   const TLabelLook &look);
 
 // A relief label whose caption may hold the caret markup of ParseMathCaption. The symbols come
-// from the label's own font, or from whichever installed font has them.
+// from the label's own font, or from whichever installed font has them. Screen readers read its
+// caption as MathCaptionText says, unless the label is given an accessible name of its own.
 class TVKMMathLabel : public TVKMLabel {
     Q_OBJECT
 
 public:
-    using TVKMLabel::TVKMLabel;
+    explicit TVKMMathLabel(QWidget *parent = nullptr);
+    explicit TVKMMathLabel(const QString &caption, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -265,6 +265,7 @@ TStatListForm::TStatListForm(TReportSystem &RepSys, QWidget *Parent)
 
 void TStatListForm::SetTable(TListKind Kind, int N, const QStringList &Rows) {
     setWindowTitle(ListCaption(Kind, N));
+    LB->setAccessibleName(windowTitle());
     QPalette palette = LB->palette();
     palette.setColor(QPalette::Base, ToQColor(EditReadOnlyColour));
     LB->setPalette(palette);
@@ -276,6 +277,7 @@ void TStatListForm::SetDistributionTable(TDistTable Table, int Decimals) {
     const bool discrete = Table.Discrete();
     ListKind = discrete ? lkDistribution : lkQuantiles;
     setWindowTitle(DistCaption(Table.Parameters));
+    LB->setAccessibleName(windowTitle());
     QPalette palette = LB->palette();
     palette.setColor(QPalette::Base, ToQColor(EditReadOnlyColour));
     LB->setPalette(palette);

@@ -22,6 +22,8 @@ TVKMPrinterSetupForm::TVKMPrinterSetupForm(TPrinterDevice &Printer, QWidget *Par
     PrinterCB->setObjectName(QStringLiteral("PrinterCB"));
     PrinterCB->addItems(m_printer.Printers());
     PrinterCB->setCurrentIndex(qMax(0, PrinterCB->findText(m_printer.DeviceName())));
+    // A list is read by what it chooses, not by the entry it shows.
+    PrinterCB->setAccessibleName(tr("Printer"));
     StateLabel = new QLabel(printerGB);
     StateLabel->setObjectName(QStringLiteral("StateLabel"));
     StateLabel->setWordWrap(true);
@@ -38,6 +40,7 @@ TVKMPrinterSetupForm::TVKMPrinterSetupForm(TPrinterDevice &Printer, QWidget *Par
     PaperCB->setObjectName(QStringLiteral("PaperCB"));
     auto *paperLabel = new QLabel(QStringLiteral("Si&ze"), paperGB);
     paperLabel->setBuddy(PaperCB);
+    PaperCB->setAccessibleName(tr("Paper size"));
     PortraitRB = new QRadioButton(QStringLiteral("P&ortrait"), paperGB);
     PortraitRB->setObjectName(QStringLiteral("PortraitRB"));
     LandscapeRB = new QRadioButton(QStringLiteral("&Landscape"), paperGB);

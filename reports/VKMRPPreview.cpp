@@ -321,6 +321,7 @@ TVKMRPPreviewForm::TVKMRPPreviewForm(const TDataGlyphs &Glyphs, TReportSystem &S
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setAccessibleName(tr("Page preview"));
     ScrollBox1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ScrollBox1->setBackgroundRole(QPalette::Dark);
     FilePreview1 = new TFilePreview(ReportSystem->Report(), *ScrollBox1);

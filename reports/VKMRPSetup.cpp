@@ -252,6 +252,10 @@ TVKMRPSetupForm::TVKMRPSetupForm(const TDataGlyphs &Glyphs, QWidget *Parent)
     FromED = TextField(RangeGB, QStringLiteral("FromED"), 66, 45, 60);
     ToLabel = Label(RangeGB, QStringLiteral("ToLabel"), QStringLiteral("to"), 140, 49, 20);
     ToED = TextField(RangeGB, QStringLiteral("ToED"), 166, 45, 60);
+    // Screen readers read each field by its caption.
+    SelectionLabel->setBuddy(SelectionED);
+    FromLabel->setBuddy(FromED);
+    ToLabel->setBuddy(ToED);
 
     GroupBox2 = Place(new QGroupBox(QStringLiteral("Options"), this), QStringLiteral("GroupBox2"),
                       8, 132, 271, 46);

@@ -238,6 +238,7 @@ void TAboutBox2::CreateControls() {
 
     Stats = new QPlainTextEdit(this);
     Stats->setObjectName(QStringLiteral("Stats"));
+    Stats->setAccessibleName(tr("System information"));
     Stats->setReadOnly(true);
     QFont statsFont = QApplication::font();
     statsFont.setPointSize(8);

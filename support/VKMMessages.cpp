@@ -75,6 +75,8 @@ public:
         edit->setMaxLength(MaxInputLength);
         edit->setText(request.text);
         edit->selectAll();
+        // Screen readers read the field by its prompt.
+        prompt->setBuddy(edit);
         auto *buttons =
             new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
         ConnectCommand(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -262,6 +262,8 @@ void ShowTextFile(const QString &FileName, const QString &Title) {
     }
     TTFViewForm form(QApplication::activeWindow());
     form.setWindowTitle(Title.left(TitleLength));
+    // The text is read by the name of the file it shows.
+    form.TF->setAccessibleName(form.windowTitle());
     // The viewer keeps its own copy: the read text goes at once.
     form.SetText(std::exchange(contents.Text, QString()));
     busy.reset();

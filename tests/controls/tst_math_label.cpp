@@ -75,6 +75,8 @@ void TestMathLabel::parseMarkup() {
     // A surrogate pair is one glyph: never split into halves.
     if (caption.contains(QChar(0xD835)))
         QCOMPARE(glyphs.size(), 2);
+    // What a screen reader is told is what is drawn.
+    QCOMPARE(MathCaptionText(caption, showAccelChar), drawn);
 }
 
 void TestMathLabel::layoutStopsPastRightEdge_data() {
