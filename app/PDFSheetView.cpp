@@ -39,9 +39,14 @@ const QString RangeHint = QStringLiteral("Choose Range Type for Probability Calc
                                          "and that < is the same as <= and > the same as >=.");
 
 // A field's name in a message: its caption as the sheet shows it, with its symbols and without
-// the colon ("Mean (^m):" is "Mean (μ)").
+// the colon or the mark of its Alt letter ("&Mean (^m):" is "Mean (μ)").
 QString FieldName(const QString &Caption) {
-    QString name = Caption;
+    QString name;
+    for (qsizetype i = 0; i < Caption.size(); ++i) {
+        if (Caption.at(i) == QLatin1Char('&') && i + 1 < Caption.size())
+            ++i;
+        name += Caption.at(i);
+    }
     name.replace(QLatin1String("^m"), QString(MathSign::Mu));
     name.replace(QLatin1String("^s"), QString(MathSign::Sigma));
     name.replace(QLatin1String("^L"), QString(MathSign::LessOrEqual));

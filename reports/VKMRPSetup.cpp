@@ -233,7 +233,7 @@ TVKMRPSetupForm::TVKMRPSetupForm(const TDataGlyphs &Glyphs, QWidget *Parent)
     FileNameSB->setText(QStringLiteral("..."));
     FileNameSB->setToolTip(QStringLiteral("Choose the output file"));
     // Neither has a caption of its own that a screen reader could say.
-    FileNameED->setAccessibleName(tr("File name"));
+    FileNameED->setAccessibleName(tr("Output file name"));
     FileNameSB->setAccessibleName(tr("Choose the output file"));
 
     RangeGB = Place(new QGroupBox(QStringLiteral("Print Range"), this), QStringLiteral("RangeGB"),
