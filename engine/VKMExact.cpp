@@ -1,5 +1,7 @@
 #include "VKMExactParts.h"
 
+#include "VKMDiscreteQuantile.h"
+#include "VKMIncBeta.h"
 #include "VKMSaddlePoint.h"
 #include "VKMStatistics.h"
 
@@ -196,8 +198,9 @@ Extended DiscreteRange(const TDiscrete &dist, TExactRange range, long long a, lo
     return 0;
 }
 
-// The binomial tails and points are the engine's own (already exact); what is added here is the
-// two-bound range built without a difference of two sums near 1. Needs 0 < p < 1.
+// The binomial tails are the incomplete beta function, P(X <= k) = 1 - I_p(k + 1, n - k) and
+// P(X >= k) = I_p(k, n - k + 1), in constant time for any n; the points are the engine's
+// saddle-point values. Needs 0 < p < 1.
 class TBinomialRange final : public TDiscrete {
 public:
     TBinomialRange(int n, Extended p) : m_n(n), m_p(p) {
@@ -215,14 +218,15 @@ public:
             return 0;
         if (k >= m_n)
             return 1;
-        return BinomialBelow(m_n, static_cast<int>(k + 1), m_p);
+        return IncompleteBetaComplement(static_cast<Extended>(k + 1),
+                                        static_cast<Extended>(m_n - k), m_p);
     }
     Extended AtLeast(long long k) const override {
         if (k <= 0)
             return 1;
         if (k > m_n)
             return 0;
-        return BinomialAbove(m_n, static_cast<int>(k - 1), m_p);
+        return IncompleteBeta(static_cast<Extended>(k), static_cast<Extended>(m_n - k + 1), m_p);
     }
     long long Mode() const override {
         return static_cast<long long>(std::floor((static_cast<Extended>(m_n) + 1) * m_p));
@@ -242,6 +246,29 @@ private:
     Extended m_ratio = 0;        // p / q
     Extended m_inverseRatio = 0; // q / p
 };
+
+// A distribution as the quantile search sees it.
+class TQuantileTails final : public TDiscreteTails {
+public:
+    TQuantileTails(const TDiscrete &dist, Extended mean) : m_dist(dist), m_mean(mean) {}
+    Extended AtMost(long long k) const override { return m_dist.AtMost(k); }
+    Extended AtLeast(long long k) const override { return m_dist.AtLeast(k); }
+    long long Largest() const override { return m_dist.Largest(); }
+    // Only a distribution without chance starts anywhere but 0.
+    long long Smallest() const override { return m_dist.Spread() > 0 ? 0 : m_dist.Largest(); }
+    Extended Mean() const override { return m_mean; }
+    Extended Spread() const override { return m_dist.Spread(); }
+
+private:
+    const TDiscrete &m_dist;
+    Extended m_mean;
+};
+
+TExactCount Quantile(const TDiscrete &dist, Extended mean, bool upperTail, Extended prob) {
+    const TQuantileTails tails(dist, mean);
+    const TCount count = upperTail ? UpperQuantile(tails, prob) : LowerQuantile(tails, prob);
+    return {xsOk, count.Exists, count.Value};
+}
 
 } // namespace
 
@@ -328,4 +355,28 @@ TExactAnswer ExactPoissonRange(Extended Mean, TExactRange Range, int A, int B) {
     if (Mean == 0)
         return Answer(DiscreteRange(TCertain(0), Range, A, B));
     return Answer(DiscreteRange(TPoisson(Mean), Range, A, B));
+}
+
+TExactCount ExactBinomialQuantile(int N, Extended P, bool UpperTail, Extended Prob) {
+    if (!(P >= 0 && P <= 1))
+        return {xsPOutside, false, 0};
+    if (N < 0)
+        return {xsNegativeTrials, false, 0};
+    if (!(Prob >= 0 && Prob <= 1))
+        return {xsProbabilityOutside, false, 0};
+    if (N == 0 || P == 0 || P == 1) {
+        const long long outcome = P == 1 ? N : 0;
+        return Quantile(TCertain(outcome), static_cast<Extended>(outcome), UpperTail, Prob);
+    }
+    return Quantile(TBinomialRange(N, P), N * P, UpperTail, Prob);
+}
+
+TExactCount ExactPoissonQuantile(Extended Mean, bool UpperTail, Extended Prob) {
+    if (!(Mean >= 0) || std::isinf(Mean))
+        return {xsNegativeMean, false, 0};
+    if (!(Prob >= 0 && Prob <= 1))
+        return {xsProbabilityOutside, false, 0};
+    if (Mean == 0)
+        return Quantile(TCertain(0), 0, UpperTail, Prob);
+    return Quantile(TPoisson(Mean), Mean, UpperTail, Prob);
 }

@@ -1,0 +1,280 @@
+#include "VKMIncBeta.h"
+
+#include "VKMBetaParts.h"
+#include "VKMExact.h"
+#include "VKMExactParts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace BetaParts;
+
+namespace {
+
+constexpr Extended NaN = std::numeric_limits<Extended>::quiet_NaN();
+
+// Below this smaller parameter the prefactor is taken from log-gamma values; from here on from
+// the deviance and the Stirling corrections, which keep their digits for any size.
+constexpr Extended DevianceFormFrom = 15;
+// The uniform expansion serves from this smaller parameter on, within this |zeta| (about a
+// quarter of the radius of convergence of its coefficients' power series, 3.5).
+constexpr Extended TemmeFrom = 100;
+constexpr double TemmeLargestZeta = 1;
+
+// One call's arguments: x + y = 1, and the smaller of the two is exact.
+struct TArgs {
+    Extended a, b, x, y;
+};
+
+TArgs Swapped(const TArgs &s) {
+    return {s.b, s.a, s.y, s.x};
+}
+
+Extended LogX(const TArgs &s) {
+    return s.x <= s.y ? std::log(s.x) : std::log1p(-s.y);
+}
+Extended LogY(const TArgs &s) {
+    return s.y <= s.x ? std::log(s.y) : std::log1p(-s.x);
+}
+
+// (a + b) x - a = b - (a + b) y, from whichever of x and y is exact.
+Extended Offset(const TArgs &s) {
+    const TTwoPart mu = ExactSum(s.a, s.b);
+    if (s.x <= s.y) {
+        const TTwoPart p = ExactProduct(mu.hi, s.x);
+        return (p.hi - s.a) + (p.lo + mu.lo * s.x);
+    }
+    const TTwoPart p = ExactProduct(mu.hi, s.y);
+    return (s.b - p.hi) - (p.lo + mu.lo * s.y);
+}
+
+// a log(x0 / x) + b log(y0 / y) = a d(x / x0 - 1) + b d(y / y0 - 1) with d(u) = u - log(1 + u),
+// from the offset (a + b) x - a: x / x0 - 1 = offset / a and y / y0 - 1 = -offset / b. Far below
+// a mean, where x / x0 is small and u + 1 would lose its digits, log(x / x0) is taken from log x.
+Extended Deviance(const TArgs &s, Extended offset) {
+    const Extended ua = offset / s.a;
+    const Extended ub = -offset / s.b;
+    const auto part = [&](Extended weight, Extended u, Extended logValue) {
+        if (u > -0.5L)
+            return weight * LogOnePlusComplement(u);
+        return weight * (u - (logValue + std::log((s.a + s.b) / weight)));
+    };
+    return part(s.a, ua, ua > -0.5L ? 0 : LogX(s)) + part(s.b, ub, ub > -0.5L ? 0 : LogY(s));
+}
+
+// m exp(-e) for m > 0, rounded about once, for any e that leaves the answer in range. Near the
+// middle of the range the exponential is taken in double on the rounded e and mended by the
+// rounding's first-order term (its second is below 1e-26): the double exponential is correctly
+// rounded but for rare cases, and five times as fast as the extended one.
+Extended ScaledExp(Extended e, Extended m) {
+    if (std::fabs(e) < 700) {
+        const double high = static_cast<double>(e);
+        const Extended low = e - high;
+        return m * static_cast<Extended>(std::exp(-high)) * (1 - low);
+    }
+    constexpr Extended shift = 64;
+    if (e < 11300)
+        return std::exp(-e) * m;
+    static const Extended unshift = std::exp(-shift);
+    return std::exp(shift - e) * m * unshift;
+}
+
+// x^a y^b / B(a, b) = m exp(-e).
+struct TScaled {
+    Extended m;
+    Extended e;
+};
+
+TScaled Prefactor(const TArgs &s, Extended offset) {
+    if (std::min(s.a, s.b) >= DevianceFormFrom) {
+        // x0^a y0^b / B(a, b) = sqrt(a b / (2 pi (a + b))) exp(theta(a + b) - theta(a) - theta(b)).
+        const Extended mu = s.a + s.b;
+        const Extended theta = StirlingGamma(mu) - StirlingGamma(s.a) - StirlingGamma(s.b);
+        const Extended m = std::sqrt(s.a / mu * s.b / TwoPi) * std::exp(theta);
+        return {m, Deviance(s, offset)};
+    }
+    // p the smaller parameter, q the other.
+    const bool aSmaller = s.a <= s.b;
+    const Extended p = aSmaller ? s.a : s.b;
+    const Extended q = aSmaller ? s.b : s.a;
+    const Extended logP = aSmaller ? LogX(s) : LogY(s);
+    const Extended logQ = aSmaller ? LogY(s) : LogX(s);
+    Extended log = q * logQ - std::lgamma(p);
+    // log Gamma(p + q) - log Gamma(q) for a large q: its large parts cancel in closed form.
+    if (q >= DevianceFormFrom)
+        log += p * (logP + std::log(p + q)) - p + (q - 0.5L) * std::log1p(p / q) +
+               StirlingGamma(p + q) - StirlingGamma(q);
+    else
+        log += p * logP + std::lgamma(p + q) - std::lgamma(q);
+    return {1, -log};
+}
+
+// I_x(a, b) for x at or below the mean, lambda = a - (a + b) x >= 0, by the continued fraction
+//   I_x(a, b) = x^a y^b / B(a, b) / (a (1 + lambda) / (a + 1) + alpha1 / (beta1 + alpha2 / ...)),
+//   alpha(n) = (a + n - 1)(a + b + n - 1) n (b - n) x^2 / (a + 2n - 1)^2,
+//   beta(n) = n + n (b - n) x / (a + 2n - 1) + (a + n)(lambda + 1 + n (1 + y)) / (a + 2n + 1),
+// the even part of the hypergeometric series' fraction written with lambda, as DiDonato and
+// Morris do. Every part is a sum of terms of one sign for n < b, so a rounding of x or y (1 - x
+// close to 1 is rounded) stays a relative error of each coefficient, and lambda is exact: the
+// fraction keeps its digits on either side, with y close to 1 as well as with x small. Evaluated
+// forward by Lentz's method; it settles in a few steps away from the mean of large parameters.
+Extended ContinuedFraction(const TArgs &s, Extended lambda) {
+    constexpr Extended tiny = 1e-4000L;
+    constexpr Extended tolerance = 0x1p-66L;
+    const Extended a = s.a;
+    const Extended b = s.b;
+    const Extended x = s.x;
+    const Extended ab = a + b;
+    const Extended onePlusY = 1 + s.y;
+    const Extended xx = x * x;
+    Extended f = a * (1 + lambda) / (a + 1);
+    Extended c = f;
+    Extended d = 0;
+    for (int n = 1; n < 100000; ++n) {
+        const Extended fn = static_cast<Extended>(n);
+        const Extended a2n = a + 2 * fn;
+        const Extended alpha = (a + fn - 1) * (ab + fn - 1) * fn * (b - fn) * xx /
+                               ((a2n - 1) * (a2n - 1));
+        const Extended beta =
+            fn + fn * (b - fn) * x / (a2n - 1) + (a + fn) * (lambda + 1 + fn * onePlusY) / (a2n + 1);
+        d = beta + alpha * d;
+        if (std::fabs(d) < tiny)
+            d = tiny;
+        c = beta + alpha / c;
+        if (std::fabs(c) < tiny)
+            c = tiny;
+        d = 1 / d;
+        const Extended delta = c * d;
+        f *= delta;
+        if (std::fabs(delta - 1) < tolerance)
+            break;
+    }
+    const TScaled pre = Prefactor(s, -lambda);
+    return ScaledExp(pre.e, pre.m / f);
+}
+
+// Temme's expansion for the tail on the far side of x from the mean: I_x(a, b) when x < x0,
+// 1 - I_x(a, b) when x > x0. `deviance` is a log(x0 / x) + b log(y0 / y), `upper` whether x lies
+// above the mean.
+//
+// With t - x0 = s(eta), eta^2 / 2 the deviance over a + b, and g(eta) = sqrt(x0 y0) eta / s(eta),
+// the tail is an integral of exp(-(a + b) eta^2 / 2) g(eta). Integrating by parts again and again
+// (h_0 = (g - 1) / eta, g_(k+1) = h_k', h_k = (g_k - g_k(0)) / eta) gives
+//   tail = exp(-D) / sqrt(2 pi) (R(|z|) +- exp(theta) sum of h_k(eta) (a + b)^-(k + 1/2)),
+// the sign that of x - x0; the sum over g_k(0) that multiplies R is exactly cancelled by the
+// Stirling corrections, because the whole integral is 1. In zeta = eta / rho, rho^2 = min(x0, y0),
+// the power series of s satisfies s s' = eta (x0 + s)(y0 - s), a recurrence for its coefficients
+// in which every number is of order one whatever x0 is; h_k(eta) = rho^-(2k + 1) H_k(zeta), and the
+// powers of rho make the sum's variable m = min(a, b).
+double TemmeSeries(double x0, double zeta, double m) {
+    constexpr int most = 64;
+    const double y0 = 1 - x0;
+    const double rho2 = std::min(x0, y0);
+    const double kappa = 1 / std::sqrt(std::max(x0, y0));
+    // Terms of the asymptotic sum: H_k is of order 1e-3 for every k below 10, so the sum stops
+    // where m^-(k + 1) is below 1e-15.
+    const double logM = std::log10(m);
+    const int orders = std::min(12, static_cast<int>(15.5 / logM));
+    // Degree of each H_k: its coefficients fall like 3.5^-j, and 1e-17 of the leading term
+    // suffices.
+    const double az = std::fabs(zeta);
+    const int degree =
+        az < 1e-3 ? 6 : std::min(most - 2 * orders - 3, static_cast<int>(40 / std::log10(3.6 / az)));
+    const int n = degree + 2 * orders + 2;
+    // b[j]: coefficients of s / (s'(0) rho) in powers of zeta, b[1] = 1.
+    double bc[most + 2] = {0, 1};
+    for (int j = 2; j <= n + 1; ++j) {
+        double sum = kappa * (y0 - x0) * bc[j - 1];
+        double square = 0;
+        for (int i = 1; i <= j - 2; ++i)
+            square += bc[i] * bc[j - 1 - i];
+        double cross = 0;
+        for (int i = 2; i <= j - 1; ++i)
+            cross += (j + 1 - i) * bc[i] * bc[j + 1 - i];
+        bc[j] = (sum - rho2 * square - cross) / (j + 1);
+    }
+    // G = g as a series in zeta: the reciprocal of sum of b[j + 1] zeta^j.
+    double g[most + 2] = {1};
+    for (int j = 1; j <= n; ++j) {
+        double sum = 0;
+        for (int i = 1; i <= j; ++i)
+            sum -= bc[i + 1] * g[j - i];
+        g[j] = sum;
+    }
+    // H_k(zeta) = sum of G_k[j + 1] zeta^j; G_(k+1)[j] = (j + 1) G_k[j + 2].
+    const double inverseM = 1 / m;
+    double total = 0;
+    double power = 1 / std::sqrt(m);
+    int length = n;
+    for (int k = 0; k <= orders; ++k) {
+        const int top = std::min(degree, length - 1);
+        double h = 0;
+        for (int j = top; j >= 0; --j)
+            h = h * zeta + g[j + 1];
+        total += h * power;
+        power *= inverseM;
+        for (int j = 0; j + 2 <= length; ++j)
+            g[j] = (j + 1) * g[j + 2];
+        length -= 2;
+    }
+    return total;
+}
+
+Extended TemmeTail(const TArgs &s, Extended deviance, bool upper) {
+    const Extended mu = s.a + s.b;
+    const Extended m = std::min(s.a, s.b);
+    const Extended z = std::sqrt(2 * deviance);
+    const double zeta = static_cast<double>(upper ? z : -z) / std::sqrt(static_cast<double>(m));
+    const double x0 = static_cast<double>(s.a / mu);
+    const double theta = static_cast<double>(StirlingGamma(mu) - StirlingGamma(s.a) -
+                                             StirlingGamma(s.b));
+    const double series = TemmeSeries(x0, zeta, static_cast<double>(m)) * std::exp(theta);
+    const Extended mills = ExactParts::MillsRatio(z);
+    // The extended exponential, not the double one: near the mean a binomial range is the
+    // difference of two such tails, and it may cancel by a factor of some hundreds.
+    return ExactParts::ScaledExp(deviance, (upper ? mills + series : mills - series) /
+                                               ExactParts::SqrtTwoPi);
+}
+
+// I_x(a, b) (upper false) or 1 - I_x(a, b) (upper true) for 0 < x < 1.
+Extended Tail(const TArgs &s, bool upper) {
+    const Extended offset = Offset(s);
+    if (std::min(s.a, s.b) >= TemmeFrom) {
+        const Extended deviance = Deviance(s, offset);
+        const Extended m = std::min(s.a, s.b);
+        if (2 * deviance <= TemmeLargestZeta * TemmeLargestZeta * m) {
+            const bool above = offset > 0;
+            const Extended tail = TemmeTail(s, deviance, above);
+            return above == upper ? tail : 1 - tail;
+        }
+    }
+    if (offset <= 0) {
+        const Extended lower = ContinuedFraction(s, -offset);
+        return upper ? 1 - lower : lower;
+    }
+    const Extended complement = ContinuedFraction(Swapped(s), offset);
+    return upper ? complement : 1 - complement;
+}
+
+bool Valid(Extended a, Extended b, Extended x) {
+    return a > 0 && b > 0 && x >= 0 && x <= 1;
+}
+
+} // namespace
+
+Extended IncompleteBeta(Extended a, Extended b, Extended x) {
+    if (!Valid(a, b, x))
+        return NaN;
+    if (x == 0 || x == 1)
+        return x;
+    return Tail({a, b, x, 1 - x}, false);
+}
+
+Extended IncompleteBetaComplement(Extended a, Extended b, Extended x) {
+    if (!Valid(a, b, x))
+        return NaN;
+    if (x == 0 || x == 1)
+        return 1 - x;
+    return Tail({a, b, x, 1 - x}, true);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The regularized incomplete beta function I_x(a, b) = B_x(a, b) / B(a, b), its complement
+// 1 - I_x(a, b) = I_(1-x)(b, a), for real a, b > 0 and 0 <= x <= 1. Each tail
+// is computed as a tail, never as 1 minus the other where that other is close to 1, and the cost
+// does not grow with a, b or x.
+//
+//   I_x(a, b) = x^a (1 - x)^b / (a B(a, b)) / (1 + d1 / (1 + d2 / (1 + ...)))
+//
+// (the continued fraction of the hypergeometric series) serves wherever it converges in a few
+// dozen steps; around the mean of large a and b, where it would take about sqrt(min(a, b))
+// steps, Temme's uniform asymptotic expansion takes over,
+//
+//   1 - I_x(a, b) = exp(-D) / sqrt(2 pi) (R(z) + exp(t) sum of H_k(zeta) / m^(k + 1/2)),
+//
+// with D the deviance a log(x0 / x) + b log(y0 / y), x0 = a / (a + b), z = sqrt(2 D) with the
+// sign of x - x0, m = min(a, b), zeta = z / sqrt(m), R the normal Mills ratio and t the Stirling
+// corrections; the coefficients H_k come from the power series of the map between x and zeta,
+// worked out for the call's x0 (see VKMIncBeta.cpp). x is the exact value: its complement 1 - x
+// is formed inside and is exact whenever x >= 1/2, and where x is small every quantity that
+// needs 1 - x takes it from x (log1p, (a + b) x - a as an exact product) so that no rounding of
+// 1 - x enters.
+//
+// Accuracy: relative error below 1e-15 wherever the true value is a normal extended number, with
+// two limits. A value far below 1e-2000 is exp of an exponent in the thousands whose own
+// rounding can reach about 2e-15 relative near 1e-4900. And where a < 1 and x is so small that
+// I_x(a, b) is within 1e-4 of 1 (so the complement is below 1e-4), the complement is
+// 1 - I_x(a, b) from a sum of the same precision: its relative error is then about 1e-19 divided
+// by its size (for example 1e-14 at 1e-5).
+//
+// Arguments outside the domain (a or b not above 0, x outside [0, 1], a NaN anywhere) give NaN.
+
+#include "VKMExtended.h"
+
+// I_x(a, b).
+Extended IncompleteBeta(Extended a, Extended b, Extended x);
+// 1 - I_x(a, b).
+Extended IncompleteBetaComplement(Extended a, Extended b, Extended x);
+
