@@ -21,6 +21,8 @@ constexpr Extended DevianceFormFrom = 15;
 // quarter of the radius of convergence of its coefficients' power series, 3.5).
 constexpr Extended TemmeFrom = 100;
 constexpr double TemmeLargestZeta = 1;
+// The smallest answer formed as 1 minus the other tail (only parameters below 1 get there).
+constexpr Extended SmallestDifference = 1e-2L;
 
 // One call's arguments: x + y = 1, and the smaller of the two is exact.
 struct TArgs {
@@ -51,16 +53,16 @@ Extended Offset(const TArgs &s) {
 
 // a log(x0 / x) + b log(y0 / y) = a d(x / x0 - 1) + b d(y / y0 - 1) with d(u) = u - log(1 + u),
 // from the offset (a + b) x - a: x / x0 - 1 = offset / a and y / y0 - 1 = -offset / b. Far below
-// a mean, where x / x0 is small and u + 1 would lose its digits, log(x / x0) is taken from log x.
+// a mean, where u is close to -1 and 1 + u would lose its digits, log(x / x0) is taken as the log
+// of x (a + b) / a, rounded twice; x is the exact one of the pair there (it is below x0 / 2).
 Extended Deviance(const TArgs &s, Extended offset) {
-    const Extended ua = offset / s.a;
-    const Extended ub = -offset / s.b;
-    const auto part = [&](Extended weight, Extended u, Extended logValue) {
+    const Extended mu = s.a + s.b;
+    const auto part = [&](Extended weight, Extended u, Extended value) {
         if (u > -0.5L)
             return weight * LogOnePlusComplement(u);
-        return weight * (u - (logValue + std::log((s.a + s.b) / weight)));
+        return weight * (u - std::log(value * mu / weight));
     };
-    return part(s.a, ua, ua > -0.5L ? 0 : LogX(s)) + part(s.b, ub, ub > -0.5L ? 0 : LogY(s));
+    return part(s.a, offset / s.a, s.x) + part(s.b, -offset / s.b, s.y);
 }
 
 // m exp(-e) for m > 0, rounded about once, for any e that leaves the answer in range. Near the
@@ -119,7 +121,7 @@ TScaled Prefactor(const TArgs &s, Extended offset) {
 // close to 1 is rounded) stays a relative error of each coefficient, and lambda is exact: the
 // fraction keeps its digits on either side, with y close to 1 as well as with x small. Evaluated
 // forward by Lentz's method; it settles in a few steps away from the mean of large parameters.
-Extended ContinuedFraction(const TArgs &s, Extended lambda) {
+Extended ContinuedFraction(const TArgs &s, Extended lambda, bool precise) {
     constexpr Extended tiny = 1e-4000L;
     constexpr Extended tolerance = 0x1p-66L;
     const Extended a = s.a;
@@ -131,7 +133,8 @@ Extended ContinuedFraction(const TArgs &s, Extended lambda) {
     Extended f = a * (1 + lambda) / (a + 1);
     Extended c = f;
     Extended d = 0;
-    for (int n = 1; n < 100000; ++n) {
+    bool settled = false;
+    for (int n = 1; n < 100000 && !settled; ++n) {
         const Extended fn = static_cast<Extended>(n);
         const Extended a2n = a + 2 * fn;
         const Extended alpha = (a + fn - 1) * (ab + fn - 1) * fn * (b - fn) * xx /
@@ -147,11 +150,14 @@ Extended ContinuedFraction(const TArgs &s, Extended lambda) {
         d = 1 / d;
         const Extended delta = c * d;
         f *= delta;
-        if (std::fabs(delta - 1) < tolerance)
-            break;
+        settled = std::fabs(delta - 1) < tolerance;
     }
+    // It settles in far fewer steps everywhere but with a parameter close to 0 and x on its own
+    // side of the mean; there it is no answer.
+    if (!settled)
+        return NaN;
     const TScaled pre = Prefactor(s, -lambda);
-    return ScaledExp(pre.e, pre.m / f);
+    return precise ? ExactParts::ScaledExp(pre.e, pre.m / f) : ScaledExp(pre.e, pre.m / f);
 }
 
 // Temme's expansion for the tail on the far side of x from the mean: I_x(a, b) when x < x0,
@@ -249,12 +255,19 @@ Extended Tail(const TArgs &s, bool upper) {
             return above == upper ? tail : 1 - tail;
         }
     }
-    if (offset <= 0) {
-        const Extended lower = ContinuedFraction(s, -offset);
-        return upper ? 1 - lower : lower;
-    }
-    const Extended complement = ContinuedFraction(Swapped(s), offset);
-    return upper ? complement : 1 - complement;
+    const bool direct = (offset <= 0) != upper;
+    const TArgs side = offset <= 0 ? s : Swapped(s);
+    const Extended lambda = std::fabs(offset);
+    if (direct)
+        return ContinuedFraction(side, lambda, false);
+    // The other side, then 1 minus it. With both parameters above 1 the side the fraction gives
+    // is below about 0.7 and the difference loses nothing; with a parameter close to 0 it can be
+    // close to 1, and the difference keeps 19 - log10(other / answer) digits: far from 1e-15 of
+    // the answer once that is below 1e-2, where it is no answer.
+    const Extended other = ContinuedFraction(side, lambda, true);
+    if (other > 1 - SmallestDifference)
+        return NaN;
+    return 1 - other;
 }
 
 bool Valid(Extended a, Extended b, Extended x) {

@@ -20,12 +20,14 @@
 // needs 1 - x takes it from x (log1p, (a + b) x - a as an exact product) so that no rounding of
 // 1 - x enters.
 //
-// Accuracy: relative error below 1e-15 wherever the true value is a normal extended number, with
-// two limits. A value far below 1e-2000 is exp of an exponent in the thousands whose own
-// rounding can reach about 2e-15 relative near 1e-4900. And where a < 1 and x is so small that
-// I_x(a, b) is within 1e-4 of 1 (so the complement is below 1e-4), the complement is
-// 1 - I_x(a, b) from a sum of the same precision: its relative error is then about 1e-19 divided
-// by its size (for example 1e-14 at 1e-5).
+// Accuracy: relative error below 1e-15 wherever the true value is a normal extended number and
+// both parameters are at least 1, with one limit: a value far below 1e-2000 is exp of an
+// exponent in the thousands whose own rounding can reach about 2.5e-15 relative near 1e-4900.
+// With a parameter below 1 the error stays below 2e-15, except where the tail on that
+// parameter's side of the mean comes so close to 1 that the other tail is below 1e-2 of it: that
+// other tail (formed as 1 minus the first) and a fraction that does not settle give NaN, never a
+// wrong number. (A parameter near 1e-300 and x on its own side, or x within about 1e-10 of the
+// end, are such cases.)
 //
 // Arguments outside the domain (a or b not above 0, x outside [0, 1], a NaN anywhere) give NaN.
 

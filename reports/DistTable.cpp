@@ -19,9 +19,6 @@ constexpr Extended TailCut = DroppedProbability / 2;
 // a few hundred ulps of rounding, far below the exact routines' own 1e-15.
 constexpr int AnchorEvery = 64;
 
-// Values within this (relative) of each other count as equal for the discrete inverse.
-
-
 // Beyond this standard deviation a binomial or Poisson distribution is so close to the normal
 // that its outcomes carrying all but 1e-12 of the probability span more than 14 standard
 // deviations: over 100,000 of them. Refusing it here keeps the exact tails away from parameters

@@ -4,8 +4,8 @@ held to.
 
 Every value is computed with mpmath for the arguments exactly as the test passes them (each
 written as the hexadecimal literal of a 64-bit-significand value) and written with 30
-significant digits. Where the hypergeometric series converges (the smaller parameters) it is
-mpmath's betainc at 50 digits. For large parameters, where that series does not converge, the
+significant digits. Where the hypergeometric series converges (the smaller parameters, and any
+case with a parameter below 15) it is that series at 50 digits and more. For large parameters, where that series does not converge, the
 smaller tail is the integral of t^(a-1) (1-t)^(b-1) / B(a, b) by tanh-sinh quadrature at 50
 digits, the integrand's logarithm taken with as many more digits as a and b have, over panels a
 fraction of the integrand's width wide, out to where it has fallen by 1e-60; the larger tail is
@@ -100,7 +100,8 @@ def by_quadrature(a, b, x):
 
 
 def reference(a, b, x):
-    if max(a, b) <= 2e4:
+    # The quadrature needs an integrand without a singular end: both parameters well above 1.
+    if max(a, b) <= 2e4 or min(a, b) < 15:
         return by_series(a, b, x)
     return by_quadrature(a, b, x)
 
