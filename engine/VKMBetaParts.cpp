@@ -1,11 +1,22 @@
 #include "VKMBetaParts.h"
 
+#include "VKMSaddlePoint.h"
+
 #include <cmath>
 #include <limits>
 
 namespace BetaParts {
 
 Extended StirlingGamma(Extended z) {
+    // theta(k) for a whole k is the error of Stirling's formula for log((k - 1)!) shifted by
+    // log k, which is exactly the tabulated StirlingError(k).
+    if (z <= 40 && z == std::floor(z) && z >= 1)
+        return StirlingError(static_cast<long long>(z));
+    // Far out two terms reach 1e-25 absolute.
+    if (z >= 1e5L) {
+        const Extended r = 1 / z;
+        return r * (1.0L / 12 - r * r * (1.0L / 360));
+    }
     // Below 15 the asymptotic series cannot reach 1e-20 absolute; climb with
     // theta(z) = theta(z + 1) + (z + 1/2) log(1 + 1/z) - 1.
     Extended shift = 0;

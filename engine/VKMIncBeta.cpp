@@ -88,8 +88,15 @@ struct TScaled {
     Extended e;
 };
 
+bool Whole(Extended v) {
+    return v == std::floor(v);
+}
+
 TScaled Prefactor(const TArgs &s, Extended offset) {
-    if (std::min(s.a, s.b) >= DevianceFormFrom) {
+    // Whole parameters have their Stirling corrections tabulated: the deviance form serves them
+    // from 1 on, without a log-gamma value.
+    const Extended smaller = std::min(s.a, s.b);
+    if (smaller >= DevianceFormFrom || (smaller >= 1 && Whole(s.a) && Whole(s.b))) {
         // x0^a y0^b / B(a, b) = sqrt(a b / (2 pi (a + b))) exp(theta(a + b) - theta(a) - theta(b)).
         const Extended mu = s.a + s.b;
         const Extended theta = StirlingGamma(mu) - StirlingGamma(s.a) - StirlingGamma(s.b);
@@ -119,45 +126,62 @@ TScaled Prefactor(const TArgs &s, Extended offset) {
 // the even part of the hypergeometric series' fraction written with lambda, as DiDonato and
 // Morris do. Every part is a sum of terms of one sign for n < b, so a rounding of x or y (1 - x
 // close to 1 is rounded) stays a relative error of each coefficient, and lambda is exact: the
-// fraction keeps its digits on either side, with y close to 1 as well as with x small. Evaluated
-// forward by Lentz's method; it settles in a few steps away from the mean of large parameters.
+// fraction keeps its digits on either side, with y close to 1 as well as with x small.
+//
+// Scaled by c(n) = (a + 2n - 1)(a + 2n + 1) (beta(n) -> c(n) beta(n), alpha(n) ->
+// c(n - 1) c(n) alpha(n)) its terms need no division, and the convergents A / B come from the
+// three-term recurrences forward; they grow fast, so they are scaled down by a power of two now
+// and then. It settles in a few steps away from the mean of large parameters.
 Extended ContinuedFraction(const TArgs &s, Extended lambda, bool precise) {
-    constexpr Extended tiny = 1e-4000L;
     constexpr Extended tolerance = 0x1p-66L;
+    constexpr Extended large = 0x1p4000L;
     const Extended a = s.a;
     const Extended b = s.b;
     const Extended x = s.x;
     const Extended ab = a + b;
     const Extended onePlusY = 1 + s.y;
     const Extended xx = x * x;
-    Extended f = a * (1 + lambda) / (a + 1);
-    Extended c = f;
-    Extended d = 0;
+    const Extended lambda1 = lambda + 1;
+    // Convergents: f = A / B; the first is a (1 + lambda) / (a + 1) = A0 / B0.
+    Extended aPrev = 1;
+    Extended bPrev = 0;
+    Extended aCur = a * lambda1;
+    Extended bCur = a + 1;
     bool settled = false;
     for (int n = 1; n < 100000 && !settled; ++n) {
         const Extended fn = static_cast<Extended>(n);
-        const Extended a2n = a + 2 * fn;
-        const Extended alpha = (a + fn - 1) * (ab + fn - 1) * fn * (b - fn) * xx /
-                               ((a2n - 1) * (a2n - 1));
-        const Extended beta =
-            fn + fn * (b - fn) * x / (a2n - 1) + (a + fn) * (lambda + 1 + fn * onePlusY) / (a2n + 1);
-        d = beta + alpha * d;
-        if (std::fabs(d) < tiny)
-            d = tiny;
-        c = beta + alpha / c;
-        if (std::fabs(c) < tiny)
-            c = tiny;
-        d = 1 / d;
-        const Extended delta = c * d;
-        f *= delta;
-        settled = std::fabs(delta - 1) < tolerance;
+        const Extended below = a + 2 * fn - 1;
+        const Extended above = a + 2 * fn + 1;
+        const Extended common = fn * (b - fn);
+        // alpha and beta of step n times c(n - 1) c(n) and c(n); c(0) is a + 1 (it is the first
+        // convergent's denominator), which cancels alpha(1)'s denominator with c(1).
+        const Extended previousScale = n == 1 ? 1 : below - 2;
+        const Extended alpha =
+            previousScale * above * (a + fn - 1) * (ab + fn - 1) * common * xx;
+        const Extended beta = fn * below * above + common * x * above +
+                              (a + fn) * (lambda1 + fn * onePlusY) * below;
+        const Extended aNext = beta * aCur + alpha * aPrev;
+        const Extended bNext = beta * bCur + alpha * bPrev;
+        // |A_n B_(n-1) - A_(n-1) B_n| against |A_n B_(n-1)|: the convergents agree.
+        settled = std::fabs(aNext * bCur - aCur * bNext) <= tolerance * std::fabs(aNext * bCur);
+        aPrev = aCur;
+        bPrev = bCur;
+        aCur = aNext;
+        bCur = bNext;
+        if (std::fabs(bCur) > large || std::fabs(aCur) > large) {
+            aPrev = std::ldexp(aPrev, -4000);
+            bPrev = std::ldexp(bPrev, -4000);
+            aCur = std::ldexp(aCur, -4000);
+            bCur = std::ldexp(bCur, -4000);
+        }
     }
     // It settles in far fewer steps everywhere but with a parameter close to 0 and x on its own
     // side of the mean; there it is no answer.
     if (!settled)
         return NaN;
     const TScaled pre = Prefactor(s, -lambda);
-    return precise ? ExactParts::ScaledExp(pre.e, pre.m / f) : ScaledExp(pre.e, pre.m / f);
+    const Extended m = pre.m * bCur / aCur;
+    return precise ? ExactParts::ScaledExp(pre.e, m) : ScaledExp(pre.e, m);
 }
 
 // Temme's expansion for the tail on the far side of x from the mean: I_x(a, b) when x < x0,
@@ -173,32 +197,46 @@ Extended ContinuedFraction(const TArgs &s, Extended lambda, bool precise) {
 // the power series of s satisfies s s' = eta (x0 + s)(y0 - s), a recurrence for its coefficients
 // in which every number is of order one whatever x0 is; h_k(eta) = rho^-(2k + 1) H_k(zeta), and the
 // powers of rho make the sum's variable m = min(a, b).
+// The sum of c[i] c[total - i] for i from first to total - first, by its symmetry in i.
+double SymmetricSum(const double *c, int first, int total) {
+    double sum = 0;
+    int i = first;
+    for (; 2 * i < total; ++i)
+        sum += c[i] * c[total - i];
+    sum *= 2;
+    if (2 * i == total)
+        sum += c[i] * c[i];
+    return sum;
+}
+
 double TemmeSeries(double x0, double zeta, double m) {
     constexpr int most = 64;
     const double y0 = 1 - x0;
     const double rho2 = std::min(x0, y0);
     const double kappa = 1 / std::sqrt(std::max(x0, y0));
-    // Terms of the asymptotic sum: H_k is of order 1e-3 for every k below 10, so the sum stops
-    // where m^-(k + 1) is below 1e-15.
-    const double logM = std::log10(m);
-    const int orders = std::min(12, static_cast<int>(15.5 / logM));
-    // Degree of each H_k: its coefficients fall like 3.5^-j, and 1e-17 of the leading term
-    // suffices.
+    // Terms of the asymptotic sum: H_k is of order 1e-3 for every k below 10, so the sum stops at
+    // the K with m^-(K + 3/2) below 3e-15 (the next term below 1e-17 of the answer, which is at
+    // least of the order of R(z), above 0.2 wherever the expansion serves). log10 m is taken
+    // from the binary exponent, a little low, which errs on the side of more terms.
+    const double log10M = std::ilogb(m) * 0.30103;
+    const int orders = std::clamp(static_cast<int>(std::ceil(14.5 / log10M - 1.5)), 0, 12);
+    // Degree of each H_k: its coefficients fall like 3.6^-j from about 0.3, and the sum carries
+    // H_k over m^(k + 1/2), so 17 - (k + 1/2) log10 m digits of it suffice, two terms to spare.
     const double az = std::fabs(zeta);
-    const int degree =
-        az < 1e-3 ? 6 : std::min(most - 2 * orders - 3, static_cast<int>(40 / std::log10(3.6 / az)));
-    const int n = degree + 2 * orders + 2;
-    // b[j]: coefficients of s / (s'(0) rho) in powers of zeta, b[1] = 1.
+    const double fall = az < 1e-12 ? 40 : std::ilogb(3.6 / az) * 0.30103;
+    int degree[13];
+    int n = 0;
+    for (int k = 0; k <= orders; ++k) {
+        degree[k] = std::max(1, static_cast<int>((17 - log10M * (k + 0.5)) / fall) + 2);
+        n = std::min(std::max(n, degree[k] + 2 * k + 1), most - 1);
+    }
+    // b[j]: coefficients of s / (s'(0) rho) in powers of zeta, b[1] = 1; from s s' =
+    // eta (x0 + s)(y0 - s), with the two convolutions summed by their symmetry.
     double bc[most + 2] = {0, 1};
     for (int j = 2; j <= n + 1; ++j) {
-        double sum = kappa * (y0 - x0) * bc[j - 1];
-        double square = 0;
-        for (int i = 1; i <= j - 2; ++i)
-            square += bc[i] * bc[j - 1 - i];
-        double cross = 0;
-        for (int i = 2; i <= j - 1; ++i)
-            cross += (j + 1 - i) * bc[i] * bc[j + 1 - i];
-        bc[j] = (sum - rho2 * square - cross) / (j + 1);
+        const double square = j >= 3 ? SymmetricSum(bc, 1, j - 1) : 0;
+        const double cross = j >= 3 ? SymmetricSum(bc, 2, j + 1) : 0;
+        bc[j] = (kappa * (y0 - x0) * bc[j - 1] - rho2 * square) / (j + 1) - cross / 2;
     }
     // G = g as a series in zeta: the reciprocal of sum of b[j + 1] zeta^j.
     double g[most + 2] = {1};
@@ -214,7 +252,7 @@ double TemmeSeries(double x0, double zeta, double m) {
     double power = 1 / std::sqrt(m);
     int length = n;
     for (int k = 0; k <= orders; ++k) {
-        const int top = std::min(degree, length - 1);
+        const int top = std::min(degree[k], length - 1);
         double h = 0;
         for (int j = top; j >= 0; --j)
             h = h * zeta + g[j + 1];

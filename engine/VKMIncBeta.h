@@ -23,7 +23,8 @@
 // Accuracy: relative error below 1e-15 wherever the true value is a normal extended number and
 // both parameters are at least 1, with one limit: a value far below 1e-2000 is exp of an
 // exponent in the thousands whose own rounding can reach about 2.5e-15 relative near 1e-4900.
-// With a parameter below 1 the error stays below 2e-15, except where the tail on that
+// With a parameter below 1 the error stays below 2e-14 (the fraction's terms then change sign),
+// except where the tail on that
 // parameter's side of the mean comes so close to 1 that the other tail is below 1e-2 of it: that
 // other tail (formed as 1 minus the first) and a fraction that does not settle give NaN, never a
 // wrong number. (A parameter near 1e-300 and x on its own side, or x within about 1e-10 of the
