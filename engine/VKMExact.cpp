@@ -84,6 +84,10 @@ struct TDiscrete {
     virtual long long Largest() const = 0;
     // The standard deviation.
     virtual Extended Spread() const = 0;
+    // The tails as a difference of two of them needs them: a distribution whose tails are cheaper
+    // at a little less than full precision gives the full one here.
+    virtual Extended AtMostForDifference(long long k) const { return AtMost(k); }
+    virtual Extended AtLeastForDifference(long long k) const { return AtLeast(k); }
 };
 
 // The sum of P(X = k) for k = from, from + step, ... up to `to` (step +1) or down to it (step
@@ -171,10 +175,10 @@ Extended DiscreteBetween(const TDiscrete &dist, long long lo, long long hi) {
         return DirectRun(dist, mode, lo, -1) + DirectRun(dist, mode + 1, hi, +1);
     }
     if (hi <= mode)
-        return dist.AtMost(hi) - dist.AtMost(lo - 1);
+        return dist.AtMostForDifference(hi) - dist.AtMostForDifference(lo - 1);
     if (lo > mode)
-        return dist.AtLeast(lo) - dist.AtLeast(hi + 1);
-    return (1 - dist.AtMost(lo - 1)) - dist.AtLeast(hi + 1);
+        return dist.AtLeastForDifference(lo) - dist.AtLeastForDifference(hi + 1);
+    return (1 - dist.AtMostForDifference(lo - 1)) - dist.AtLeastForDifference(hi + 1);
 }
 
 Extended DiscreteRange(const TDiscrete &dist, TExactRange range, long long a, long long b) {
@@ -203,11 +207,7 @@ Extended DiscreteRange(const TDiscrete &dist, TExactRange range, long long a, lo
 // saddle-point values. Needs 0 < p < 1.
 class TBinomialRange final : public TDiscrete {
 public:
-    TBinomialRange(int n, Extended p) : m_n(n), m_p(p) {
-        const TExtendedPair q = TwoSum(1, -p);
-        m_ratio = p / q.hi * (1 - q.lo / q.hi);
-        m_inverseRatio = q.hi / p * (1 + q.lo / q.hi);
-    }
+    TBinomialRange(int n, Extended p) : m_n(n), m_p(p) {}
     Extended Prob(long long k) const override {
         if (k < 0 || k > m_n)
             return 0;
@@ -228,23 +228,53 @@ public:
             return 0;
         return IncompleteBeta(static_cast<Extended>(k), static_cast<Extended>(m_n - k + 1), m_p);
     }
+    Extended AtMostForDifference(long long k) const override {
+        if (k < 0)
+            return 0;
+        if (k >= m_n)
+            return 1;
+        return IncompleteBetaForDifference(static_cast<Extended>(k + 1),
+                                           static_cast<Extended>(m_n - k), m_p, true);
+    }
+    Extended AtLeastForDifference(long long k) const override {
+        if (k <= 0)
+            return 1;
+        if (k > m_n)
+            return 0;
+        return IncompleteBetaForDifference(static_cast<Extended>(k),
+                                           static_cast<Extended>(m_n - k + 1), m_p, false);
+    }
     long long Mode() const override {
         return static_cast<long long>(std::floor((static_cast<Extended>(m_n) + 1) * m_p));
     }
     Extended RatioUp(long long k) const override {
+        Ratios();
         return static_cast<Extended>(m_n - k) / static_cast<Extended>(k + 1) * m_ratio;
     }
     Extended RatioDown(long long k) const override {
+        Ratios();
         return static_cast<Extended>(k) / static_cast<Extended>(m_n - k + 1) * m_inverseRatio;
     }
     long long Largest() const override { return m_n; }
     Extended Spread() const override { return std::sqrt(m_n * m_p * (1 - m_p)); }
 
 private:
+    // p / q and q / p with q = 1 - p carried in double length, worked out on the first walk only:
+    // a tail alone needs neither.
+    void Ratios() const {
+        if (m_haveRatios)
+            return;
+        const TExtendedPair q = TwoSum(1, -m_p);
+        m_ratio = m_p / q.hi * (1 - q.lo / q.hi);
+        m_inverseRatio = q.hi / m_p * (1 + q.lo / q.hi);
+        m_haveRatios = true;
+    }
+
     int m_n;
     Extended m_p;
-    Extended m_ratio = 0;        // p / q
-    Extended m_inverseRatio = 0; // q / p
+    mutable bool m_haveRatios = false;
+    mutable Extended m_ratio = 0;        // p / q
+    mutable Extended m_inverseRatio = 0; // q / p
 };
 
 // A distribution as the quantile search sees it.

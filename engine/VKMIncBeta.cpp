@@ -100,7 +100,11 @@ TScaled Prefactor(const TArgs &s, Extended offset) {
         // x0^a y0^b / B(a, b) = sqrt(a b / (2 pi (a + b))) exp(theta(a + b) - theta(a) - theta(b)).
         const Extended mu = s.a + s.b;
         const Extended theta = StirlingGamma(mu) - StirlingGamma(s.a) - StirlingGamma(s.b);
-        const Extended m = std::sqrt(s.a / mu * s.b / TwoPi) * std::exp(theta);
+        // exp(theta) for |theta| < 0.09 by its series: ten terms reach 1e-21.
+        Extended expTheta = 1;
+        for (int j = 10; j >= 1; --j)
+            expTheta = 1 + expTheta * theta / j;
+        const Extended m = std::sqrt(s.a / mu * s.b / TwoPi) * expTheta;
         return {m, Deviance(s, offset)};
     }
     // p the smaller parameter, q the other.
@@ -156,10 +160,9 @@ Extended ContinuedFraction(const TArgs &s, Extended lambda, bool precise) {
         // alpha and beta of step n times c(n - 1) c(n) and c(n); c(0) is a + 1 (it is the first
         // convergent's denominator), which cancels alpha(1)'s denominator with c(1).
         const Extended previousScale = n == 1 ? 1 : below - 2;
-        const Extended alpha =
-            previousScale * above * (a + fn - 1) * (ab + fn - 1) * common * xx;
-        const Extended beta = fn * below * above + common * x * above +
-                              (a + fn) * (lambda1 + fn * onePlusY) * below;
+        const Extended alpha = previousScale * above * (a + fn - 1) * (ab + fn - 1) * common * xx;
+        const Extended beta =
+            fn * below * above + common * x * above + (a + fn) * (lambda1 + fn * onePlusY) * below;
         const Extended aNext = beta * aCur + alpha * aPrev;
         const Extended bNext = beta * bCur + alpha * bPrev;
         // |A_n B_(n-1) - A_(n-1) B_n| against |A_n B_(n-1)|: the convergents agree.
@@ -265,31 +268,30 @@ double TemmeSeries(double x0, double zeta, double m) {
     return total;
 }
 
-Extended TemmeTail(const TArgs &s, Extended deviance, bool upper) {
+Extended TemmeTail(const TArgs &s, Extended deviance, bool upper, bool precise) {
     const Extended mu = s.a + s.b;
     const Extended m = std::min(s.a, s.b);
     const Extended z = std::sqrt(2 * deviance);
     const double zeta = static_cast<double>(upper ? z : -z) / std::sqrt(static_cast<double>(m));
     const double x0 = static_cast<double>(s.a / mu);
-    const double theta = static_cast<double>(StirlingGamma(mu) - StirlingGamma(s.a) -
-                                             StirlingGamma(s.b));
+    const double theta =
+        static_cast<double>(StirlingGamma(mu) - StirlingGamma(s.a) - StirlingGamma(s.b));
     const double series = TemmeSeries(x0, zeta, static_cast<double>(m)) * std::exp(theta);
     const Extended mills = ExactParts::MillsRatio(z);
-    // The extended exponential, not the double one: near the mean a binomial range is the
-    // difference of two such tails, and it may cancel by a factor of some hundreds.
-    return ExactParts::ScaledExp(deviance, (upper ? mills + series : mills - series) /
-                                               ExactParts::SqrtTwoPi);
+    const Extended m2 = (upper ? mills + series : mills - series) / ExactParts::SqrtTwoPi;
+    return precise ? ExactParts::ScaledExp(deviance, m2) : ScaledExp(deviance, m2);
 }
 
-// I_x(a, b) (upper false) or 1 - I_x(a, b) (upper true) for 0 < x < 1.
-Extended Tail(const TArgs &s, bool upper) {
+// I_x(a, b) (upper false) or 1 - I_x(a, b) (upper true) for 0 < x < 1; precise takes every
+// exponential in extended precision.
+Extended Tail(const TArgs &s, bool upper, bool precise) {
     const Extended offset = Offset(s);
     if (std::min(s.a, s.b) >= TemmeFrom) {
         const Extended deviance = Deviance(s, offset);
         const Extended m = std::min(s.a, s.b);
         if (2 * deviance <= TemmeLargestZeta * TemmeLargestZeta * m) {
             const bool above = offset > 0;
-            const Extended tail = TemmeTail(s, deviance, above);
+            const Extended tail = TemmeTail(s, deviance, above, precise);
             return above == upper ? tail : 1 - tail;
         }
     }
@@ -297,12 +299,13 @@ Extended Tail(const TArgs &s, bool upper) {
     const TArgs side = offset <= 0 ? s : Swapped(s);
     const Extended lambda = std::fabs(offset);
     if (direct)
-        return ContinuedFraction(side, lambda, false);
+        return ContinuedFraction(side, lambda, precise);
     // The other side, then 1 minus it. With both parameters above 1 the side the fraction gives
-    // is below about 0.7 and the difference loses nothing; with a parameter close to 0 it can be
+    // is below about 0.7 and the difference loses at most a bit (so the double exponential will
+    // do); with a parameter below 1 it is taken in extended precision, and close to 0 it can be
     // close to 1, and the difference keeps 19 - log10(other / answer) digits: far from 1e-15 of
     // the answer once that is below 1e-2, where it is no answer.
-    const Extended other = ContinuedFraction(side, lambda, true);
+    const Extended other = ContinuedFraction(side, lambda, precise || std::min(s.a, s.b) < 1);
     if (other > 1 - SmallestDifference)
         return NaN;
     return 1 - other;
@@ -319,7 +322,7 @@ Extended IncompleteBeta(Extended a, Extended b, Extended x) {
         return NaN;
     if (x == 0 || x == 1)
         return x;
-    return Tail({a, b, x, 1 - x}, false);
+    return Tail({a, b, x, 1 - x}, false, false);
 }
 
 Extended IncompleteBetaComplement(Extended a, Extended b, Extended x) {
@@ -327,5 +330,13 @@ Extended IncompleteBetaComplement(Extended a, Extended b, Extended x) {
         return NaN;
     if (x == 0 || x == 1)
         return 1 - x;
-    return Tail({a, b, x, 1 - x}, true);
+    return Tail({a, b, x, 1 - x}, true, false);
+}
+
+Extended IncompleteBetaForDifference(Extended a, Extended b, Extended x, bool upper) {
+    if (!Valid(a, b, x))
+        return NaN;
+    if (x == 0 || x == 1)
+        return upper ? 1 - x : x;
+    return Tail({a, b, x, 1 - x}, upper, true);
 }

@@ -39,3 +39,7 @@ Extended IncompleteBeta(Extended a, Extended b, Extended x);
 // 1 - I_x(a, b).
 Extended IncompleteBetaComplement(Extended a, Extended b, Extended x);
 
+// I_x(a, b) (upper false) or 1 - I_x(a, b) (upper true) with every exponential in extended
+// precision, about 1e-18 relative with parameters above 1, for callers that take differences of
+// two tails (which may cancel by a factor of some hundreds); a little slower.
+Extended IncompleteBetaForDifference(Extended a, Extended b, Extended x, bool upper);

@@ -4,13 +4,15 @@ held to.
 
 Every value is computed with mpmath for the arguments exactly as the test passes them (each
 written as the hexadecimal literal of a 64-bit-significand value) and written with 30
-significant digits. Where the hypergeometric series converges (the smaller parameters, and any
-case with a parameter below 15) it is that series at 50 digits and more. For large parameters, where that series does not converge, the
-smaller tail is the integral of t^(a-1) (1-t)^(b-1) / B(a, b) by tanh-sinh quadrature at 50
-digits, the integrand's logarithm taken with as many more digits as a and b have, over panels a
-fraction of the integrand's width wide, out to where it has fallen by 1e-60; the larger tail is
-1 minus it. The quadrature is checked against the series and against a binomial sum term by term on a few cases before anything is
-written (they agree within 1e-18, far inside the 1e-15 the tests ask). Needs python3-mpmath (/usr/bin/python3); the generated file is committed.
+significant digits. Where the hypergeometric series converges fast enough (the smaller
+parameters, and every case with a parameter below 15) it is the series of positive terms at 60
+digits and more. For two large parameters the smaller tail is the integral of
+t^(a-1) (1-t)^(b-1) / B(a, b) by Gauss-Legendre quadrature, the integrand's logarithm taken with
+as many more digits as a and b have, over panels a sixteenth of the integrand's width wide,
+widening slowly, out to where it has fallen by e^-140; the larger tail is 1 minus it. Before
+anything is written the quadrature is checked against the series on a few cases and against a
+binomial sum term by term at 10^9 (they agree within 1e-18, far inside the 1e-15 the tests ask).
+Needs python3-mpmath (/usr/bin/python3); the generated file is committed.
 
     /usr/bin/python3 tests/engine/make_incbeta_reference.py > tests/engine/incbeta_reference.inc
 """

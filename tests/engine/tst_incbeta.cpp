@@ -69,10 +69,10 @@ TEST(IncompleteBeta, BothTailsAgainstTheReference) {
         const Extended eUpper = Refused(c, upper) ? 0 : RelativeError(upper, Exact(c.upper));
         // A parameter below 1 is held to 2e-14 (the header's caveat).
         const Extended limit = std::min(c.a, c.b) < 1 ? 2e-14L : 1e-15L;
-        EXPECT_LE(eLower, limit) << "I_x(a, b) a=" << c.a << " b=" << c.b << " x=" << c.x
-                                  << " got " << lower << " want " << c.lower;
+        EXPECT_LE(eLower, limit) << "I_x(a, b) a=" << c.a << " b=" << c.b << " x=" << c.x << " got "
+                                 << lower << " want " << c.lower;
         EXPECT_LE(eUpper, limit) << "1 - I_x(a, b) a=" << c.a << " b=" << c.b << " x=" << c.x
-                                  << " got " << upper << " want " << c.upper;
+                                 << " got " << upper << " want " << c.upper;
         TWorst &w = worst[Region(c)];
         if (std::max(eLower, eUpper) > w.error)
             w = {std::max(eLower, eUpper), &c};

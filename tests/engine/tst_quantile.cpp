@@ -60,12 +60,13 @@ TEST(DiscreteQuantile, FarEndsOfLargeDistributions) {
         Extended prob;
     };
     const TFar cases[] = {
-        {true, 0.5L, 1e-300L}, {true, 0.5L, 1 - 1e-18L}, {true, 1e-9L, 0.5L},
-        {false, 1e15L, 1e-300L}, {false, 1e15L, 0.999L}, {false, 3, 1e-4000L},
+        {true, 0.5L, 1e-300L},   {true, 0.5L, 1 - 1e-18L}, {true, 1e-9L, 0.5L},
+        {false, 1e15L, 1e-300L}, {false, 1e15L, 0.999L},   {false, 3, 1e-4000L},
     };
     for (const TFar &c : cases) {
-        const TExactCount k = c.binomial ? ExactBinomialQuantile(INT_MAX, c.parameter, false, c.prob)
-                                         : ExactPoissonQuantile(c.parameter, false, c.prob);
+        const TExactCount k = c.binomial
+                                  ? ExactBinomialQuantile(INT_MAX, c.parameter, false, c.prob)
+                                  : ExactPoissonQuantile(c.parameter, false, c.prob);
         ASSERT_EQ(k.Status, xsOk);
         ASSERT_TRUE(k.Exists);
         // The rule: up to 1/2 P(X <= k) against P, above it P(X > k) against 1 - P.
