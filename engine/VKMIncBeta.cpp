@@ -315,6 +315,74 @@ bool Valid(Extended a, Extended b, Extended x) {
     return a > 0 && b > 0 && x >= 0 && x <= 1;
 }
 
+// The x with the lower tail (upper false) or the upper tail equal to target, 0 < target <= 1/2.
+Extended Inverse(Extended a, Extended b, Extended target, bool upper) {
+    const Extended logTarget = std::log(target);
+    const Extended mu = a + b;
+    const Extended x0 = a / mu;
+    // A start: the normal one around the mean for large parameters; near an end the leading
+    // term of the series, I_x(a, b) ~ x^a / (a B(a, b)) (and its mirror).
+    const Extended logBeta = std::lgamma(a) + std::lgamma(b) - std::lgamma(mu);
+    Extended x = 0;
+    if (std::min(a, b) >= 10) {
+        const Extended z = ExactNormalUpperQuantile(target);
+        const Extended sd = std::sqrt(x0 * (1 - x0) / (mu + 1));
+        x = upper ? x0 + z * sd : x0 - z * sd;
+    } else if (!upper) {
+        x = std::exp((logTarget + std::log(a) + logBeta) / a);
+    } else {
+        x = 1 - std::exp((logTarget + std::log(b) + logBeta) / b);
+    }
+    Extended lo = 0;
+    Extended hi = 1;
+    if (!(x > lo && x < hi))
+        x = x0;
+    for (int step = 0; step < 400; ++step) {
+        const TArgs s{a, b, x, 1 - x};
+        const Extended tail = Tail(s, upper, false);
+        if (std::isnan(tail))
+            return NaN;
+        // The tail rises with x on the lower side and falls on the upper one.
+        const bool beyond = upper ? tail < target : tail > target;
+        (beyond ? hi : lo) = x;
+        if (tail == target)
+            return x;
+        // Newton's step on log(tail): the density over the tail, from the prefactor
+        // x^a y^b / B(a, b) over x y.
+        const TScaled pre = Prefactor(s, Offset(s));
+        const Extended density = ScaledExp(pre.e, pre.m) / (x * (1 - x));
+        const Extended slope = (upper ? -density : density) / tail;
+        Extended next = x - (std::log(tail) - logTarget) / slope;
+        if (!(next > lo && next < hi)) {
+            // Bisection, geometric where the bracket spans decades next to 0 or 1.
+            if (lo > 0 && hi / lo > 1e3L)
+                next = std::sqrt(lo * hi);
+            else if (hi < 1 && lo < 1 && (1 - lo) / (1 - hi) > 1e3L)
+                next = 1 - std::sqrt((1 - lo) * (1 - hi));
+            else
+                next = lo + (hi - lo) / 2;
+        }
+        if (next == x || std::fabs(next - x) <= 0x1p-66L * std::min(x, 1 - x) || next <= lo ||
+            next >= hi)
+            return next > lo && next < hi ? next : x;
+        x = next;
+    }
+    return x;
+}
+
+Extended InverseTail(Extended a, Extended b, Extended p, bool upper) {
+    if (!(a > 0 && b > 0 && p >= 0 && p <= 1))
+        return NaN;
+    if (p == 0)
+        return upper ? 1 : 0;
+    if (p == 1)
+        return upper ? 0 : 1;
+    // Above 1/2 the other tail, 1 - p, is exact.
+    if (p > 0.5L)
+        return Inverse(a, b, 1 - p, !upper);
+    return Inverse(a, b, p, upper);
+}
+
 } // namespace
 
 Extended IncompleteBeta(Extended a, Extended b, Extended x) {
@@ -339,4 +407,12 @@ Extended IncompleteBetaForDifference(Extended a, Extended b, Extended x, bool up
     if (x == 0 || x == 1)
         return upper ? 1 - x : x;
     return Tail({a, b, x, 1 - x}, upper, true);
+}
+
+Extended InverseIncompleteBeta(Extended a, Extended b, Extended P) {
+    return InverseTail(a, b, P, false);
+}
+
+Extended InverseIncompleteBetaComplement(Extended a, Extended b, Extended Q) {
+    return InverseTail(a, b, Q, true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The regularized incomplete beta function I_x(a, b) = B_x(a, b) / B(a, b), its complement
-// 1 - I_x(a, b) = I_(1-x)(b, a), for real a, b > 0 and 0 <= x <= 1. Each tail
+// 1 - I_x(a, b) = I_(1-x)(b, a), and their inverses, for real a, b > 0 and 0 <= x <= 1. Each tail
 // is computed as a tail, never as 1 minus the other where that other is close to 1, and the cost
 // does not grow with a, b or x.
 //
@@ -43,3 +43,11 @@ Extended IncompleteBetaComplement(Extended a, Extended b, Extended x);
 // precision, about 1e-18 relative with parameters above 1, for callers that take differences of
 // two tails (which may cancel by a factor of some hundreds); a little slower.
 Extended IncompleteBetaForDifference(Extended a, Extended b, Extended x, bool upper);
+
+// The x in [0, 1] with I_x(a, b) = P, for 0 <= P <= 1 (NaN outside). Solved on the smaller side
+// (1 - P, exact above 1/2, against the complement), by Newton's method on the logarithm of that
+// tail inside a bracket that bisection keeps; exact to the tails' own precision times the
+// problem's condition P / (x I'(x)), as far as x can be held, and NaN where the tails give none.
+Extended InverseIncompleteBeta(Extended a, Extended b, Extended P);
+// The x in [0, 1] with 1 - I_x(a, b) = Q, for 0 <= Q <= 1 (NaN outside).
+Extended InverseIncompleteBetaComplement(Extended a, Extended b, Extended Q);

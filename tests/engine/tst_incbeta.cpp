@@ -85,6 +85,54 @@ TEST(IncompleteBeta, BothTailsAgainstTheReference) {
                         region.c_str(), w.error, w.at->a, w.at->b, w.at->x);
 }
 
+// The inverse returns the table's x from its tail, on the smaller side, wherever both parameters
+// are at least 1 and the tail is a normal number: within 1e-15 times the problem's condition
+// P / (x I'(x)) (the kernel's own error carried over), and within 4e-19 relative of x (the
+// unknown's own rounding) where that is smaller. The condition is measured on the kernel itself.
+TEST(IncompleteBeta, InverseAgainstTheReference) {
+    Extended worst = 0;
+    int checked = 0;
+    for (const TIncBetaCase &c : IncBetaCases) {
+        if (std::min(c.a, c.b) < 1)
+            continue;
+        const Extended lower = Exact(c.lower);
+        const Extended upper = Exact(c.upper);
+        const bool useUpper = upper < lower;
+        const Extended p = useUpper ? upper : lower;
+        if (!(p > 1e-4000L))
+            continue;
+        const Extended x = useUpper ? InverseIncompleteBetaComplement(c.a, c.b, p)
+                                    : InverseIncompleteBeta(c.a, c.b, p);
+        const auto logTail = [&](Extended v) {
+            return std::log(useUpper ? IncompleteBetaComplement(c.a, c.b, v)
+                                     : IncompleteBeta(c.a, c.b, v));
+        };
+        const Extended h = 1e-9L * std::min(Extended(1), (1 - c.x) / c.x);
+        const Extended slope = std::fabs(logTail(c.x * (1 + h)) - logTail(c.x * (1 - h))) / (2 * h);
+        const Extended condition = 1 / slope;
+        const Extended error = std::fabs(x - c.x) / c.x;
+        EXPECT_LE(error, std::max(1e-15L * condition, 4e-19L))
+            << "a=" << c.a << " b=" << c.b << " x=" << c.x << " got " << x << " condition "
+            << condition;
+        worst = std::max(worst, error / std::max(condition, Extended(1)));
+        ++checked;
+    }
+    std::printf("inverse: %d cases, worst relative error of x over its condition %.3Lg\n", checked,
+                worst);
+}
+
+TEST(IncompleteBeta, InverseEndsAndDomain) {
+    EXPECT_EQ(InverseIncompleteBeta(2, 3, 0), 0);
+    EXPECT_EQ(InverseIncompleteBeta(2, 3, 1), 1);
+    EXPECT_EQ(InverseIncompleteBetaComplement(2, 3, 0), 1);
+    EXPECT_EQ(InverseIncompleteBetaComplement(2, 3, 1), 0);
+    EXPECT_TRUE(std::isnan(InverseIncompleteBeta(2, 3, 1.5L)));
+    EXPECT_TRUE(std::isnan(InverseIncompleteBeta(-2, 3, 0.5L)));
+    // I_x(1, 1) = x and I_x(a, 1) = x^a: x = P and P^(1/a).
+    EXPECT_LE(std::fabs(InverseIncompleteBeta(1, 1, 0.375L) / 0.375L - 1), 2e-16L);
+    EXPECT_LE(std::fabs(InverseIncompleteBeta(2, 1, 0.25L) / 0.5L - 1), 2e-16L);
+}
+
 TEST(IncompleteBeta, EndsAndDomain) {
     EXPECT_EQ(IncompleteBeta(2, 3, 0), 0);
     EXPECT_EQ(IncompleteBeta(2, 3, 1), 1);
