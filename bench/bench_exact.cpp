@@ -164,7 +164,9 @@ BENCHMARK(BM_BinomialBetweenR)
     ->ArgNames({"n", "p", "width"})
     ->ArgsProduct({{3, 4}, {1}, {65, 1000, 10000}})
     ->Args({2, 1, 65})
-    ->Args({2, 1, 1000});
+    ->Args({2, 1, 1000})
+    ->Args({3, 1, 10})
+    ->Args({3, 1, 63});
 
 // Arguments: the index of n, p. The smallest k with P(X <= k) >= P, for P spread over the
 // probabilities of the bounds.

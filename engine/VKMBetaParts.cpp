@@ -10,8 +10,8 @@ namespace BetaParts {
 Extended StirlingGamma(Extended z) {
     // theta(k) for a whole k is the error of Stirling's formula for log((k - 1)!) shifted by
     // log k, which is exactly the tabulated StirlingError(k).
-    if (z <= 40 && z == std::floor(z) && z >= 1)
-        return StirlingError(static_cast<long long>(z));
+    if (z <= 40 && z >= 1 && IsWhole(z))
+        return StirlingError(static_cast<int>(static_cast<double>(z)));
     // Far out two terms reach 1e-25 absolute.
     if (z >= 1e5L) {
         const Extended r = 1 / z;
@@ -25,7 +25,8 @@ Extended StirlingGamma(Extended z) {
         z += 1;
     }
     // B(2j) / (2j (2j - 1)) for j = 1 .. 8; from 15 on the ninth term is below 1e-21.
-    const Extended r = 1 / (z * z);
+    const Extended inverse = 1 / z;
+    const Extended r = inverse * inverse;
     const Extended s =
         1.0L / 12 -
         r * (1.0L / 360 -
@@ -33,7 +34,7 @@ Extended StirlingGamma(Extended z) {
                   r * (1.0L / 1680 -
                        r * (1.0L / 1188 -
                             r * (691.0L / 360360 - r * (1.0L / 156 - r * (3617.0L / 122400)))))));
-    return shift + s / z;
+    return shift + s * inverse;
 }
 
 Extended LogOnePlusComplement(Extended u) {

@@ -18,6 +18,14 @@ Extended StirlingGamma(Extended z);
 // u - log(1 + u) >= 0 for u > -1, to full relative precision however small u is.
 Extended LogOnePlusComplement(Extended u);
 
+// True for a whole v >= 0. Adding 2^63 rounds any smaller v to a whole number (the significand's
+// last bit is then worth 1), and from 2^63 on every extended value is whole: no conversion to an
+// integer, which costs a change of the x87 rounding mode.
+inline bool IsWhole(Extended v) {
+    constexpr Extended shift = 0x1p63L;
+    return v >= shift || (v + shift) - shift == v;
+}
+
 // a + b as the rounded sum and its rounding error.
 struct TTwoPart {
     Extended hi;

@@ -88,22 +88,21 @@ struct TScaled {
     Extended e;
 };
 
-bool Whole(Extended v) {
-    return v == std::floor(v);
-}
-
 TScaled Prefactor(const TArgs &s, Extended offset) {
     // Whole parameters have their Stirling corrections tabulated: the deviance form serves them
     // from 1 on, without a log-gamma value.
     const Extended smaller = std::min(s.a, s.b);
-    if (smaller >= DevianceFormFrom || (smaller >= 1 && Whole(s.a) && Whole(s.b))) {
+    if (smaller >= DevianceFormFrom || (smaller >= 1 && IsWhole(s.a) && IsWhole(s.b))) {
         // x0^a y0^b / B(a, b) = sqrt(a b / (2 pi (a + b))) exp(theta(a + b) - theta(a) - theta(b)).
         const Extended mu = s.a + s.b;
         const Extended theta = StirlingGamma(mu) - StirlingGamma(s.a) - StirlingGamma(s.b);
         // exp(theta) for |theta| < 0.09 by its series: ten terms reach 1e-21.
+        static constexpr Extended inverse[] = {1,         1.0L / 2, 1.0L / 3, 1.0L / 4,
+                                               1.0L / 5,  1.0L / 6, 1.0L / 7, 1.0L / 8,
+                                               1.0L / 9, 1.0L / 10};
         Extended expTheta = 1;
-        for (int j = 10; j >= 1; --j)
-            expTheta = 1 + expTheta * theta / j;
+        for (int j = 9; j >= 0; --j)
+            expTheta = 1 + expTheta * theta * inverse[j];
         const Extended m = std::sqrt(s.a / mu * s.b / TwoPi) * expTheta;
         return {m, Deviance(s, offset)};
     }
