@@ -148,6 +148,14 @@ void BM_BinomialBelowR(benchmark::State &state) {
 }
 BENCHMARK(BM_BinomialBelowR)->ArgNames({"n", "p"})->ArgsProduct({{0, 1, 2, 3, 4}, {1, 3, 6}});
 
+// The call's own cost: a bound below 0 answers 0 without touching the distribution.
+void BM_BinomialCallCost(benchmark::State &state) {
+    const TExactRange range = Range(rsBelow);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ExactBinomialRange(1000000, 0.5L, range, -1, 0).Value);
+}
+BENCHMARK(BM_BinomialCallCost);
+
 // Arguments: the index of n, p, the width of A <= X <= B in counts (B = A + width - 1).
 void BM_BinomialBetweenR(benchmark::State &state) {
     const int n = TrialsFor(state.range(0));

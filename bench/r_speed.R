@@ -90,7 +90,7 @@ for (i in seq_along(binomial_trials)) {
         binomial_ns(sprintf("pbinom n:%d p:%g", i - 1, p), a, function(x) pbinom(x, n, p))
     }
 }
-for (case in list(c(3, 65), c(3, 1000), c(3, 10000), c(4, 65), c(4, 1000), c(4, 10000),
+for (case in list(c(3, 10), c(3, 63), c(3, 65), c(3, 1000), c(3, 10000), c(4, 65), c(4, 1000), c(4, 10000),
                   c(2, 65), c(2, 1000))) {
     n <- binomial_trials[case[1] + 1]
     a <- binomial_bounds(n, 0.5)

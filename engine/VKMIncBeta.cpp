@@ -97,9 +97,8 @@ TScaled Prefactor(const TArgs &s, Extended offset) {
         const Extended mu = s.a + s.b;
         const Extended theta = StirlingGamma(mu) - StirlingGamma(s.a) - StirlingGamma(s.b);
         // exp(theta) for |theta| < 0.09 by its series: ten terms reach 1e-21.
-        static constexpr Extended inverse[] = {1,         1.0L / 2, 1.0L / 3, 1.0L / 4,
-                                               1.0L / 5,  1.0L / 6, 1.0L / 7, 1.0L / 8,
-                                               1.0L / 9, 1.0L / 10};
+        static constexpr Extended inverse[] = {1,        1.0L / 2, 1.0L / 3, 1.0L / 4, 1.0L / 5,
+                                               1.0L / 6, 1.0L / 7, 1.0L / 8, 1.0L / 9, 1.0L / 10};
         Extended expTheta = 1;
         for (int j = 9; j >= 0; --j)
             expTheta = 1 + expTheta * theta * inverse[j];
