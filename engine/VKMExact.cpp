@@ -203,8 +203,12 @@ Extended DiscreteRange(const TDiscrete &dist, TExactRange range, long long a, lo
 }
 
 // The binomial tails are the incomplete beta function, P(X <= k) = 1 - I_p(k + 1, n - k) and
-// P(X >= k) = I_p(k, n - k + 1), in constant time for any n; the points are the engine's
-// saddle-point values. Needs 0 < p < 1.
+// P(X >= k) = I_p(k, n - k + 1), in constant time for any n (a narrow distribution's, the
+// engine's short walk); the points are the engine's saddle-point values. Needs 0 < p < 1.
+// Below this variance a binomial tail is the engine's walk; from here on the incomplete beta
+// function.
+constexpr Extended NarrowVariance = 30;
+
 class TBinomialRange final : public TDiscrete {
 public:
     TBinomialRange(int n, Extended p) : m_n(n), m_p(p) {}
@@ -218,6 +222,8 @@ public:
             return 0;
         if (k >= m_n)
             return 1;
+        if (Narrow())
+            return BinomialBelow(m_n, static_cast<int>(k + 1), m_p);
         return IncompleteBetaComplement(static_cast<Extended>(k + 1),
                                         static_cast<Extended>(m_n - k), m_p);
     }
@@ -226,6 +232,8 @@ public:
             return 1;
         if (k > m_n)
             return 0;
+        if (Narrow())
+            return BinomialAbove(m_n, static_cast<int>(k - 1), m_p);
         return IncompleteBeta(static_cast<Extended>(k), static_cast<Extended>(m_n - k + 1), m_p);
     }
     Extended AtMostForDifference(long long k) const override {
@@ -259,6 +267,11 @@ public:
     Extended Spread() const override { return std::sqrt(m_n * m_p * (1 - m_p)); }
 
 private:
+    // A narrow distribution: the engine's walk from the saddle-point value over its few dozen
+    // terms is cheaper than the continued fraction, which near the mean of parameters below
+    // Temme's range takes about as many steps, each dearer.
+    bool Narrow() const { return m_n * m_p * (1 - m_p) < NarrowVariance; }
+
     // p / q and q / p with q = 1 - p carried in double length, worked out on the first walk only:
     // a tail alone needs neither.
     void Ratios() const {
