@@ -2,11 +2,14 @@
 // every binomial and Poisson distribution-function answer faster than R's vectorised pbinom and
 // ppois per element (timed by r_speed.R in the same run, by hand).
 #include "VKMExact.h"
+#include "VKMIncBeta.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -91,5 +94,115 @@ void BM_ExactPoissonBetween(benchmark::State &state) {
 BENCHMARK(BM_ExactPoissonBetween)
     ->ArgNames({"mean", "width"})
     ->ArgsProduct({{1000, 1000000, 1000000000}, {10, 1000, 50000}});
+
+} // namespace
+
+// ---- Binomial distribution on the incomplete beta function, beside R ---------------------------
+//
+// Each case evaluates a vector of bounds spread evenly over the mean +- 5 standard deviations
+// (clamped to 0 .. n), as r_speed.R does for R's pbinom, qbinom and pbeta; the figure to compare
+// is the time per element ("per_call", in seconds).
+
+namespace {
+
+constexpr int BoundCount = 1000;
+
+// n for the argument index: 100, 1e4, 1e6, 1e9, 2^31 - 1.
+int TrialsFor(long index) {
+    static const int trials[] = {100, 10000, 1000000, 1000000000, INT_MAX};
+    return trials[index];
+}
+
+// p for the argument: 1 for 1/2, else 10^-arg.
+Extended SuccessFor(long e) {
+    return e == 1 ? 0.5L : std::pow(10.0L, -static_cast<Extended>(e));
+}
+
+std::vector<int> Bounds(int n, Extended p) {
+    const Extended mean = n * p;
+    const Extended sd = std::sqrt(n * p * (1 - p));
+    std::vector<int> bounds(BoundCount);
+    for (int i = 0; i < BoundCount; ++i) {
+        const Extended z = -5 + 10.0L * i / (BoundCount - 1);
+        bounds[static_cast<std::size_t>(i)] =
+            static_cast<int>(std::clamp<Extended>(std::round(mean + z * sd), 0, n));
+    }
+    return bounds;
+}
+
+void PerCall(benchmark::State &state) {
+    state.counters["per_call"] = benchmark::Counter(
+        BoundCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Arguments: the index of n, p as above. P(X <= A).
+void BM_BinomialBelowR(benchmark::State &state) {
+    const int n = TrialsFor(state.range(0));
+    const Extended p = SuccessFor(state.range(1));
+    const std::vector<int> bounds = Bounds(n, p);
+    const TExactRange range = Range(rsBelow);
+    for (auto _ : state)
+        for (const int a : bounds)
+            benchmark::DoNotOptimize(ExactBinomialRange(n, p, range, a, 0).Value);
+    PerCall(state);
+}
+BENCHMARK(BM_BinomialBelowR)->ArgNames({"n", "p"})->ArgsProduct({{0, 1, 2, 3, 4}, {1, 3, 6}});
+
+// The call's own cost: a bound below 0 answers 0 without touching the distribution.
+void BM_BinomialCallCost(benchmark::State &state) {
+    const TExactRange range = Range(rsBelow);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ExactBinomialRange(1000000, 0.5L, range, -1, 0).Value);
+}
+BENCHMARK(BM_BinomialCallCost);
+
+// Arguments: the index of n, p, the width of A <= X <= B in counts (B = A + width - 1).
+void BM_BinomialBetweenR(benchmark::State &state) {
+    const int n = TrialsFor(state.range(0));
+    const Extended p = SuccessFor(state.range(1));
+    const int width = static_cast<int>(state.range(2));
+    const std::vector<int> bounds = Bounds(n, p);
+    const TExactRange range = Range(rsBetween);
+    for (auto _ : state)
+        for (const int a : bounds)
+            benchmark::DoNotOptimize(ExactBinomialRange(n, p, range, a, a + width - 1).Value);
+    PerCall(state);
+}
+BENCHMARK(BM_BinomialBetweenR)
+    ->ArgNames({"n", "p", "width"})
+    ->ArgsProduct({{3, 4}, {1}, {65, 1000, 10000}})
+    ->Args({2, 1, 65})
+    ->Args({2, 1, 1000})
+    ->Args({3, 1, 10})
+    ->Args({3, 1, 63});
+
+// Arguments: the index of n, p. The smallest k with P(X <= k) >= P, for P spread over the
+// probabilities of the bounds.
+void BM_BinomialQuantileR(benchmark::State &state) {
+    const int n = TrialsFor(state.range(0));
+    const Extended p = SuccessFor(state.range(1));
+    std::vector<Extended> probabilities;
+    for (const int a : Bounds(n, p))
+        probabilities.push_back(ExactBinomialRange(n, p, Range(rsBelow), a, 0).Value);
+    for (auto _ : state)
+        for (const Extended q : probabilities)
+            benchmark::DoNotOptimize(ExactBinomialQuantile(n, p, false, q).Value);
+    PerCall(state);
+}
+BENCHMARK(BM_BinomialQuantileR)->ArgNames({"n", "p"})->ArgsProduct({{1, 3, 4}, {1, 3}});
+
+// Arguments: a = b as 10^arg. I_x(a, a) for x over the mean +- 5 sd.
+void BM_IncompleteBetaR(benchmark::State &state) {
+    const Extended a = std::pow(10.0L, static_cast<Extended>(state.range(0)));
+    const Extended sd = std::sqrt(0.25L / (2 * a + 1));
+    std::vector<Extended> xs;
+    for (int i = 0; i < BoundCount; ++i)
+        xs.push_back(0.5L + (-5 + 10.0L * i / (BoundCount - 1)) * sd);
+    for (auto _ : state)
+        for (const Extended x : xs)
+            benchmark::DoNotOptimize(IncompleteBeta(a, a, x));
+    PerCall(state);
+}
+BENCHMARK(BM_IncompleteBetaR)->ArgName("a_e")->DenseRange(1, 9, 2);
 
 } // namespace

@@ -59,3 +59,55 @@ for (z in c(0, 2, -3)) {
     k <- round(n / 2 + z * sqrt(n / 4))
     cat(sprintf("pbinom(%.0f, 1e9, 0.5) = %.20g\n", k, pbinom(k, n, 0.5)))
 }
+
+# ---- Binomial distribution on the incomplete beta function -------------------------------------
+# The cases of bench_exact's BM_BinomialBelowR, BM_BinomialBetweenR, BM_BinomialQuantileR and
+# BM_IncompleteBetaR: bounds spread evenly over the mean +- 5 sd (clamped to 0 .. n), the time per
+# element in nanoseconds, the median of five timings of a vector call. A two-bound range is two
+# pbinom calls, the quantile R's qbinom on the probabilities of the same bounds.
+
+binomial_ns <- function(label, x, f) {
+    reps <- 5
+    times <- numeric(reps)
+    for (i in 1:reps) times[i] <- system.time(f(x))[["elapsed"]]
+    cat(sprintf("%-44s %10.1f ns per element\n", label, median(times) / length(x) * 1e9))
+}
+
+binomial_count <- 200000
+binomial_bounds <- function(n, p) {
+    mean <- n * p
+    sd <- sqrt(n * p * (1 - p))
+    z <- seq(-5, 5, length.out = binomial_count)
+    pmin(pmax(round(mean + z * sd), 0), n)
+}
+binomial_trials <- c(100, 1e4, 1e6, 1e9, 2147483647)
+binomial_success <- c(0.5, 1e-3, 1e-6)
+
+for (i in seq_along(binomial_trials)) {
+    n <- binomial_trials[i]
+    for (p in binomial_success) {
+        a <- binomial_bounds(n, p)
+        binomial_ns(sprintf("pbinom n:%d p:%g", i - 1, p), a, function(x) pbinom(x, n, p))
+    }
+}
+for (case in list(c(3, 10), c(3, 63), c(3, 65), c(3, 1000), c(3, 10000), c(4, 65), c(4, 1000), c(4, 10000),
+                  c(2, 65), c(2, 1000))) {
+    n <- binomial_trials[case[1] + 1]
+    a <- binomial_bounds(n, 0.5)
+    width <- case[2]
+    binomial_ns(sprintf("pbinom range n:%d p:0.5 width:%d", case[1], width), a,
+                function(x) pbinom(x + width - 1, n, 0.5) - pbinom(x - 1, n, 0.5))
+}
+for (i in c(2, 4, 5)) {
+    n <- binomial_trials[i]
+    for (p in c(0.5, 1e-3)) {
+        q <- pbinom(binomial_bounds(n, p), n, p)
+        binomial_ns(sprintf("qbinom n:%d p:%g", i - 1, p), q, function(x) qbinom(x, n, p))
+    }
+}
+for (e in c(1, 3, 5, 7, 9)) {
+    s <- 10^e
+    sd <- sqrt(0.25 / (2 * s + 1))
+    x <- 0.5 + seq(-5, 5, length.out = binomial_count) * sd
+    binomial_ns(sprintf("pbeta a=b=1e%d", e), x, function(v) pbeta(v, s, s))
+}

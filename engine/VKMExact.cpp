@@ -1,5 +1,7 @@
 #include "VKMExactParts.h"
 
+#include "VKMDiscreteQuantile.h"
+#include "VKMIncBeta.h"
 #include "VKMSaddlePoint.h"
 #include "VKMStatistics.h"
 
@@ -82,6 +84,10 @@ struct TDiscrete {
     virtual long long Largest() const = 0;
     // The standard deviation.
     virtual Extended Spread() const = 0;
+    // The tails as a difference of two of them needs them: a distribution whose tails are cheaper
+    // at a little less than full precision gives the full one here.
+    virtual Extended AtMostForDifference(long long k) const { return AtMost(k); }
+    virtual Extended AtLeastForDifference(long long k) const { return AtLeast(k); }
 };
 
 // The sum of P(X = k) for k = from, from + step, ... up to `to` (step +1) or down to it (step
@@ -169,10 +175,10 @@ Extended DiscreteBetween(const TDiscrete &dist, long long lo, long long hi) {
         return DirectRun(dist, mode, lo, -1) + DirectRun(dist, mode + 1, hi, +1);
     }
     if (hi <= mode)
-        return dist.AtMost(hi) - dist.AtMost(lo - 1);
+        return dist.AtMostForDifference(hi) - dist.AtMostForDifference(lo - 1);
     if (lo > mode)
-        return dist.AtLeast(lo) - dist.AtLeast(hi + 1);
-    return (1 - dist.AtMost(lo - 1)) - dist.AtLeast(hi + 1);
+        return dist.AtLeastForDifference(lo) - dist.AtLeastForDifference(hi + 1);
+    return (1 - dist.AtMostForDifference(lo - 1)) - dist.AtLeastForDifference(hi + 1);
 }
 
 Extended DiscreteRange(const TDiscrete &dist, TExactRange range, long long a, long long b) {
@@ -196,15 +202,16 @@ Extended DiscreteRange(const TDiscrete &dist, TExactRange range, long long a, lo
     return 0;
 }
 
-// The binomial tails and points are the engine's own (already exact); what is added here is the
-// two-bound range built without a difference of two sums near 1. Needs 0 < p < 1.
+// The binomial tails are the incomplete beta function, P(X <= k) = 1 - I_p(k + 1, n - k) and
+// P(X >= k) = I_p(k, n - k + 1), in constant time for any n (a narrow distribution's, the
+// engine's short walk); the points are the engine's saddle-point values. Needs 0 < p < 1.
+// Below this variance a binomial tail is the engine's walk; from here on the incomplete beta
+// function.
+constexpr Extended NarrowVariance = 30;
+
 class TBinomialRange final : public TDiscrete {
 public:
-    TBinomialRange(int n, Extended p) : m_n(n), m_p(p) {
-        const TExtendedPair q = TwoSum(1, -p);
-        m_ratio = p / q.hi * (1 - q.lo / q.hi);
-        m_inverseRatio = q.hi / p * (1 + q.lo / q.hi);
-    }
+    TBinomialRange(int n, Extended p) : m_n(n), m_p(p) {}
     Extended Prob(long long k) const override {
         if (k < 0 || k > m_n)
             return 0;
@@ -215,33 +222,96 @@ public:
             return 0;
         if (k >= m_n)
             return 1;
-        return BinomialBelow(m_n, static_cast<int>(k + 1), m_p);
+        if (Narrow())
+            return BinomialBelow(m_n, static_cast<int>(k + 1), m_p);
+        return IncompleteBetaComplement(static_cast<Extended>(k + 1),
+                                        static_cast<Extended>(m_n - k), m_p);
     }
     Extended AtLeast(long long k) const override {
         if (k <= 0)
             return 1;
         if (k > m_n)
             return 0;
-        return BinomialAbove(m_n, static_cast<int>(k - 1), m_p);
+        if (Narrow())
+            return BinomialAbove(m_n, static_cast<int>(k - 1), m_p);
+        return IncompleteBeta(static_cast<Extended>(k), static_cast<Extended>(m_n - k + 1), m_p);
+    }
+    Extended AtMostForDifference(long long k) const override {
+        if (k < 0)
+            return 0;
+        if (k >= m_n)
+            return 1;
+        return IncompleteBetaForDifference(static_cast<Extended>(k + 1),
+                                           static_cast<Extended>(m_n - k), m_p, true);
+    }
+    Extended AtLeastForDifference(long long k) const override {
+        if (k <= 0)
+            return 1;
+        if (k > m_n)
+            return 0;
+        return IncompleteBetaForDifference(static_cast<Extended>(k),
+                                           static_cast<Extended>(m_n - k + 1), m_p, false);
     }
     long long Mode() const override {
         return static_cast<long long>(std::floor((static_cast<Extended>(m_n) + 1) * m_p));
     }
     Extended RatioUp(long long k) const override {
+        Ratios();
         return static_cast<Extended>(m_n - k) / static_cast<Extended>(k + 1) * m_ratio;
     }
     Extended RatioDown(long long k) const override {
+        Ratios();
         return static_cast<Extended>(k) / static_cast<Extended>(m_n - k + 1) * m_inverseRatio;
     }
     long long Largest() const override { return m_n; }
     Extended Spread() const override { return std::sqrt(m_n * m_p * (1 - m_p)); }
 
 private:
+    // A narrow distribution: the engine's walk from the saddle-point value over its few dozen
+    // terms is cheaper than the continued fraction, which near the mean of parameters below
+    // Temme's range takes about as many steps, each dearer.
+    bool Narrow() const { return m_n * m_p * (1 - m_p) < NarrowVariance; }
+
+    // p / q and q / p with q = 1 - p carried in double length, worked out on the first walk only:
+    // a tail alone needs neither.
+    void Ratios() const {
+        if (m_haveRatios)
+            return;
+        const TExtendedPair q = TwoSum(1, -m_p);
+        m_ratio = m_p / q.hi * (1 - q.lo / q.hi);
+        m_inverseRatio = q.hi / m_p * (1 + q.lo / q.hi);
+        m_haveRatios = true;
+    }
+
     int m_n;
     Extended m_p;
-    Extended m_ratio = 0;        // p / q
-    Extended m_inverseRatio = 0; // q / p
+    mutable bool m_haveRatios = false;
+    mutable Extended m_ratio = 0;        // p / q
+    mutable Extended m_inverseRatio = 0; // q / p
 };
+
+// A distribution as the quantile search sees it.
+class TQuantileTails final : public TDiscreteTails {
+public:
+    TQuantileTails(const TDiscrete &dist, Extended mean) : m_dist(dist), m_mean(mean) {}
+    Extended AtMost(long long k) const override { return m_dist.AtMost(k); }
+    Extended AtLeast(long long k) const override { return m_dist.AtLeast(k); }
+    long long Largest() const override { return m_dist.Largest(); }
+    // Only a distribution without chance starts anywhere but 0.
+    long long Smallest() const override { return m_dist.Spread() > 0 ? 0 : m_dist.Largest(); }
+    Extended Mean() const override { return m_mean; }
+    Extended Spread() const override { return m_dist.Spread(); }
+
+private:
+    const TDiscrete &m_dist;
+    Extended m_mean;
+};
+
+TExactCount Quantile(const TDiscrete &dist, Extended mean, bool upperTail, Extended prob) {
+    const TQuantileTails tails(dist, mean);
+    const TCount count = upperTail ? UpperQuantile(tails, prob) : LowerQuantile(tails, prob);
+    return {xsOk, count.Exists, count.Value};
+}
 
 } // namespace
 
@@ -328,4 +398,28 @@ TExactAnswer ExactPoissonRange(Extended Mean, TExactRange Range, int A, int B) {
     if (Mean == 0)
         return Answer(DiscreteRange(TCertain(0), Range, A, B));
     return Answer(DiscreteRange(TPoisson(Mean), Range, A, B));
+}
+
+TExactCount ExactBinomialQuantile(int N, Extended P, bool UpperTail, Extended Prob) {
+    if (!(P >= 0 && P <= 1))
+        return {xsPOutside, false, 0};
+    if (N < 0)
+        return {xsNegativeTrials, false, 0};
+    if (!(Prob >= 0 && Prob <= 1))
+        return {xsProbabilityOutside, false, 0};
+    if (N == 0 || P == 0 || P == 1) {
+        const long long outcome = P == 1 ? N : 0;
+        return Quantile(TCertain(outcome), static_cast<Extended>(outcome), UpperTail, Prob);
+    }
+    return Quantile(TBinomialRange(N, P), N * P, UpperTail, Prob);
+}
+
+TExactCount ExactPoissonQuantile(Extended Mean, bool UpperTail, Extended Prob) {
+    if (!(Mean >= 0) || std::isinf(Mean))
+        return {xsNegativeMean, false, 0};
+    if (!(Prob >= 0 && Prob <= 1))
+        return {xsProbabilityOutside, false, 0};
+    if (Mean == 0)
+        return Quantile(TCertain(0), 0, UpperTail, Prob);
+    return Quantile(TPoisson(Mean), Mean, UpperTail, Prob);
 }

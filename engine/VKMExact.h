@@ -108,3 +108,20 @@ Extended ExactPoissonProb(long long K, Extended Mean);
 Extended ExactPoissonAtMost(long long K, Extended Mean);
 // P(X >= K).
 Extended ExactPoissonAtLeast(long long K, Extended Mean);
+
+// ---- Discrete quantiles -----------------------------------------------------------------------
+
+// The count a probability Prob (0 <= Prob <= 1) leads to: with UpperTail false the smallest k
+// with P(X <= k) >= Prob, with it true the largest k with P(X >= k) >= Prob. A Prob within 1e-15
+// (relative) of a cumulative value counts as equal to it (VKMDiscreteQuantile.h). Exists is false
+// where no count reaches Prob (Prob = 1 below, or 0 above, for a Poisson mean above 0).
+struct TExactCount {
+    TExactStatus Status = xsOk;
+    bool Exists = true;
+    long long Value = 0;
+};
+
+// For X ~ Binomial(N, P), N >= 0, P in [0, 1].
+TExactCount ExactBinomialQuantile(int N, Extended P, bool UpperTail, Extended Prob);
+// For X ~ Poisson(Mean), Mean >= 0.
+TExactCount ExactPoissonQuantile(Extended Mean, bool UpperTail, Extended Prob);

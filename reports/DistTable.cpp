@@ -17,9 +17,6 @@ constexpr Extended TailCut = DroppedProbability / 2;
 // a few hundred ulps of rounding, far below the exact routines' own 1e-15.
 constexpr int AnchorEvery = 64;
 
-// Values within this (relative) of each other count as equal for the discrete inverse.
-constexpr Extended ReachTolerance = 1e-15L;
-
 // Beyond this standard deviation a binomial or Poisson distribution is so close to the normal
 // that its outcomes carrying all but 1e-12 of the probability span more than 14 standard
 // deviations: over 100,000 of them. Refusing it here keeps the exact tails away from parameters
@@ -360,48 +357,13 @@ std::optional<Extended> ReadProbability(const QString &Text) {
 }
 
 std::optional<long long> DiscreteInverse(const TDistTable &Table, Extended P) {
-    const TDiscreteSource dist(Table.Parameters);
-    if (P >= 1) {
-        // Only the largest outcome with a probability reaches 1 exactly.
-        if (dist.Binomial())
-            return Table.Parameters.P > 0 ? Table.Parameters.N : 0;
-        if (Table.Parameters.Mean == 0)
-            return 0;
+    const TDistParameters &parameters = Table.Parameters;
+    const TExactCount k = parameters.Kind == tdBinomial
+                              ? ExactBinomialQuantile(parameters.N, parameters.P, false, P)
+                              : ExactPoissonQuantile(parameters.Mean, false, P);
+    if (k.Status != xsOk || !k.Exists)
         return std::nullopt;
-    }
-    // Above 1/2 the comparison is made on the upper tail, P(X > k) <= 1 - P, where 1 - P is exact
-    // and the small tail keeps its digits.
-    const bool upper = P > 0.5L;
-    const Extended need = upper ? (1 - P) * (1 + ReachTolerance) : P * (1 - ReachTolerance);
-    const auto reaches = [&](long long k) {
-        return upper ? dist.AtLeast(k + 1) <= need : dist.AtMost(k) >= need;
-    };
-    const int rows = Table.RowCount();
-    const long long last = Table.First + rows - 1;
-    const auto rowReaches = [&](int row) {
-        if (!upper)
-            return Table.AtMost[static_cast<std::size_t>(row)] >= need;
-        const Extended above = row + 1 < rows ? Table.AtLeast[static_cast<std::size_t>(row) + 1]
-                                              : dist.AtLeast(last + 1);
-        return above <= need;
-    };
-    if (rowReaches(0)) {
-        if (Table.First == 0 || reaches(0))
-            return 0;
-        return FirstReaching(0, Table.First, reaches);
-    }
-    if (!rowReaches(rows - 1)) {
-        long long below = last;
-        long long step = rows;
-        long long above = std::min(below + step, dist.Largest());
-        while (!reaches(above)) {
-            below = above;
-            step *= 2;
-            above = std::min(below + step, dist.Largest());
-        }
-        return FirstReaching(below, above, reaches);
-    }
-    return Table.First + FirstReaching(0, rows - 1, rowReaches);
+    return k.Value;
 }
 
 TFound FindProbability(const TDistTable &Table, const QString &Text, int Decimals) {

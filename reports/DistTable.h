@@ -104,12 +104,13 @@ QString DistCaption(const TDistParameters &Parameters);
 std::optional<Extended> ReadProbability(const QString &Text);
 
 // The discrete inverse of a binomial or Poisson table that MakeDistTable filled (dtOk): the
-// smallest k with P(X <= k) >= P, for 0 <= P <= 1. Up to 1/2 P is compared with P(X <= k), above
-// it 1 - P with P(X > k), so that the smaller side keeps its digits; a value within 1e-15
-// (relative) of that side counts as reaching it: the values are exact to about that, and typing
-// 0.25 for Binomial(2, 1/2) must find k = 0 even when the computed 0.25 is an ulp short. The
-// answer may lie outside the table's rows (P below or above what they cover); the exact routines
-// find it there. Nothing when no k reaches P: P = 1 for a Poisson distribution with a mean above 0.
+// smallest k with P(X <= k) >= P, for 0 <= P <= 1, from the exact routines' quantile search
+// (ExactBinomialQuantile, ExactPoissonQuantile): up to 1/2 P is compared with P(X <= k), above it
+// 1 - P with P(X > k), so that the smaller side keeps its digits; a value within 1e-15 (relative)
+// of that side counts as reaching it: the values are exact to about that, and typing 0.25 for
+// Binomial(2, 1/2) must find k = 0 even when the computed 0.25 is an ulp short. The answer may lie
+// outside the table's rows (P below or above what they cover). Nothing when no k reaches P: P = 1
+// for a Poisson distribution with a mean above 0.
 std::optional<long long> DiscreteInverse(const TDistTable &Table, Extended P);
 
 // What the find field of a filled table (dtOk) finds for its text.

@@ -251,6 +251,15 @@ private slots:
             << BinomialTable(2, 0.5L) << 0.75L << K(1);
         QTest::addRow("BinomialTable(1, 1/2), P = 0.5 on a row")
             << BinomialTable(1, 0.5L) << 0.5L << K(0);
+        // A P within 1e-15 (relative) of a row's value is that value; beyond it, the next row.
+        QTest::addRow("BinomialTable(2, 1/2), P 1e-16 above 0.25: the tie")
+            << BinomialTable(2, 0.5L) << 0.25L * (1 + 1e-16L) << K(0);
+        QTest::addRow("BinomialTable(2, 1/2), P 1e-13 above 0.25: the next row")
+            << BinomialTable(2, 0.5L) << 0.25L * (1 + 1e-13L) << K(1);
+        QTest::addRow("BinomialTable(2, 1/2), 1 - P 1e-16 below 0.25: the tie")
+            << BinomialTable(2, 0.5L) << 1 - 0.25L * (1 - 1e-16L) << K(1);
+        QTest::addRow("BinomialTable(2, 1/2), 1 - P 1e-13 below 0.25: the next row")
+            << BinomialTable(2, 0.5L) << 1 - 0.25L * (1 - 1e-13L) << K(2);
         const TDistParameters b1000 = BinomialTable(1000, 0.5L);
         QTest::addRow("before the rows, 1e-20") << b1000 << 1e-20L << K(355);
         QTest::addRow("before the rows, 1e-300") << b1000 << 1e-300L << K(1);
