@@ -7,6 +7,7 @@
 #include "VKMEdit.h"
 #include "VKMMathLabel.h"
 #include "VKMMessages.h"
+#include "VKMScale.h"
 #include "VKMStatOptions.h"
 #include "VKMStatOptionsForm.h"
 
@@ -49,6 +50,7 @@ TPDFSheetView::TPDFSheetView(QAction &Calculate, QWidget *parent)
     CreateChooser();
     CreateRanges();
     CreateFields();
+    ScaleWindow(*this);
 
     // Chooser, fixed end, range, the fields, the button, Accuracy; each group of radio buttons is
     // one stop (see ShowTabStops).
@@ -257,7 +259,9 @@ void TPDFSheetView::ShowSheet(bool changed) {
     m_labelA->setText(view.LabelACaption);
     m_labelB->setText(view.LabelBCaption);
     m_resultLabel->setText(view.ResultLabelCaption);
-    m_image->setPixmap(PicturePixmap(view.Picture, PictureSize(view.Picture), devicePixelRatioF()));
+    m_image->setPixmap(PicturePixmap(view.Picture,
+                                     ScaledSize(PictureSize(view.Picture), AppliedScale(*this)),
+                                     devicePixelRatioF()));
     ShowTabStops();
     if (changed)
         ClearAnswer();

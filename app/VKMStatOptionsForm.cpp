@@ -5,6 +5,7 @@
 #include "VKMHelp.h"
 #include "VKMLabel.h"
 #include "VKMMessages.h"
+#include "VKMScale.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -185,6 +186,7 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(const TPreferences &Values, QWidget *pa
     ShowHeadingColour();
     ConnectCommand(m_headingCB, &TVKMColourBox::ColourChanged, this,
                    &TVKMStatOptionsForm::ShowHeadingColour);
+    ScaleWindow(*this);
 }
 
 void TVKMStatOptionsForm::ShowSet(const TPreferences &values) {

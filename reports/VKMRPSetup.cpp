@@ -6,6 +6,7 @@
 #include "VKMLabel.h"
 #include "VKMMessages.h"
 #include "VKMPrinterSetup.h"
+#include "VKMScale.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -290,6 +291,7 @@ TVKMRPSetupForm::TVKMRPSetupForm(const TDataGlyphs &Glyphs, QWidget *Parent)
     ConnectCommand(SelectionRB, &QRadioButton::clicked, this, &TVKMRPSetupForm::SelectionRBClick);
     ConnectCommand(PagesRB, &QRadioButton::clicked, this, &TVKMRPSetupForm::PagesRBClick);
     FormCreate();
+    ScaleWindow(*this);
 }
 
 TVKMRPSetupForm::~TVKMRPSetupForm() = default;

@@ -2,6 +2,7 @@
 
 #include "VKMMessages.h"
 #include "VKMRepSys.h"
+#include "VKMScale.h"
 
 #include <QCoreApplication>
 
@@ -21,6 +22,7 @@ TVKMRPStatusForm::TVKMRPStatusForm(const TDataGlyphs &Glyphs, QWidget *Parent)
     CancelButton->setAutoDefault(false);
     ConnectCommand(CancelButton, &QPushButton::clicked, this, &TVKMRPStatusForm::CancelButtonClick);
     SetCancelState();
+    ScaleWindow(*this);
 }
 
 void TVKMRPStatusForm::ShowProgress(const QString &Status) {
