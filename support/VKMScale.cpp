@@ -123,13 +123,15 @@ void ScaleHeader(QHeaderView &Header, double Factor) {
 }
 
 void ScalePlaces(QWidget &Widget, bool Top, double Factor) {
+    // The place as it was: a new least size may already push the control wider.
+    const QRect place = Widget.geometry();
     ScaleSizes(Widget, Factor);
     const QWidget *parent = Widget.parentWidget();
     if (!Top && !(parent && parent->layout()))
-        Widget.setGeometry(ScaledRect(Widget.geometry(), Factor));
+        Widget.setGeometry(ScaledRect(place, Factor));
     else if (Top && Widget.isWindow() && Widget.minimumSize() != Widget.maximumSize() &&
              Widget.testAttribute(Qt::WA_Resized))
-        Widget.resize(ScaledSize(Widget.size(), Factor));
+        Widget.resize(ScaledSize(place.size(), Factor));
     if (QLayout *layout = Widget.layout(); layout && !LaysOutItsOwnItems(Widget))
         ScaleLayout(*layout, Factor);
     if (auto *button = qobject_cast<QAbstractButton *>(&Widget); button && !button->icon().isNull())
@@ -208,8 +210,12 @@ void ScaleWindow(QWidget &Widget) {
 }
 
 double AppliedScale(const QWidget &Widget) {
-    for (const QWidget *widget = &Widget; widget; widget = widget->parentWidget())
+    // A window inside another is grown, or not, on its own.
+    for (const QWidget *widget = &Widget; widget; widget = widget->parentWidget()) {
         if (const QVariant factor = widget->property(ScaleProperty); factor.isValid())
             return factor.toDouble();
+        if (widget->isWindow())
+            break;
+    }
     return 1;
 }

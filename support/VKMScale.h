@@ -52,5 +52,5 @@ void ScaleWindow(QWidget &Widget, double Factor);
 // The same with the factor of the application's face.
 void ScaleWindow(QWidget &Widget);
 
-// The factor Widget, or the nearest of its parents, was grown by; 1 where none was.
+// The factor Widget, or the nearest of its parents in its window, was grown by; 1 where none was.
 double AppliedScale(const QWidget &Widget);
