@@ -65,8 +65,8 @@ QList<QWidget *> PartsOf(const QWidget &Widget) {
 }
 
 // Faces from the top down. Whether a face has a size of its own is read against the face its
-// parent had before either changed.
-void ScaleFonts(QWidget &Widget, const QFont &Was, const QFont &Inherited, double Factor) {
+// parent had before either changed: both come as copies, never as the widgets' own faces.
+void ScaleFonts(QWidget &Widget, const QFont Was, const QFont Inherited, double Factor) {
     QList<QPair<QWidget *, QFont>> parts;
     for (QWidget *part : PartsOf(Widget))
         parts.append({part, part->font()});
