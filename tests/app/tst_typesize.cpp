@@ -33,7 +33,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
@@ -42,7 +41,6 @@
 #include <QToolButton>
 
 #include <cmath>
-#include <functional>
 #include <memory>
 
 namespace {
