@@ -16,6 +16,7 @@
 #include "VKMHelp.h"
 #include "VKMMessages.h"
 #include "VKMProgramFolder.h"
+#include "VKMScale.h"
 #include "VKMScreen.h"
 #include "VKMStatOptionsForm.h"
 #include "VKMTFView.h"
@@ -67,6 +68,7 @@ TPDFMainForm::TPDFMainForm(TVKMDataLite &dataLite, TVKMData &data, QWidget *pare
     DisableWhileRunning(m_data.RepSys, Action("PrintBtn"));
 
     setWindowTitle(QStringLiteral("VKM VED Arorerud (%1)").arg(GetVersionText()));
+    ScaleWindow(*this);
     m_sheetView->FitChooser();
     new TToolbarFit(*this, {m_menuBar, m_toolBar});
     new TCopyKeyRouter(*this);

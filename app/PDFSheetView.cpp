@@ -9,6 +9,7 @@
 #include "VKMMathLabel.h"
 #include "VKMMessages.h"
 #include "VKMShownColours.h"
+#include "VKMScale.h"
 #include "VKMStatOptions.h"
 #include "VKMStatOptionsForm.h"
 #include "VKMSymbols.h"
@@ -74,6 +75,7 @@ TPDFSheetView::TPDFSheetView(QAction &Calculate, QWidget *parent)
     CreateRanges();
     CreateFields();
     TieCaptions();
+    ScaleWindow(*this);
 
     // Chooser, fixed end, range, the fields, the button, Accuracy; each group of radio buttons is
     // one stop (see ShowTabStops).
@@ -323,7 +325,9 @@ void TPDFSheetView::ShowSheet(bool changed) {
     m_labelB->setText(ShownCaption(view.LabelBCaption));
     m_resultLabel->setText(ShownCaption(view.ResultLabelCaption));
     ShowNames(view);
-    m_image->setPixmap(PicturePixmap(view.Picture, PictureSize(view.Picture), devicePixelRatioF()));
+    m_image->setPixmap(PicturePixmap(view.Picture,
+                                     ScaledSize(PictureSize(view.Picture), AppliedScale(*this)),
+                                     devicePixelRatioF()));
     ShowTabStops();
     if (changed)
         ClearAnswer();

@@ -6,6 +6,7 @@
 #include "VKMLabel.h"
 #include "VKMMessages.h"
 #include "VKMShownColours.h"
+#include "VKMScale.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -223,6 +224,7 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(const TPreferences &Values, QWidget *pa
     for (TVKMColourBox *box : {m_roCB, m_headingCB, m_listCB, m_selCB, m_selBGCB})
         ConnectCommand(box, &TVKMColourBox::ColourChanged, this,
                        &TVKMStatOptionsForm::ShowChosenColours);
+    ScaleWindow(*this);
 }
 
 void TVKMStatOptionsForm::ShowSet(const TPreferences &values) {

@@ -7,6 +7,7 @@
 #include "VKMHelp.h"
 #include "VKMMessages.h"
 #include "VKMRPPreview.h"
+#include "VKMScale.h"
 #include "VKMScreen.h"
 #include "VKMStatistics.h"
 #include "VKMWait.h"
@@ -260,6 +261,7 @@ TStatListForm::TStatListForm(TReportSystem &RepSys, QWidget *Parent)
     addAction(m_help);
     ConnectCommand(m_help, &QAction::triggered, this, &TStatListForm::HelpBtnClick);
 
+    ScaleWindow(*this);
     CentreOnScreen(*this);
 }
 
@@ -283,14 +285,16 @@ void TStatListForm::SetDistributionTable(TDistTable Table, int Decimals) {
     LB->setPalette(palette);
     m_model.SetDistTable(std::move(Table), Decimals);
 
-    setFixedSize(DistWidth, DistHeight);
-    LB->setGeometry(0, DistTableTop, DistWidth, ListHeight);
+    // The table's own places, grown as the rest of the window was.
+    const double scale = AppliedScale(*this);
+    setFixedSize(ScaledSize(QSize(DistWidth, DistHeight), scale));
+    LB->setGeometry(ScaledRect(QRect(0, DistTableTop, DistWidth, ListHeight), scale));
     QHeaderView *header = LB->horizontalHeader();
-    header->resizeSection(0, 80);
+    header->resizeSection(0, ScaledLength(80, scale));
     for (int column = 1; column < m_model.columnCount(); ++column)
-        header->resizeSection(column, 120);
-    PrintBtn->move(8, DistTableTop + ListHeight + 7);
-    OKBtn->move(DistWidth - 83, DistTableTop + ListHeight + 7);
+        header->resizeSection(column, ScaledLength(120, scale));
+    PrintBtn->move(ScaledPoint(QPoint(8, DistTableTop + ListHeight + 7), scale));
+    OKBtn->move(ScaledPoint(QPoint(DistWidth - 83, DistTableTop + ListHeight + 7), scale));
     FindLabel->setText(discrete ? QStringLiteral("Find k for P:")
                                 : QStringLiteral("Find x for P:"));
     for (QWidget *widget : {static_cast<QWidget *>(FindLabel), static_cast<QWidget *>(FindEdit),

@@ -1,6 +1,7 @@
 #include "VKMPrinterSetup.h"
 
 #include "VKMMessages.h"
+#include "VKMScale.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -80,6 +81,7 @@ TVKMPrinterSetupForm::TVKMPrinterSetupForm(TPrinterDevice &Printer, QWidget *Par
     for (int index = 0; index < PaperCB->count(); ++index)
         if (PaperCB->itemData(index).value<QPageSize>().isEquivalentTo(m_printer.PageSize()))
             PaperCB->setCurrentIndex(index);
+    ScaleWindow(*this);
 }
 
 void TVKMPrinterSetupForm::PrinterCBChange() {

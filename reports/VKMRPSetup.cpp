@@ -6,6 +6,7 @@
 #include "VKMLabel.h"
 #include "VKMMessages.h"
 #include "VKMPrinterSetup.h"
+#include "VKMScale.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -295,6 +296,7 @@ TVKMRPSetupForm::TVKMRPSetupForm(const TDataGlyphs &Glyphs, QWidget *Parent)
     ConnectCommand(PagesRB, &QRadioButton::clicked, this, &TVKMRPSetupForm::PagesRBClick);
     AddPrinterStateLine();
     FormCreate();
+    ScaleWindow(*this);
 }
 
 void TVKMRPSetupForm::AddPrinterStateLine() {

@@ -2,6 +2,7 @@
 
 #include "VKMMessages.h"
 #include "VKMRepSys.h"
+#include "VKMScale.h"
 
 #include <QCoreApplication>
 
@@ -29,6 +30,7 @@ TVKMRPStatusForm::TVKMRPStatusForm(const TDataGlyphs &Glyphs, QWidget *Parent)
     ConnectCommand(CancelButton, &QPushButton::clicked, this, &TVKMRPStatusForm::CancelButtonClick);
     setWindowModality(Qt::WindowModal);
     SetCancelState();
+    ScaleWindow(*this);
 }
 
 void TVKMRPStatusForm::ShowProgress(const QString &Status, int Done, int Total) {

@@ -4,6 +4,7 @@
 #include "VKMLabel.h"
 #include "VKMMessages.h"
 #include "VKMPlatform.h"
+#include "VKMScale.h"
 #include "VKMSettingsFile.h"
 #include "VKMURL.h"
 
@@ -197,6 +198,7 @@ TAboutBox2::TAboutBox2(QWidget *parent) : QDialog(parent) {
           static_cast<QWidget *>(ProductPicture), static_cast<QWidget *>(OKButton)})
         below->move(below->x(), below->y() + grow);
     setFixedSize(325, 369 + grow);
+    ScaleWindow(*this);
     FormCreate();
     // The box sees every key before its controls do.
     for (QWidget *child : findChildren<QWidget *>())

@@ -1,6 +1,7 @@
 #include "VKMWait.h"
 
 #include "VKMLabel.h"
+#include "VKMScale.h"
 #include "VKMScreen.h"
 
 #include <QApplication>
@@ -82,6 +83,7 @@ TVKMWaitForm::TVKMWaitForm(QWidget *Parent)
     layout->setSpacing(18);
     layout->addWidget(VKMLabel1);
     layout->addWidget(Details, 1);
+    ScaleWindow(*this);
 }
 
 void TVKMWaitForm::closeEvent(QCloseEvent *Event) {

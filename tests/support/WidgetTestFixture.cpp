@@ -49,6 +49,11 @@ TWidgetTestFixture::TWidgetTestFixture() : m_limit(ModalLimit()) {
     Q_ASSERT(!Fixture);
     Fixture = this;
     QStandardPaths::setTestModeEnabled(true);
+    // The windows of fixed size are drawn for an 8-point face, and grow with a larger one; the
+    // offscreen platform's own face has 9 points. A test of another size sets its own.
+    QFont face = QApplication::font();
+    face.setPointSize(8);
+    QApplication::setFont(face);
     if (!m_settings.isValid())
         qFatal("no temporary folder for the settings: %s", qPrintable(m_settings.errorString()));
     FreshSettings();

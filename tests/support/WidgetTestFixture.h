@@ -4,6 +4,8 @@
 //
 // - puts the program on the offscreen platform (unless QT_QPA_PLATFORM says otherwise), so a test
 //   never needs a display and never takes the user's focus;
+// - gives the application the 8-point face the windows of fixed size are drawn for (a test of
+//   another size sets its own before it makes a window);
 // - points the standard paths at their test folders and QSettings at a temporary folder of the
 //   run's own, so no test reads or writes the user's settings; each test's init() calls
 //   TWidgetTestFixture::FreshSettings() so that no test sees what an earlier one stored;
