@@ -128,7 +128,7 @@ std::unique_ptr<TShownWindow> Show(TWindowKind Kind) {
         break;
     case wkStatus: {
         auto status = std::make_unique<TVKMRPStatusForm>(shown->data.Bmps);
-        status->ShowProgress(QStringLiteral("Now printing page 12"));
+        status->ShowProgress(QStringLiteral("Page 1,003 of 2,800 (copy 36 of 100)"), 1003, 2800);
         shown->window = std::move(status);
         break;
     }
@@ -392,16 +392,18 @@ QVector<TDesignPlace> DesignPlaces(TWindowKind Kind) {
                 {"ProgramIcon", {8, 34, 52, 47}},
                 {"Comments", {8, 120, 289, 72}}};
     case wkSetupRun:
-        return {{"GroupBox1", {8, 4, 271, 44}},    {"DestGB", {8, 52, 271, 76}},
-                {"FileNameED", {62, 45, 172, 21}}, {"GroupBox2", {8, 132, 271, 46}},
-                {"CopiesED", {54, 18, 40, 21}},    {"OKBB", {8, 185, 85, 25}},
-                {"SetupBB", {194, 185, 85, 25}}};
+        // The printer's group holds its state line under its name, and moves the rest down.
+        return {{"GroupBox1", {8, 4, 271, 72}},    {"DestGB", {8, 80, 271, 76}},
+                {"FileNameED", {62, 45, 172, 21}}, {"GroupBox2", {8, 160, 271, 46}},
+                {"CopiesED", {54, 18, 40, 21}},    {"OKBB", {8, 213, 85, 25}},
+                {"SetupBB", {194, 213, 85, 25}}};
     case wkSetupPreview:
-        return {{"RangeGB", {8, 52, 271, 76}},
+        return {{"RangeGB", {8, 80, 271, 76}},
                 {"FromED", {66, 45, 60, 21}},
                 {"ToED", {166, 45, 60, 21}}};
     case wkStatus:
-        return {{"StatusLabel", {8, 8, 345, 49}}, {"CancelButton", {133, 72, 95, 27}}};
+        // The status line sits above the progress bar.
+        return {{"StatusLabel", {8, 4, 345, 40}}, {"CancelButton", {133, 72, 95, 27}}};
     case wkList:
         return {{"LB", {0, 0, 315, 324}},
                 {"PrintBtn", {8, 331, 75, 25}},
@@ -425,7 +427,7 @@ QSize DesignSize(TWindowKind Kind) {
         return {479, 278};
     case wkSetupRun:
     case wkSetupPreview:
-        return {287, 218};
+        return {287, 246};
     case wkStatus:
         return {361, 113};
     case wkWait:
