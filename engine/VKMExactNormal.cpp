@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 using namespace ExactParts;
@@ -11,6 +14,7 @@ using namespace ExactParts;
 namespace {
 
 #include "VKMExactTables.inc"
+#include "VKMNormalTables.inc"
 
 constexpr Extended Infinity = std::numeric_limits<Extended>::infinity();
 
@@ -43,6 +47,85 @@ TExtendedPair TwoProduct(Extended a, Extended b) {
     const Extended p = a * b;
     const Extended e = ((aHi * bHi - p) + aHi * bLo + aLo * bHi) + aLo * bLo;
     return {p, e};
+}
+
+// ---- Double-precision paths ------------------------------------------------------------------
+//
+// The answers promise 1e-15 relative, about nine units of the double's roundoff u = 2^-53. Where
+// every value involved is a normal double, the tail and its inverse are evaluated in double from
+// fitted polynomials (make_normal_tables.py; each fit within u / 5 of the function), which costs a
+// fraction of the extended series. The error budgets are given beside each routine; the reference
+// tables (tests/engine/normal_fast_reference.inc) check them.
+
+// Q(37.5) = 4.7e-308 is still a normal double, and so is every product on the way to it.
+constexpr Extended FastTailEnd = 37.5L;
+// Beyond this 1 - Q(z) rounds to 1 in the extended type: Q(9.25) = 1.1e-20 < 2^-65.
+constexpr Extended FastUnityBeyond = 9.25L;
+// The smallest tail the double inverse takes: -2 log q then stays inside the last piece.
+constexpr Extended FastQuantileSmallest = 0x1p-1020L;
+
+// The piece of a 16-to-an-octave table that holds x > 0: its exponent and top four significand
+// bits, counted from 2^firstExponent.
+int PieceOf(double x, int firstExponent) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return static_cast<int>(bits >> (52 - NormalPieceBits)) -
+           ((1023 + firstExponent) << NormalPieceBits);
+}
+
+// c[0] + c[1] + c[2] u + ... + c[N - 1] u^(N - 2) by Horner's rule. The terms beyond the
+// constant one stay below a quarter of it, so the sum carries at most about 1.3 u.
+template <std::size_t N>
+double Polynomial(const double (&c)[N], double u) {
+    double sum = c[N - 1];
+    for (std::size_t k = N - 2; k >= 2; --k)
+        sum = sum * u + c[k];
+    return (sum * u + c[1]) + c[0];
+}
+
+// Q(w) for |w| <= FastTailEnd. Budget, in u: below |w| = 1/2, Q = 1/2 - w g(w^2) with the central
+// part w g below 0.2 and carrying 2.5 u (the rounding of w to double, the fit, Horner, the
+// product), so at most 1.6 u of Q >= 0.3. Beyond, Q = exp(-w^2 / 2) M(w): w^2 / 2 is formed in the
+// extended type (error 2^-64 relative, at most 4e-17 absolute) and split into a double part, whose
+// exponential the library rounds within about 0.5 u, and a rest below 4e-14 taken as 1 - rest;
+// M(w) carries 0.5 u from the rounding of w, 0.2 u of fit and 1.3 u of Horner; three products add
+// 1.5 u: about 4 u (4.4e-16) in all. A negative w gives 1 - Q(|w|), no worse.
+//
+// Every call into the library spills whatever extended values are live on the x87 stack, so the
+// extended work is done before the exponential and only a double crosses it.
+Extended FastUpper(Extended w) {
+    if (std::fabs(w) < 0.5L) {
+        const auto wd = static_cast<double>(w);
+        return 0.5L - static_cast<Extended>(wd * Polynomial(NormalCentral, wd * wd));
+    }
+    if (w < -FastUnityBeyond)
+        return 1;
+    const bool positive = w > 0;
+    const Extended a = std::fabs(w);
+    const Extended half = a * a * 0.5L;
+    const auto halfHi = static_cast<double>(half);
+    const auto halfLo = static_cast<double>(half - halfHi);
+    const auto ad = static_cast<double>(a);
+    const TNormalPiece<10> &piece = MillsPieces[PieceOf(ad, MillsFirstExponent)];
+    const double tail = std::exp(-halfHi) * ((1 - halfLo) * Polynomial(piece.c, ad - piece.centre));
+    return positive ? static_cast<Extended>(tail) : 1 - static_cast<Extended>(tail);
+}
+
+// The z with P(Z <= z) = 1/2 + t, for |t| <= QuantileCentralEnd, t given exactly: z = t h(t^2),
+// with 0.5 u from t's rounding, 0.2 u of fit, 1.3 u of Horner and 0.5 u of the product.
+double FastCentralQuantile(Extended t) {
+    const auto td = static_cast<double>(t);
+    return td * Polynomial(QuantileCentral, td * td);
+}
+
+// The z >= 0 with Q(z) = q for FastQuantileSmallest <= q < 0.4, from y = -2 log q. The rounding
+// of q to double moves y by at most 2^-53 absolute, 0.6 u of y >= 1.8, and the library's log adds
+// about 0.5 u: z grows like sqrt(y), so these reach z as at most 1 u (near q = 0.4, where
+// dz/dy y / z is largest, about 0.9); the piece adds 0.2 u of fit and 1.3 u of Horner.
+double FastUpperQuantile(double q) {
+    const double y = -2 * std::log(q);
+    const TNormalPiece<9> &piece = QuantilePieces[PieceOf(y, 0) - QuantileFirstPiece];
+    return Polynomial(piece.c, y - piece.centre);
 }
 
 // ---- Standard normal tails --------------------------------------------------------------------
@@ -290,24 +373,46 @@ Extended ExactNormalUpper(Extended z) {
     return Upper({z, 0});
 }
 
+namespace {
+
+// One Halley step on Q(x) = tail from x: t = (Q(x) - tail) / phi(x), taken as
+// (m - tail exp(s)) exp(g) sqrt(2 pi) so that nothing underflows in the far tail.
+Extended HalleyStep(Extended x, Extended tail, Extended logTail) {
+    Extended t = 0;
+    if (x < 1) {
+        const Extended q = x >= 0 ? UpperFromZero(x, 0) : 0.5L + Central(-x);
+        t = (q - tail) * SqrtTwoPi * std::exp(x * x / 2);
+    } else {
+        const TTailParts parts = TailParts(x, 0);
+        t = (parts.m - std::exp(logTail + parts.s)) * std::exp(parts.g) * SqrtTwoPi;
+    }
+    return t / (1 - x * t / 2);
+}
+
+// Where |P(0 < Z < z)| is below this, z is solved from that central probability: the tail
+// 1/2 - c would already have lost the digits of a small z.
+constexpr Extended CentralSolveEnd = QuantileCentralEnd;
+
+// The z with P(0 < Z < z) = c (z of the sign of c), |c| <= CentralSolveEnd: one Newton step from
+// the double start, whose error of about 1e-16 the step squares.
+Extended CentralQuantile(Extended c) {
+    const Extended z = FastCentralQuantile(c);
+    const Extended signedCentral = z >= 0 ? Central(z) : -Central(-z);
+    return z - (signedCentral - c) * SqrtTwoPi * std::exp(z * z / 2);
+}
+
+} // namespace
+
 Extended ExactNormalUpperQuantile(Extended Tail) {
-    if (Tail == 0.5L)
-        return 0;
+    if (0.5L - Tail <= CentralSolveEnd)
+        return CentralQuantile(0.5L - Tail);
     const Extended logTail = std::log(Tail);
-    Extended x = QuantileStart(Tail);
-    // Halley's iteration on Q(x) = Tail, cubic from a start good to 1e-9: one step settles it and
-    // a second confirms. t = (Q(x) - Tail) / phi(x), taken as
-    // (m - Tail exp(s)) exp(g) sqrt(2 pi) so that nothing underflows in the far tail.
+    Extended x = Tail >= FastQuantileSmallest ? FastUpperQuantile(static_cast<double>(Tail))
+                                              : QuantileStart(Tail);
+    // Halley's iteration is cubic: from the double start one step settles it; from the coarser
+    // one (about 1e-9) of the far tail a second step confirms.
     for (int step = 0; step < 8; ++step) {
-        Extended t = 0;
-        if (x < 1) {
-            const Extended q = x >= 0 ? UpperFromZero(x, 0) : 0.5L + Central(-x);
-            t = (q - Tail) * SqrtTwoPi * std::exp(x * x / 2);
-        } else {
-            const TTailParts parts = TailParts(x, 0);
-            t = (parts.m - std::exp(logTail + parts.s)) * std::exp(parts.g) * SqrtTwoPi;
-        }
-        const Extended delta = t / (1 - x * t / 2);
+        const Extended delta = HalleyStep(x, Tail, logTail);
         x += delta;
         if (std::fabs(delta) <= 1e-8L * std::max(std::fabs(x), Extended(1)))
             break;
@@ -315,8 +420,20 @@ Extended ExactNormalUpperQuantile(Extended Tail) {
     return x;
 }
 
-TExactAnswer ExactNormalRange(Extended Mean, Extended StdDev, TExactRange Range, Extended A,
-                              Extended B) {
+namespace {
+
+// The extended paths stay out of line, so that a call answered in double precision pays for no
+// stack frame of theirs.
+#if defined(__GNUC__)
+#define ZEVIRA_OUT_OF_LINE __attribute__((noinline))
+#elif defined(_MSC_VER)
+#define ZEVIRA_OUT_OF_LINE __declspec(noinline)
+#else
+#define ZEVIRA_OUT_OF_LINE
+#endif
+
+ZEVIRA_OUT_OF_LINE TExactAnswer ExtendedNormalRange(Extended Mean, Extended StdDev,
+                                                    TExactRange Range, Extended A, Extended B) {
     if (!(StdDev >= 0))
         return Failure(xsNegativeDeviation);
     const TStandard a = Standardise(A, Mean, StdDev);
@@ -326,41 +443,88 @@ TExactAnswer ExactNormalRange(Extended Mean, Extended StdDev, TExactRange Range,
     return Answer(StandardRange(Range.Shape, a, b, Width(A, B, StdDev)));
 }
 
+} // namespace
+
+TExactAnswer ExactNormalRange(const Extended &Mean, const Extended &StdDev, TExactRange Range,
+                              const Extended &A, const Extended &B) {
+    if (Range.Shape == rsBelow || Range.Shape == rsAbove) {
+        // Up to |z| = 37.5 the two roundings of z (2^-64 each) change the tail by at most
+        // (z^2 + 1) 2^-63 = 1.5e-16 relative: the plain quotient serves the double path. A zero,
+        // negative or NaN deviation fails the test and takes the extended path.
+        const Extended z = (A - Mean) / StdDev;
+        if (StdDev > 0 && std::fabs(z) <= FastTailEnd)
+            return Answer(FastUpper(Range.Shape == rsAbove ? z : -z));
+    }
+    return ExtendedNormalRange(Mean, StdDev, Range, A, B);
+}
+
 namespace {
 
-// A probability given as its two complementary parts, each to full relative precision.
+// The probability below the z sought, above it, and their difference from 1/2, each formed from
+// quantities that keep their digits, so that whichever is small is known to full relative
+// precision: lower + upper = 1 and centre = lower - 1/2 = 1/2 - upper = P(0 < Z < z), signed.
 struct TSplit {
-    Extended lower; // P(Z <= z) of the z sought
-    Extended upper; // P(Z > z)
+    Extended lower;
+    Extended upper;
+    Extended centre;
 };
 
-// The z with the lower and upper tails of the split, solved on the smaller of the two.
-Extended SplitQuantile(TSplit split) {
+// The z of the split, solved on the smallest of its three parts.
+Extended SplitQuantile(const TSplit &split) {
+    if (std::fabs(split.centre) <= CentralSolveEnd)
+        return CentralQuantile(split.centre);
     if (split.lower <= split.upper)
         return -ExactNormalUpperQuantile(split.lower);
     return ExactNormalUpperQuantile(split.upper);
 }
 
-// Solves P(f <= Z <= x) = p (between) or P(Z <= f) + P(Z > x) = p (outside) for x >= f.
+// P(0 < Z < f) for any f, of the sign of f.
+Extended SignedCentral(TStandard f) {
+    return f.hi >= 0 ? Central(f.hi) : -Central(-f.hi);
+}
+
+// Solves P(f <= Z <= x) = p (between) or P(Z <= f) + P(Z > x) = p (outside) for x >= f. The tail
+// left for x is a difference; its terms are tails and central parts, each to full relative
+// precision, and 1 - p, exact for p >= 1/2 (and then the only form in which p enters a small
+// difference). False where no x reaches p.
 bool SolveFromLowerEnd(TRangeShape shape, TStandard f, Extended p, TSplit &split) {
     if (shape == rsBetween) {
-        // lower = P(Z <= f) + p; upper = P(Z > f) - p, written so that whichever is small keeps
-        // its digits.
+        // upper = Q(f) - p, lower = P(Z <= f) + p, centre = p + P(0 < Z < f).
+        if (f.hi >= 0)
+            split.upper = Upper(f) - p;
+        else if (p >= 0.5L)
+            split.upper = (1 - p) - Upper(Negated(f));
+        else
+            split.upper = (0.5L - p) + Central(-f.hi);
         split.lower = Upper(Negated(f)) + p;
-        split.upper = f.hi >= 0 ? Upper(f) - p : (0.5L - p) + Central(-f.hi);
+        split.centre = p + SignedCentral(f);
     } else {
-        // upper = p - P(Z <= f); lower = (1 - p) + P(Z <= f).
-        const Extended below = Upper(Negated(f));
-        split.upper = f.hi > 0 ? (p - 0.5L) - Central(f.hi) : p - below;
-        split.lower = (1 - p) + below;
+        // upper = p - P(Z <= f), lower = (1 - p) + P(Z <= f), centre = (1 - p) + P(0 < Z < f).
+        if (f.hi <= 0)
+            split.upper = p - Upper(Negated(f));
+        else if (p >= 0.5L)
+            split.upper = Upper(f) - (1 - p);
+        else
+            return false; // P(Z <= f) > 1/2 > p
+        split.lower = (1 - p) + Upper(Negated(f));
+        split.centre = (1 - p) + SignedCentral(f);
     }
     return split.upper > 0;
 }
 
-} // namespace
+// mean + sd z without the overflow of sd z alone where the sum itself is representable: both
+// terms halved, summed and doubled are the same roundings. An infinity means the bound itself is
+// beyond the extended range.
+Extended Bound(Extended mean, Extended sd, Extended z) {
+    const Extended x = mean + sd * z;
+    if (std::isfinite(x))
+        return x;
+    return 2 * (mean / 2 + sd * (z / 2));
+}
 
-TExactAnswer ExactInverseNormalRange(Extended Mean, Extended StdDev, TRangeShape Shape,
-                                     TFixedEnd Fixed, Extended P, Extended F) {
+ZEVIRA_OUT_OF_LINE TExactAnswer ExtendedInverseNormalRange(Extended Mean, Extended StdDev,
+                                                           TRangeShape Shape, TFixedEnd Fixed,
+                                                           Extended P, Extended F) {
     if (!(StdDev >= 0))
         return Failure(xsNegativeDeviation);
     if (!(P > 0 && P < 1))
@@ -371,10 +535,10 @@ TExactAnswer ExactInverseNormalRange(Extended Mean, Extended StdDev, TRangeShape
     case rsPoint:
         return Failure(xsPointQuantile);
     case rsBelow:
-        split = {P, 1 - P};
+        split = {P, 1 - P, P - 0.5L};
         break;
     case rsAbove:
-        split = {1 - P, P};
+        split = {1 - P, P, 0.5L - P};
         break;
     case rsBetween:
     case rsOutside: {
@@ -387,8 +551,39 @@ TExactAnswer ExactInverseNormalRange(Extended Mean, Extended StdDev, TRangeShape
     }
     }
     const Extended z = SplitQuantile(split);
-    const Extended bound = Mean + StdDev * (mirrored ? -z : z);
+    const Extended bound = Bound(Mean, StdDev, mirrored ? -z : z);
     if (!std::isfinite(bound))
         return Failure(xsOverflow);
     return Answer(bound);
+}
+
+} // namespace
+
+TExactAnswer ExactInverseNormalRange(const Extended &Mean, const Extended &StdDev,
+                                     TRangeShape Shape, TFixedEnd Fixed, const Extended &P,
+                                     const Extended &F) {
+    // A one-bound range whose tail is a normal double, with a mean and deviation inside the
+    // double's range (so that the bound, within 38 deviations of the mean, cannot overflow), is
+    // solved in double precision. P - 1/2 is exact from P = 1/4 on, 1 - P from 1/2 on. Mean and
+    // StdDev are read only after the logarithm, so that no extended value is live across it.
+    if ((Shape == rsBelow || Shape == rsAbove) && P > 0 && P < 1) {
+        const Extended t = P - 0.5L;
+        bool solved = true;
+        double z = 0;
+        if (std::fabs(t) <= QuantileCentralEnd) {
+            z = FastCentralQuantile(t);
+        } else {
+            const bool lowerHalf = t < 0;
+            const Extended tail = lowerHalf ? P : 1 - P;
+            solved = tail >= FastQuantileSmallest;
+            if (solved) {
+                z = FastUpperQuantile(static_cast<double>(tail));
+                z = lowerHalf ? -z : z;
+            }
+        }
+        constexpr Extended largest = std::numeric_limits<double>::max();
+        if (solved && StdDev >= 0 && StdDev <= largest && std::fabs(Mean) <= largest)
+            return Answer(Mean + StdDev * static_cast<Extended>(Shape == rsAbove ? -z : z));
+    }
+    return ExtendedInverseNormalRange(Mean, StdDev, Shape, Fixed, P, F);
 }
