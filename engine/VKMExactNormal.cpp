@@ -249,7 +249,18 @@ Extended Upper(TStandard z) {
 // (x - mean) / sd as hi + lo; sd = 0 gives the limit sd -> 0+: 0 at the mean, otherwise an
 // infinity of the sign of x - mean. The low part matters only in the tails, where the relative
 // error of Q(z) is about z times the error of z: below |z| = 4 it cannot reach the last bit.
+//
+// Near the end of the range x - mean, or the split of the product in TwoProduct, would overflow
+// though the quotient does not: there all three are scaled by 2^-256 first, which changes no
+// quotient (a tiny one among them may lose digits that cannot matter beside the others).
 TStandard Standardise(Extended x, Extended mean, Extended sd) {
+    constexpr Extended huge = 0x1p16000L;
+    if (std::fabs(x) >= huge || std::fabs(mean) >= huge || sd >= huge) {
+        constexpr Extended scale = 0x1p-256L;
+        x *= scale;
+        mean *= scale;
+        sd *= scale;
+    }
     const TExtendedPair d = TwoSum(x, -mean);
     if (d.hi == 0)
         return {0, 0};
@@ -266,7 +277,11 @@ TStandard Standardise(Extended x, Extended mean, Extended sd) {
 // (b - a) / sd for the width of a between range: positive, 0, negative or an infinity, NaN for
 // an empty range at a point of a distribution with sd = 0.
 Extended Width(Extended a, Extended b, Extended sd) {
-    const TExtendedPair d = TwoSum(b, -a);
+    TExtendedPair d = TwoSum(b, -a);
+    if (!std::isfinite(d.hi) && std::isfinite(a) && std::isfinite(b) && sd > 0) {
+        d = TwoSum(b / 2, -a / 2);
+        sd /= 2;
+    }
     if (sd == 0)
         return d.hi == 0 ? std::numeric_limits<Extended>::quiet_NaN()
                          : (d.hi > 0 ? Infinity : -Infinity);
