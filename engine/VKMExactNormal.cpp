@@ -73,19 +73,45 @@ int PieceOf(double x, int firstExponent) {
            ((1023 + firstExponent) << NormalPieceBits);
 }
 
-// c[0] + c[1] + c[2] u + ... + c[N - 1] u^(N - 2) by Horner's rule. The terms beyond the
-// constant one stay below a quarter of it, so the sum carries at most about 1.3 u.
-template <std::size_t N>
-double Polynomial(const double (&c)[N], double u) {
-    double sum = c[N - 1];
-    for (std::size_t k = N - 2; k >= 2; --k)
-        sum = sum * u + c[k];
-    return (sum * u + c[1]) + c[0];
+// The largest power of two below n, n >= 2, and its base-2 logarithm.
+constexpr std::size_t HalfSplit(std::size_t n) {
+    std::size_t half = 1;
+    while (2 * half < n)
+        half *= 2;
+    return half;
+}
+constexpr std::size_t Log2(std::size_t n) {
+    return n > 1 ? 1 + Log2(n / 2) : 0;
 }
 
-// Q(w) for |w| <= FastTailEnd. Budget, in u: below |w| = 1/2, Q = 1/2 - w g(w^2) with the central
-// part w g below 0.2 and carrying 2.5 u (the rounding of w to double, the fit, Horner, the
-// product), so at most 1.6 u of Q >= 0.3. Beyond, Q = exp(-w^2 / 2) M(w): w^2 / 2 is formed in the
+// c[First] + c[First + 1] u + ... (Count terms) by Estrin's scheme, power[k] = u^(2^k): the two
+// halves are independent, so the chain of dependent operations is about 2 log2 Count long
+// instead of Horner's 2 Count.
+template <std::size_t First, std::size_t Count, std::size_t N>
+double Estrin(const double (&c)[N], const double (&power)[4]) {
+    if constexpr (Count == 1) {
+        return c[First];
+    } else {
+        constexpr std::size_t half = HalfSplit(Count);
+        return Estrin<First, half>(c, power) +
+               power[Log2(half)] * Estrin<First + half, Count - half>(c, power);
+    }
+}
+
+// c[0] + c[1] + u (c[2] + c[3] u + ... + c[N - 1] u^(N - 3)). The terms beyond the constant one
+// stay below a quarter of it, so the sum carries at most about 1.3 u.
+template <std::size_t N>
+double Polynomial(const double (&c)[N], double u) {
+    static_assert(N - 2 <= 16, "powers up to u^8");
+    double power[4] = {u, 0, 0, 0};
+    for (int k = 1; k < 4; ++k)
+        power[k] = power[k - 1] * power[k - 1];
+    return (Estrin<2, N - 2>(c, power) * u + c[1]) + c[0];
+}
+
+// Q(w) for |w| <= FastTailEnd. Budget, in u: below |w| = 3/4, Q = 1/2 - w g(w^2) with the central
+// part w g at most 1.2 times Q and carrying 2.5 u (the rounding of w to double, the fit, Horner,
+// the product), so at most 3 u of Q. Beyond, Q = exp(-w^2 / 2) M(w): w^2 / 2 is formed in the
 // extended type (error 2^-64 relative, at most 4e-17 absolute) and split into a double part, whose
 // exponential the library rounds within about 0.5 u, and a rest below 4e-14 taken as 1 - rest;
 // M(w) carries 0.5 u from the rounding of w, 0.2 u of fit and 1.3 u of Horner; three products add
@@ -94,7 +120,7 @@ double Polynomial(const double (&c)[N], double u) {
 // Every call into the library spills whatever extended values are live on the x87 stack, so the
 // extended work is done before the exponential and only a double crosses it.
 Extended FastUpper(Extended w) {
-    if (std::fabs(w) < 0.5L) {
+    if (std::fabs(w) < NormalCentralEnd) {
         const auto wd = static_cast<double>(w);
         return 0.5L - static_cast<Extended>(wd * Polynomial(NormalCentral, wd * wd));
     }
@@ -106,7 +132,7 @@ Extended FastUpper(Extended w) {
     const auto halfHi = static_cast<double>(half);
     const auto halfLo = static_cast<double>(half - halfHi);
     const auto ad = static_cast<double>(a);
-    const TNormalPiece<10> &piece = MillsPieces[PieceOf(ad, MillsFirstExponent)];
+    const TNormalPiece<10> &piece = MillsPieces[PieceOf(ad, MillsFirstExponent) - MillsFirstPiece];
     const double tail = std::exp(-halfHi) * ((1 - halfLo) * Polynomial(piece.c, ad - piece.centre));
     return positive ? static_cast<Extended>(tail) : 1 - static_cast<Extended>(tail);
 }
@@ -118,11 +144,17 @@ double FastCentralQuantile(Extended t) {
     return td * Polynomial(QuantileCentral, td * td);
 }
 
-// The z >= 0 with Q(z) = q for FastQuantileSmallest <= q < 0.4, from y = -2 log q. The rounding
-// of q to double moves y by at most 2^-53 absolute, 0.6 u of y >= 1.8, and the library's log adds
-// about 0.5 u: z grows like sqrt(y), so these reach z as at most 1 u (near q = 0.4, where
-// dz/dy y / z is largest, about 0.9); the piece adds 0.2 u of fit and 1.3 u of Horner.
+// The z >= 0 with Q(z) = q for FastQuantileSmallest <= q < 0.4. From 1/16 on a piece in q itself:
+// the rounding of q to double reaches z as at most 0.5 u (dz/dq q / z stays below 1 there), the
+// fit adds 0.2 u and Horner 1.3 u. Below, a piece in y = -2 log q: the rounding of q moves y by at
+// most 2^-53 absolute, 0.2 u of y > 5.5, and the library's log adds about 0.5 u; z grows like
+// sqrt(y), so these reach z halved, and the piece adds 0.2 u of fit and 1.3 u of Horner.
 double FastUpperQuantile(double q) {
+    if (q >= QuantileMiddleStart) {
+        const TNormalPiece<10> &piece =
+            QuantileMiddlePieces[PieceOf(q, QuantileMiddleFirstExponent)];
+        return Polynomial(piece.c, q - piece.centre);
+    }
     const double y = -2 * std::log(q);
     const TNormalPiece<9> &piece = QuantilePieces[PieceOf(y, 0) - QuantileFirstPiece];
     return Polynomial(piece.c, y - piece.centre);
@@ -447,8 +479,9 @@ namespace {
 #define ZEVIRA_OUT_OF_LINE
 #endif
 
-ZEVIRA_OUT_OF_LINE TExactAnswer ExtendedNormalRange(Extended Mean, Extended StdDev,
-                                                    TExactRange Range, Extended A, Extended B) {
+ZEVIRA_OUT_OF_LINE TExactAnswer ExtendedNormalRange(const Extended &Mean, const Extended &StdDev,
+                                                    TExactRange Range, const Extended &A,
+                                                    const Extended &B) {
     if (!(StdDev >= 0))
         return Failure(xsNegativeDeviation);
     const TStandard a = Standardise(A, Mean, StdDev);
@@ -537,9 +570,12 @@ Extended Bound(Extended mean, Extended sd, Extended z) {
     return 2 * (mean / 2 + sd * (z / 2));
 }
 
-ZEVIRA_OUT_OF_LINE TExactAnswer ExtendedInverseNormalRange(Extended Mean, Extended StdDev,
+// The arguments stay references, so that a caller that has computed a double answer in vain
+// keeps no extended value alive for this call.
+ZEVIRA_OUT_OF_LINE TExactAnswer ExtendedInverseNormalRange(const Extended &Mean,
+                                                           const Extended &StdDev,
                                                            TRangeShape Shape, TFixedEnd Fixed,
-                                                           Extended P, Extended F) {
+                                                           const Extended &P, const Extended &F) {
     if (!(StdDev >= 0))
         return Failure(xsNegativeDeviation);
     if (!(P > 0 && P < 1))
@@ -580,22 +616,21 @@ TExactAnswer ExactInverseNormalRange(const Extended &Mean, const Extended &StdDe
     // A one-bound range whose tail is a normal double, with a mean and deviation inside the
     // double's range (so that the bound, within 38 deviations of the mean, cannot overflow), is
     // solved in double precision. P - 1/2 is exact from P = 1/4 on, 1 - P from 1/2 on. Mean and
-    // StdDev are read only after the logarithm, so that no extended value is live across it.
+    // StdDev are first read after the logarithm: an extended value loaded before it would have
+    // to be spilled and reloaded around the call.
     if ((Shape == rsBelow || Shape == rsAbove) && P > 0 && P < 1) {
         const Extended t = P - 0.5L;
-        bool solved = true;
+        const bool lowerHalf = t < 0;
+        const Extended tail = lowerHalf ? P : 1 - P;
         double z = 0;
-        if (std::fabs(t) <= QuantileCentralEnd) {
+        bool solved = true;
+        if (std::fabs(t) <= QuantileCentralEnd)
             z = FastCentralQuantile(t);
-        } else {
-            const bool lowerHalf = t < 0;
-            const Extended tail = lowerHalf ? P : 1 - P;
-            solved = tail >= FastQuantileSmallest;
-            if (solved) {
-                z = FastUpperQuantile(static_cast<double>(tail));
-                z = lowerHalf ? -z : z;
-            }
-        }
+        else if (tail >= FastQuantileSmallest)
+            z = lowerHalf ? -FastUpperQuantile(static_cast<double>(tail))
+                          : FastUpperQuantile(static_cast<double>(tail));
+        else
+            solved = false;
         constexpr Extended largest = std::numeric_limits<double>::max();
         if (solved && StdDev >= 0 && StdDev <= largest && std::fabs(Mean) <= largest)
             return Answer(Mean + StdDev * static_cast<Extended>(Shape == rsAbove ? -z : z));

@@ -10,13 +10,15 @@ double, and the rounded polynomial is checked at 64 points of each piece: the sc
 every relative error stays below MAX_ERROR, a fifth of the double's unit roundoff. The constant
 term is kept as the sum of two doubles (its rounding alone would take half a unit).
 
-1. NormalCentral: P(0 < Z < w) = w g(w^2) for |w| < 1/2, g as a polynomial in w^2.
-2. MillsPieces: M(w) = Q(w) exp(w^2 / 2) for 1/2 <= w < 38, Q the upper tail of the standard
+1. NormalCentral: P(0 < Z < w) = w g(w^2) for |w| < 3/4, g as a polynomial in w^2.
+2. MillsPieces: M(w) = Q(w) exp(w^2 / 2) for 3/4 <= w < 38, Q the upper tail of the standard
    normal distribution, in pieces of 16 to an octave (a piece per value of the exponent and the
    top four significand bits of the double w), each a polynomial in w - centre.
 3. QuantileCentral: the z with P(Z <= z) = 1/2 + t is t h(t^2) for |t| <= 1/10.
-4. QuantilePieces: the z >= 0 with Q(z) = q, as a function of y = -2 log q for 1.8 < y < 1472
-   (q below 0.4 and above 2^-1020), in pieces of 16 to an octave of y, each a polynomial in
+4. QuantileMiddlePieces: the z >= 0 with Q(z) = q for 1/16 <= q < 0.4, in pieces of 16 to an
+   octave of q, each a polynomial in q - centre.
+5. QuantilePieces: the z >= 0 with Q(z) = q, as a function of y = -2 log q for 1.8 < y < 1472
+   (q below 1/16 and above 2^-1020), in pieces of 16 to an octave of y, each a polynomial in
    y - centre.
 """
 import sys
@@ -26,12 +28,17 @@ import mpmath as mp
 mp.mp.dps = 40
 
 PIECES_PER_OCTAVE = 16
-CENTRAL_TERMS = 8
+CENTRAL_TERMS = 10
+CENTRAL_END = mp.mpf(3) / 4
 MILLS_TERMS = 10
-MILLS_FIRST_EXPONENT = -1  # w from 1/2
+MILLS_FIRST_EXPONENT = -1
+MILLS_FIRST_PIECE = 8  # w from 3/4, where the central polynomial ends
 MILLS_END = 38
 QUANTILE_CENTRAL_TERMS = 8
 QUANTILE_CENTRAL_END = mp.mpf(1) / 10
+QUANTILE_MIDDLE_TERMS = 10
+QUANTILE_MIDDLE_FIRST_EXPONENT = -4  # q from 1/16
+QUANTILE_MIDDLE_END = mp.mpf(2) / 5
 QUANTILE_TERMS = 9
 QUANTILE_FIRST_PIECE = 13  # y from 1 + 13/16, below -2 log(0.4) = 1.83
 QUANTILE_END = 1472
@@ -142,9 +149,12 @@ def main():
     emit_polynomial('NormalCentral', CENTRAL_TERMS,
                     lambda y: 1 / mp.sqrt(2 * mp.pi) if y == 0 else
                     (mp.ncdf(mp.sqrt(y)) - mp.mpf(1) / 2) / mp.sqrt(y),
-                    mp.mpf(1) / 4)
+                    CENTRAL_END ** 2)
+    print('constexpr double NormalCentralEnd = %s;' % literal(CENTRAL_END))
     print('constexpr int MillsFirstExponent = %d;' % MILLS_FIRST_EXPONENT)
-    emit_pieces('MillsPieces', MILLS_TERMS, mills, MILLS_FIRST_EXPONENT, 0, MILLS_END)
+    print('constexpr int MillsFirstPiece = %d;' % MILLS_FIRST_PIECE)
+    emit_pieces('MillsPieces', MILLS_TERMS, mills, MILLS_FIRST_EXPONENT, MILLS_FIRST_PIECE,
+                MILLS_END)
 
     def quantile_central(y):
         if y == 0:
@@ -155,6 +165,11 @@ def main():
     print('constexpr double QuantileCentralEnd = %s;' % literal(QUANTILE_CENTRAL_END))
     emit_polynomial('QuantileCentral', QUANTILE_CENTRAL_TERMS, quantile_central,
                     QUANTILE_CENTRAL_END ** 2)
+    print('constexpr int QuantileMiddleFirstExponent = %d;' % QUANTILE_MIDDLE_FIRST_EXPONENT)
+    print('constexpr double QuantileMiddleStart = %s;' %
+          literal(mp.mpf(2) ** QUANTILE_MIDDLE_FIRST_EXPONENT))
+    emit_pieces('QuantileMiddlePieces', QUANTILE_MIDDLE_TERMS, upper_quantile,
+                QUANTILE_MIDDLE_FIRST_EXPONENT, 0, QUANTILE_MIDDLE_END)
     print('constexpr int QuantileFirstPiece = %d;' % QUANTILE_FIRST_PIECE)
     emit_pieces('QuantilePieces', QUANTILE_TERMS, lambda y: upper_quantile(mp.exp(-y / 2)), 0,
                 QUANTILE_FIRST_PIECE, QUANTILE_END)
