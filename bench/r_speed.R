@@ -3,6 +3,7 @@
 #
 #     Rscript bench/r_speed.R
 #     build/bench/bench_exact
+#     build/bench/bench_normal
 #
 # For each case the script prints the time per element of one vectorised call, in microseconds,
 # for bounds spread over the same region as the matching benchmark.
@@ -58,4 +59,21 @@ n <- 1e9
 for (z in c(0, 2, -3)) {
     k <- round(n / 2 + z * sqrt(n / 4))
     cat(sprintf("pbinom(%.0f, 1e9, 0.5) = %.20g\n", k, pbinom(k, n, 0.5)))
+}
+
+# ---- Normal distribution --------------------------------------------------------------------
+# Beside bench/bench_normal (BM_pnorm, BM_qnorm): the same cases, each a vector of one million
+# arguments spread over a millionth (pnorm) or a ten-thousandth (qnorm) above the case's value,
+# timed per element in nanoseconds.
+timed_ns <- function(label, x, f) {
+    best <- Inf
+    for (i in 1:5) best <- min(best, system.time(f(x))[["elapsed"]])
+    cat(sprintf("%-44s %8.2f ns per element\n", label, best / length(x) * 1e9))
+}
+for (z in c(-37, -20, -8, -1.96, -0.5, 0, 0.5, 1.96, 8, 20, 37)) {
+    timed_ns(sprintf("pnorm z=%g", z), z + seq(0, 1e-6, length.out = count), function(x) pnorm(x))
+}
+for (p in c(10^-c(300, 30, 5, 1.7, 0.5, 0.3), 1 - 10^-c(1, 3))) {
+    timed_ns(sprintf("qnorm p=%g", p), p * seq(1, 1.0001, length.out = count),
+             function(x) qnorm(x))
 }

@@ -57,6 +57,16 @@ TExtendedPair TwoProduct(Extended a, Extended b) {
 // fraction of the extended series. The error budgets are given beside each routine; the reference
 // tables (tests/engine/normal_fast_reference.inc) check them.
 
+// The double paths are short enough that a call, and the spills around it, would cost as much as
+// their arithmetic: their pieces are always inline.
+#if defined(__GNUC__)
+#define ZEVIRA_INLINE inline __attribute__((always_inline))
+#elif defined(_MSC_VER)
+#define ZEVIRA_INLINE __forceinline
+#else
+#define ZEVIRA_INLINE inline
+#endif
+
 // Q(37.5) = 4.7e-308 is still a normal double, and so is every product on the way to it.
 constexpr Extended FastTailEnd = 37.5L;
 // Beyond this 1 - Q(z) rounds to 1 in the extended type: Q(9.25) = 1.1e-20 < 2^-65.
@@ -66,7 +76,7 @@ constexpr Extended FastQuantileSmallest = 0x1p-1020L;
 
 // The piece of a 16-to-an-octave table that holds x > 0: its exponent and top four significand
 // bits, counted from 2^firstExponent.
-int PieceOf(double x, int firstExponent) {
+ZEVIRA_INLINE int PieceOf(double x, int firstExponent) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &x, sizeof bits);
     return static_cast<int>(bits >> (52 - NormalPieceBits)) -
@@ -88,7 +98,7 @@ constexpr std::size_t Log2(std::size_t n) {
 // halves are independent, so the chain of dependent operations is about 2 log2 Count long
 // instead of Horner's 2 Count.
 template <std::size_t First, std::size_t Count, std::size_t N>
-double Estrin(const double (&c)[N], const double (&power)[4]) {
+ZEVIRA_INLINE double Estrin(const double (&c)[N], const double (&power)[4]) {
     if constexpr (Count == 1) {
         return c[First];
     } else {
@@ -101,25 +111,50 @@ double Estrin(const double (&c)[N], const double (&power)[4]) {
 // c[0] + c[1] + u (c[2] + c[3] u + ... + c[N - 1] u^(N - 3)). The terms beyond the constant one
 // stay below a quarter of it, so the sum carries at most about 1.3 u.
 template <std::size_t N>
-double Polynomial(const double (&c)[N], double u) {
+ZEVIRA_INLINE double Polynomial(const double (&c)[N], double u) {
     static_assert(N - 2 <= 16, "powers up to u^8");
-    double power[4] = {u, 0, 0, 0};
-    for (int k = 1; k < 4; ++k)
-        power[k] = power[k - 1] * power[k - 1];
+    const double u2 = u * u;
+    const double u4 = u2 * u2;
+    const double power[4] = {u, u2, u4, u4 * u4};
     return (Estrin<2, N - 2>(c, power) * u + c[1]) + c[0];
+}
+
+// exp(-x) for 0 <= x <= 708, within about 0.6 u, inline so that no call spills the caller's
+// values: x = (32 m + j) ln2 / 32 + r with |r| <= ln2 / 64, exp(-x) = 2^-m 2^(-j/32) exp(-r), the
+// 2^(-j/32) as double + double and exp(-r) - 1 by its Taylor series to r^7 (whose remainder is
+// below 1e-19). ln2 / 32 is split so that k times its first part is exact for k < 2^15.
+ZEVIRA_INLINE double NegativeExp(double x) {
+    // Adding and taking away 1.5 2^52 rounds to the nearest integer without a library call.
+    constexpr double rounder = 0x1.8p52;
+    const double k = (x * ExpPerUnit + rounder) - rounder;
+    const double r = (x - k * ExpStepHi) - k * ExpStepLo;
+    const auto count = static_cast<int>(k);
+    const int j = count & 31;
+    const int m = count >> 5;
+    // q = exp(-r) - 1 = -r (1 - r / 2 + r^2 / 6 - ...), the bracket by Estrin's scheme.
+    const double r2 = r * r;
+    const double r4 = r2 * r2;
+    const double q = -r * (((1 - r * 0.5) + r2 * (1.0 / 6 - r * (1.0 / 24))) +
+                           r4 * ((1.0 / 120 - r * (1.0 / 720)) + r2 * (1.0 / 5040)));
+    const double scaled = ExpTableHi[j] + (ExpTableHi[j] * q + ExpTableLo[j]);
+    const std::uint64_t bits = static_cast<std::uint64_t>(1023 - m) << 52;
+    double power = 0;
+    std::memcpy(&power, &bits, sizeof power);
+    return scaled * power;
 }
 
 // Q(w) for |w| <= FastTailEnd. Budget, in u: below |w| = 3/4, Q = 1/2 - w g(w^2) with the central
 // part w g at most 1.2 times Q and carrying 2.5 u (the rounding of w to double, the fit, Horner,
-// the product), so at most 3 u of Q. Beyond, Q = exp(-w^2 / 2) M(w): w^2 / 2 is formed in the
-// extended type (error 2^-64 relative, at most 4e-17 absolute) and split into a double part, whose
-// exponential the library rounds within about 0.5 u, and a rest below 4e-14 taken as 1 - rest;
+// the product), so at most 3 u of Q. Beyond, Q = exp(-w^2 / 2) M(w): w^2 / 2 is split exactly into
+// a double part, whose exponential NegativeExp gives within about 0.6 u, and a rest below 2e-13
+// taken as 1 - rest;
 // M(w) carries 0.5 u from the rounding of w, 0.2 u of fit and 1.3 u of Horner; three products add
 // 1.5 u: about 4 u (4.4e-16) in all. A negative w gives 1 - Q(|w|), no worse.
 //
-// Every call into the library spills whatever extended values are live on the x87 stack, so the
-// extended work is done before the exponential and only a double crosses it.
-Extended FastUpper(Extended w) {
+// Every call into the library would spill the values live across it, on the x87 stack and in
+// the vector registers alike: the exponential is inline and all the work after the two roundings
+// of w to double is done in double.
+ZEVIRA_INLINE Extended FastUpper(Extended w) {
     if (std::fabs(w) < NormalCentralEnd) {
         const auto wd = static_cast<double>(w);
         return 0.5L - static_cast<Extended>(wd * Polynomial(NormalCentral, wd * wd));
@@ -128,18 +163,25 @@ Extended FastUpper(Extended w) {
         return 1;
     const bool positive = w > 0;
     const Extended a = std::fabs(w);
-    const Extended half = a * a * 0.5L;
-    const auto halfHi = static_cast<double>(half);
-    const auto halfLo = static_cast<double>(half - halfHi);
     const auto ad = static_cast<double>(a);
+    const auto ar = static_cast<double>(a - ad);
+    // ad^2 = square + error exactly, by Dekker's split of ad into halves of 26 bits; with the
+    // rounding ar of a to double, a^2 / 2 = square / 2 + rest to within 1e-29.
+    const double split = 134217729.0 * ad;
+    const double high = split - (split - ad);
+    const double low = ad - high;
+    const double square = ad * ad;
+    const double error = ((high * high - square) + 2 * high * low) + low * low;
+    const double rest = error / 2 + ad * ar;
     const TNormalPiece<10> &piece = MillsPieces[PieceOf(ad, MillsFirstExponent) - MillsFirstPiece];
-    const double tail = std::exp(-halfHi) * ((1 - halfLo) * Polynomial(piece.c, ad - piece.centre));
+    const double tail =
+        NegativeExp(square / 2) * ((1 - rest) * Polynomial(piece.c, ad - piece.centre));
     return positive ? static_cast<Extended>(tail) : 1 - static_cast<Extended>(tail);
 }
 
 // The z with P(Z <= z) = 1/2 + t, for |t| <= QuantileCentralEnd, t given exactly: z = t h(t^2),
 // with 0.5 u from t's rounding, 0.2 u of fit, 1.3 u of Horner and 0.5 u of the product.
-double FastCentralQuantile(Extended t) {
+ZEVIRA_INLINE double FastCentralQuantile(Extended t) {
     const auto td = static_cast<double>(t);
     return td * Polynomial(QuantileCentral, td * td);
 }
@@ -149,7 +191,7 @@ double FastCentralQuantile(Extended t) {
 // fit adds 0.2 u and Horner 1.3 u. Below, a piece in y = -2 log q: the rounding of q moves y by at
 // most 2^-53 absolute, 0.2 u of y > 5.5, and the library's log adds about 0.5 u; z grows like
 // sqrt(y), so these reach z halved, and the piece adds 0.2 u of fit and 1.3 u of Horner.
-double FastUpperQuantile(double q) {
+ZEVIRA_INLINE double FastUpperQuantile(double q) {
     if (q >= QuantileMiddleStart) {
         const TNormalPiece<10> &piece =
             QuantileMiddlePieces[PieceOf(q, QuantileMiddleFirstExponent)];

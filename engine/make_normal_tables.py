@@ -20,6 +20,9 @@ term is kept as the sum of two doubles (its rounding alone would take half a uni
 5. QuantilePieces: the z >= 0 with Q(z) = q, as a function of y = -2 log q for 1.8 < y < 1472
    (q below 1/16 and above 2^-1020), in pieces of 16 to an octave of y, each a polynomial in
    y - centre.
+6. ExpTableHi, ExpTableLo: 2^(-j/32) for j = 0 .. 31 as the sum of two doubles, and ln2 / 32 as
+   ExpStepHi (38 significant bits, so that k times it is exact for k < 2^15) + ExpStepLo, for the
+   inline exponential of the tail.
 """
 import sys
 
@@ -173,6 +176,15 @@ def main():
     print('constexpr int QuantileFirstPiece = %d;' % QUANTILE_FIRST_PIECE)
     emit_pieces('QuantilePieces', QUANTILE_TERMS, lambda y: upper_quantile(mp.exp(-y / 2)), 0,
                 QUANTILE_FIRST_PIECE, QUANTILE_END)
+    powers = [mp.mpf(2) ** (-mp.mpf(j) / 32) for j in range(32)]
+    print('constexpr double ExpTableHi[32] = {%s};' % ', '.join(literal(p) for p in powers))
+    print('constexpr double ExpTableLo[32] = {%s};' %
+          ', '.join(literal(p - mp.mpf(to_double(p))) for p in powers))
+    step = mp.log(2) / 32
+    step_hi = mp.floor(step * mp.mpf(2) ** 43) / mp.mpf(2) ** 43  # 2^-6 <= step: 38 bits
+    print('constexpr double ExpPerUnit = %s; // 32 / ln2' % literal(1 / step))
+    print('constexpr double ExpStepHi = %s;' % float(step_hi).hex())
+    print('constexpr double ExpStepLo = %s;' % literal(step - step_hi))
 
 
 main()
