@@ -186,18 +186,42 @@ ZEVIRA_INLINE double FastCentralQuantile(Extended t) {
     return td * Polynomial(QuantileCentral, td * td);
 }
 
+// log q for a normal double 0 < q < 1/16, inline, within 0.5 u of its size plus 2e-16: q = 2^e m,
+// 1 <= m < 2, m times the double nearest 1 / c for the centre c of its sixty-fourth of [1, 2)
+// is 1 + r with |r| < 1/127 (r rounded once, 1.1e-16 absolute), and log q = e ln2 - log(1/c)
+// + log(1 + r), log(1/c) tabulated for the double 1/c itself and log(1 + r) by its series to r^8
+// (remainder below 2e-19). ln2 is split so that e times its first part is exact.
+ZEVIRA_INLINE double SmallLog(double q) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &q, sizeof bits);
+    const int e = static_cast<int>(bits >> 52) - 1023;
+    const auto j = static_cast<int>((bits >> 46) & 63);
+    const std::uint64_t mantissaBits =
+        (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1023} << 52);
+    double m = 0;
+    std::memcpy(&m, &mantissaBits, sizeof m);
+    const double r = m * LogTableReciprocal[j] - 1;
+    const double r2 = r * r;
+    const double r4 = r2 * r2;
+    // log(1 + r) = r - r^2 / 2 + ..., the terms from r^2 on by Estrin's scheme.
+    const double series = r2 * (((-0.5 + r * (1.0 / 3)) + r2 * (-0.25 + r * 0.2)) +
+                                r4 * ((-1.0 / 6 + r * (1.0 / 7)) + r2 * -0.125));
+    const double de = e;
+    return de * Ln2Hi + (LogTableLog[j] + (de * Ln2Lo + (r + series)));
+}
+
 // The z >= 0 with Q(z) = q for FastQuantileSmallest <= q < 0.4. From 1/16 on a piece in q itself:
 // the rounding of q to double reaches z as at most 0.5 u (dz/dq q / z stays below 1 there), the
 // fit adds 0.2 u and Horner 1.3 u. Below, a piece in y = -2 log q: the rounding of q moves y by at
-// most 2^-53 absolute, 0.2 u of y > 5.5, and the library's log adds about 0.5 u; z grows like
-// sqrt(y), so these reach z halved, and the piece adds 0.2 u of fit and 1.3 u of Horner.
+// most 2^-53 absolute, 0.2 u of y > 5.5, and the log adds about 0.6 u; z grows like sqrt(y), so
+// these reach z halved, and the piece adds 0.2 u of fit and 1.3 u of evaluation.
 ZEVIRA_INLINE double FastUpperQuantile(double q) {
     if (q >= QuantileMiddleStart) {
         const TNormalPiece<10> &piece =
             QuantileMiddlePieces[PieceOf(q, QuantileMiddleFirstExponent)];
         return Polynomial(piece.c, q - piece.centre);
     }
-    const double y = -2 * std::log(q);
+    const double y = -2 * SmallLog(q);
     const TNormalPiece<9> &piece = QuantilePieces[PieceOf(y, 0) - QuantileFirstPiece];
     return Polynomial(piece.c, y - piece.centre);
 }

@@ -23,6 +23,10 @@ term is kept as the sum of two doubles (its rounding alone would take half a uni
 6. ExpTableHi, ExpTableLo: 2^(-j/32) for j = 0 .. 31 as the sum of two doubles, and ln2 / 32 as
    ExpStepHi (38 significant bits, so that k times it is exact for k < 2^15) + ExpStepLo, for the
    inline exponential of the tail.
+7. LogTableReciprocal, LogTableLog: for the sixty-fourths [1 + j/64, 1 + (j + 1)/64) of [1, 2), the
+   double nearest 1 / c at the centre c, and -log of that double itself; ln2 as Ln2Hi (42
+   significant bits, so that e times it is exact for |e| < 2^11) + Ln2Lo: the inline logarithm of
+   the far tails.
 """
 import sys
 
@@ -185,6 +189,15 @@ def main():
     print('constexpr double ExpPerUnit = %s; // 32 / ln2' % literal(1 / step))
     print('constexpr double ExpStepHi = %s;' % float(step_hi).hex())
     print('constexpr double ExpStepLo = %s;' % literal(step - step_hi))
+    reciprocals = [to_double(1 / (1 + (mp.mpf(j) + mp.mpf(1) / 2) / 64)) for j in range(64)]
+    print('constexpr double LogTableReciprocal[64] = {%s};' %
+          ', '.join(literal(c) for c in reciprocals))
+    print('constexpr double LogTableLog[64] = {%s};' %
+          ', '.join(literal(-mp.log(mp.mpf(c))) for c in reciprocals))
+    ln2 = mp.log(2)
+    ln2_hi = mp.floor(ln2 * mp.mpf(2) ** 42) / mp.mpf(2) ** 42  # ln2 < 1: 42 bits
+    print('constexpr double Ln2Hi = %s;' % float(ln2_hi).hex())
+    print('constexpr double Ln2Lo = %s;' % literal(ln2 - ln2_hi))
 
 
 main()
