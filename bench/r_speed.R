@@ -64,10 +64,15 @@ for (z in c(0, 2, -3)) {
 # ---- Normal distribution --------------------------------------------------------------------
 # Beside bench/bench_normal (BM_pnorm, BM_qnorm): the same cases, each a vector of one million
 # arguments spread over a millionth (pnorm) or a ten-thousandth (qnorm) above the case's value,
-# timed per element in nanoseconds.
+# timed per element in nanoseconds: the best of ten single calls, each timed by the microsecond
+# clock (system.time's millisecond steps would be a whole nanosecond per element).
 timed_ns <- function(label, x, f) {
     best <- Inf
-    for (i in 1:5) best <- min(best, system.time(f(x))[["elapsed"]])
+    for (i in 1:10) {
+        start <- Sys.time()
+        f(x)
+        best <- min(best, as.numeric(Sys.time() - start, units = "secs"))
+    }
     cat(sprintf("%-44s %8.2f ns per element\n", label, best / length(x) * 1e9))
 }
 for (z in c(-37, -20, -8, -1.96, -0.5, 0, 0.5, 1.96, 8, 20, 37)) {

@@ -14,7 +14,7 @@ term is kept as the sum of two doubles (its rounding alone would take half a uni
 2. MillsPieces: M(w) = Q(w) exp(w^2 / 2) for 3/4 <= w < 38, Q the upper tail of the standard
    normal distribution, in pieces of 16 to an octave (a piece per value of the exponent and the
    top four significand bits of the double w), each a polynomial in w - centre.
-3. QuantileCentral: the z with P(Z <= z) = 1/2 + t is t h(t^2) for |t| <= 1/10.
+3. QuantileCentral: the z with P(Z <= z) = 1/2 + t is t h(t^2) for |t| <= 1/5.
 4. QuantileMiddlePieces: the z >= 0 with Q(z) = q for 1/16 <= q < 0.4, in pieces of 16 to an
    octave of q, each a polynomial in q - centre.
 5. QuantilePieces: the z >= 0 with Q(z) = q, as a function of y = -2 log q for 1.8 < y < 1472
@@ -41,8 +41,8 @@ MILLS_TERMS = 10
 MILLS_FIRST_EXPONENT = -1
 MILLS_FIRST_PIECE = 8  # w from 3/4, where the central polynomial ends
 MILLS_END = 38
-QUANTILE_CENTRAL_TERMS = 8
-QUANTILE_CENTRAL_END = mp.mpf(1) / 10
+QUANTILE_CENTRAL_TERMS = 12
+QUANTILE_CENTRAL_END = mp.mpf(1) / 5
 QUANTILE_MIDDLE_TERMS = 10
 QUANTILE_MIDDLE_FIRST_EXPONENT = -4  # q from 1/16
 QUANTILE_MIDDLE_END = mp.mpf(2) / 5

@@ -112,7 +112,8 @@ def emit_quantiles():
           mp.mpf('0.40000001'), mp.mpf('0.9'), mp.mpf('0.999'), 1 - mp.mpf(2) ** -64,
           1 - mp.mpf(2) ** -60, mp.mpf(1) / 2, mp.mpf(1) / 4, mp.mpf(3) / 4]
     # Within 1e-5 of 1/2, and at the end of the central polynomial.
-    for d in ['1e-5', '3e-6', '1e-7', '1e-10', '1e-15', '1e-19', '0.1', '0.0999999', '0.1000001']:
+    for d in ['1e-5', '3e-6', '1e-7', '1e-10', '1e-15', '1e-19', '0.1', '0.2', '0.1999999',
+              '0.2000001']:
         ps += [mp.mpf(1) / 2 - mp.mpf(d), mp.mpf(1) / 2 + mp.mpf(d)]
     ps += [mp.mpf(1) / 2 + mp.mpf(2) ** -64, mp.mpf(1) / 2 - mp.mpf(2) ** -65]
     # The ends of the pieces in y = -2 log q, 16 to an octave from 1.8 to 1472.
