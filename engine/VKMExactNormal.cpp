@@ -55,7 +55,7 @@ TExtendedPair TwoProduct(Extended a, Extended b) {
 // every value involved is a normal double, the tail and its inverse are evaluated in double from
 // fitted polynomials (make_normal_tables.py; each fit within u / 5 of the function), which costs a
 // fraction of the extended series. The error budgets are given beside each routine; the reference
-// tables (tests/engine/normal_fast_reference.inc) check them.
+// tables (tests/engine/normal_reference.inc) check them.
 
 // The double paths are short enough that a call, and the spills around it, would cost as much as
 // their arithmetic: their pieces are always inline.
@@ -144,12 +144,12 @@ ZEVIRA_INLINE double NegativeExp(double x) {
 }
 
 // Q(w) for |w| <= FastTailEnd. Budget, in u: below |w| = 3/4, Q = 1/2 - w g(w^2) with the central
-// part w g at most 1.2 times Q and carrying 2.5 u (the rounding of w to double, the fit, Horner,
-// the product), so at most 3 u of Q. Beyond, Q = exp(-w^2 / 2) M(w): w^2 / 2 is split exactly into
-// a double part, whose exponential NegativeExp gives within about 0.6 u, and a rest below 2e-13
-// taken as 1 - rest;
-// M(w) carries 0.5 u from the rounding of w, 0.2 u of fit and 1.3 u of Horner; three products add
-// 1.5 u: about 4 u (4.4e-16) in all. A negative w gives 1 - Q(|w|), no worse.
+// part w g at most 1.2 times Q and carrying 2.5 u (the rounding of w to double, the fit, the
+// evaluation, the product), so at most 3 u of Q. Beyond, Q = exp(-w^2 / 2) M(w): w^2 / 2 is split
+// exactly into a double part, whose exponential NegativeExp gives within about 0.6 u, and a rest
+// below 2e-13 taken as 1 - rest; M(w) carries 0.5 u from the rounding of w, 0.2 u of fit and 1.3 u
+// of evaluation; three products add 1.5 u: about 4 u (4.4e-16) in all. A negative w gives
+// 1 - Q(|w|), no worse.
 //
 // Every call into the library would spill the values live across it, on the x87 stack and in
 // the vector registers alike: the exponential is inline and all the work after the two roundings
@@ -180,7 +180,7 @@ ZEVIRA_INLINE Extended FastUpper(Extended w) {
 }
 
 // The z with P(Z <= z) = 1/2 + t, for |t| <= QuantileCentralEnd, t given exactly: z = t h(t^2),
-// with 0.5 u from t's rounding, 0.2 u of fit, 1.3 u of Horner and 0.5 u of the product.
+// with 0.5 u from t's rounding, 0.2 u of fit, 1.3 u of evaluation and 0.5 u of the product.
 ZEVIRA_INLINE double FastCentralQuantile(Extended t) {
     const auto td = static_cast<double>(t);
     return td * Polynomial(QuantileCentral, td * td);
@@ -212,9 +212,9 @@ ZEVIRA_INLINE double SmallLog(double q) {
 
 // The z >= 0 with Q(z) = q for FastQuantileSmallest <= q < 0.4. From 1/16 on a piece in q itself:
 // the rounding of q to double reaches z as at most 0.5 u (dz/dq q / z stays below 1 there), the
-// fit adds 0.2 u and Horner 1.3 u. Below, a piece in y = -2 log q: the rounding of q moves y by at
-// most 2^-53 absolute, 0.2 u of y > 5.5, and the log adds about 0.6 u; z grows like sqrt(y), so
-// these reach z halved, and the piece adds 0.2 u of fit and 1.3 u of evaluation.
+// fit adds 0.2 u and the evaluation 1.3 u. Below, a piece in y = -2 log q: the rounding of q moves
+// y by at most 2^-53 absolute, 0.2 u of y > 5.5, and the log adds about 0.6 u; z grows like
+// sqrt(y), so these reach z halved, and the piece adds 0.2 u of fit and 1.3 u of evaluation.
 ZEVIRA_INLINE double FastUpperQuantile(double q) {
     if (q >= QuantileMiddleStart) {
         const TNormalPiece<10> &piece =
