@@ -351,15 +351,13 @@ Extended Upper(TStandard z) {
 // Near the end of the range x - mean, or the split of the product in TwoProduct, would overflow
 // though the quotient does not: there all three are scaled by 2^-256 first, which changes no
 // quotient (a tiny one among them may lose digits that cannot matter beside the others).
-TStandard Standardise(Extended x, Extended mean, Extended sd) {
-    constexpr Extended huge = 0x1p16000L;
-    if (std::fabs(x) >= huge || std::fabs(mean) >= huge || sd >= huge) {
-        constexpr Extended scale = 0x1p-256L;
-        x *= scale;
-        mean *= scale;
-        sd *= scale;
-    }
+TStandard Standardise(const Extended &x, const Extended &mean, const Extended &sd) {
     const TExtendedPair d = TwoSum(x, -mean);
+    constexpr Extended huge = 0x1p16000L;
+    if ((!std::isfinite(d.hi) || sd >= huge) && std::isfinite(x) && std::isfinite(mean)) {
+        constexpr Extended scale = 0x1p-256L;
+        return Standardise(x * scale, mean * scale, sd * scale);
+    }
     if (d.hi == 0)
         return {0, 0};
     if (sd == 0 || !std::isfinite(d.hi))
