@@ -353,7 +353,7 @@ Extended Upper(TStandard z) {
 // quotient (a tiny one among them may lose digits that cannot matter beside the others).
 TStandard Standardise(const Extended &x, const Extended &mean, const Extended &sd) {
     const TExtendedPair d = TwoSum(x, -mean);
-    constexpr Extended huge = 0x1p16000L;
+    constexpr Extended huge = std::numeric_limits<Extended>::max() / 0x1p40L;
     if ((!std::isfinite(d.hi) || sd >= huge) && std::isfinite(x) && std::isfinite(mean)) {
         constexpr Extended scale = 0x1p-256L;
         return Standardise(x * scale, mean * scale, sd * scale);
