@@ -3,6 +3,7 @@
 #
 #     Rscript bench/r_speed.R
 #     build/bench/bench_exact
+#     build/bench/bench_normal
 #
 # For each case the script prints the time per element of one vectorised call, in microseconds,
 # for bounds spread over the same region as the matching benchmark.
@@ -110,4 +111,25 @@ for (e in c(1, 3, 5, 7, 9)) {
     sd <- sqrt(0.25 / (2 * s + 1))
     x <- 0.5 + seq(-5, 5, length.out = binomial_count) * sd
     binomial_ns(sprintf("pbeta a=b=1e%d", e), x, function(v) pbeta(v, s, s))
+
+# ---- Normal distribution --------------------------------------------------------------------
+# Beside bench/bench_normal (BM_pnorm, BM_qnorm): the same cases, each a vector of one million
+# arguments spread over a millionth (pnorm) or a ten-thousandth (qnorm) above the case's value,
+# timed per element in nanoseconds: the best of ten single calls, each timed by the microsecond
+# clock (system.time's millisecond steps would be a whole nanosecond per element).
+timed_ns <- function(label, x, f) {
+    best <- Inf
+    for (i in 1:10) {
+        start <- Sys.time()
+        f(x)
+        best <- min(best, as.numeric(Sys.time() - start, units = "secs"))
+    }
+    cat(sprintf("%-44s %8.2f ns per element\n", label, best / length(x) * 1e9))
+}
+for (z in c(-37, -20, -8, -1.96, -0.5, 0, 0.5, 1.96, 8, 20, 37)) {
+    timed_ns(sprintf("pnorm z=%g", z), z + seq(0, 1e-6, length.out = count), function(x) pnorm(x))
+}
+for (p in c(10^-c(300, 30, 5, 1.7, 0.5, 0.3), 1 - 10^-c(1, 3))) {
+    timed_ns(sprintf("qnorm p=%g", p), p * seq(1, 1.0001, length.out = count),
+             function(x) qnorm(x))
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Exact probability routines: every answer correct to the last digit the extended type holds
-// (relative error below 1e-15 wherever the true value is a normal extended number), beside the
+// Exact probability routines: every answer within 1e-15 relative of the true value wherever that
+// is a normal extended number (most to the last digit the extended type holds), beside the
 // classic approximations of VKMStatistics, whose results they leave alone. Two known limits:
 // a discrete probability below about 1e-2000 is exp of an exponent in the thousands whose own
 // rounding can reach about 2e-15 relative at 1e-4900; and a Poisson two-bound range of more than
@@ -75,16 +75,30 @@ enum TFixedEnd { fxA, fxB };
 
 // ---- Range entry points for the calculate layer ----------------------------------------------
 
+// The normal routines take their extended arguments by reference: an 80-bit value passed by value
+// is copied through memory twice, which costs more than a whole double-precision answer.
+
 // P(X in range) for X ~ Normal(Mean, StdDev). StdDev = 0 is the limit StdDev -> 0+: P(X < A) is
-// 0, 1/2 or 1 as A lies below, at or above the mean.
-TExactAnswer ExactNormalRange(Extended Mean, Extended StdDev, TExactRange Range, Extended A,
-                              Extended B);
+// 0, 1/2 or 1 as A lies below, at or above the mean. A one-bound range within 37.5 standard
+// deviations of the mean is evaluated in double precision (relative error below 5e-16), every
+// other answer in extended precision.
+TExactAnswer ExactNormalRange(const Extended &Mean, const Extended &StdDev, TExactRange Range,
+                              const Extended &A, const Extended &B);
 
 // The bound that gives the range the probability P, for X ~ Normal(Mean, StdDev). rsBelow and
 // rsAbove solve for A; rsBetween and rsOutside take the Fixed end's value F and solve for the
-// other end. StdDev = 0 answers the mean wherever the limit StdDev -> 0+ reaches P.
-TExactAnswer ExactInverseNormalRange(Extended Mean, Extended StdDev, TRangeShape Shape,
-                                     TFixedEnd Fixed, Extended P, Extended F);
+// other end. StdDev = 0 answers the mean wherever the limit StdDev -> 0+ reaches P. The bound's
+// error is below 1e-15 of the larger of |bound| and StdDev: a one-bound range whose tail is above
+// 2^-1020 is solved in double precision (below 5e-16), every other one in extended precision.
+// A bound near the mean is solved from the exact P - 1/2 and keeps its own relative precision.
+// For two bounds the tail left beyond the solved end is a difference of P (or 1 - P, exact from
+// P = 1/2 on) and the tail beyond the fixed end, itself known to about 2^-63 of its size: where
+// little is left that rounding is the problem's own condition, and the bound moves by about
+// 2^-63 Q(f) / (phi(z) max(|z|, 1)) of max(|bound|, StdDev), Q(f) the smaller tail at the fixed
+// end and z the solved end in standard units.
+TExactAnswer ExactInverseNormalRange(const Extended &Mean, const Extended &StdDev,
+                                     TRangeShape Shape, TFixedEnd Fixed, const Extended &P,
+                                     const Extended &F);
 
 // P(X in range) for X ~ Binomial(N, P), N >= 0, P in [0, 1].
 TExactAnswer ExactBinomialRange(int N, Extended P, TExactRange Range, int A, int B);

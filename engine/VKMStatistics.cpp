@@ -117,7 +117,10 @@ Extended PoissonBelow(int A, Extended Mean) {
     Extended sum = 0;
     for (int i = 0; i < A; ++i)
         sum = Checked(PoissonProb(i, Mean) + sum);
-    return sum;
+    // Every term carries the roundings of its power, exponential and factorial, and every addition
+    // one more: summed over all of the mass, the total can land a few units of 2^-64 above 1 (and
+    // its complement in PoissonAbove below 0). No probability is shown outside [0, 1].
+    return std::clamp<Extended>(sum, 0, 1);
 }
 
 Extended PoissonAbove(int A, Extended Mean) {

@@ -117,7 +117,10 @@ public:
             std::fabs(m_sum) >= std::fabs(term) ? (m_sum - sum) + term : (term - sum) + m_sum;
         m_sum = sum;
     }
-    Extended Value() const { return m_sum + m_carry; }
+    // The running sums start from one tail and add the rounding of every term: at the far end of
+    // the support they can pass 1 by a few units in the last place, which no shown probability
+    // does.
+    Extended Value() const { return std::clamp<Extended>(m_sum + m_carry, 0, 1); }
 
 private:
     Extended m_sum;

@@ -199,6 +199,18 @@ TEST(Poisson, Values) {
     EXPECT_TRUE(Close(PoissonBelow(3, 2), 5 * std::exp(-2.0L)));
 }
 
+TEST(Poisson, SumsStayWithinZeroAndOne) {
+    // Summed over all of the mass the terms' roundings put P(X < 1700) a unit or two of 2^-64
+    // above 1 for these means, and its complement P(X > 1699) below 0.
+    for (const Extended m : {5.0L, 7.5L, 8.0L, 14.0L, 32.5L}) {
+        SCOPED_TRACE(static_cast<double>(m));
+        EXPECT_EQ(PoissonBelow(1700, m), 1);
+        EXPECT_EQ(PoissonAbove(1699, m), 0);
+        EXPECT_GE(PoissonAbove(60, m), 0);
+        EXPECT_LE(PoissonBelow(60, m), 1);
+    }
+}
+
 TEST(Poisson, OverflowsReachTheCaller) {
     EXPECT_THROW(PoissonProb(1755, 1), EMathOverflow);
     EXPECT_THROW(PoissonProb(10, 1e500L), EMathOverflow);

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 Q_DECLARE_METATYPE(TDistParameters)
@@ -54,6 +55,32 @@ class TestDistTable : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void cleanup() { SetFormatSettings(TFormatSettings()); }
+
+    // The cumulative columns add the rounding of every row to the tail they start from: at the
+    // far end of the support they must still show no probability above 1 (nor below 0).
+    void cumulativeColumnsStayWithinZeroAndOne_data() {
+        QTest::addColumn<TDistParameters>("parameters");
+        QTest::addRow("BinomialTable(10, 0.7)") << BinomialTable(10, 0.7L);
+        QTest::addRow("BinomialTable(5, 0.99)") << BinomialTable(5, 0.99L);
+        QTest::addRow("BinomialTable(2, 0.7)") << BinomialTable(2, 0.7L);
+        QTest::addRow("BinomialTable(10, 0.3)") << BinomialTable(10, 0.3L);
+        QTest::addRow("BinomialTable(1000, 0.5)") << BinomialTable(1000, 0.5L);
+        QTest::addRow("PoissonTable(4.5)") << PoissonTable(4.5L);
+        QTest::addRow("PoissonTable(250)") << PoissonTable(250);
+    }
+    void cumulativeColumnsStayWithinZeroAndOne() {
+        QFETCH(TDistParameters, parameters);
+        const TDistTable table = MakeDistTable(parameters);
+        QCOMPARE(table.Status, dtOk);
+        for (std::size_t i = 0; i < table.AtMost.size(); ++i) {
+            QVERIFY2(
+                table.AtMost[i] >= 0 && table.AtMost[i] <= 1,
+                qPrintable(Describe(table.First + static_cast<long long>(i), table.AtMost[i], 1)));
+            QVERIFY2(
+                table.AtLeast[i] >= 0 && table.AtLeast[i] <= 1,
+                qPrintable(Describe(table.First + static_cast<long long>(i), table.AtLeast[i], 1)));
+        }
+    }
 
     // The rows cover exactly the outcomes that carry all but 1e-12 of the probability: the
     // first and last rows are the outermost ones whose tails exceed 5e-13.
@@ -201,12 +228,19 @@ private slots:
             const TExactAnswer x =
                 ExactInverseNormalRange(parameters.Mean, parameters.StdDev, rsBelow, fxA, p, 0);
             QCOMPARE(table.Quantiles[i], x.Value);
-            // P(X <= x) = P, read back through the normal distribution itself.
+            // P(X <= x) = P, read back through the normal distribution itself: each routine
+            // promises 1e-15, the read-back of its own value and the bound of max(|x|, sd),
+            // which moves P by the density times that.
             if (parameters.StdDev > 0) {
                 const Extended back = ExactNormalRange(parameters.Mean, parameters.StdDev,
                                                        {rsBelow, true, false}, x.Value, 0)
                                           .Value;
-                QVERIFY2(Close(back, p, 1e-15L), qPrintable(Describe(row, back, p)));
+                const Extended sd = parameters.StdDev;
+                const Extended z = (x.Value - parameters.Mean) / sd;
+                const Extended density = std::exp(-z * z / 2) / std::sqrt(2 * 3.14159265358979L);
+                const Extended allowed =
+                    1e-15L * (p + density * std::max(std::fabs(x.Value), sd) / sd);
+                QVERIFY2(std::fabs(back - p) <= allowed, qPrintable(Describe(row, back, p)));
             } else {
                 QCOMPARE(x.Value, parameters.Mean);
             }
