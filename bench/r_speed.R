@@ -111,6 +111,8 @@ for (e in c(1, 3, 5, 7, 9)) {
     sd <- sqrt(0.25 / (2 * s + 1))
     x <- 0.5 + seq(-5, 5, length.out = binomial_count) * sd
     binomial_ns(sprintf("pbeta a=b=1e%d", e), x, function(v) pbeta(v, s, s))
+}
+
 
 # ---- Normal distribution --------------------------------------------------------------------
 # Beside bench/bench_normal (BM_pnorm, BM_qnorm): the same cases, each a vector of one million
