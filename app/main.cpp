@@ -1,5 +1,6 @@
 #include "PDFCommandLine.h"
 #include "PDFMain.h"
+#include "PDFTranslations.h"
 #include "VKMAbout2.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
@@ -40,6 +41,7 @@ int main(int argc, char *argv[]) {
     if (asked == saHelp || asked == saVersion) {
         QCoreApplication terminal(argc, argv);
         NameApplication();
+        InstallTranslations(QLocale::system());
         // The parser prints the text and ends the program; it is handed the one option asked
         // for, as Qt's own options beside it (-platform, ...) are unknown to it.
         const QString option = asked == saVersion ? QStringLiteral("--version")
@@ -55,6 +57,8 @@ int main(int argc, char *argv[]) {
 
     QApplication app(argc, argv);
     NameApplication();
+    // The user's language where the program has it, English otherwise; the help stays English.
+    InstallTranslations(QLocale::system());
     // Qt has taken its own options: whatever is left must be the program's.
     const TStartRequest request = ReadCommandLine(parser, QCoreApplication::arguments(), true);
     if (request.Action == saRefuse)
