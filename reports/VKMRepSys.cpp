@@ -377,7 +377,8 @@ void TReportSystem::Execute() {
                 .toStdString());
 
     TReportCanvas canvas(m_printer.Page());
-    canvas.SetStatusFormat(SystemFiler.StatusFormat);
+    canvas.SetStatusFormat(
+        QCoreApplication::translate("TReportSystem", qUtf8Printable(SystemFiler.StatusFormat)));
     m_runningJob = &canvas;
     const auto noJob = qScopeGuard([this] { m_runningJob = nullptr; });
     {

@@ -72,7 +72,7 @@ using TReportSystemEvent =
 using TReportPrintEvent = std::function<void(TReportCanvas &Report)>;
 
 struct TSystemFiler {
-    QString StatusFormat = QStringLiteral("Generating page %p");
+    QString StatusFormat = QStringLiteral(QT_TRANSLATE_NOOP("TReportSystem", "Generating page %p"));
 };
 
 struct TSystemPreview {
