@@ -1575,7 +1575,7 @@ dann drucken</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>Da&amp;tei</translation>
+        <translation>&amp;PDF</translation>
     </message>
     <message>
         <source>Choose the output file</source>
@@ -1615,7 +1615,7 @@ dann drucken</translation>
     </message>
     <message>
         <source>&amp;Copies</source>
-        <translation>&amp;Exemplare</translation>
+        <translation>&amp;Kopien</translation>
     </message>
     <message>
         <source>C&amp;ollate</source>
@@ -1623,7 +1623,7 @@ dann drucken</translation>
     </message>
     <message>
         <source>&amp;Duplex</source>
-        <translation>Beid&amp;seitig</translation>
+        <translation>&amp;Duplex</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1705,15 +1705,15 @@ dann drucken</translation>
     </message>
     <message>
         <source>Read Only Colour:</source>
-        <translation>Farbe schreibgeschützt:</translation>
+        <translation>Nur-Lesen-Farbe:</translation>
     </message>
     <message>
         <source>Heading Colour:</source>
-        <translation>Farbe Überschriften:</translation>
+        <translation>Titelfarbe:</translation>
     </message>
     <message>
         <source>PDF List Colour:</source>
-        <translation>Farbe Listen:</translation>
+        <translation>Listenfarbe:</translation>
     </message>
     <message>
         <source>PDF List Selected Colour:</source>
@@ -1725,7 +1725,7 @@ dann drucken</translation>
     </message>
     <message>
         <source>Test Here =&gt;</source>
-        <translation>Hier testen =&gt;</translation>
+        <translation>Testen =&gt;</translation>
     </message>
     <message>
         <source>Item %1</source>

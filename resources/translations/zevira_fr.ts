@@ -1575,7 +1575,7 @@ puis imprimer</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
+        <translation>&amp;PDF</translation>
     </message>
     <message>
         <source>Choose the output file</source>
@@ -1619,11 +1619,11 @@ puis imprimer</translation>
     </message>
     <message>
         <source>C&amp;ollate</source>
-        <translation>&amp;Assembler</translation>
+        <translation>&amp;Trier</translation>
     </message>
     <message>
         <source>&amp;Duplex</source>
-        <translation>&amp;Recto verso</translation>
+        <translation>&amp;Duplex</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1705,7 +1705,7 @@ puis imprimer</translation>
     </message>
     <message>
         <source>Read Only Colour:</source>
-        <translation>Couleur lecture seule :</translation>
+        <translation>Lecture seule :</translation>
     </message>
     <message>
         <source>Heading Colour:</source>
