@@ -991,6 +991,18 @@ und &lt; dasselbe wie &lt;= und &gt; dasselbe wie &gt;= ist.</translation>
         <source>Generating page %p</source>
         <translation>Erzeuge Seite %p</translation>
     </message>
+    <message>
+        <source>Report Setup</source>
+        <translation>Berichtseinrichtung</translation>
+    </message>
+    <message>
+        <source>Report Status</source>
+        <translation>Berichtsstatus</translation>
+    </message>
+    <message>
+        <source>Report Preview</source>
+        <translation>Berichtsvorschau</translation>
+    </message>
 </context>
 <context>
     <name>TStatListForm</name>

@@ -991,6 +991,18 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
         <source>Generating page %p</source>
         <translation>Création de la page %p</translation>
     </message>
+    <message>
+        <source>Report Setup</source>
+        <translation>Configuration du rapport</translation>
+    </message>
+    <message>
+        <source>Report Status</source>
+        <translation>État du rapport</translation>
+    </message>
+    <message>
+        <source>Report Preview</source>
+        <translation>Aperçu du rapport</translation>
+    </message>
 </context>
 <context>
     <name>TStatListForm</name>

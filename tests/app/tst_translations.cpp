@@ -8,6 +8,7 @@
 #include "PDFMain.h"
 #include "PDFSheet.h"
 #include "PDFTranslations.h"
+#include "StatList.h"
 #include "StatPrint.h"
 #include "VKMData.h"
 #include "VKMPrinterSetup.h"
@@ -227,21 +228,38 @@ public:
     }
 };
 
-// A report of three pages, recorded as a run records it, for the preview.
+using TReportHook = void (TVKMData::*)(TReportSystem &, TOverrideMode, QWidget *&);
+
+// A list of three pages, recorded as a run records it, for the preview.
 void RecordReport(TReportSystem &System) {
     const TReportSystemEvent hooks[] = {std::exchange(System.OverrideSetup, nullptr),
                                         std::exchange(System.OverrideStatus, nullptr),
                                         std::exchange(System.OverridePreview, nullptr)};
-    RunReport(System, QStringLiteral("Report"), [](TReportCanvas &canvas) {
+    const QString title = TStatListForm::tr("Binomial Coefficients");
+    RunReport(System, title, [&title](TReportCanvas &canvas) {
         for (int page = 1; page <= 3; ++page) {
             if (page > 1)
                 canvas.NewPage();
-            PrintPageFrame(canvas, QStringLiteral("Report"));
+            PrintPageFrame(canvas, title);
         }
     });
     System.OverrideSetup = hooks[0];
     System.OverrideStatus = hooks[1];
     System.OverridePreview = hooks[2];
+}
+
+// A window of a report run, made and freed by the data module's hook as a run makes it, and
+// shown after Prepare.
+TWindowTexts ReadRunWindow(TVKMData &Data, TReportHook Hook,
+                           const std::function<void(QWidget *)> &Prepare = {}) {
+    QWidget *window = nullptr;
+    (Data.*Hook)(Data.RepSys, omCreate, window);
+    if (Prepare)
+        Prepare(window);
+    window->show();
+    const TWindowTexts read = ReadWindow(window);
+    (Data.*Hook)(Data.RepSys, omFree, window);
+    return read;
 }
 
 } // namespace
@@ -355,12 +373,12 @@ private slots:
             TFilePrinter preview(data.RepSys);
             TWindowTexts all;
             for (const bool fromPreview : {false, true}) {
-                TVKMRPSetupForm form(data.Bmps);
-                form.ReportSystem = &data.RepSys;
-                form.OpenedFromPreview = fromPreview;
-                form.PreviewPrinter = fromPreview ? &preview : nullptr;
-                form.show();
-                const TWindowTexts read = ReadWindow(&form);
+                const TWindowTexts read =
+                    ReadRunWindow(data, &TVKMData::RepSysOverrideSetup, [&](QWidget *window) {
+                        auto *form = static_cast<TVKMRPSetupForm *>(window);
+                        form->OpenedFromPreview = fromPreview;
+                        form->PreviewPrinter = fromPreview ? &preview : nullptr;
+                    });
                 all.Texts += read.Texts;
                 all.Rooms += read.Rooms;
             }
@@ -374,9 +392,8 @@ private slots:
         TWindowPair::Compare(language, [] {
             TFakePrinter printer;
             TVKMData data(printer);
-            TVKMRPStatusForm form(data.Bmps);
-            form.show();
-            return ReadWindow(&form);
+            RecordReport(data.RepSys);
+            return ReadRunWindow(data, &TVKMData::RepSysOverrideStatus);
         });
     }
 
@@ -387,11 +404,10 @@ private slots:
             TFakePrinter printer;
             TVKMData data(printer);
             RecordReport(data.RepSys);
-            TVKMRPPreviewForm form(data.Bmps, data.RepSys);
-            form.resize(700, 500);
-            form.ApplyPreviewSettings(data.RepSys.SystemPreview);
-            form.show();
-            return ReadWindow(&form);
+            return ReadRunWindow(data, &TVKMData::RepSysOverridePreview, [&](QWidget *window) {
+                static_cast<TVKMRPPreviewForm *>(window)->ApplyPreviewSettings(
+                    data.RepSys.SystemPreview);
+            });
         });
     }
 
