@@ -267,7 +267,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>VKM Web Site</source>
-        <translation>Site web de VKM</translation>
+        <translation>Site VKM</translation>
     </message>
     <message>
         <source>OK</source>

@@ -1,15 +1,18 @@
 // The program in German and French, loaded as the program loads them for a user's locale: which
-// language a locale gets, Qt's own texts beside the program's, and for the main window (with its
-// menus, toolbar and status bar, for every distribution), Preferences and the report windows
-// (setup, status, preview, printer setup) that every text the user reads is translated and that no
-// translated caption is cut off. Run once as it is and once at twice the size (QT_SCALE_FACTOR).
+// language a locale gets, Qt's own texts beside the program's, and that every text the user reads
+// is translated and no translated caption is cut off, in the main window (with its menus, toolbar
+// and status bar, for every distribution), Preferences, the report windows (setup, status,
+// preview, printer setup), the graph, the lists and the about box. Run once as it is and once at
+// twice the size (QT_SCALE_FACTOR).
 
 #include "FakePrinter.h"
+#include "PDFGraphForm.h"
 #include "PDFMain.h"
 #include "PDFSheet.h"
 #include "PDFTranslations.h"
 #include "StatList.h"
 #include "StatPrint.h"
+#include "VKMAbout2.h"
 #include "VKMData.h"
 #include "VKMPrinterSetup.h"
 #include "VKMRPPreview.h"
@@ -165,11 +168,12 @@ bool SameInEveryLanguage(const QString &Text, const QString &Language) {
     static const QRegularExpression word(QStringLiteral("[^\\W\\d_]{2,}"));
     QString bare = Plain(Text).trimmed();
     bare.remove(QRegularExpression(QStringLiteral("\\^[LGms]|#[0-9A-Fa-f]{6}")));
-    if (bare.startsWith(QLatin1String("VKM VED Arorerud (")))
+    if (bare == QLatin1String("VKM VED Arorerud") ||
+        bare.startsWith(QLatin1String("VKM VED Arorerud (")))
         return true;
-    static const QStringList shared = {QStringLiteral("OK"), QStringLiteral("VKM"),
-                                       QStringLiteral("Zoom"), QStringLiteral("Navigation"),
-                                       QStringLiteral("Index")};
+    static const QStringList shared = {QStringLiteral("OK"),    QStringLiteral("VKM"),
+                                       QStringLiteral("Zoom"),  QStringLiteral("Navigation"),
+                                       QStringLiteral("Index"), QStringLiteral("Version")};
     static const QStringList germanShared = {QStringLiteral("Num"), QStringLiteral("Desktop"),
                                              QStringLiteral("Duplex")};
     static const QStringList frenchShared = {
@@ -408,6 +412,49 @@ private slots:
                 static_cast<TVKMRPPreviewForm *>(window)->ApplyPreviewSettings(
                     data.RepSys.SystemPreview);
             });
+        });
+    }
+
+    // The other windows of the program: the graph, the two lists and the about box.
+    void graphWindow_data() { languages_data(); }
+    void graphWindow() {
+        QFETCH(QString, language);
+        TWindowPair::Compare(language, [] {
+            TFakePrinter printer;
+            TVKMData data(printer);
+            TPDFGraphForm form(data.RepSys);
+            form.show();
+            return ReadWindow(&form);
+        });
+    }
+
+    void lists_data() { languages_data(); }
+    void lists() {
+        QFETCH(QString, language);
+        TWindowPair::Compare(language, [] {
+            TFakePrinter printer;
+            TVKMData data(printer);
+            TWindowTexts all;
+            for (const TListKind kind : {lkCoefficients, lkFactorials}) {
+                TStatListForm form(data.RepSys);
+                form.SetTable(kind, 12,
+                              kind == lkCoefficients ? CoefficientRows(12) : FactorialRows(12));
+                form.show();
+                const TWindowTexts read = ReadWindow(&form);
+                all.Texts += read.Texts;
+                all.Rooms += read.Rooms;
+            }
+            return all;
+        });
+    }
+
+    void aboutBox_data() { languages_data(); }
+    void aboutBox() {
+        QFETCH(QString, language);
+        TWindowPair::Compare(language, [] {
+            TAboutBox2 form;
+            form.show();
+            return ReadWindow(&form);
         });
     }
 
