@@ -28,10 +28,10 @@ QStringList DefaultPlatforms() {
 } // namespace
 
 void DeclareOptions(QCommandLineParser &Parser) {
-    Parser.setApplicationDescription(
-        QCoreApplication::translate("PDFCommandLine", "A desktop calculator for probability distributions: the normal, inverse "
-                   "normal, binomial and Poisson distributions, with lists of binomial "
-                   "coefficients and factorials."));
+    Parser.setApplicationDescription(QCoreApplication::translate(
+        "PDFCommandLine", "A desktop calculator for probability distributions: the normal, inverse "
+                          "normal, binomial and Poisson distributions, with lists of binomial "
+                          "coefficients and factorials."));
     Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     Parser.addHelpOption();
     Parser.addVersionOption();
@@ -49,9 +49,8 @@ TStartRequest ReadCommandLine(QCommandLineParser &Parser, const QStringList &Arg
     if (!parsed)
         return {saRefuse, Parser.errorText()};
     if (!Parser.positionalArguments().isEmpty())
-        return {
-            saRefuse,
-            QCoreApplication::translate("PDFCommandLine", "Unexpected argument '%1'.").arg(Parser.positionalArguments().constFirst())};
+        return {saRefuse, QCoreApplication::translate("PDFCommandLine", "Unexpected argument '%1'.")
+                              .arg(Parser.positionalArguments().constFirst())};
     return {saRun, {}};
 }
 
@@ -90,5 +89,6 @@ bool MissingDisplay(const TDisplayEnvironment &Environment) {
 }
 
 QString MissingDisplayText() {
-    return QCoreApplication::translate("PDFCommandLine", "cannot open a window: no display (DISPLAY/WAYLAND_DISPLAY not set)");
+    return QCoreApplication::translate(
+        "PDFCommandLine", "cannot open a window: no display (DISPLAY/WAYLAND_DISPLAY not set)");
 }

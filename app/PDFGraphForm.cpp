@@ -165,7 +165,7 @@ std::optional<QString> SaveGraph(const TGraphPlan &Plan, const QString &FileName
         bytes = PdfBytes(Plan);
     else
         return TPDFGraphForm::tr("The graph can be saved as a PNG picture, an SVG drawing or a PDF "
-                              "document: please end the file name in .png, .svg or .pdf.");
+                                 "document: please end the file name in .png, .svg or .pdf.");
     QSaveFile file(FileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return TPDFGraphForm::tr("The graph could not be saved as %1: %2")
@@ -214,10 +214,12 @@ TPDFGraphForm::TPDFGraphForm(TReportSystem &RepSys, QWidget *parent)
         QKeySequence key;
         void (TPDFGraphForm::*handler)();
     } commands[] = {
-        {QT_TR_NOOP("&Copy"), "CopyItem", QKeySequence(Qt::CTRL | Qt::Key_C), &TPDFGraphForm::CopyItemClick},
+        {QT_TR_NOOP("&Copy"), "CopyItem", QKeySequence(Qt::CTRL | Qt::Key_C),
+         &TPDFGraphForm::CopyItemClick},
         {QT_TR_NOOP("&Save As\u2026"), "SaveItem", QKeySequence(Qt::CTRL | Qt::Key_S),
          &TPDFGraphForm::SaveItemClick},
-        {QT_TR_NOOP("&Print"), "PrintItem", QKeySequence(Qt::CTRL | Qt::Key_P), &TPDFGraphForm::PrintItemClick},
+        {QT_TR_NOOP("&Print"), "PrintItem", QKeySequence(Qt::CTRL | Qt::Key_P),
+         &TPDFGraphForm::PrintItemClick},
         {QT_TR_NOOP("&Help"), "HelpItem", QKeySequence(Qt::Key_F1), &TPDFGraphForm::HelpItemClick},
     };
     for (const auto &command : commands) {

@@ -25,11 +25,13 @@ void PrintParameters(TReportCanvas &Report, const TAnswerReportData &Data) {
         Report.PrintLn(QStringLiteral("): ") + Data.SDev);
         break;
     case dkBinomial:
-        Report.PrintLn(QCoreApplication::translate("PDFPrint", "Probability of Success (p):") + Data.Mean);
+        Report.PrintLn(QCoreApplication::translate("PDFPrint", "Probability of Success (p):") +
+                       Data.Mean);
         Report.PrintLn(QCoreApplication::translate("PDFPrint", "Number of Tests (n):") + Data.SDev);
         break;
     case dkPoisson:
-        Report.Print(QCoreApplication::translate("PDFPrint", "Average Number of Successes in a given period ("));
+        Report.Print(QCoreApplication::translate(
+            "PDFPrint", "Average Number of Successes in a given period ("));
         Report.Print(Mu);
         Report.PrintLn(QStringLiteral("): ") + Data.Mean);
         break;
@@ -38,7 +40,9 @@ void PrintParameters(TReportCanvas &Report, const TAnswerReportData &Data) {
 
 void PrintBounds(TReportCanvas &Report, const TAnswerReportData &Data) {
     const bool inverse = Data.Distribution == dkInverseNormal;
-    Report.PrintLn((inverse ? QCoreApplication::translate("PDFPrint", "Probability: ") : QStringLiteral("A: ")) + Data.A);
+    Report.PrintLn((inverse ? QCoreApplication::translate("PDFPrint", "Probability: ")
+                            : QStringLiteral("A: ")) +
+                   Data.A);
     if (!NeedsB(Data.Range))
         return;
     // For the inverse normal, B holds the bound that stays fixed; the other one is the answer.
@@ -83,12 +87,14 @@ QStringList RangePieces(TRangeType Range) {
 }
 
 void PrintAnswerReport(TReportCanvas &Report, const TAnswerReportData &Data) {
-    PrintPageFrame(Report, QCoreApplication::translate("PDFPrint", "VKM Probability Distribution Function Analysis"));
+    PrintPageFrame(Report, QCoreApplication::translate(
+                               "PDFPrint", "VKM Probability Distribution Function Analysis"));
     Report.SetFont(ReportFace, ReportSize);
     Report.NewLine();
     Report.NewLine();
 
-    Report.PrintLn(QCoreApplication::translate("PDFPrint", "Distribution Type: ") + Data.DistributionText);
+    Report.PrintLn(QCoreApplication::translate("PDFPrint", "Distribution Type: ") +
+                   Data.DistributionText);
     Report.NewLine();
 
     Report.Print(QCoreApplication::translate("PDFPrint", "Range: "));

@@ -69,8 +69,7 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(const TPreferences &Values, QWidget *pa
     auto *tipsLayout = new QVBoxLayout(m_toolTipRG);
     tipsLayout->setContentsMargins(8, 2, 4, 2);
     tipsLayout->setSpacing(0);
-    const QStringList tipItems = {tr("Do not show"), tr("Use Standard"),
-                                  tr("Use Balloons")};
+    const QStringList tipItems = {tr("Do not show"), tr("Use Standard"), tr("Use Balloons")};
     // The items are in the dialog's plain face: the weight is set outright, so that the bold
     // caption of the group around them does not pass on to them.
     QFont plain = font();
@@ -96,9 +95,21 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(const TPreferences &Values, QWidget *pa
         QRect boxPlace;
     } choosers[] = {
         {&m_roCB, "ROCB", QT_TR_NOOP("Read Only Colour:"), {217, 17, 104, 13}, {322, 12, 145, 21}},
-        {&m_headingCB, "HeadingCB", QT_TR_NOOP("Heading Colour:"), {229, 39, 92, 13}, {322, 36, 145, 21}},
-        {&m_listCB, "ListCB", QT_TR_NOOP("PDF List Colour:"), {227, 78, 93, 13}, {321, 74, 145, 21}},
-        {&m_selCB, "SelCB", QT_TR_NOOP("PDF List Selected Colour:"), {173, 103, 147, 13}, {321, 99, 145, 21}},
+        {&m_headingCB,
+         "HeadingCB",
+         QT_TR_NOOP("Heading Colour:"),
+         {229, 39, 92, 13},
+         {322, 36, 145, 21}},
+        {&m_listCB,
+         "ListCB",
+         QT_TR_NOOP("PDF List Colour:"),
+         {227, 78, 93, 13},
+         {321, 74, 145, 21}},
+        {&m_selCB,
+         "SelCB",
+         QT_TR_NOOP("PDF List Selected Colour:"),
+         {173, 103, 147, 13},
+         {321, 99, 145, 21}},
         {&m_selBGCB,
          "SelBGCB",
          QT_TR_NOOP("PDF List Selected BG Colour:"),
@@ -118,8 +129,7 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(const TPreferences &Values, QWidget *pa
         (*c.box)->setProperty("helpContext", 6030);
     }
 
-    auto *testCaption =
-        Placed(new TVKMLabel(tr("Test Here =>"), this), 230, 160, 100, 18);
+    auto *testCaption = Placed(new TVKMLabel(tr("Test Here =>"), this), 230, 160, 100, 18);
     QFont testFont = bold;
     testFont.setPointSize(10);
     testCaption->setFont(testFont);
@@ -135,8 +145,8 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(const TPreferences &Values, QWidget *pa
     m_testBox->installEventFilter(this);
 
     auto *note = Placed(new QLabel(tr("Combo Boxes will show Standard and System "
-                                                  "Colours.\nRight Click to get Advanced Colour "
-                                                  "Selecting Options"),
+                                      "Colours.\nRight Click to get Advanced Colour "
+                                      "Selecting Options"),
                                    this),
                         140, 187, 323, 42);
     note->setObjectName(QStringLiteral("Note"));
@@ -156,7 +166,7 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(const TPreferences &Values, QWidget *pa
     auto *def1 = Placed(new QPushButton(tr("Default &1"), this), 10, 249, 89, 25, 6040);
     def1->setObjectName(QStringLiteral("Def1Btn"));
     def1->setToolTip(tr("Use the Enhanced Defaults.\nMay not appear good on some "
-                                    "Monitors."));
+                        "Monitors."));
     def1->setAutoDefault(false);
     ConnectCommand(def1, &QPushButton::clicked, this, &TVKMStatOptionsForm::Def1BtnClick);
     auto *def2 = Placed(new QPushButton(tr("Default &2"), this), 99, 249, 89, 25, 6050);

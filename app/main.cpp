@@ -48,12 +48,18 @@ int main(int argc, char *argv[]) {
                                : parser.isSet(QStringLiteral("help-all"))
                                    ? QStringLiteral("--help-all")
                                    : QStringLiteral("--help");
-        parser.process(QStringList{arguments.constFirst(), option});
+        // Declared again now that the translations are there, so the texts are the user's.
+        QCommandLineParser shown;
+        DeclareOptions(shown);
+        shown.process(QStringList{arguments.constFirst(), option});
         return 0;
     }
     // Qt aborts when its window system finds no display; say why in one line instead.
-    if (MissingDisplay(CurrentDisplayEnvironment(arguments)))
+    if (MissingDisplay(CurrentDisplayEnvironment(arguments))) {
+        QCoreApplication terminal(argc, argv);
+        InstallTranslations(QLocale::system());
         return Refuse(MissingDisplayText());
+    }
 
     QApplication app(argc, argv);
     NameApplication();

@@ -110,13 +110,16 @@ void PrintPageFrame(TReportCanvas &Report, const QString &Title) {
     Report.SetFont(ReportFace, 8);
     Report.SetBold(false);
     const QString date = FooterDateText(QDateTime::currentDateTime(), QLocale::system());
-    const QString page = QCoreApplication::translate("StatPrint", "Page %1.").arg(Report.CurrentPage());
+    const QString page =
+        QCoreApplication::translate("StatPrint", "Page %1.").arg(Report.CurrentPage());
     // The centred text stands between the other two and must not run into either, however long
     // the account's name or narrow the sheet: it gets what is left on the wider side, twice.
     const double side = qMax(Report.TextWidth(date), Report.TextWidth(page)) + FooterGap;
     const double room = Report.BodyRight() - Report.BodyLeft() - 2 * side;
     Report.PrintFooter(date, pjLeft);
-    Report.PrintFooter(Elided(Report, QCoreApplication::translate("StatPrint", "Printed by ") + OwnerName, room), pjCenter);
+    Report.PrintFooter(
+        Elided(Report, QCoreApplication::translate("StatPrint", "Printed by ") + OwnerName, room),
+        pjCenter);
     Report.PrintFooter(page, pjRight);
 
     // The body starts half an inch below the title's top and ends just above the footer.

@@ -139,8 +139,8 @@ void TVKMData::RepSysOverridePreview(TReportSystem &ReportSystem, TOverrideMode 
     switch (OverrideMode) {
     case omCreate: {
         auto *form = new TVKMRPPreviewForm(Bmps, ReportSystem, ReportSystem.RunOwner());
-        form->setWindowTitle(
-            QCoreApplication::translate("TReportSystem", qUtf8Printable(ReportSystem.TitlePreview)));
+        form->setWindowTitle(QCoreApplication::translate(
+            "TReportSystem", qUtf8Printable(ReportSystem.TitlePreview)));
         form->resize(ReportSystem.SystemPreview.FormWidth, ReportSystem.SystemPreview.FormHeight);
         form->setWindowState(ReportSystem.SystemPreview.FormState);
         OverrideForm = form;

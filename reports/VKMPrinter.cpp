@@ -108,7 +108,8 @@ QString Reason(ipp_t *Response, const char *Message, const char *Reasons) {
 }
 
 QString OrNoReason(const QString &Reason) {
-    return Reason.isEmpty() ? QCoreApplication::translate("TPrinterDevice", "no reason given") : Reason;
+    return Reason.isEmpty() ? QCoreApplication::translate("TPrinterDevice", "no reason given")
+                            : Reason;
 }
 
 struct TPrinterState {

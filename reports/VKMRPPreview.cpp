@@ -224,18 +224,18 @@ TVKMRPPreviewForm::TVKMRPPreviewForm(const TDataGlyphs &Glyphs, TReportSystem &S
 
     InItem = MakeCommand(QStringLiteral("InItem"), tr("Zoom &In"), TDataGlyph::ZoomIn,
                          &TVKMRPPreviewForm::SBZoomInClick);
-    OutItem = MakeCommand(QStringLiteral("OutItem"), tr("Zoom &Out"),
-                          TDataGlyph::ZoomOut, &TVKMRPPreviewForm::SBZoomOutClick);
+    OutItem = MakeCommand(QStringLiteral("OutItem"), tr("Zoom &Out"), TDataGlyph::ZoomOut,
+                          &TVKMRPPreviewForm::SBZoomOutClick);
     WidthItem = MakeCommand(QStringLiteral("WidthItem"), tr("Page &Width"),
                             TDataGlyph::ZoomPageWidth, &TVKMRPPreviewForm::SBZoomPageWidthClick);
-    PageItem = MakeCommand(QStringLiteral("PageItem"), tr("W&hole Page"),
-                           TDataGlyph::ZoomWholePage, &TVKMRPPreviewForm::SBZoomPageClick);
-    PrevItem = MakeCommand(QStringLiteral("PrevItem"), tr("&Prev Page"),
-                           TDataGlyph::PrevPage, &TVKMRPPreviewForm::SBPrevPageClick);
-    NextItem = MakeCommand(QStringLiteral("NextItem"), tr("&Next Page"),
-                           TDataGlyph::NextPage, &TVKMRPPreviewForm::SBNextPageClick);
-    PrintItem = MakeCommand(QStringLiteral("PrintItem"), tr("&Print"),
-                            TDataGlyph::Print, &TVKMRPPreviewForm::SBPrintClick);
+    PageItem = MakeCommand(QStringLiteral("PageItem"), tr("W&hole Page"), TDataGlyph::ZoomWholePage,
+                           &TVKMRPPreviewForm::SBZoomPageClick);
+    PrevItem = MakeCommand(QStringLiteral("PrevItem"), tr("&Prev Page"), TDataGlyph::PrevPage,
+                           &TVKMRPPreviewForm::SBPrevPageClick);
+    NextItem = MakeCommand(QStringLiteral("NextItem"), tr("&Next Page"), TDataGlyph::NextPage,
+                           &TVKMRPPreviewForm::SBNextPageClick);
+    PrintItem = MakeCommand(QStringLiteral("PrintItem"), tr("&Print"), TDataGlyph::Print,
+                            &TVKMRPPreviewForm::SBPrintClick);
     SetupItem = MakeCommand(QStringLiteral("SetupItem"), tr("Print &Setup"),
                             TDataGlyph::PrinterOptions, &TVKMRPPreviewForm::SBOptionsClick);
     SaveItem = new QAction(tr("Save as P&DF\u2026"), this);
@@ -273,15 +273,14 @@ TVKMRPPreviewForm::TVKMRPPreviewForm(const TDataGlyphs &Glyphs, TReportSystem &S
     SBZoomOut = MakeButton(QStringLiteral("SBZoomOut"), OutItem, tr("Zoom Out"));
     SBZoomPageWidth =
         MakeButton(QStringLiteral("SBZoomPageWidth"), WidthItem, tr("Zoom Page Width"));
-    SBZoomPage =
-        MakeButton(QStringLiteral("SBZoomPage"), PageItem, tr("Zoom Whole Page"));
+    SBZoomPage = MakeButton(QStringLiteral("SBZoomPage"), PageItem, tr("Zoom Whole Page"));
     CommandBar->addSeparator();
     SBPrevPage = MakeButton(QStringLiteral("SBPrevPage"), PrevItem, tr("Prev Page"));
     SBNextPage = MakeButton(QStringLiteral("SBNextPage"), NextItem, tr("Next Page"));
     CommandBar->addSeparator();
     SBPrint = MakeButton(QStringLiteral("SBPrint"), PrintItem, tr("Print Now!"));
-    SBOptions = MakeButton(QStringLiteral("SBOptions"), SetupItem,
-                           tr("Printer Options\nthen Print"));
+    SBOptions =
+        MakeButton(QStringLiteral("SBOptions"), SetupItem, tr("Printer Options\nthen Print"));
     CommandBar->addSeparator();
     SBDone = MakeButton(QStringLiteral("SBDone"), ExitItem, tr("Done"));
 
@@ -512,9 +511,8 @@ void TVKMRPPreviewForm::FilePreview1ZoomChange() {
 
 void TVKMRPPreviewForm::FilePreview1PageChange() {
     PageEdit->SetText(QString::number(FilePreview1->CurrentPage()));
-    PageLabel->setText(tr("Page %1 of %2")
-                           .arg(FilePreview1->CurrentPage())
-                           .arg(FilePreview1->PageCount()));
+    PageLabel->setText(
+        tr("Page %1 of %2").arg(FilePreview1->CurrentPage()).arg(FilePreview1->PageCount()));
 }
 
 bool TVKMRPPreviewForm::FormKeyDown(QKeyEvent *Event) {

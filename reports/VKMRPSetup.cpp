@@ -54,11 +54,11 @@ int Strict(const QString &Text) {
 // Throws why a print from the preview would print nothing, in the voice of the page fields.
 void CheckPagesToPrint(const TSetupChoices &Choices, int First, int Last, int PageCount) {
     const auto none = [PageCount](const QString &What) {
-        throw std::invalid_argument(TVKMRPSetupForm::tr("%1 selects no page: the report has %2.")
-                                        .arg(What, PageCount == 1
-                                                       ? TVKMRPSetupForm::tr("1 page")
-                                                       : TVKMRPSetupForm::tr("%1 pages").arg(PageCount))
-                                        .toStdString());
+        throw std::invalid_argument(
+            TVKMRPSetupForm::tr("%1 selects no page: the report has %2.")
+                .arg(What, PageCount == 1 ? TVKMRPSetupForm::tr("1 page")
+                                          : TVKMRPSetupForm::tr("%1 pages").arg(PageCount))
+                .toStdString());
     };
     if (Choices.Range == TSetupChoices::srSelection) {
         if (const QString item = UnreadablePageItem(Choices.Selection); !item.isEmpty())
@@ -214,20 +214,18 @@ TVKMRPSetupForm::TVKMRPSetupForm(const TDataGlyphs &Glyphs, QWidget *Parent)
     setFixedSize(287, 218);
     setFont(QFont(QStringLiteral("Arial"), 8));
 
-    GroupBox1 = Place(new QGroupBox(tr("Selected Printer"), this),
-                      QStringLiteral("GroupBox1"), 8, 4, 271, 44);
-    PrinterLabel =
-        Label(GroupBox1, QStringLiteral("PrinterLabel"), tr("(none)"), 10, 20, 251);
+    GroupBox1 = Place(new QGroupBox(tr("Selected Printer"), this), QStringLiteral("GroupBox1"), 8,
+                      4, 271, 44);
+    PrinterLabel = Label(GroupBox1, QStringLiteral("PrinterLabel"), tr("(none)"), 10, 20, 251);
     PrinterLabel->SetShowAccelChar(false);
 
-    DestGB = Place(new QGroupBox(tr("Report Destination"), this),
-                   QStringLiteral("DestGB"), 8, 52, 271, 76);
-    PrinterRB = Place(new QRadioButton(tr("&Printer"), DestGB),
-                      QStringLiteral("PrinterRB"), 10, 20, 80, 18);
-    PreviewRB = Place(new QRadioButton(tr("Pre&view"), DestGB),
-                      QStringLiteral("PreviewRB"), 100, 20, 80, 18);
-    FileRB = Place(new QRadioButton(tr("&File"), DestGB), QStringLiteral("FileRB"), 10,
-                   47, 50, 18);
+    DestGB = Place(new QGroupBox(tr("Report Destination"), this), QStringLiteral("DestGB"), 8, 52,
+                   271, 76);
+    PrinterRB = Place(new QRadioButton(tr("&Printer"), DestGB), QStringLiteral("PrinterRB"), 10, 20,
+                      80, 18);
+    PreviewRB = Place(new QRadioButton(tr("Pre&view"), DestGB), QStringLiteral("PreviewRB"), 100,
+                      20, 80, 18);
+    FileRB = Place(new QRadioButton(tr("&File"), DestGB), QStringLiteral("FileRB"), 10, 47, 50, 18);
     FileNameED = TextField(DestGB, QStringLiteral("FileNameED"), 62, 45, 172);
     FileNameSB = Place(new QToolButton(DestGB), QStringLiteral("FileNameSB"), 238, 45, 23, 21);
     FileNameSB->setText(QStringLiteral("..."));
@@ -236,43 +234,38 @@ TVKMRPSetupForm::TVKMRPSetupForm(const TDataGlyphs &Glyphs, QWidget *Parent)
     FileNameED->setAccessibleName(tr("File name"));
     FileNameSB->setAccessibleName(tr("Choose the output file"));
 
-    RangeGB = Place(new QGroupBox(tr("Print Range"), this), QStringLiteral("RangeGB"),
-                    8, 52, 271, 76);
-    AllRB = Place(new QRadioButton(tr("All"), RangeGB), QStringLiteral("AllRB"), 10, 20,
-                  60, 18);
+    RangeGB =
+        Place(new QGroupBox(tr("Print Range"), this), QStringLiteral("RangeGB"), 8, 52, 271, 76);
+    AllRB = Place(new QRadioButton(tr("All"), RangeGB), QStringLiteral("AllRB"), 10, 20, 60, 18);
     AllRB->setChecked(true);
-    SelectionRB = Place(new QRadioButton(tr("Selection"), RangeGB),
-                        QStringLiteral("SelectionRB"), 80, 20, 88, 18);
-    PagesRB = Place(new QRadioButton(tr("Pages"), RangeGB), QStringLiteral("PagesRB"),
-                    170, 20, 70, 18);
-    SelectionLabel =
-        Label(RangeGB, QStringLiteral("SelectionLabel"), tr("Selection"), 10, 49, 60);
+    SelectionRB = Place(new QRadioButton(tr("Selection"), RangeGB), QStringLiteral("SelectionRB"),
+                        80, 20, 88, 18);
+    PagesRB =
+        Place(new QRadioButton(tr("Pages"), RangeGB), QStringLiteral("PagesRB"), 170, 20, 70, 18);
+    SelectionLabel = Label(RangeGB, QStringLiteral("SelectionLabel"), tr("Selection"), 10, 49, 60);
     SelectionED = TextField(RangeGB, QStringLiteral("SelectionED"), 72, 45, 189);
     FromLabel = Label(RangeGB, QStringLiteral("FromLabel"), tr("From"), 10, 49, 40);
     FromED = TextField(RangeGB, QStringLiteral("FromED"), 66, 45, 60);
     ToLabel = Label(RangeGB, QStringLiteral("ToLabel"), tr("to"), 140, 49, 20);
     ToED = TextField(RangeGB, QStringLiteral("ToED"), 166, 45, 60);
 
-    GroupBox2 = Place(new QGroupBox(tr("Options"), this), QStringLiteral("GroupBox2"),
-                      8, 132, 271, 46);
-    CopiesLabel =
-        Label(GroupBox2, QStringLiteral("CopiesLabel"), tr("&Copies"), 10, 22, 44);
+    GroupBox2 =
+        Place(new QGroupBox(tr("Options"), this), QStringLiteral("GroupBox2"), 8, 132, 271, 46);
+    CopiesLabel = Label(GroupBox2, QStringLiteral("CopiesLabel"), tr("&Copies"), 10, 22, 44);
     CopiesED = TextField(GroupBox2, QStringLiteral("CopiesED"), 54, 18, 40);
     CopiesLabel->setBuddy(CopiesED);
-    CollateCK = Place(new TVKMCheckBox(tr("C&ollate"), GroupBox2),
-                      QStringLiteral("CollateCK"), 110, 20, 70, 18);
-    DuplexCK = Place(new TVKMCheckBox(tr("&Duplex"), GroupBox2),
-                     QStringLiteral("DuplexCK"), 190, 20, 70, 18);
+    CollateCK = Place(new TVKMCheckBox(tr("C&ollate"), GroupBox2), QStringLiteral("CollateCK"), 110,
+                      20, 70, 18);
+    DuplexCK = Place(new TVKMCheckBox(tr("&Duplex"), GroupBox2), QStringLiteral("DuplexCK"), 190,
+                     20, 70, 18);
 
     OKBB = Place(new QPushButton(m_glyphs.Glyph(TDataGlyph::OK), QStringLiteral("   OK   "), this),
                  QStringLiteral("OKBB"), 8, 185, 85, 25);
     OKBB->setDefault(true);
-    CancelBB =
-        Place(new QPushButton(m_glyphs.Glyph(TDataGlyph::Cancel), tr("Cancel"), this),
-              QStringLiteral("CancelBB"), 101, 185, 85, 25);
-    SetupBB = Place(
-        new QPushButton(m_glyphs.Glyph(TDataGlyph::PrinterSetup), tr("&Setup"), this),
-        QStringLiteral("SetupBB"), 194, 185, 85, 25);
+    CancelBB = Place(new QPushButton(m_glyphs.Glyph(TDataGlyph::Cancel), tr("Cancel"), this),
+                     QStringLiteral("CancelBB"), 101, 185, 85, 25);
+    SetupBB = Place(new QPushButton(m_glyphs.Glyph(TDataGlyph::PrinterSetup), tr("&Setup"), this),
+                    QStringLiteral("SetupBB"), 194, 185, 85, 25);
     for (QPushButton *button : {CancelBB, SetupBB})
         button->setAutoDefault(false);
 
@@ -412,10 +405,9 @@ void TVKMRPSetupForm::UpdatePrinterLabel() {
         return;
     }
     if (!printer.Valid()) {
-        PrinterLabel->setText(
-            printer.Printers().contains(printer.DeviceName())
-                ? tr("%1 cannot be reached").arg(printer.DeviceName())
-                : tr("%1 is not installed").arg(printer.DeviceName()));
+        PrinterLabel->setText(printer.Printers().contains(printer.DeviceName())
+                                  ? tr("%1 cannot be reached").arg(printer.DeviceName())
+                                  : tr("%1 is not installed").arg(printer.DeviceName()));
         throw std::runtime_error(tr("Invalid Printer - %1 on %2 (%3)")
                                      .arg(printer.DeviceName(), printer.Port(), printer.Driver())
                                      .toStdString());

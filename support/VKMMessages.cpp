@@ -125,16 +125,16 @@ TMessageBoxLayout MessageBoxLayout(TMessageKind kind) {
         return {QCoreApplication::translate("VKMMessages", "Confirm"), QMessageBox::Question,
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No};
     case mkInformation:
-        return {QCoreApplication::translate("VKMMessages", "Information"), QMessageBox::Information, QMessageBox::Ok,
-                QMessageBox::Ok, QMessageBox::Ok};
+        return {QCoreApplication::translate("VKMMessages", "Information"), QMessageBox::Information,
+                QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
     case mkWarning:
-        return {QCoreApplication::translate("VKMMessages", "Warning"), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok,
-                QMessageBox::Ok};
+        return {QCoreApplication::translate("VKMMessages", "Warning"), QMessageBox::Warning,
+                QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
     case mkError:
         break;
     }
-    return {QCoreApplication::translate("VKMMessages", "Error"), QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok,
-            QMessageBox::Ok};
+    return {QCoreApplication::translate("VKMMessages", "Error"), QMessageBox::Critical,
+            QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
 }
 
 TMessageResponderScope::TMessageResponderScope(TMessageResponder &responder)

@@ -176,9 +176,10 @@ TTextFileContents ReadTextFile(const QString &FileName) {
     if (!contents.Error.isEmpty())
         return contents;
     if (info.size() > MaxTextFileSize) {
-        contents.Error = TTFViewForm::tr("it is too large to show (%1; the viewer shows files of up "
-                                        "to %2).")
-                             .arg(MegabyteText(info.size()), MegabyteText(MaxTextFileSize));
+        contents.Error =
+            TTFViewForm::tr("it is too large to show (%1; the viewer shows files of up "
+                            "to %2).")
+                .arg(MegabyteText(info.size()), MegabyteText(MaxTextFileSize));
         return contents;
     }
     QFile file(FileName);
@@ -194,7 +195,7 @@ TTextFileContents ReadTextFile(const QString &FileName) {
     }
     if (bytes.size() > MaxTextFileSize) {
         contents.Error = TTFViewForm::tr("it is too large to show (the viewer shows files of up "
-                                        "to %1).")
+                                         "to %1).")
                              .arg(MegabyteText(MaxTextFileSize));
         return contents;
     }
