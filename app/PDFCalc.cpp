@@ -4,6 +4,8 @@
 #include "VKMGuard.h"
 #include "VKMStatistics.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <climits>
 
@@ -250,19 +252,19 @@ TCalcResult ExactAnswer(const TCalcInputs &in, TDistributionKind kind, TRangeTyp
 } // namespace
 
 QString ProbabilityError() {
-    return QStringLiteral("p must be in [0, 1]");
+    return QCoreApplication::translate("PDFCalc", "p must be in [0, 1]");
 }
 
 QString StdDevError() {
-    return QStringLiteral("The standard deviation must not be negative");
+    return QCoreApplication::translate("PDFCalc", "The standard deviation must not be negative");
 }
 
 QString PoissonMeanError() {
-    return QStringLiteral("The mean must not be negative");
+    return QCoreApplication::translate("PDFCalc", "The mean must not be negative");
 }
 
 QString TrialsError() {
-    return QStringLiteral("The number of trials n must not be negative");
+    return QCoreApplication::translate("PDFCalc", "The number of trials n must not be negative");
 }
 
 namespace {

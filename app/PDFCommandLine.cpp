@@ -6,10 +6,6 @@
 
 namespace {
 
-QString Translated(const char *Text) {
-    return QCoreApplication::translate("PDFCommandLine", Text);
-}
-
 // The value of Qt's option Name ("-platform" or "--platform", followed by its value).
 QString QtOptionValue(const QStringList &Arguments, const QString &Name) {
     for (qsizetype i = 1; i + 1 < Arguments.size(); ++i) {
@@ -32,10 +28,10 @@ QStringList DefaultPlatforms() {
 } // namespace
 
 void DeclareOptions(QCommandLineParser &Parser) {
-    Parser.setApplicationDescription(
-        Translated("A desktop calculator for probability distributions: the normal, inverse "
-                   "normal, binomial and Poisson distributions, with lists of binomial "
-                   "coefficients and factorials."));
+    Parser.setApplicationDescription(QCoreApplication::translate(
+        "PDFCommandLine", "A desktop calculator for probability distributions: the normal, inverse "
+                          "normal, binomial and Poisson distributions, with lists of binomial "
+                          "coefficients and factorials."));
     Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     Parser.addHelpOption();
     Parser.addVersionOption();
@@ -53,9 +49,8 @@ TStartRequest ReadCommandLine(QCommandLineParser &Parser, const QStringList &Arg
     if (!parsed)
         return {saRefuse, Parser.errorText()};
     if (!Parser.positionalArguments().isEmpty())
-        return {
-            saRefuse,
-            Translated("Unexpected argument '%1'.").arg(Parser.positionalArguments().constFirst())};
+        return {saRefuse, QCoreApplication::translate("PDFCommandLine", "Unexpected argument '%1'.")
+                              .arg(Parser.positionalArguments().constFirst())};
     return {saRun, {}};
 }
 
@@ -94,5 +89,6 @@ bool MissingDisplay(const TDisplayEnvironment &Environment) {
 }
 
 QString MissingDisplayText() {
-    return Translated("cannot open a window: no display (DISPLAY/WAYLAND_DISPLAY not set)");
+    return QCoreApplication::translate(
+        "PDFCommandLine", "cannot open a window: no display (DISPLAY/WAYLAND_DISPLAY not set)");
 }

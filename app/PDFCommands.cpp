@@ -18,10 +18,11 @@ const QList<TPDFCommand> &MainCommands() {
     using F = TPDFMainForm;
     static const QList<TPDFCommand> commands = {
         // Caption, name, hint, glyph, shortcut, switch, menu, separator, toolbar place, handler.
-        {"e&Xit   (Alt-F4)", "ExitBtn", "Exit (Alt-F4)", TLiteGlyph::Exit, "Ctrl+Q", false, pmFile,
-         false, 40, &F::ExitBtnClick},
+        {QT_TRANSLATE_NOOP("TPDFMainForm", "e&Xit   (Alt-F4)"), "ExitBtn",
+         QT_TRANSLATE_NOOP("TPDFMainForm", "Exit (Alt-F4)"), TLiteGlyph::Exit, "Ctrl+Q", false,
+         pmFile, false, 40, &F::ExitBtnClick},
         // Both calculate first, so that the answer copied belongs to what the fields hold.
-        {"Copy &Answer",
+        {QT_TRANSLATE_NOOP("TPDFMainForm", "Copy &Answer"),
          "CopyAnswerItem",
          "",
          {},
@@ -31,8 +32,17 @@ const QList<TPDFCommand> &MainCommands() {
          false,
          0,
          &F::CopyAnswerItemClick},
-        {"&Copy", "CopyItem", "", {}, "Ctrl+C", false, pmEdit, false, 0, &F::CopyItemClick},
-        {"&Calculate Answer",
+        {QT_TRANSLATE_NOOP("TPDFMainForm", "&Copy"),
+         "CopyItem",
+         "",
+         {},
+         "Ctrl+C",
+         false,
+         pmEdit,
+         false,
+         0,
+         &F::CopyItemClick},
+        {QT_TRANSLATE_NOOP("TPDFMainForm", "&Calculate Answer"),
          "CalcItem",
          "",
          {},
@@ -43,7 +53,7 @@ const QList<TPDFCommand> &MainCommands() {
          0,
          &F::CalcBtnClick},
         // A switch: the menu, its shortcut and the status bar's panel all toggle it.
-        {"&Exact Values",
+        {QT_TRANSLATE_NOOP("TPDFMainForm", "&Exact Values"),
          "ExactItem",
          "",
          {},
@@ -53,9 +63,10 @@ const QList<TPDFCommand> &MainCommands() {
          false,
          0,
          &F::ExactItemClick},
-        {"Show &Graph", "GraphItem", "Show Graph (Ctrl+G)", &GraphGlyph, "Ctrl+G", false,
+        {QT_TRANSLATE_NOOP("TPDFMainForm", "Show &Graph"), "GraphItem",
+         QT_TRANSLATE_NOOP("TPDFMainForm", "Show Graph (Ctrl+G)"), &GraphGlyph, "Ctrl+G", false,
          pmCalculate, false, 11, &F::GraphItemClick},
-        {"&Binomial Coefficients",
+        {QT_TRANSLATE_NOOP("TPDFMainForm", "&Binomial Coefficients"),
          "BinomItem",
          "",
          {},
@@ -65,8 +76,17 @@ const QList<TPDFCommand> &MainCommands() {
          false,
          0,
          &F::BinomItemClick},
-        {"&Factorials", "FactItem", "", {}, "", false, pmLists, false, 0, &F::FactItemClick},
-        {"&Distribution Table",
+        {QT_TRANSLATE_NOOP("TPDFMainForm", "&Factorials"),
+         "FactItem",
+         "",
+         {},
+         "",
+         false,
+         pmLists,
+         false,
+         0,
+         &F::FactItemClick},
+        {QT_TRANSLATE_NOOP("TPDFMainForm", "&Distribution Table"),
          "DistTableItem",
          "",
          {},
@@ -76,15 +96,19 @@ const QList<TPDFCommand> &MainCommands() {
          false,
          0,
          &F::DistTableItemClick},
-        {"P&rint Answer", "PrintBtn", "Print", TDataGlyph::Print, "Ctrl+P", false, pmPrint, false,
-         10, &F::PrintBtnClick},
-        {"&Preferences", "OptBtn", "Preferences", TDataGlyph::Preferences, "", false, pmOptions,
-         false, 20, &F::OptBtnClick},
-        {"&1- Enhanced Defaults", "Def1Btn", "Use Enhanced Defaults", TDataGlyph::EnhancedDefaults,
+        {QT_TRANSLATE_NOOP("TPDFMainForm", "P&rint Answer"), "PrintBtn",
+         QT_TRANSLATE_NOOP("TPDFMainForm", "Print"), TDataGlyph::Print, "Ctrl+P", false, pmPrint,
+         false, 10, &F::PrintBtnClick},
+        {QT_TRANSLATE_NOOP("TPDFMainForm", "&Preferences"), "OptBtn",
+         QT_TRANSLATE_NOOP("TPDFMainForm", "Preferences"), TDataGlyph::Preferences, "", false,
+         pmOptions, false, 20, &F::OptBtnClick},
+        {QT_TRANSLATE_NOOP("TPDFMainForm", "&1- Enhanced Defaults"), "Def1Btn",
+         QT_TRANSLATE_NOOP("TPDFMainForm", "Use Enhanced Defaults"), TDataGlyph::EnhancedDefaults,
          "", false, pmOptions, false, 21, &F::Def1BtnClick},
-        {"&2- Conservative Defaults", "Def2Btn", "Use Conservative Defaults",
+        {QT_TRANSLATE_NOOP("TPDFMainForm", "&2- Conservative Defaults"), "Def2Btn",
+         QT_TRANSLATE_NOOP("TPDFMainForm", "Use Conservative Defaults"),
          TDataGlyph::ConservativeDefaults, "", false, pmOptions, false, 22, &F::Def2BtnClick},
-        {"&View License Agreement",
+        {QT_TRANSLATE_NOOP("TPDFMainForm", "&View License Agreement"),
          "ViewLicItem",
          "",
          {},
@@ -94,10 +118,37 @@ const QList<TPDFCommand> &MainCommands() {
          true,
          0,
          &F::ViewLicItemClick},
-        {"&Contents", "Help1Item", "", {}, "", false, pmHelp, false, 0, &F::Help1ItemClick},
-        {"&Index", "Help2Item", "", {}, "", false, pmHelp, false, 0, &F::Help2ItemClick},
-        {"&Tutorial", "TutItem", "", {}, "", false, pmHelp, false, 0, &F::TutItemClick},
-        {"&View Readme File",
+        {QT_TRANSLATE_NOOP("TPDFMainForm", "&Contents"),
+         "Help1Item",
+         "",
+         {},
+         "",
+         false,
+         pmHelp,
+         false,
+         0,
+         &F::Help1ItemClick},
+        {QT_TRANSLATE_NOOP("TPDFMainForm", "&Index"),
+         "Help2Item",
+         "",
+         {},
+         "",
+         false,
+         pmHelp,
+         false,
+         0,
+         &F::Help2ItemClick},
+        {QT_TRANSLATE_NOOP("TPDFMainForm", "&Tutorial"),
+         "TutItem",
+         "",
+         {},
+         "",
+         false,
+         pmHelp,
+         false,
+         0,
+         &F::TutItemClick},
+        {QT_TRANSLATE_NOOP("TPDFMainForm", "&View Readme File"),
          "ViewReadmeItem",
          "",
          {},
@@ -107,12 +158,23 @@ const QList<TPDFCommand> &MainCommands() {
          true,
          0,
          &F::ViewReadmeItemClick},
-        {"&About", "AboutBtn", "About", TLiteGlyph::About, "", false, pmHelp, true, 30,
+        {QT_TRANSLATE_NOOP("TPDFMainForm", "&About"), "AboutBtn",
+         QT_TRANSLATE_NOOP("TPDFMainForm", "About"), TLiteGlyph::About, "", false, pmHelp, true, 30,
          &F::AboutBtnClick},
-        {"About &Qt", "AboutQtItem", "", {}, "", false, pmHelp, false, 0, &F::AboutQtItemClick},
+        {QT_TRANSLATE_NOOP("TPDFMainForm", "About &Qt"),
+         "AboutQtItem",
+         "",
+         {},
+         "",
+         false,
+         pmHelp,
+         false,
+         0,
+         &F::AboutQtItemClick},
         // On the toolbar only: F1 does it from anywhere.
-        {"Context Help", "HelpBtn", "Context Help (F1)", TLiteGlyph::ContextHelp, "", false, pmNone,
-         false, 31, &F::HelpBtnClick},
+        {QT_TRANSLATE_NOOP("TPDFMainForm", "Context Help"), "HelpBtn",
+         QT_TRANSLATE_NOOP("TPDFMainForm", "Context Help (F1)"), TLiteGlyph::ContextHelp, "", false,
+         pmNone, false, 31, &F::HelpBtnClick},
     };
     return commands;
 }
@@ -122,19 +184,19 @@ QString MenuTitle(TPDFMenu Menu) {
     case pmNone:
         break;
     case pmFile:
-        return QStringLiteral("&File");
+        return TPDFMainForm::tr("&File");
     case pmEdit:
-        return QStringLiteral("&Edit");
+        return TPDFMainForm::tr("&Edit");
     case pmCalculate:
-        return QStringLiteral("C&alculate");
+        return TPDFMainForm::tr("C&alculate");
     case pmLists:
-        return QStringLiteral("&Lists");
+        return TPDFMainForm::tr("&Lists");
     case pmPrint:
-        return QStringLiteral("&Print");
+        return TPDFMainForm::tr("&Print");
     case pmOptions:
-        return QStringLiteral("&Options");
+        return TPDFMainForm::tr("&Options");
     case pmHelp:
-        return QStringLiteral("&Help");
+        return TPDFMainForm::tr("&Help");
     }
     return {};
 }
@@ -143,7 +205,7 @@ QList<QAction *> CreateCommands(TPDFMainForm &Form, const TVKMDataLite &DataLite
                                 const TVKMData &Data) {
     QList<QAction *> actions;
     for (const TPDFCommand &command : MainCommands()) {
-        auto *action = new QAction(QString::fromLatin1(command.Caption), &Form);
+        auto *action = new QAction(TPDFMainForm::tr(command.Caption), &Form);
         action->setObjectName(QString::fromLatin1(command.Name));
         if (const auto *glyph = std::get_if<TDataGlyph>(&command.Glyph))
             action->setIcon(Data.Glyph(*glyph));
@@ -152,7 +214,7 @@ QList<QAction *> CreateCommands(TPDFMainForm &Form, const TVKMDataLite &DataLite
         else if (const auto *drawn = std::get_if<QIcon (*)()>(&command.Glyph))
             action->setIcon((*drawn)());
         if (*command.Hint)
-            action->setToolTip(QString::fromLatin1(command.Hint));
+            action->setToolTip(TPDFMainForm::tr(command.Hint));
         if (*command.Shortcut)
             action->setShortcut(QKeySequence(QString::fromLatin1(command.Shortcut)));
         action->setCheckable(command.Checkable);

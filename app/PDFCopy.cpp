@@ -35,7 +35,7 @@ QString AnswerLine(const TGraphInput &Question, const QString &Answer) {
     if (question.Distribution != dkInverseNormal)
         return line + QStringLiteral(" = ") + Answer;
     const bool solvesA = !NeedsB(question.Range) || question.FixEnd == feFixB;
-    return line + QStringLiteral(" for %1 = %2")
+    return line + QCoreApplication::translate("PDFCopy", " for %1 = %2")
                       .arg(solvesA ? QStringLiteral("A") : QStringLiteral("B"), Answer);
 }
 

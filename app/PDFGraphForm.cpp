@@ -79,7 +79,7 @@ QByteArray SvgBytes(const TGraphPlan &Plan) {
     svg.setOutputDevice(&buffer);
     svg.setSize(Plan.Size.toSize());
     svg.setViewBox(QRectF(QPointF(0, 0), Plan.Size));
-    svg.setTitle(QStringLiteral("Distribution Graph"));
+    svg.setTitle(TPDFGraphForm::tr("Distribution Graph"));
     svg.setDescription(Plan.Title.Text);
     QPainter painter(&svg);
     DrawGraph(painter, Plan, QRectF(QPointF(0, 0), Plan.Size));
@@ -92,7 +92,7 @@ QByteArray PdfBytes(const TGraphPlan &Plan) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    pdf.setTitle(QStringLiteral("Distribution Graph"));
+    pdf.setTitle(TPDFGraphForm::tr("Distribution Graph"));
     pdf.setCreator(QStringLiteral("VKM VED Arorerud"));
     // One page the size of the picture, a plan pixel to the 96th of an inch.
     pdf.setPageSize(QPageSize(Plan.Size * 72 / 96, QPageSize::Point));
@@ -135,7 +135,7 @@ QIcon GraphGlyph() {
 }
 
 QString GraphReportRunTitle() {
-    return QStringLiteral("Distribution Graph");
+    return TPDFGraphForm::tr("Distribution Graph");
 }
 
 QRect GraphWindowPlace(const QRect &MainFrame, const QSize &Size, const QRect &Screen) {
@@ -164,11 +164,11 @@ std::optional<QString> SaveGraph(const TGraphPlan &Plan, const QString &FileName
     else if (extension == QLatin1String("pdf"))
         bytes = PdfBytes(Plan);
     else
-        return QStringLiteral("The graph can be saved as a PNG picture, an SVG drawing or a PDF "
-                              "document: please end the file name in .png, .svg or .pdf.");
+        return TPDFGraphForm::tr("The graph can be saved as a PNG picture, an SVG drawing or a PDF "
+                                 "document: please end the file name in .png, .svg or .pdf.");
     QSaveFile file(FileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("The graph could not be saved as %1: %2")
+        return TPDFGraphForm::tr("The graph could not be saved as %1: %2")
             .arg(QDir::toNativeSeparators(FileName), file.errorString());
     return std::nullopt;
 }
@@ -198,14 +198,14 @@ void PrintGraphReport(TReportCanvas &Report, const TGraphInput &Input) {
 TPDFGraphForm::TPDFGraphForm(TReportSystem &RepSys, QWidget *parent)
     : QMainWindow(parent, Qt::Window), m_repSys(RepSys) {
     setObjectName(QStringLiteral("PDFGraphForm"));
-    setWindowTitle(QStringLiteral("Distribution Graph"));
+    setWindowTitle(TPDFGraphForm::tr("Distribution Graph"));
     setProperty(HelpContextProperty, GraphHelpContext);
     m_canvas = new TGraphCanvas(this);
     m_canvas->setObjectName(QStringLiteral("GraphCanvas"));
     m_canvas->setAccessibleName(tr("Graph of the distribution"));
     setCentralWidget(m_canvas);
 
-    auto *bar = addToolBar(QStringLiteral("Graph"));
+    auto *bar = addToolBar(tr("Graph"));
     bar->setObjectName(QStringLiteral("GraphBar"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -215,14 +215,16 @@ TPDFGraphForm::TPDFGraphForm(TReportSystem &RepSys, QWidget *parent)
         QKeySequence key;
         void (TPDFGraphForm::*handler)();
     } commands[] = {
-        {"&Copy", "CopyItem", QKeySequence(Qt::CTRL | Qt::Key_C), &TPDFGraphForm::CopyItemClick},
-        {"&Save As\u2026", "SaveItem", QKeySequence(Qt::CTRL | Qt::Key_S),
+        {QT_TR_NOOP("&Copy"), "CopyItem", QKeySequence(Qt::CTRL | Qt::Key_C),
+         &TPDFGraphForm::CopyItemClick},
+        {QT_TR_NOOP("&Save As\u2026"), "SaveItem", QKeySequence(Qt::CTRL | Qt::Key_S),
          &TPDFGraphForm::SaveItemClick},
-        {"&Print", "PrintItem", QKeySequence(Qt::CTRL | Qt::Key_P), &TPDFGraphForm::PrintItemClick},
-        {"&Help", "HelpItem", QKeySequence(Qt::Key_F1), &TPDFGraphForm::HelpItemClick},
+        {QT_TR_NOOP("&Print"), "PrintItem", QKeySequence(Qt::CTRL | Qt::Key_P),
+         &TPDFGraphForm::PrintItemClick},
+        {QT_TR_NOOP("&Help"), "HelpItem", QKeySequence(Qt::Key_F1), &TPDFGraphForm::HelpItemClick},
     };
     for (const auto &command : commands) {
-        auto *action = new QAction(QString::fromUtf8(command.text), this);
+        auto *action = new QAction(tr(command.text), this);
         action->setObjectName(QString::fromLatin1(command.name));
         action->setShortcut(command.key);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -252,8 +254,8 @@ void TPDFGraphForm::CopyItemClick() {
 void TPDFGraphForm::SaveItemClick() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString name = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save As"), folder + QStringLiteral("/graph.png"),
-        QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"));
+        this, tr("Save As"), folder + QStringLiteral("/graph.png"),
+        tr("PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"));
     if (!name.isEmpty())
         SaveAs(name);
 }

@@ -5,6 +5,8 @@
 #include "VKMExact.h"
 #include "VKMStatistics.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -49,7 +51,8 @@ TGraphModel::TGraphModel(const TGraphInput &Input) : m_kind(Input.Distribution) 
         m_mean = Input.Mean;
         m_sdev = Input.SDev;
         if (!std::isfinite(m_mean))
-            m_error = QStringLiteral("The mean is not a finite number");
+            m_error =
+                QCoreApplication::translate("PDFGraphModel", "The mean is not a finite number");
         else if (!(m_sdev >= 0) || !std::isfinite(m_sdev))
             m_error = StdDevError();
         return;
@@ -77,7 +80,8 @@ TGraphModel::TGraphModel(const TGraphInput &Input) : m_kind(Input.Distribution) 
             return;
         }
         if (m_mean > LargestPoissonMean) {
-            m_error = QStringLiteral("A mean above 1E17 is too large to draw");
+            m_error = QCoreApplication::translate("PDFGraphModel",
+                                                  "A mean above 1E17 is too large to draw");
             return;
         }
         // P(X > m + 10 sqrt(m) + 40) is far below the tail left out, for every mean.
@@ -216,13 +220,14 @@ QString RangeText(TRangeType Range, const QString &A, const QString &B) {
     case rtLeLe:
         return QStringLiteral("P(%1 %2 X %2 %3)").arg(A, le, B);
     case rtOutLtGt:
-        return QStringLiteral("P(X < %1 or X > %2)").arg(A, B);
+        return QCoreApplication::translate("PDFGraphModel", "P(X < %1 or X > %2)").arg(A, B);
     case rtOutLtGe:
-        return QStringLiteral("P(X < %1 or X %2 %3)").arg(A, ge, B);
+        return QCoreApplication::translate("PDFGraphModel", "P(X < %1 or X %2 %3)").arg(A, ge, B);
     case rtOutLeGt:
-        return QStringLiteral("P(X %1 %2 or X > %3)").arg(le, A, B);
+        return QCoreApplication::translate("PDFGraphModel", "P(X %1 %2 or X > %3)").arg(le, A, B);
     case rtOutLeGe:
-        return QStringLiteral("P(X %1 %2 or X %3 %4)").arg(le, A, ge, B);
+        return QCoreApplication::translate("PDFGraphModel", "P(X %1 %2 or X %3 %4)")
+            .arg(le, A, ge, B);
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "VKMConvert.h"
 #include "VKMExact.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 
@@ -293,11 +294,13 @@ TGraphPlan PlanGraph(const TGraphInput &Input, QSizeF Size) {
     const double rowHeight = text.height() + 2;
     const double plotBottom = height - Margin - small.height() - 2 - text.height() - 4;
     const double roughPlotTop = bandTop + 2 * rowHeight + 6;
-    plan.YCaption = Label(small,
-                          discrete ? QStringLiteral("P(X = k)")
-                                   : (plan.Shape == gsSpike ? QStringLiteral("all at the mean")
-                                                            : QStringLiteral("Density")),
-                          Margin, bandTop, Qt::AlignLeft);
+    plan.YCaption =
+        Label(small,
+              discrete ? QStringLiteral("P(X = k)")
+                       : (plan.Shape == gsSpike
+                              ? QCoreApplication::translate("PDFGraphPlan", "all at the mean")
+                              : QCoreApplication::translate("PDFGraphPlan", "Density")),
+              Margin, bandTop, Qt::AlignLeft);
     if (plan.Shape != gsSpike)
         plan.YTicks = YTicks(top, plotBottom, plotBottom - roughPlotTop, 0, text);
     const double left = Margin + std::max(WidestLabel(plan.YTicks) + 6, 12.0);

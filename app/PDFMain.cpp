@@ -91,14 +91,14 @@ void TPDFMainForm::CreateBars() {
     m_exactAction = Action("ExactItem");
 
     // The menu bar is a bar of its own that can be moved like the toolbar.
-    m_menuBar = new QToolBar(QStringLiteral("ZEVIRA Menu Bar"), this);
+    m_menuBar = new QToolBar(tr("ZEVIRA Menu Bar"), this);
     m_menuBar->setObjectName(QStringLiteral("MainMenu981"));
     m_menuBar->setProperty("helpContext", 5100);
     m_menuBar->addWidget(CreateMenuBar(actions));
     addToolBar(Qt::TopToolBarArea, m_menuBar);
     addToolBarBreak(Qt::TopToolBarArea);
 
-    m_toolBar = new QToolBar(QStringLiteral("VKM PDF Toolbar"), this);
+    m_toolBar = new QToolBar(tr("VKM PDF Toolbar"), this);
     m_toolBar->setObjectName(QStringLiteral("Toolbar971"));
     m_toolBar->setProperty("helpContext", 5200);
     m_toolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
@@ -220,24 +220,22 @@ void TPDFMainForm::AboutQtItemClick() {
 }
 
 void TPDFMainForm::ViewReadmeItemClick() {
-    RunCommand([] {
-        ShowTextFile(ProgramFolder() + QStringLiteral("Readme.Txt"), QStringLiteral("README File"));
-    });
+    RunCommand(
+        [] { ShowTextFile(ProgramFolder() + QStringLiteral("Readme.Txt"), tr("README File")); });
 }
 
 void TPDFMainForm::ViewLicItemClick() {
     RunCommand([] {
-        ShowTextFile(ProgramFolder() + QStringLiteral("License.Txt"),
-                     QStringLiteral("License Agreement"));
+        ShowTextFile(ProgramFolder() + QStringLiteral("License.Txt"), tr("License Agreement"));
     });
 }
 
 void TPDFMainForm::Def1BtnClick() {
-    UseDefaults(QStringLiteral("Set Preferences to Enhanced Defaults?"), EnhancedDefaults);
+    UseDefaults(tr("Set Preferences to Enhanced Defaults?"), EnhancedDefaults);
 }
 
 void TPDFMainForm::Def2BtnClick() {
-    UseDefaults(QStringLiteral("Set Preferences to Conservative Defaults?"), ConservativeDefaults);
+    UseDefaults(tr("Set Preferences to Conservative Defaults?"), ConservativeDefaults);
 }
 
 void TPDFMainForm::OptBtnClick() {

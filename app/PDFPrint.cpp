@@ -4,6 +4,8 @@
 #include "VKMMathLabel.h"
 #include "VKMSymbols.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString ReportFace = QStringLiteral("Arial");
@@ -15,19 +17,21 @@ void PrintParameters(TReportCanvas &Report, const TAnswerReportData &Data) {
     switch (Data.Distribution) {
     case dkNormal:
     case dkInverseNormal:
-        Report.Print(QStringLiteral("Mean ("));
+        Report.Print(QCoreApplication::translate("PDFPrint", "Mean ("));
         Report.Print(Mu);
         Report.PrintLn(QStringLiteral("): ") + Data.Mean);
-        Report.Print(QStringLiteral("Standard Deviation ("));
+        Report.Print(QCoreApplication::translate("PDFPrint", "Standard Deviation ("));
         Report.Print(Sigma);
         Report.PrintLn(QStringLiteral("): ") + Data.SDev);
         break;
     case dkBinomial:
-        Report.PrintLn(QStringLiteral("Probability of Success (p):") + Data.Mean);
-        Report.PrintLn(QStringLiteral("Number of Tests (n):") + Data.SDev);
+        Report.PrintLn(QCoreApplication::translate("PDFPrint", "Probability of Success (p):") +
+                       Data.Mean);
+        Report.PrintLn(QCoreApplication::translate("PDFPrint", "Number of Tests (n):") + Data.SDev);
         break;
     case dkPoisson:
-        Report.Print(QStringLiteral("Average Number of Successes in a given period ("));
+        Report.Print(QCoreApplication::translate(
+            "PDFPrint", "Average Number of Successes in a given period ("));
         Report.Print(Mu);
         Report.PrintLn(QStringLiteral("): ") + Data.Mean);
         break;
@@ -36,7 +40,9 @@ void PrintParameters(TReportCanvas &Report, const TAnswerReportData &Data) {
 
 void PrintBounds(TReportCanvas &Report, const TAnswerReportData &Data) {
     const bool inverse = Data.Distribution == dkInverseNormal;
-    Report.PrintLn((inverse ? QStringLiteral("Probability: ") : QStringLiteral("A: ")) + Data.A);
+    Report.PrintLn((inverse ? QCoreApplication::translate("PDFPrint", "Probability: ")
+                            : QStringLiteral("A: ")) +
+                   Data.A);
     if (!NeedsB(Data.Range))
         return;
     // For the inverse normal, B holds the bound that stays fixed; the other one is the answer.
@@ -48,7 +54,7 @@ void PrintBounds(TReportCanvas &Report, const TAnswerReportData &Data) {
 // the bound that is not fixed.
 QString ResultLabel(const TAnswerReportData &Data) {
     if (Data.Distribution != dkInverseNormal)
-        return QStringLiteral("Probability: ");
+        return QCoreApplication::translate("PDFPrint", "Probability: ");
     if (NeedsB(Data.Range) && Data.FixEnd == feFixA)
         return QStringLiteral("B: ");
     return QStringLiteral("A: ");
@@ -81,15 +87,17 @@ QStringList RangePieces(TRangeType Range) {
 }
 
 void PrintAnswerReport(TReportCanvas &Report, const TAnswerReportData &Data) {
-    PrintPageFrame(Report, QStringLiteral("VKM Probability Distribution Function Analysis"));
+    PrintPageFrame(Report, QCoreApplication::translate(
+                               "PDFPrint", "VKM Probability Distribution Function Analysis"));
     Report.SetFont(ReportFace, ReportSize);
     Report.NewLine();
     Report.NewLine();
 
-    Report.PrintLn(QStringLiteral("Distribution Type: ") + Data.DistributionText);
+    Report.PrintLn(QCoreApplication::translate("PDFPrint", "Distribution Type: ") +
+                   Data.DistributionText);
     Report.NewLine();
 
-    Report.Print(QStringLiteral("Range: "));
+    Report.Print(QCoreApplication::translate("PDFPrint", "Range: "));
     for (const QString &piece : RangePieces(Data.Range))
         Report.Print(piece);
     Report.NewLine();
@@ -101,10 +109,10 @@ void PrintAnswerReport(TReportCanvas &Report, const TAnswerReportData &Data) {
 
     Report.SetBold(true);
     Report.SetUnderline(true);
-    Report.PrintLn(QStringLiteral("Result"));
+    Report.PrintLn(QCoreApplication::translate("PDFPrint", "Result"));
     Report.SetUnderline(false);
     Report.NewLine();
     Report.PrintLn(ResultLabel(Data) + Data.Answer);
     if (Data.Exact)
-        Report.PrintLn(QStringLiteral("Values: exact"));
+        Report.PrintLn(QCoreApplication::translate("PDFPrint", "Values: exact"));
 }

@@ -1,5 +1,6 @@
 #include "PDFSheet.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -31,13 +32,13 @@ std::optional<TFixEnd> FixEndFromIndex(int index) {
 QString DistributionCaption(TDistributionKind kind) {
     switch (kind) {
     case dkNormal:
-        return QStringLiteral("Normal Distribution");
+        return QCoreApplication::translate("TPDFSheet", "Normal Distribution");
     case dkInverseNormal:
-        return QStringLiteral("Inverse Normal Distribution");
+        return QCoreApplication::translate("TPDFSheet", "Inverse Normal Distribution");
     case dkBinomial:
-        return QStringLiteral("Binomial Distribution");
+        return QCoreApplication::translate("TPDFSheet", "Binomial Distribution");
     case dkPoisson:
-        return QStringLiteral("Poisson Distribution");
+        return QCoreApplication::translate("TPDFSheet", "Poisson Distribution");
     }
     return {};
 }
@@ -45,37 +46,38 @@ QString DistributionCaption(TDistributionKind kind) {
 QString RangeCaption(TRangeType range) {
     switch (range) {
     case rtEq:
-        return QStringLiteral("P(X = A)");
+        return QCoreApplication::translate("TPDFSheet", "P(X = A)");
     case rtLt:
-        return QStringLiteral("P(X < A)");
+        return QCoreApplication::translate("TPDFSheet", "P(X < A)");
     case rtLe:
-        return QStringLiteral("P(X ^L A)");
+        return QCoreApplication::translate("TPDFSheet", "P(X ^L A)");
     case rtGt:
-        return QStringLiteral("P(X > A)");
+        return QCoreApplication::translate("TPDFSheet", "P(X > A)");
     case rtGe:
-        return QStringLiteral("P(X ^G A)");
+        return QCoreApplication::translate("TPDFSheet", "P(X ^G A)");
     case rtLtLt:
-        return QStringLiteral("P(A < X < B)");
+        return QCoreApplication::translate("TPDFSheet", "P(A < X < B)");
     case rtLtLe:
-        return QStringLiteral("P(A < X ^L B)");
+        return QCoreApplication::translate("TPDFSheet", "P(A < X ^L B)");
     case rtLeLt:
-        return QStringLiteral("P(A ^L X < B)");
+        return QCoreApplication::translate("TPDFSheet", "P(A ^L X < B)");
     case rtLeLe:
-        return QStringLiteral("P(A ^L X ^L B)");
+        return QCoreApplication::translate("TPDFSheet", "P(A ^L X ^L B)");
     case rtOutLtGt:
-        return QStringLiteral("P(X < A or X > B)");
+        return QCoreApplication::translate("TPDFSheet", "P(X < A or X > B)");
     case rtOutLtGe:
-        return QStringLiteral("P(X < A or X ^G B)");
+        return QCoreApplication::translate("TPDFSheet", "P(X < A or X ^G B)");
     case rtOutLeGt:
-        return QStringLiteral("P(X ^L A or X > B)");
+        return QCoreApplication::translate("TPDFSheet", "P(X ^L A or X > B)");
     case rtOutLeGe:
-        return QStringLiteral("P(X ^L A or X ^G B)");
+        return QCoreApplication::translate("TPDFSheet", "P(X ^L A or X ^G B)");
     }
     return {};
 }
 
 QString FixEndCaption(TFixEnd end) {
-    return end == feFixA ? QStringLiteral("Fix A") : QStringLiteral("Fix B");
+    return end == feFixA ? QCoreApplication::translate("TPDFSheet", "Fix A")
+                         : QCoreApplication::translate("TPDFSheet", "Fix B");
 }
 
 TRangeClass RangeClassOf(TRangeType range) {
@@ -158,30 +160,36 @@ int HelpContext(TSheetControl control) {
 QString FixedHint(TSheetControl control) {
     switch (control) {
     case scPDFType:
-        return QStringLiteral("Available Distributions");
+        return QCoreApplication::translate("TPDFSheet", "Available Distributions");
     case scPDFRange:
-        return Lines({QStringLiteral("Choose Range Type for Probability Calculation."),
-                      QStringLiteral("Remember that for continuous distributions like"),
-                      QStringLiteral("Normal Distribution that P (X = A) is always 0,"),
-                      QStringLiteral("and that < is the same as <= and > the same as >=.")});
+        return Lines({QCoreApplication::translate("TPDFSheet",
+                                                  "Choose Range Type for Probability Calculation."),
+                      QCoreApplication::translate(
+                          "TPDFSheet", "Remember that for continuous distributions like"),
+                      QCoreApplication::translate(
+                          "TPDFSheet", "Normal Distribution that P (X = A) is always 0,"),
+                      QCoreApplication::translate(
+                          "TPDFSheet", "and that < is the same as <= and > the same as >=.")});
     case scFixType:
-        return Lines({QStringLiteral("When doing an Inverse Normal with A and B,"),
-                      QStringLiteral("one of these must be fixed as"),
-                      QStringLiteral("we can only solve for one unknown.")});
+        return Lines(
+            {QCoreApplication::translate("TPDFSheet", "When doing an Inverse Normal with A and B,"),
+             QCoreApplication::translate("TPDFSheet", "one of these must be fixed as"),
+             QCoreApplication::translate("TPDFSheet", "we can only solve for one unknown.")});
     case scA:
-        return QStringLiteral("The value of A");
+        return QCoreApplication::translate("TPDFSheet", "The value of A");
     case scB:
-        return QStringLiteral("The value of B");
+        return QCoreApplication::translate("TPDFSheet", "The value of B");
     case scAnswer:
-        return Lines({QStringLiteral("The Probability which for"),
-                      QStringLiteral("Normal Distributions is the"),
-                      QStringLiteral("area under the curve")});
+        return Lines({QCoreApplication::translate("TPDFSheet", "The Probability which for"),
+                      QCoreApplication::translate("TPDFSheet", "Normal Distributions is the"),
+                      QCoreApplication::translate("TPDFSheet", "area under the curve")});
     case scCalcBtn:
-        return QStringLiteral("Calculate the Answer");
+        return QCoreApplication::translate("TPDFSheet", "Calculate the Answer");
     case scAccuracy:
-        return QStringLiteral("Number of Decimal Places displayed");
+        return QCoreApplication::translate("TPDFSheet", "Number of Decimal Places displayed");
     case scImage:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "TPDFSheet",
             "Picture of the current PDF and area being calculated. This is not to scale.");
     case scSheet:
     case scMean:
@@ -192,19 +200,19 @@ QString FixedHint(TSheetControl control) {
 }
 
 QString ChooserHeading() {
-    return QStringLiteral("Choose Distribution");
+    return QCoreApplication::translate("TPDFSheet", "Choose Distribution");
 }
 
 QString AccuracyHeading() {
-    return QStringLiteral("Accuracy");
+    return QCoreApplication::translate("TPDFSheet", "Accuracy");
 }
 
 QString CalcBtnCaption() {
-    return QStringLiteral("&Calculate!");
+    return QCoreApplication::translate("TPDFSheet", "&Calculate!");
 }
 
 QString FixTypeCaption() {
-    return QStringLiteral(" Fix End ");
+    return QCoreApplication::translate("TPDFSheet", " Fix End ");
 }
 
 int PictureFor(TDistributionKind kind, TRangeType range) {
@@ -221,8 +229,10 @@ TDistributionConfig DistributionConfig(TDistributionKind kind) {
         config.MeanLabelVisible = true;
         config.SigmaLabelVisible = true;
         config.SDevVisible = true;
-        config.MeanHint = QStringLiteral("The Mean of the Normal Distribution");
-        config.SDevHint = QStringLiteral("The Standard Deviation of the Normal Distribution");
+        config.MeanHint =
+            QCoreApplication::translate("TPDFSheet", "The Mean of the Normal Distribution");
+        config.SDevHint = QCoreApplication::translate(
+            "TPDFSheet", "The Standard Deviation of the Normal Distribution");
         config.MeanKind = etReal;
         config.SDevKind = etPosReal;
         config.BoundKind = etReal;
@@ -231,15 +241,18 @@ TDistributionConfig DistributionConfig(TDistributionKind kind) {
         config.PLabelVisible = true;
         config.NLabelVisible = true;
         config.SDevVisible = true;
-        config.MeanHint = QStringLiteral("The Probability of Success. Must be in [0, 1]");
-        config.SDevHint = QStringLiteral("The Number of Trials. Must be a Positive Integer");
+        config.MeanHint = QCoreApplication::translate(
+            "TPDFSheet", "The Probability of Success. Must be in [0, 1]");
+        config.SDevHint = QCoreApplication::translate(
+            "TPDFSheet", "The Number of Trials. Must be a Positive Integer");
         config.MeanKind = etPosReal;
         config.SDevKind = etPositive;
         config.BoundKind = etPositive;
         break;
     case dkPoisson:
         config.MeanLabelVisible = true;
-        config.MeanHint = QStringLiteral("Average Number of Successes in given Time Period");
+        config.MeanHint = QCoreApplication::translate(
+            "TPDFSheet", "Average Number of Successes in given Time Period");
         config.MeanKind = etPosReal;
         config.BoundKind = etPositive;
         break;
@@ -259,24 +272,24 @@ TRangeConfig RangeConfig(TDistributionKind kind, std::optional<TRangeType> range
     config.Picture = PictureFor(kind, *range);
     if (kind != dkInverseNormal) {
         config.FixTypeVisible = false;
-        config.LabelACaption = QStringLiteral("A :");
-        config.LabelBCaption = QStringLiteral("B :");
-        config.ResultLabelCaption = QStringLiteral("Probability :");
+        config.LabelACaption = QCoreApplication::translate("TPDFSheet", "A :");
+        config.LabelBCaption = QCoreApplication::translate("TPDFSheet", "B :");
+        config.ResultLabelCaption = QCoreApplication::translate("TPDFSheet", "Probability :");
         return config;
     }
     // The inverse normal solves for an end: the probability goes into A, and with two bounds the
     // end that is held fixed goes into B while the other end is the answer.
-    config.LabelACaption = QStringLiteral("Probability :");
+    config.LabelACaption = QCoreApplication::translate("TPDFSheet", "Probability :");
     config.FixTypeVisible = twoBounds;
     if (!twoBounds) {
-        config.LabelBCaption = QStringLiteral("B :");
-        config.ResultLabelCaption = QStringLiteral("A :");
+        config.LabelBCaption = QCoreApplication::translate("TPDFSheet", "B :");
+        config.ResultLabelCaption = QCoreApplication::translate("TPDFSheet", "A :");
     } else if (fixEnd == feFixA) {
-        config.LabelBCaption = QStringLiteral("A :");
-        config.ResultLabelCaption = QStringLiteral("B :");
+        config.LabelBCaption = QCoreApplication::translate("TPDFSheet", "A :");
+        config.ResultLabelCaption = QCoreApplication::translate("TPDFSheet", "B :");
     } else if (fixEnd == feFixB) {
-        config.LabelBCaption = QStringLiteral("B :");
-        config.ResultLabelCaption = QStringLiteral("A :");
+        config.LabelBCaption = QCoreApplication::translate("TPDFSheet", "B :");
+        config.ResultLabelCaption = QCoreApplication::translate("TPDFSheet", "A :");
     }
     return config;
 }

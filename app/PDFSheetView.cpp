@@ -34,10 +34,11 @@ constexpr int SheetWidth = 571;
 constexpr int SheetHeight = 319;
 const QSize PictureArea(154, 97);
 
-const QString RangeHint = QStringLiteral("Choose Range Type for Probability Calculation.\n"
-                                         "Remember that for continuous distributions like\n"
-                                         "Normal Distribution that P (X = A) is always 0,\n"
-                                         "and that < is the same as <= and > the same as >=.");
+const char *const RangeHint =
+    QT_TRANSLATE_NOOP("TPDFSheetView", "Choose Range Type for Probability Calculation.\n"
+                                       "Remember that for continuous distributions like\n"
+                                       "Normal Distribution that P (X = A) is always 0,\n"
+                                       "and that < is the same as <= and > the same as >=.");
 
 // A field's name in a message: its caption as the sheet shows it, with its symbols and without
 // the colon or the mark of its Alt letter ("&Mean (^m):" is "Mean (μ)").
@@ -126,7 +127,7 @@ void TPDFSheetView::CreateChooser() {
 
     auto *logo = Place(new TPDFLogo(QStringLiteral("VKM"), this), 6, 274, 68, 37);
     logo->setObjectName(QStringLiteral("LogoPanel"));
-    logo->setToolTip(QStringLiteral("An VKM Consultancy Production"));
+    logo->setToolTip(tr("An VKM Consultancy Production"));
 
     m_accuracyHeading = Place(new TVKMLabel(AccuracyHeading(), this), 86, 275, 76, 13);
     m_accuracyHeading->setObjectName(QStringLiteral("VKMLabel2"));
@@ -145,12 +146,12 @@ void TPDFSheetView::CreateRanges() {
     auto *rangeFrame = Place(new QGroupBox(this), 171, 6, 28, 305);
     rangeFrame->setObjectName(ControlName(scPDFRange));
     rangeFrame->setProperty("helpContext", HelpContext(scPDFRange));
-    rangeFrame->setToolTip(RangeHint);
+    rangeFrame->setToolTip(tr(RangeHint));
     m_pdfRange = new QButtonGroup(this);
     for (int r = 0; r < RangeTypeCount; ++r) {
         const auto range = static_cast<TRangeType>(r);
         auto *button = Place(new QRadioButton(rangeFrame), 6, 16 + 22 * r, 18, 18);
-        button->setToolTip(RangeHint);
+        button->setToolTip(tr(RangeHint));
         m_pdfRange->addButton(button, r);
         m_rangeButtons[r] = button;
         auto *label =
@@ -158,7 +159,7 @@ void TPDFSheetView::CreateRanges() {
         label->setObjectName(RangeLabelName(range));
         label->SetTransparent(true);
         label->setProperty("helpContext", HelpContext(scPDFRange));
-        label->setToolTip(RangeHint);
+        label->setToolTip(tr(RangeHint));
         ConnectCommand(label, &TVKMLabel::clicked, this, [this, r] { VKMLabel8Click(r); });
         m_rangeLabels[r] = label;
     }
@@ -194,12 +195,11 @@ void TPDFSheetView::CreateFields() {
         label->setGeometry(280, y + 3, 120, 17);
         return label;
     };
-    m_meanLabel = makeCaption(new TVKMMathLabel(QStringLiteral("Mean (^m):")),
-                              QStringLiteral("MeanLabel"), 12);
-    m_pLabel = makeCaption(new TVKMLabel(QStringLiteral("p :")), QStringLiteral("PLabel"), 12);
-    m_sigmaLabel = makeCaption(new TVKMMathLabel(QStringLiteral("Standard Dev (^s):")),
-                               QStringLiteral("SigmaLabel"), 39);
-    m_nLabel = makeCaption(new TVKMLabel(QStringLiteral("n :")), QStringLiteral("NLabel"), 39);
+    m_meanLabel = makeCaption(new TVKMMathLabel(tr("Mean (^m):")), QStringLiteral("MeanLabel"), 12);
+    m_pLabel = makeCaption(new TVKMLabel(tr("p :")), QStringLiteral("PLabel"), 12);
+    m_sigmaLabel =
+        makeCaption(new TVKMMathLabel(tr("Standard Dev (^s):")), QStringLiteral("SigmaLabel"), 39);
+    m_nLabel = makeCaption(new TVKMLabel(tr("n :")), QStringLiteral("NLabel"), 39);
     m_labelA = makeCaption(new TVKMLabel, QStringLiteral("LabelA"), 66);
     m_labelB = makeCaption(new TVKMLabel, QStringLiteral("LabelB"), 95);
     m_resultLabel = makeCaption(new TVKMLabel, QStringLiteral("ResultLabel"), 122);

@@ -16,10 +16,11 @@ TPDFStatusBar::TPDFStatusBar(QAction &Exact, QWidget *parent)
     const struct {
         const char *caption;
         int width;
-    } lockKeys[] = {{"Caps:", 59}, {"Scroll:", 60}, {"Num:", 59}};
+    } lockKeys[] = {
+        {QT_TR_NOOP("Caps:"), 59}, {QT_TR_NOOP("Scroll:"), 60}, {QT_TR_NOOP("Num:"), 59}};
     for (std::size_t i = 0; i < m_lockKeys.size(); ++i) {
         m_lockKeys[i] = new QLabel;
-        m_lockKeys[i]->setProperty("caption", QString::fromLatin1(lockKeys[i].caption));
+        m_lockKeys[i]->setProperty("caption", tr(lockKeys[i].caption));
         m_lockKeys[i]->setFixedWidth(lockKeys[i].width);
         addWidget(m_lockKeys[i]);
     }
@@ -30,7 +31,7 @@ TPDFStatusBar::TPDFStatusBar(QAction &Exact, QWidget *parent)
     m_modePanel->setProperty("helpContext", ModesHelpContext);
     m_modePanel->setAutoRaise(true);
     m_modePanel->setFocusPolicy(Qt::ClickFocus);
-    m_modePanel->setToolTip(QStringLiteral("Classic formulas or exact values: click to switch"));
+    m_modePanel->setToolTip(tr("Classic formulas or exact values: click to switch"));
     ConnectCommand(m_modePanel, &QToolButton::clicked, &m_exactAction, &QAction::toggle);
     ConnectCommand(&m_exactAction, &QAction::toggled, this, &TPDFStatusBar::ShowMode);
     addPermanentWidget(m_modePanel);
@@ -52,17 +53,14 @@ TPDFStatusBar::TPDFStatusBar(QAction &Exact, QWidget *parent)
 }
 
 void TPDFStatusBar::ShowMode() {
-    m_modePanel->setText(m_exactAction.isChecked() ? QStringLiteral("Exact")
-                                                   : QStringLiteral("Classic"));
+    m_modePanel->setText(m_exactAction.isChecked() ? tr("Exact") : tr("Classic"));
 }
 
 void TPDFStatusBar::ShowLockKeys() {
     const TLockKey keys[] = {lkCapsLock, lkScrollLock, lkNumLock};
     for (std::size_t i = 0; i < m_lockKeys.size(); ++i) {
         const std::optional<bool> on = LockKeyState(keys[i]);
-        const QString state = !on   ? QStringLiteral("?")
-                              : *on ? QStringLiteral("On")
-                                    : QStringLiteral("Off");
+        const QString state = !on ? QStringLiteral("?") : *on ? tr("On") : tr("Off");
         m_lockKeys[i]->setText(m_lockKeys[i]->property("caption").toString() + QLatin1Char(' ') +
                                state);
     }

@@ -54,7 +54,7 @@ void ShowCaptionColour(QWidget *Caption, const QColor &Colour) {
 TVKMStatOptionsForm::TVKMStatOptionsForm(const TPreferences &Values, QWidget *parent)
     : QDialog(parent), m_values(Values) {
     setObjectName(QStringLiteral("VKMStatOptionsForm"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     setProperty("helpContext", 6000);
     setFixedSize(479, 278);
     QFont dialogFont = font();
@@ -64,15 +64,14 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(const TPreferences &Values, QWidget *pa
     QFont bold = font();
     bold.setBold(true);
 
-    m_toolTipRG = Placed(new QGroupBox(QStringLiteral("Tool Tips "), this), 9, 24, 128, 80, 6010);
+    m_toolTipRG = Placed(new QGroupBox(tr("Tool Tips "), this), 9, 24, 128, 80, 6010);
     m_toolTipRG->setObjectName(QStringLiteral("ToolTipRG"));
     m_toolTipRG->setFont(bold);
     m_toolTipGroup = new QButtonGroup(this);
     auto *tipsLayout = new QVBoxLayout(m_toolTipRG);
     tipsLayout->setContentsMargins(8, 2, 4, 2);
     tipsLayout->setSpacing(0);
-    const QStringList tipItems = {QStringLiteral("Do not show"), QStringLiteral("Use Standard"),
-                                  QStringLiteral("Use Balloons")};
+    const QStringList tipItems = {tr("Do not show"), tr("Use Standard"), tr("Use Balloons")};
     // The items are in the dialog's plain face: the weight is set outright, so that the bold
     // caption of the group around them does not pass on to them.
     QFont plain = font();
@@ -87,7 +86,7 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(const TPreferences &Values, QWidget *pa
 
     m_flatCB = Placed(new TVKMCheckBox(this), 10, 151, 190, 18, 6020);
     m_flatCB->setObjectName(QStringLiteral("FlatCB"));
-    m_flatCB->setText(QStringLiteral("Flat Toolbat Buttons?"));
+    m_flatCB->setText(tr("Flat Toolbat Buttons?"));
     m_flatCB->setFont(bold);
 
     // Each chooser is read by what it sets, never by the colour it shows.
@@ -101,37 +100,37 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(const TPreferences &Values, QWidget *pa
     } choosers[] = {
         {&m_roCB,
          "ROCB",
-         "Read Only Colour:",
+         QT_TR_NOOP("Read Only Colour:"),
          QT_TR_NOOP("Read-only colour"),
          {217, 17, 104, 13},
          {322, 12, 145, 21}},
         {&m_headingCB,
          "HeadingCB",
-         "Heading Colour:",
+         QT_TR_NOOP("Heading Colour:"),
          QT_TR_NOOP("Heading colour"),
          {229, 39, 92, 13},
          {322, 36, 145, 21}},
         {&m_listCB,
          "ListCB",
-         "PDF List Colour:",
+         QT_TR_NOOP("PDF List Colour:"),
          QT_TR_NOOP("Distribution list colour"),
          {227, 78, 93, 13},
          {321, 74, 145, 21}},
         {&m_selCB,
          "SelCB",
-         "PDF List Selected Colour:",
+         QT_TR_NOOP("PDF List Selected Colour:"),
          QT_TR_NOOP("Distribution list selected text colour"),
          {173, 103, 147, 13},
          {321, 99, 145, 21}},
         {&m_selBGCB,
          "SelBGCB",
-         "PDF List Selected BG Colour:",
+         QT_TR_NOOP("PDF List Selected BG Colour:"),
          QT_TR_NOOP("Distribution list selected background colour"),
          {152, 128, 168, 13},
          {321, 124, 145, 21}},
     };
     for (const auto &c : choosers) {
-        auto *caption = new TVKMLabel(QString::fromLatin1(c.caption), this);
+        auto *caption = new TVKMLabel(tr(c.caption), this);
         caption->setGeometry(c.captionPlace.adjusted(-30, -2, 0, 2));
         caption->setAlignment(Qt::AlignRight);
         caption->SetLabelStyle(lsRecessed);
@@ -145,8 +144,7 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(const TPreferences &Values, QWidget *pa
         caption->setBuddy(*c.box);
     }
 
-    auto *testCaption =
-        Placed(new TVKMLabel(QStringLiteral("Test Here =>"), this), 230, 160, 100, 18);
+    auto *testCaption = Placed(new TVKMLabel(tr("Test Here =>"), this), 230, 160, 100, 18);
     QFont testFont = bold;
     testFont.setPointSize(10);
     testCaption->setFont(testFont);
@@ -158,14 +156,14 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(const TPreferences &Values, QWidget *pa
     m_testBox->setAccessibleName(tr("Test of the distribution list colours"));
     testCaption->setBuddy(m_testBox);
     for (int i = 1; i <= 10; ++i) {
-        m_testBox->addItem(QStringLiteral("Item %1").arg(i));
+        m_testBox->addItem(tr("Item %1").arg(i));
         m_testBox->setItemData(i - 1, Qt::AlignCenter, Qt::TextAlignmentRole);
     }
     m_testBox->installEventFilter(this);
 
-    auto *note = Placed(new QLabel(QStringLiteral("Combo Boxes will show Standard and System "
-                                                  "Colours.\nRight Click to get Advanced Colour "
-                                                  "Selecting Options"),
+    auto *note = Placed(new QLabel(tr("Combo Boxes will show Standard and System "
+                                      "Colours.\nRight Click to get Advanced Colour "
+                                      "Selecting Options"),
                                    this),
                         140, 187, 323, 42);
     note->setObjectName(QStringLiteral("Note"));
@@ -190,31 +188,31 @@ TVKMStatOptionsForm::TVKMStatOptionsForm(const TPreferences &Values, QWidget *pa
     m_contrastWarning->setAlignment(Qt::AlignCenter);
     m_contrastWarning->setWordWrap(true);
 
-    auto *def1 = Placed(new QPushButton(QStringLiteral("Default &1"), this), 10, 249, 89, 25, 6040);
+    auto *def1 = Placed(new QPushButton(tr("Default &1"), this), 10, 249, 89, 25, 6040);
     def1->setObjectName(QStringLiteral("Def1Btn"));
-    def1->setToolTip(QStringLiteral("Use the Enhanced Defaults.\nMay not appear good on some "
-                                    "Monitors."));
+    def1->setToolTip(tr("Use the Enhanced Defaults.\nMay not appear good on some "
+                        "Monitors."));
     def1->setAutoDefault(false);
     ConnectCommand(def1, &QPushButton::clicked, this, &TVKMStatOptionsForm::Def1BtnClick);
-    auto *def2 = Placed(new QPushButton(QStringLiteral("Default &2"), this), 99, 249, 89, 25, 6050);
+    auto *def2 = Placed(new QPushButton(tr("Default &2"), this), 99, 249, 89, 25, 6050);
     def2->setObjectName(QStringLiteral("Def2Btn"));
-    def2->setToolTip(QStringLiteral("Use Conservative defaults."));
+    def2->setToolTip(tr("Use Conservative defaults."));
     def2->setAutoDefault(false);
     ConnectCommand(def2, &QPushButton::clicked, this, &TVKMStatOptionsForm::Def2BtnClick);
     auto *help = Placed(new QPushButton(this), 227, 249, 25, 25);
     help->setObjectName(QStringLiteral("HelpBtn"));
-    help->setToolTip(QStringLiteral("Context Help (F1)"));
+    help->setToolTip(tr("Context Help (F1)"));
     help->setAccessibleName(tr("Context Help"));
     help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     help->setAutoDefault(false);
     // A click would take the focus from the control the help is wanted for.
     help->setFocusPolicy(Qt::NoFocus);
     ConnectCommand(help, &QPushButton::clicked, this, &TVKMStatOptionsForm::HelpBtnClick);
-    auto *ok = Placed(new QPushButton(QStringLiteral("&OK"), this), 319, 249, 75, 25, 6000);
+    auto *ok = Placed(new QPushButton(tr("&OK"), this), 319, 249, 75, 25, 6000);
     ok->setObjectName(QStringLiteral("OKBtn"));
     ok->setDefault(true);
     ConnectCommand(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto *cancel = Placed(new QPushButton(QStringLiteral("&Cancel"), this), 395, 249, 75, 25, 6000);
+    auto *cancel = Placed(new QPushButton(tr("&Cancel"), this), 395, 249, 75, 25, 6000);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     cancel->setAutoDefault(false);
     ConnectCommand(cancel, &QPushButton::clicked, this, &QDialog::reject);

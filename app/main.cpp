@@ -1,5 +1,6 @@
 #include "PDFCommandLine.h"
 #include "PDFMain.h"
+#include "PDFTranslations.h"
 #include "VKMAbout2.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
@@ -40,21 +41,30 @@ int main(int argc, char *argv[]) {
     if (asked == saHelp || asked == saVersion) {
         QCoreApplication terminal(argc, argv);
         NameApplication();
+        InstallTranslations(QLocale::system());
         // The parser prints the text and ends the program; it is handed the one option asked
         // for, as Qt's own options beside it (-platform, ...) are unknown to it.
         const QString option = asked == saVersion ? QStringLiteral("--version")
                                : parser.isSet(QStringLiteral("help-all"))
                                    ? QStringLiteral("--help-all")
                                    : QStringLiteral("--help");
-        parser.process(QStringList{arguments.constFirst(), option});
+        // Declared again now that the translations are there, so the texts are the user's.
+        QCommandLineParser shown;
+        DeclareOptions(shown);
+        shown.process(QStringList{arguments.constFirst(), option});
         return 0;
     }
     // Qt aborts when its window system finds no display; say why in one line instead.
-    if (MissingDisplay(CurrentDisplayEnvironment(arguments)))
+    if (MissingDisplay(CurrentDisplayEnvironment(arguments))) {
+        QCoreApplication terminal(argc, argv);
+        InstallTranslations(QLocale::system());
         return Refuse(MissingDisplayText());
+    }
 
     QApplication app(argc, argv);
     NameApplication();
+    // The user's language where the program has it, English otherwise; the help stays English.
+    InstallTranslations(QLocale::system());
     // Qt has taken its own options: whatever is left must be the program's.
     const TStartRequest request = ReadCommandLine(parser, QCoreApplication::arguments(), true);
     if (request.Action == saRefuse)

@@ -1,11 +1,13 @@
 #include "VKMGuard.h"
 
+#include <QCoreApplication>
+
 QString ErrorText(const std::exception &Error) {
     return QString::fromUtf8(Error.what());
 }
 
 QString UnknownErrorText() {
-    return QStringLiteral("Unknown error.");
+    return QCoreApplication::translate("VKMGuard", "Unknown error.");
 }
 
 bool Guarded(const std::function<void()> &Action, const TErrorReporter &Report) {

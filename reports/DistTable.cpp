@@ -3,6 +3,8 @@
 #include "VKMConvert.h"
 #include "VKMExact.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -231,7 +233,7 @@ QString KText(long long k) {
 
 TFound FindQuantile(const TDistTable &table, Extended p, int decimals) {
     if (!(p > 0 && p < 1))
-        return {QStringLiteral("P must be in (0, 1)"), -1};
+        return {QCoreApplication::translate("DistTable", "P must be in (0, 1)"), -1};
     const TExactAnswer x =
         ExactInverseNormalRange(table.Parameters.Mean, table.Parameters.StdDev, rsBelow, fxA, p, 0);
     if (x.Status != xsOk)
@@ -299,9 +301,10 @@ std::vector<Extended> QuantileProbabilities() {
 }
 
 QString TooWideText() {
-    return QStringLiteral("This distribution spreads over more than 100,000 values, too many for a "
-                          "table. Please choose a narrower one: a smaller n or mean, or a p nearer "
-                          "to 0 or 1.");
+    return QCoreApplication::translate(
+        "DistTable", "This distribution spreads over more than 100,000 values, too many for a "
+                     "table. Please choose a narrower one: a smaller n or mean, or a p nearer "
+                     "to 0 or 1.");
 }
 
 QStringList DistHeadings(const TDistTable &Table) {
@@ -344,15 +347,17 @@ QString DistTabText(const TDistTable &Table, const QVector<int> &Rows, int Decim
 QString DistCaption(const TDistParameters &Parameters) {
     switch (Parameters.Kind) {
     case tdBinomial:
-        return QStringLiteral("Binomial Distribution Table, n = ") + IntToText(Parameters.N) +
-               QStringLiteral(", p = ") + ParameterText(Parameters.P);
+        return QCoreApplication::translate("DistTable", "Binomial Distribution Table, n = ") +
+               IntToText(Parameters.N) + QStringLiteral(", p = ") + ParameterText(Parameters.P);
     case tdPoisson:
-        return QStringLiteral("Poisson Distribution Table, m = ") + ParameterText(Parameters.Mean);
+        return QCoreApplication::translate("DistTable", "Poisson Distribution Table, m = ") +
+               ParameterText(Parameters.Mean);
     case tdNormal:
         break;
     }
-    return QStringLiteral("Normal Quantile Table, \u03bc = ") + ParameterText(Parameters.Mean) +
-           QStringLiteral(", \u03c3 = ") + ParameterText(Parameters.StdDev);
+    return QCoreApplication::translate("DistTable", "Normal Quantile Table, \u03bc = ") +
+           ParameterText(Parameters.Mean) + QStringLiteral(", \u03c3 = ") +
+           ParameterText(Parameters.StdDev);
 }
 
 std::optional<Extended> ReadProbability(const QString &Text) {
@@ -374,16 +379,19 @@ TFound FindProbability(const TDistTable &Table, const QString &Text, int Decimal
         return {};
     const std::optional<Extended> p = ReadProbability(Text);
     if (!p)
-        return {QStringLiteral("Not a number"), -1};
+        return {QCoreApplication::translate("DistTable", "Not a number"), -1};
     if (!(*p >= 0 && *p <= 1))
-        return {QStringLiteral("P must be in [0, 1]"), -1};
+        return {QCoreApplication::translate("DistTable", "P must be in [0, 1]"), -1};
     if (!Table.Discrete())
         return FindQuantile(Table, *p, Decimals);
     const std::optional<long long> k = DiscreteInverse(Table, *p);
     if (!k)
-        return {QStringLiteral("No k: P(X \u2264 k) < 1 for every k"), -1};
+        return {QCoreApplication::translate("DistTable", "No k: P(X \u2264 k) < 1 for every k"),
+                -1};
     const long long row = *k - Table.First;
     if (row < 0 || row >= Table.RowCount())
-        return {QStringLiteral("k = ") + KText(*k) + QStringLiteral(" (not in the table)"), -1};
+        return {QStringLiteral("k = ") + KText(*k) +
+                    QCoreApplication::translate("DistTable", " (not in the table)"),
+                -1};
     return {QStringLiteral("k = ") + KText(*k), static_cast<int>(row)};
 }

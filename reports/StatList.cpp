@@ -47,20 +47,20 @@ QString Row(int K, Extended Value) {
 QString ListTitle(TListKind Kind) {
     switch (Kind) {
     case lkCoefficients:
-        return QStringLiteral("Binomial Coefficients");
+        return TStatListForm::tr("Binomial Coefficients");
     case lkFactorials:
-        return QStringLiteral("Factorials");
+        return TStatListForm::tr("Factorials");
     case lkDistribution:
-        return QStringLiteral("Distribution Table");
+        return TStatListForm::tr("Distribution Table");
     case lkQuantiles:
         break;
     }
-    return QStringLiteral("Quantile Table");
+    return TStatListForm::tr("Quantile Table");
 }
 
 QString ListCaption(TListKind Kind, int N) {
-    return (Kind == lkCoefficients ? QStringLiteral("Binomial Coefficients for N = ")
-                                   : QStringLiteral("Factorials up to N = ")) +
+    return (Kind == lkCoefficients ? TStatListForm::tr("Binomial Coefficients for N = ")
+                                   : TStatListForm::tr("Factorials up to N = ")) +
            IntToText(N);
 }
 
@@ -77,10 +77,10 @@ void ShowList(TReportSystem &RepSys, TListKind Kind, int N, QWidget *Parent) {
 
 void AskList(TReportSystem &RepSys, TListKind Kind, QWidget *Parent) {
     int n = 0;
-    if (!InputInteger(ListTitle(Kind), QStringLiteral("Up to N = "), n))
+    if (!InputInteger(ListTitle(Kind), TStatListForm::tr("Up to N = "), n))
         return;
     if (n < 0 || n > MaxListN) {
-        WarningBox(QStringLiteral("ZEVIRA can only handles values between 0 and 1547"));
+        WarningBox(TStatListForm::tr("ZEVIRA can only handles values between 0 and 1547"));
         return;
     }
     ShowList(RepSys, Kind, n, Parent);
@@ -175,7 +175,7 @@ QVariant TStatListModel::headerData(int Section, Qt::Orientation Orientation, in
         return QVariant();
     if (m_distribution)
         return DistHeadings(m_table).value(Section);
-    return Section == 0 ? QStringLiteral("N") : QStringLiteral("Value");
+    return Section == 0 ? QStringLiteral("N") : TStatListForm::tr("Value");
 }
 
 TStatListForm::TStatListForm(TReportSystem &RepSys, QWidget *Parent)
@@ -212,19 +212,19 @@ TStatListForm::TStatListForm(TReportSystem &RepSys, QWidget *Parent)
     header->resizeSection(1, 247);
     header->setStretchLastSection(true);
 
-    auto *copy = new QAction(QStringLiteral("&Copy"), LB);
+    auto *copy = new QAction(TStatListForm::tr("&Copy"), LB);
     copy->setObjectName(QStringLiteral("CopyItem"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     ConnectCommand(copy, &QAction::triggered, this, &TStatListForm::CopySelected);
-    auto *copyAll = new QAction(QStringLiteral("Copy &All"), LB);
+    auto *copyAll = new QAction(TStatListForm::tr("Copy &All"), LB);
     copyAll->setObjectName(QStringLiteral("CopyAllItem"));
     ConnectCommand(copyAll, &QAction::triggered, this, &TStatListForm::CopyAll);
     LB->addAction(copy);
     LB->addAction(copyAll);
     LB->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    PrintBtn = new QPushButton(QStringLiteral("Print"), this);
+    PrintBtn = new QPushButton(TStatListForm::tr("Print"), this);
     PrintBtn->setObjectName(QStringLiteral("PrintBtn"));
     PrintBtn->setGeometry(8, 331, 75, 25);
     PrintBtn->setAutoDefault(false);
@@ -237,7 +237,7 @@ TStatListForm::TStatListForm(TReportSystem &RepSys, QWidget *Parent)
     OKBtn->setDefault(true);
     ConnectCommand(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 
-    FindLabel = new QLabel(QStringLiteral("Find k for P:"), this);
+    FindLabel = new QLabel(TStatListForm::tr("Find k for P:"), this);
     FindLabel->setObjectName(QStringLiteral("FindLabel"));
     FindLabel->setGeometry(8, 10, 76, 17);
     FindEdit = new QLineEdit(this);
@@ -254,7 +254,7 @@ TStatListForm::TStatListForm(TReportSystem &RepSys, QWidget *Parent)
         widget->hide();
     setTabOrder(FindEdit, LB);
 
-    m_help = new QAction(QStringLiteral("Help"), this);
+    m_help = new QAction(TStatListForm::tr("Help"), this);
     m_help->setObjectName(QStringLiteral("HelpItem"));
     m_help->setShortcut(QKeySequence(Qt::Key_F1));
     m_help->setEnabled(false);
@@ -295,8 +295,8 @@ void TStatListForm::SetDistributionTable(TDistTable Table, int Decimals) {
         header->resizeSection(column, ScaledLength(120, scale));
     PrintBtn->move(ScaledPoint(QPoint(8, DistTableTop + ListHeight + 7), scale));
     OKBtn->move(ScaledPoint(QPoint(DistWidth - 83, DistTableTop + ListHeight + 7), scale));
-    FindLabel->setText(discrete ? QStringLiteral("Find k for P:")
-                                : QStringLiteral("Find x for P:"));
+    FindLabel->setText(discrete ? TStatListForm::tr("Find k for P:")
+                                : TStatListForm::tr("Find x for P:"));
     for (QWidget *widget : {static_cast<QWidget *>(FindLabel), static_cast<QWidget *>(FindEdit),
                             static_cast<QWidget *>(FoundLabel)})
         widget->show();

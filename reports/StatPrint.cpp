@@ -2,6 +2,8 @@
 
 #include "VKMPlatform.h"
 
+#include <QCoreApplication>
+
 double LeftMargin = 0.5;
 double RightMargin = 0.5;
 double TopMargin = 0.5;
@@ -76,7 +78,7 @@ void LoadOwnerName() {
 
 void RunReport(TReportSystem &RepSys, const QString &Title, TReportPrintEvent OnPrint) {
     RepSys.TitlePreview = Title;
-    RepSys.TitleStatus = QStringLiteral("Report Status for ") + Title;
+    RepSys.TitleStatus = QCoreApplication::translate("StatPrint", "Report Status for ") + Title;
     RepSys.OnPrint = std::move(OnPrint);
     RepSys.Execute();
 }
@@ -108,13 +110,16 @@ void PrintPageFrame(TReportCanvas &Report, const QString &Title) {
     Report.SetFont(ReportFace, 8);
     Report.SetBold(false);
     const QString date = FooterDateText(QDateTime::currentDateTime(), QLocale::system());
-    const QString page = QStringLiteral("Page %1.").arg(Report.CurrentPage());
+    const QString page =
+        QCoreApplication::translate("StatPrint", "Page %1.").arg(Report.CurrentPage());
     // The centred text stands between the other two and must not run into either, however long
     // the account's name or narrow the sheet: it gets what is left on the wider side, twice.
     const double side = qMax(Report.TextWidth(date), Report.TextWidth(page)) + FooterGap;
     const double room = Report.BodyRight() - Report.BodyLeft() - 2 * side;
     Report.PrintFooter(date, pjLeft);
-    Report.PrintFooter(Elided(Report, QStringLiteral("Printed by ") + OwnerName, room), pjCenter);
+    Report.PrintFooter(
+        Elided(Report, QCoreApplication::translate("StatPrint", "Printed by ") + OwnerName, room),
+        pjCenter);
     Report.PrintFooter(page, pjRight);
 
     // The body starts half an inch below the title's top and ends just above the footer.
@@ -132,16 +137,16 @@ void PrintListHeadings(TReportCanvas &Report, const QString &Title, const QStrin
     Report.SetTab(TReportCanvas::AfterPrevious, pjLeft,
                   Report.PageWidth() - SideMargins - FirstColumnWidth, CellMargin, blAll, 0);
     Report.SetBold(true);
-    Report.PrintTab(QStringLiteral("Value"));
+    Report.PrintTab(QCoreApplication::translate("StatPrint", "Value"));
     Report.PrintTab(ValueHeading);
     Report.NewLine();
     Report.SetBold(false);
 }
 
 void PrintCoefficientList(TReportCanvas &Report, const QStringList &List, const QString &Title) {
-    PrintList(Report, List, Title, QStringLiteral("Coefficient"));
+    PrintList(Report, List, Title, QCoreApplication::translate("StatPrint", "Coefficient"));
 }
 
 void PrintFactorialList(TReportCanvas &Report, const QStringList &List, const QString &Title) {
-    PrintList(Report, List, Title, QStringLiteral("Factorials"));
+    PrintList(Report, List, Title, QCoreApplication::translate("StatPrint", "Factorials"));
 }

@@ -7,6 +7,7 @@
 #include "VKMRPStatus.h"
 #include "VKMWait.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
 
@@ -67,7 +68,8 @@ void TVKMData::RepSysOverrideSetup(TReportSystem &ReportSystem, TOverrideMode Ov
     switch (OverrideMode) {
     case omCreate: {
         auto *form = new TVKMRPSetupForm(Bmps, ReportSystem.RunOwner());
-        form->setWindowTitle(ReportSystem.TitleSetup);
+        form->setWindowTitle(
+            QCoreApplication::translate("TReportSystem", qUtf8Printable(ReportSystem.TitleSetup)));
         form->ReportSystem = &ReportSystem;
         form->PrinterNote = std::exchange(m_printerNote, QString());
         OverrideForm = form;
@@ -97,7 +99,8 @@ void TVKMData::RepSysOverrideStatus(TReportSystem &ReportSystem, TOverrideMode O
         // A child of the window that started the run: on top of it, and not blocked by it when
         // that window is modal, so that Cancel reaches the run.
         auto *form = new TVKMRPStatusForm(Bmps, ReportSystem.RunOwner());
-        form->setWindowTitle(ReportSystem.TitleStatus);
+        form->setWindowTitle(
+            QCoreApplication::translate("TReportSystem", qUtf8Printable(ReportSystem.TitleStatus)));
         form->ReportSystem = &ReportSystem;
         OverrideForm = form;
         break;
@@ -136,7 +139,8 @@ void TVKMData::RepSysOverridePreview(TReportSystem &ReportSystem, TOverrideMode 
     switch (OverrideMode) {
     case omCreate: {
         auto *form = new TVKMRPPreviewForm(Bmps, ReportSystem, ReportSystem.RunOwner());
-        form->setWindowTitle(ReportSystem.TitlePreview);
+        form->setWindowTitle(QCoreApplication::translate(
+            "TReportSystem", qUtf8Printable(ReportSystem.TitlePreview)));
         form->resize(ReportSystem.SystemPreview.FormWidth, ReportSystem.SystemPreview.FormHeight);
         form->setWindowState(ReportSystem.SystemPreview.FormState);
         OverrideForm = form;

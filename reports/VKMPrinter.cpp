@@ -108,7 +108,8 @@ QString Reason(ipp_t *Response, const char *Message, const char *Reasons) {
 }
 
 QString OrNoReason(const QString &Reason) {
-    return Reason.isEmpty() ? QStringLiteral("no reason given") : Reason;
+    return Reason.isEmpty() ? QCoreApplication::translate("TPrinterDevice", "no reason given")
+                            : Reason;
 }
 
 struct TPrinterState {
@@ -214,7 +215,7 @@ QString TQtPrinterDevice::DeviceName() const {
 QString TQtPrinterDevice::Port() const {
     // The print system knows a queue by name; its location is the nearest thing to a port.
     const QString location = QPrinterInfo::printerInfo(m_printer.printerName()).location();
-    return location.isEmpty() ? QStringLiteral("local") : location;
+    return location.isEmpty() ? QCoreApplication::translate("TPrinterDevice", "local") : location;
 }
 
 QString TQtPrinterDevice::Driver() const {

@@ -15,10 +15,10 @@
 TVKMPrinterSetupForm::TVKMPrinterSetupForm(TPrinterDevice &Printer, QWidget *Parent)
     : QDialog(Parent), m_printer(Printer) {
     setObjectName(QStringLiteral("VKMPrinterSetupForm"));
-    setWindowTitle(QStringLiteral("Printer Setup"));
+    setWindowTitle(tr("Printer Setup"));
     setFont(QFont(QStringLiteral("Arial"), 8));
 
-    auto *printerGB = new QGroupBox(QStringLiteral("Printer"), this);
+    auto *printerGB = new QGroupBox(tr("Printer"), this);
     PrinterCB = new QComboBox(printerGB);
     PrinterCB->setObjectName(QStringLiteral("PrinterCB"));
     PrinterCB->addItems(m_printer.Printers());
@@ -30,21 +30,21 @@ TVKMPrinterSetupForm::TVKMPrinterSetupForm(TPrinterDevice &Printer, QWidget *Par
     StateLabel->setWordWrap(true);
     // Room for a refusal with its reason, so that the window does not jump between printers.
     StateLabel->setMinimumHeight(3 * StateLabel->fontMetrics().lineSpacing());
-    StateLabel->setAccessibleName(QStringLiteral("Printer state"));
+    StateLabel->setAccessibleName(tr("Printer state"));
     StateLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto *printerBox = new QVBoxLayout(printerGB);
     printerBox->addWidget(PrinterCB);
     printerBox->addWidget(StateLabel);
 
-    auto *paperGB = new QGroupBox(QStringLiteral("Paper"), this);
+    auto *paperGB = new QGroupBox(tr("Paper"), this);
     PaperCB = new QComboBox(paperGB);
     PaperCB->setObjectName(QStringLiteral("PaperCB"));
-    auto *paperLabel = new QLabel(QStringLiteral("Si&ze"), paperGB);
+    auto *paperLabel = new QLabel(tr("Si&ze"), paperGB);
     paperLabel->setBuddy(PaperCB);
     PaperCB->setAccessibleName(tr("Paper size"));
-    PortraitRB = new QRadioButton(QStringLiteral("P&ortrait"), paperGB);
+    PortraitRB = new QRadioButton(tr("P&ortrait"), paperGB);
     PortraitRB->setObjectName(QStringLiteral("PortraitRB"));
-    LandscapeRB = new QRadioButton(QStringLiteral("&Landscape"), paperGB);
+    LandscapeRB = new QRadioButton(tr("&Landscape"), paperGB);
     LandscapeRB->setObjectName(QStringLiteral("LandscapeRB"));
     (m_printer.Orientation() == QPageLayout::Landscape ? LandscapeRB : PortraitRB)
         ->setChecked(true);
@@ -54,10 +54,10 @@ TVKMPrinterSetupForm::TVKMPrinterSetupForm(TPrinterDevice &Printer, QWidget *Par
     paperBox->addWidget(PortraitRB, 1, 1);
     paperBox->addWidget(LandscapeRB, 1, 2);
 
-    OKBB = new QPushButton(QStringLiteral("OK"), this);
+    OKBB = new QPushButton(tr("OK"), this);
     OKBB->setObjectName(QStringLiteral("OKBB"));
     OKBB->setDefault(true);
-    CancelBB = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBB = new QPushButton(tr("Cancel"), this);
     CancelBB->setObjectName(QStringLiteral("CancelBB"));
     CancelBB->setAutoDefault(false);
     auto *buttons = new QHBoxLayout;

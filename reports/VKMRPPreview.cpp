@@ -222,26 +222,26 @@ TVKMRPPreviewForm::TVKMRPPreviewForm(const TDataGlyphs &Glyphs, TReportSystem &S
     setObjectName(QStringLiteral("VKMRPPreviewForm"));
     setFont(QFont(QStringLiteral("Arial"), 10));
 
-    InItem = MakeCommand(QStringLiteral("InItem"), QStringLiteral("Zoom &In"), TDataGlyph::ZoomIn,
+    InItem = MakeCommand(QStringLiteral("InItem"), tr("Zoom &In"), TDataGlyph::ZoomIn,
                          &TVKMRPPreviewForm::SBZoomInClick);
-    OutItem = MakeCommand(QStringLiteral("OutItem"), QStringLiteral("Zoom &Out"),
-                          TDataGlyph::ZoomOut, &TVKMRPPreviewForm::SBZoomOutClick);
-    WidthItem = MakeCommand(QStringLiteral("WidthItem"), QStringLiteral("Page &Width"),
+    OutItem = MakeCommand(QStringLiteral("OutItem"), tr("Zoom &Out"), TDataGlyph::ZoomOut,
+                          &TVKMRPPreviewForm::SBZoomOutClick);
+    WidthItem = MakeCommand(QStringLiteral("WidthItem"), tr("Page &Width"),
                             TDataGlyph::ZoomPageWidth, &TVKMRPPreviewForm::SBZoomPageWidthClick);
-    PageItem = MakeCommand(QStringLiteral("PageItem"), QStringLiteral("W&hole Page"),
-                           TDataGlyph::ZoomWholePage, &TVKMRPPreviewForm::SBZoomPageClick);
-    PrevItem = MakeCommand(QStringLiteral("PrevItem"), QStringLiteral("&Prev Page"),
-                           TDataGlyph::PrevPage, &TVKMRPPreviewForm::SBPrevPageClick);
-    NextItem = MakeCommand(QStringLiteral("NextItem"), QStringLiteral("&Next Page"),
-                           TDataGlyph::NextPage, &TVKMRPPreviewForm::SBNextPageClick);
-    PrintItem = MakeCommand(QStringLiteral("PrintItem"), QStringLiteral("&Print"),
-                            TDataGlyph::Print, &TVKMRPPreviewForm::SBPrintClick);
-    SetupItem = MakeCommand(QStringLiteral("SetupItem"), QStringLiteral("Print &Setup"),
+    PageItem = MakeCommand(QStringLiteral("PageItem"), tr("W&hole Page"), TDataGlyph::ZoomWholePage,
+                           &TVKMRPPreviewForm::SBZoomPageClick);
+    PrevItem = MakeCommand(QStringLiteral("PrevItem"), tr("&Prev Page"), TDataGlyph::PrevPage,
+                           &TVKMRPPreviewForm::SBPrevPageClick);
+    NextItem = MakeCommand(QStringLiteral("NextItem"), tr("&Next Page"), TDataGlyph::NextPage,
+                           &TVKMRPPreviewForm::SBNextPageClick);
+    PrintItem = MakeCommand(QStringLiteral("PrintItem"), tr("&Print"), TDataGlyph::Print,
+                            &TVKMRPPreviewForm::SBPrintClick);
+    SetupItem = MakeCommand(QStringLiteral("SetupItem"), tr("Print &Setup"),
                             TDataGlyph::PrinterOptions, &TVKMRPPreviewForm::SBOptionsClick);
     SaveItem = new QAction(tr("Save as P&DF\u2026"), this);
     SaveItem->setObjectName(QStringLiteral("SaveItem"));
     ConnectCommand(SaveItem, &QAction::triggered, this, &TVKMRPPreviewForm::SaveItemClick);
-    ExitItem = MakeCommand(QStringLiteral("ExitItem"), QStringLiteral("E&Xit"), TDataGlyph::Done,
+    ExitItem = MakeCommand(QStringLiteral("ExitItem"), tr("E&Xit"), TDataGlyph::Done,
                            &TVKMRPPreviewForm::SBDoneClick);
     for (QAction *print : {PrintItem, SetupItem})
         DisableWhileRunning(System, print);
@@ -256,52 +256,51 @@ TVKMRPPreviewForm::TVKMRPPreviewForm(const TDataGlyphs &Glyphs, TReportSystem &S
 
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu *fileMenu = MainMenu1->addMenu(QStringLiteral("&File"));
+    QMenu *fileMenu = MainMenu1->addMenu(tr("&File"));
     fileMenu->addActions({PrintItem, SetupItem, SaveItem});
     fileMenu->addSeparator();
     fileMenu->addAction(ExitItem);
-    QMenu *viewMenu = MainMenu1->addMenu(QStringLiteral("&View"));
+    QMenu *viewMenu = MainMenu1->addMenu(tr("&View"));
     viewMenu->addActions({PrevItem, NextItem});
     viewMenu->addSeparator();
     viewMenu->addActions({InItem, OutItem, WidthItem, PageItem});
     setMenuBar(MainMenu1);
 
-    CommandBar = new QToolBar(QStringLiteral("Commands"), this);
+    CommandBar = new QToolBar(tr("Commands"), this);
     CommandBar->setObjectName(QStringLiteral("CommandBar"));
     CommandBar->setIconSize(QSize(16, 16));
-    SBZoomIn = MakeButton(QStringLiteral("SBZoomIn"), InItem, QStringLiteral("Zoom In"));
-    SBZoomOut = MakeButton(QStringLiteral("SBZoomOut"), OutItem, QStringLiteral("Zoom Out"));
+    SBZoomIn = MakeButton(QStringLiteral("SBZoomIn"), InItem, tr("Zoom In"));
+    SBZoomOut = MakeButton(QStringLiteral("SBZoomOut"), OutItem, tr("Zoom Out"));
     SBZoomPageWidth =
-        MakeButton(QStringLiteral("SBZoomPageWidth"), WidthItem, QStringLiteral("Zoom Page Width"));
-    SBZoomPage =
-        MakeButton(QStringLiteral("SBZoomPage"), PageItem, QStringLiteral("Zoom Whole Page"));
+        MakeButton(QStringLiteral("SBZoomPageWidth"), WidthItem, tr("Zoom Page Width"));
+    SBZoomPage = MakeButton(QStringLiteral("SBZoomPage"), PageItem, tr("Zoom Whole Page"));
     CommandBar->addSeparator();
-    SBPrevPage = MakeButton(QStringLiteral("SBPrevPage"), PrevItem, QStringLiteral("Prev Page"));
-    SBNextPage = MakeButton(QStringLiteral("SBNextPage"), NextItem, QStringLiteral("Next Page"));
+    SBPrevPage = MakeButton(QStringLiteral("SBPrevPage"), PrevItem, tr("Prev Page"));
+    SBNextPage = MakeButton(QStringLiteral("SBNextPage"), NextItem, tr("Next Page"));
     CommandBar->addSeparator();
-    SBPrint = MakeButton(QStringLiteral("SBPrint"), PrintItem, QStringLiteral("Print Now!"));
-    SBOptions = MakeButton(QStringLiteral("SBOptions"), SetupItem,
-                           QStringLiteral("Printer Options\nthen Print"));
+    SBPrint = MakeButton(QStringLiteral("SBPrint"), PrintItem, tr("Print Now!"));
+    SBOptions =
+        MakeButton(QStringLiteral("SBOptions"), SetupItem, tr("Printer Options\nthen Print"));
     CommandBar->addSeparator();
-    SBDone = MakeButton(QStringLiteral("SBDone"), ExitItem, QStringLiteral("Done"));
+    SBDone = MakeButton(QStringLiteral("SBDone"), ExitItem, tr("Done"));
 
-    PageBar = new QToolBar(QStringLiteral("Page and Zoom"), this);
+    PageBar = new QToolBar(tr("Page and Zoom"), this);
     PageBar->setObjectName(QStringLiteral("PageBar"));
-    auto *zoomLabel = new QLabel(QStringLiteral("&Zoom %"), PageBar);
+    auto *zoomLabel = new QLabel(tr("&Zoom %"), PageBar);
     ZoomEdit = new TVKMEdit3(PageBar);
     ZoomEdit->setObjectName(QStringLiteral("ZoomEdit"));
     ZoomEdit->SetEditType(etString);
-    ZoomEdit->setToolTip(QStringLiteral("Enter Zoom Percentage"));
+    ZoomEdit->setToolTip(tr("Enter Zoom Percentage"));
     ZoomEdit->setFixedWidth(60);
     zoomLabel->setBuddy(ZoomEdit);
-    auto *pageLabel = new QLabel(QStringLiteral("P&age #"), PageBar);
+    auto *pageLabel = new QLabel(tr("P&age #"), PageBar);
     PageEdit = new TVKMEdit3(PageBar);
     PageEdit->setObjectName(QStringLiteral("PageEdit"));
     PageEdit->SetEditType(etString);
-    PageEdit->setToolTip(QStringLiteral("Enter Page Number"));
+    PageEdit->setToolTip(tr("Enter Page Number"));
     PageEdit->setFixedWidth(50);
     pageLabel->setBuddy(PageEdit);
-    PageLabel = new QLabel(QStringLiteral("Page 1 of 1"), PageBar);
+    PageLabel = new QLabel(tr("Page 1 of 1"), PageBar);
     PageLabel->setObjectName(QStringLiteral("PageLabel"));
     CopiesLabel = new QLabel(PageBar);
     CopiesLabel->setObjectName(QStringLiteral("CopiesLabel"));
@@ -513,9 +512,8 @@ void TVKMRPPreviewForm::FilePreview1ZoomChange() {
 
 void TVKMRPPreviewForm::FilePreview1PageChange() {
     PageEdit->SetText(QString::number(FilePreview1->CurrentPage()));
-    PageLabel->setText(QStringLiteral("Page %1 of %2")
-                           .arg(FilePreview1->CurrentPage())
-                           .arg(FilePreview1->PageCount()));
+    PageLabel->setText(
+        tr("Page %1 of %2").arg(FilePreview1->CurrentPage()).arg(FilePreview1->PageCount()));
 }
 
 bool TVKMRPPreviewForm::FormKeyDown(QKeyEvent *Event) {

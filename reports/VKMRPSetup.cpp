@@ -48,31 +48,31 @@ int Strict(const QString &Text) {
     const std::optional<int> value = TryTextToInt(Text);
     if (!value)
         throw std::invalid_argument(
-            QStringLiteral("'%1' is not a valid integer value").arg(Text).toStdString());
+            TVKMRPSetupForm::tr("'%1' is not a valid integer value").arg(Text).toStdString());
     return *value;
 }
 
 // Throws why a print from the preview would print nothing, in the voice of the page fields.
 void CheckPagesToPrint(const TSetupChoices &Choices, int First, int Last, int PageCount) {
     const auto none = [PageCount](const QString &What) {
-        throw std::invalid_argument(QStringLiteral("%1 selects no page: the report has %2.")
-                                        .arg(What, PageCount == 1
-                                                       ? QStringLiteral("1 page")
-                                                       : QStringLiteral("%1 pages").arg(PageCount))
-                                        .toStdString());
+        throw std::invalid_argument(
+            TVKMRPSetupForm::tr("%1 selects no page: the report has %2.")
+                .arg(What, PageCount == 1 ? TVKMRPSetupForm::tr("1 page")
+                                          : TVKMRPSetupForm::tr("%1 pages").arg(PageCount))
+                .toStdString());
     };
     if (Choices.Range == TSetupChoices::srSelection) {
         if (const QString item = UnreadablePageItem(Choices.Selection); !item.isEmpty())
             throw std::invalid_argument(
-                QStringLiteral("'%1' is not a valid page selection").arg(item).toStdString());
+                TVKMRPSetupForm::tr("'%1' is not a valid page selection").arg(item).toStdString());
         if (SelectPages(Choices.Selection, 1, 9999, PageCount).isEmpty())
             none(QStringLiteral("'%1'").arg(Choices.Selection.trimmed()));
     } else if (Choices.Range == TSetupChoices::srPages) {
         if (First > Last)
             throw std::invalid_argument(
-                QStringLiteral("From %1 is after To %2").arg(First).arg(Last).toStdString());
+                TVKMRPSetupForm::tr("From %1 is after To %2").arg(First).arg(Last).toStdString());
         if (SelectPages(QString(), First, Last, PageCount).isEmpty())
-            none(QStringLiteral("From %1 to %2").arg(First).arg(Last));
+            none(TVKMRPSetupForm::tr("From %1 to %2").arg(First).arg(Last));
     }
 }
 
@@ -211,73 +211,66 @@ void ApplySetupChoices(const TSetupChoices &Choices, TReportSystem &ReportSystem
 TVKMRPSetupForm::TVKMRPSetupForm(const TDataGlyphs &Glyphs, QWidget *Parent)
     : QDialog(Parent), m_glyphs(Glyphs) {
     setObjectName(QStringLiteral("VKMRPSetupForm"));
-    setWindowTitle(QStringLiteral("Report Setup"));
+    setWindowTitle(tr("Report Setup"));
     setFixedSize(287, 218);
     setFont(QFont(QStringLiteral("Arial"), 8));
 
-    GroupBox1 = Place(new QGroupBox(QStringLiteral("Selected Printer"), this),
-                      QStringLiteral("GroupBox1"), 8, 4, 271, 44);
-    PrinterLabel =
-        Label(GroupBox1, QStringLiteral("PrinterLabel"), QStringLiteral("(none)"), 10, 20, 251);
+    GroupBox1 = Place(new QGroupBox(tr("Selected Printer"), this), QStringLiteral("GroupBox1"), 8,
+                      4, 271, 44);
+    PrinterLabel = Label(GroupBox1, QStringLiteral("PrinterLabel"), tr("(none)"), 10, 20, 251);
     PrinterLabel->SetShowAccelChar(false);
 
-    DestGB = Place(new QGroupBox(QStringLiteral("Report Destination"), this),
-                   QStringLiteral("DestGB"), 8, 52, 271, 76);
-    PrinterRB = Place(new QRadioButton(QStringLiteral("&Printer"), DestGB),
-                      QStringLiteral("PrinterRB"), 10, 20, 80, 18);
-    PreviewRB = Place(new QRadioButton(QStringLiteral("Pre&view"), DestGB),
-                      QStringLiteral("PreviewRB"), 100, 20, 80, 18);
-    FileRB = Place(new QRadioButton(QStringLiteral("&File"), DestGB), QStringLiteral("FileRB"), 10,
-                   47, 50, 18);
+    DestGB = Place(new QGroupBox(tr("Report Destination"), this), QStringLiteral("DestGB"), 8, 52,
+                   271, 76);
+    PrinterRB = Place(new QRadioButton(tr("&Printer"), DestGB), QStringLiteral("PrinterRB"), 10, 20,
+                      80, 18);
+    PreviewRB = Place(new QRadioButton(tr("Pre&view"), DestGB), QStringLiteral("PreviewRB"), 100,
+                      20, 80, 18);
+    FileRB = Place(new QRadioButton(tr("&File"), DestGB), QStringLiteral("FileRB"), 10, 47, 50, 18);
     FileNameED = TextField(DestGB, QStringLiteral("FileNameED"), 62, 45, 172);
     FileNameSB = Place(new QToolButton(DestGB), QStringLiteral("FileNameSB"), 238, 45, 23, 21);
     FileNameSB->setText(QStringLiteral("..."));
-    FileNameSB->setToolTip(QStringLiteral("Choose the output file"));
+    FileNameSB->setToolTip(tr("Choose the output file"));
     // Neither has a caption of its own that a screen reader could say.
     FileNameED->setAccessibleName(tr("Output file name"));
     FileNameSB->setAccessibleName(tr("Choose the output file"));
 
-    RangeGB = Place(new QGroupBox(QStringLiteral("Print Range"), this), QStringLiteral("RangeGB"),
-                    8, 52, 271, 76);
-    AllRB = Place(new QRadioButton(QStringLiteral("All"), RangeGB), QStringLiteral("AllRB"), 10, 20,
-                  60, 18);
+    RangeGB =
+        Place(new QGroupBox(tr("Print Range"), this), QStringLiteral("RangeGB"), 8, 52, 271, 76);
+    AllRB = Place(new QRadioButton(tr("All"), RangeGB), QStringLiteral("AllRB"), 10, 20, 60, 18);
     AllRB->setChecked(true);
-    SelectionRB = Place(new QRadioButton(QStringLiteral("Selection"), RangeGB),
-                        QStringLiteral("SelectionRB"), 80, 20, 88, 18);
-    PagesRB = Place(new QRadioButton(QStringLiteral("Pages"), RangeGB), QStringLiteral("PagesRB"),
-                    170, 20, 70, 18);
-    SelectionLabel =
-        Label(RangeGB, QStringLiteral("SelectionLabel"), QStringLiteral("Selection"), 10, 49, 60);
+    SelectionRB = Place(new QRadioButton(tr("Selection"), RangeGB), QStringLiteral("SelectionRB"),
+                        80, 20, 88, 18);
+    PagesRB =
+        Place(new QRadioButton(tr("Pages"), RangeGB), QStringLiteral("PagesRB"), 170, 20, 70, 18);
+    SelectionLabel = Label(RangeGB, QStringLiteral("SelectionLabel"), tr("Selection"), 10, 49, 60);
     SelectionED = TextField(RangeGB, QStringLiteral("SelectionED"), 72, 45, 189);
-    FromLabel = Label(RangeGB, QStringLiteral("FromLabel"), QStringLiteral("From"), 10, 49, 40);
+    FromLabel = Label(RangeGB, QStringLiteral("FromLabel"), tr("From"), 10, 49, 40);
     FromED = TextField(RangeGB, QStringLiteral("FromED"), 66, 45, 60);
-    ToLabel = Label(RangeGB, QStringLiteral("ToLabel"), QStringLiteral("to"), 140, 49, 20);
+    ToLabel = Label(RangeGB, QStringLiteral("ToLabel"), tr("to"), 140, 49, 20);
     ToED = TextField(RangeGB, QStringLiteral("ToED"), 166, 45, 60);
     // Screen readers read each field by its caption.
     SelectionLabel->setBuddy(SelectionED);
     FromLabel->setBuddy(FromED);
     ToLabel->setBuddy(ToED);
 
-    GroupBox2 = Place(new QGroupBox(QStringLiteral("Options"), this), QStringLiteral("GroupBox2"),
-                      8, 132, 271, 46);
-    CopiesLabel =
-        Label(GroupBox2, QStringLiteral("CopiesLabel"), QStringLiteral("&Copies"), 10, 22, 44);
+    GroupBox2 =
+        Place(new QGroupBox(tr("Options"), this), QStringLiteral("GroupBox2"), 8, 132, 271, 46);
+    CopiesLabel = Label(GroupBox2, QStringLiteral("CopiesLabel"), tr("&Copies"), 10, 22, 44);
     CopiesED = TextField(GroupBox2, QStringLiteral("CopiesED"), 54, 18, 40);
     CopiesLabel->setBuddy(CopiesED);
-    CollateCK = Place(new TVKMCheckBox(QStringLiteral("C&ollate"), GroupBox2),
-                      QStringLiteral("CollateCK"), 110, 20, 70, 18);
-    DuplexCK = Place(new TVKMCheckBox(QStringLiteral("&Duplex"), GroupBox2),
-                     QStringLiteral("DuplexCK"), 190, 20, 70, 18);
+    CollateCK = Place(new TVKMCheckBox(tr("C&ollate"), GroupBox2), QStringLiteral("CollateCK"), 110,
+                      20, 70, 18);
+    DuplexCK = Place(new TVKMCheckBox(tr("&Duplex"), GroupBox2), QStringLiteral("DuplexCK"), 190,
+                     20, 70, 18);
 
     OKBB = Place(new QPushButton(m_glyphs.Glyph(TDataGlyph::OK), QStringLiteral("   OK   "), this),
                  QStringLiteral("OKBB"), 8, 185, 85, 25);
     OKBB->setDefault(true);
-    CancelBB =
-        Place(new QPushButton(m_glyphs.Glyph(TDataGlyph::Cancel), QStringLiteral("Cancel"), this),
-              QStringLiteral("CancelBB"), 101, 185, 85, 25);
-    SetupBB = Place(
-        new QPushButton(m_glyphs.Glyph(TDataGlyph::PrinterSetup), QStringLiteral("&Setup"), this),
-        QStringLiteral("SetupBB"), 194, 185, 85, 25);
+    CancelBB = Place(new QPushButton(m_glyphs.Glyph(TDataGlyph::Cancel), tr("Cancel"), this),
+                     QStringLiteral("CancelBB"), 101, 185, 85, 25);
+    SetupBB = Place(new QPushButton(m_glyphs.Glyph(TDataGlyph::PrinterSetup), tr("&Setup"), this),
+                    QStringLiteral("SetupBB"), 194, 185, 85, 25);
     for (QPushButton *button : {CancelBB, SetupBB})
         button->setAutoDefault(false);
 
@@ -413,20 +406,19 @@ void TVKMRPSetupForm::UpdatePrinterLabel() {
     PrinterStateLabel->setText(
         PrinterStateLine(printer, printer.HasPrinters() ? printer.DeviceName() : QString()));
     if (!printer.HasPrinters()) {
-        PrinterLabel->setText(printer.ServiceReachable() ? QStringLiteral("No printers installed!")
-                                                         : QStringLiteral("No print service"));
+        PrinterLabel->setText(printer.ServiceReachable() ? tr("No printers installed!")
+                                                         : tr("No print service"));
         return;
     }
     if (!printer.Valid()) {
-        PrinterLabel->setText(
-            printer.Printers().contains(printer.DeviceName())
-                ? QStringLiteral("%1 cannot be reached").arg(printer.DeviceName())
-                : QStringLiteral("%1 is not installed").arg(printer.DeviceName()));
-        throw std::runtime_error(QStringLiteral("Invalid Printer - %1 on %2 (%3)")
+        PrinterLabel->setText(printer.Printers().contains(printer.DeviceName())
+                                  ? tr("%1 cannot be reached").arg(printer.DeviceName())
+                                  : tr("%1 is not installed").arg(printer.DeviceName()));
+        throw std::runtime_error(tr("Invalid Printer - %1 on %2 (%3)")
                                      .arg(printer.DeviceName(), printer.Port(), printer.Driver())
                                      .toStdString());
     }
-    PrinterLabel->setText(QStringLiteral("%1 on %2").arg(printer.DeviceName(), printer.Port()));
+    PrinterLabel->setText(tr("%1 on %2").arg(printer.DeviceName(), printer.Port()));
 }
 
 TSetupChoices TVKMRPSetupForm::Choices() {

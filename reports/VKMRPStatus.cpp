@@ -21,8 +21,8 @@ TVKMRPStatusForm::TVKMRPStatusForm(const TDataGlyphs &Glyphs, QWidget *Parent)
     ProgressBar->setGeometry(8, 46, 345, 18);
     ProgressBar->setTextVisible(false);
     ProgressBar->setRange(0, 0);
-    ProgressBar->setAccessibleName(QStringLiteral("Progress"));
-    StatusLabel->setAccessibleName(QStringLiteral("Status"));
+    ProgressBar->setAccessibleName(tr("Progress"));
+    StatusLabel->setAccessibleName(tr("Status"));
     CancelButton = new QPushButton(this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setGeometry(133, 72, 95, 27);
@@ -46,13 +46,13 @@ void TVKMRPStatusForm::ShowProgress(const QString &Status, int Done, int Total) 
 
 void TVKMRPStatusForm::SetCancelState() {
     m_cancels = true;
-    CancelButton->setText(QStringLiteral("Cancel"));
+    CancelButton->setText(tr("Cancel"));
     CancelButton->setIcon(m_glyphs.Glyph(TDataGlyph::Cancel));
 }
 
 void TVKMRPStatusForm::SetOkState() {
     m_cancels = false;
-    CancelButton->setText(QStringLiteral("OK"));
+    CancelButton->setText(tr("OK"));
     CancelButton->setIcon(m_glyphs.Glyph(TDataGlyph::OK));
 }
 

@@ -67,18 +67,19 @@ private:
     TReportNotices &m_notices;
 };
 
-QString Tr(const char *Text) {
-    return QCoreApplication::translate("TReportSystem", Text);
-}
-
 QString PagesText(int Pages) {
-    return Pages == 1 ? Tr("1 page") : Tr("%1 pages").arg(IntToGroupedText(Pages));
+    return Pages == 1 ? QCoreApplication::translate("TReportSystem", "1 page")
+                      : QCoreApplication::translate("TReportSystem", "%1 pages")
+                            .arg(IntToGroupedText(Pages));
 }
 
 QString JobText(const TFollowedJob &Job) {
-    QString text = Tr("job %1, %2").arg(Job.Id).arg(PagesText(Job.Pages));
+    QString text = QCoreApplication::translate("TReportSystem", "job %1, %2")
+                       .arg(Job.Id)
+                       .arg(PagesText(Job.Pages));
     if (Job.Copies > 1)
-        text += Tr(", %1 copies").arg(IntToGroupedText(Job.Copies));
+        text += QCoreApplication::translate("TReportSystem", ", %1 copies")
+                    .arg(IntToGroupedText(Job.Copies));
     return text;
 }
 
@@ -151,56 +152,75 @@ private:
 };
 
 QString PrinterRefusedMessage(const QString &PrinterName) {
-    return QStringLiteral("The printer %1 did not accept the report.").arg(PrinterName);
+    return QCoreApplication::translate("TReportSystem", "The printer %1 did not accept the report.")
+        .arg(PrinterName);
 }
 
 TJobReport FollowedJobReport(const TFollowedJob &Job, const TJobStatus &Status, bool FollowEnded,
                              bool WatchEnded) {
-    const QString reason = Status.Reason.isEmpty() ? Tr("no reason given") : Status.Reason;
+    const QString reason = Status.Reason.isEmpty()
+                               ? QCoreApplication::translate("TReportSystem", "no reason given")
+                               : Status.Reason;
     switch (Status.State) {
     case TJobStatus::jsDone:
-        return {TJobReport::jrMessage, Tr("Sent to %1 (%2)").arg(Job.Printer, JobText(Job))};
+        return {TJobReport::jrMessage,
+                QCoreApplication::translate("TReportSystem", "Sent to %1 (%2)")
+                    .arg(Job.Printer, JobText(Job))};
     case TJobStatus::jsGivenUp:
-        return {TJobReport::jrError,
-                Tr("The printer %1 gave up the report: %2.").arg(Job.Printer, reason)};
+        return {TJobReport::jrError, QCoreApplication::translate(
+                                         "TReportSystem", "The printer %1 gave up the report: %2.")
+                                         .arg(Job.Printer, reason)};
     case TJobStatus::jsStopped:
-        return {TJobReport::jrError,
-                Tr("The printer %1 stopped the report: %2.").arg(Job.Printer, reason)};
+        return {TJobReport::jrError, QCoreApplication::translate(
+                                         "TReportSystem", "The printer %1 stopped the report: %2.")
+                                         .arg(Job.Printer, reason)};
     case TJobStatus::jsHeld:
         return {TJobReport::jrWarning,
-                Tr("The report (job %1) waits in the queue of %2: it is held (%3). Release it "
-                   "there to have it printed.")
+                QCoreApplication::translate(
+                    "TReportSystem",
+                    "The report (job %1) waits in the queue of %2: it is held (%3). Release it "
+                    "there to have it printed.")
                     .arg(QString::number(Job.Id), Job.Printer, reason)};
     case TJobStatus::jsUnknown:
         return {TJobReport::jrError,
-                Tr("The printer %1 took the report (job %2), but what became of it is not known: "
-                   "%3")
+                QCoreApplication::translate(
+                    "TReportSystem",
+                    "The printer %1 took the report (job %2), but what became of it is not known: "
+                    "%3")
                     .arg(Job.Printer, QString::number(Job.Id), reason)};
     case TJobStatus::jsWaiting:
         break;
     }
     if (FollowEnded && Status.PrinterStopped)
         return {TJobReport::jrError,
-                Tr("The report waits on the printer %1, which has stopped: %2.")
-                    .arg(Job.Printer, Status.PrinterReason.isEmpty() ? Tr("no reason given")
-                                                                     : Status.PrinterReason)};
+                QCoreApplication::translate(
+                    "TReportSystem", "The report waits on the printer %1, which has stopped: %2.")
+                    .arg(Job.Printer,
+                         Status.PrinterReason.isEmpty()
+                             ? QCoreApplication::translate("TReportSystem", "no reason given")
+                             : Status.PrinterReason)};
     if (WatchEnded) {
-        QString text = Tr("The report for %1 (job %2) is still waiting: the printer may not exist "
-                          "or is unavailable.")
+        QString text = QCoreApplication::translate(
+                           "TReportSystem",
+                           "The report for %1 (job %2) is still waiting: the printer may not exist "
+                           "or is unavailable.")
                            .arg(Job.Printer, QString::number(Job.Id));
         if (const QString why =
                 Status.PrinterReason.isEmpty() ? Status.Reason : Status.PrinterReason;
             !why.isEmpty())
-            text += Tr(" The print service says: %1.").arg(why);
+            text += QCoreApplication::translate("TReportSystem", " The print service says: %1.")
+                        .arg(why);
         return {TJobReport::jrWarning, text};
     }
     return {};
 }
 
 QString PrintProgressText(int Done, int Total, int Copy, int Copies) {
-    QString text = Tr("Page %1 of %2").arg(IntToGroupedText(Done), IntToGroupedText(Total));
+    QString text = QCoreApplication::translate("TReportSystem", "Page %1 of %2")
+                       .arg(IntToGroupedText(Done), IntToGroupedText(Total));
     if (Copies > 1)
-        text += Tr(" (copy %1 of %2)").arg(IntToGroupedText(Copy), IntToGroupedText(Copies));
+        text += QCoreApplication::translate("TReportSystem", " (copy %1 of %2)")
+                    .arg(IntToGroupedText(Copy), IntToGroupedText(Copies));
     return text;
 }
 
@@ -276,8 +296,9 @@ void TFilePrinter::Print(const QString &OutputFile) {
         }
     }
     if (!handedOver) {
-        ShowProgress(Tr("Printing cancelled"), 0, 0);
-        emit m_reportSystem.Notices.JobMessage(Tr("Printing cancelled"));
+        ShowProgress(QCoreApplication::translate("TReportSystem", "Printing cancelled"), 0, 0);
+        emit m_reportSystem.Notices.JobMessage(
+            QCoreApplication::translate("TReportSystem", "Printing cancelled"));
         return;
     }
     // The print service may still refuse or give up the job it was handed.
@@ -285,7 +306,8 @@ void TFilePrinter::Print(const QString &OutputFile) {
     if (job == 0) {
         if (OutputFile.isEmpty())
             emit m_reportSystem.Notices.JobMessage(
-                Tr("Sent to %1 (%2)").arg(printer.DeviceName(), PagesText(int(sequence.size()))));
+                QCoreApplication::translate("TReportSystem", "Sent to %1 (%2)")
+                    .arg(printer.DeviceName(), PagesText(int(sequence.size()))));
         return;
     }
     const TFollowedJob followed{job, printer.DeviceName(), int(pages.size()), settings.Copies};
@@ -312,10 +334,13 @@ bool TFilePrinter::Follow(const TFollowedJob &Job) {
         }
         if (ended) {
             emit m_reportSystem.Notices.JobMessage(
-                Tr("Sent to %1 (%2): waiting for the printer").arg(Job.Printer, JobText(Job)));
+                QCoreApplication::translate("TReportSystem",
+                                            "Sent to %1 (%2): waiting for the printer")
+                    .arg(Job.Printer, JobText(Job)));
             return true;
         }
-        ShowProgress(Tr("Waiting for the printer\u2026"), 0, 0);
+        ShowProgress(QCoreApplication::translate("TReportSystem", "Waiting for the printer\u2026"),
+                     0, 0);
         Pause(qMax(1, m_reportSystem.JobFollow.PollMs));
     }
 }
@@ -323,21 +348,28 @@ bool TFilePrinter::Follow(const TFollowedJob &Job) {
 void TFilePrinter::CancelHandedOver(const TFollowedJob &Job) {
     TPrinterDevice &printer = m_reportSystem.m_printer;
     const QString refused = printer.CancelJob(Job.Id);
-    ShowProgress(Tr("Printing cancelled"), 0, 0);
-    emit m_reportSystem.Notices.JobMessage(Tr("Printing cancelled"));
+    ShowProgress(QCoreApplication::translate("TReportSystem", "Printing cancelled"), 0, 0);
+    emit m_reportSystem.Notices.JobMessage(
+        QCoreApplication::translate("TReportSystem", "Printing cancelled"));
     if (refused.isEmpty())
         return;
     // The service could not cancel it: say what has been printed all the same.
     const TJobStatus status = printer.JobStatus(Job.Id);
     if (status.State == TJobStatus::jsDone)
-        WarningBox(Tr("Printing cancelled, but %1 had already printed the report (%2).")
-                       .arg(Job.Printer, JobText(Job)));
+        WarningBox(
+            QCoreApplication::translate(
+                "TReportSystem", "Printing cancelled, but %1 had already printed the report (%2).")
+                .arg(Job.Printer, JobText(Job)));
     else if (status.PagesPrinted > 0)
-        WarningBox(Tr("Printing cancelled, but %1 had already printed %2 of the report (job %3).")
+        WarningBox(QCoreApplication::translate(
+                       "TReportSystem",
+                       "Printing cancelled, but %1 had already printed %2 of the report (job %3).")
                        .arg(Job.Printer, PagesText(status.PagesPrinted), QString::number(Job.Id)));
     else
-        WarningBox(Tr("Printing cancelled, but the print service could not cancel job %1 on %2: "
-                      "%3.")
+        WarningBox(QCoreApplication::translate(
+                       "TReportSystem",
+                       "Printing cancelled, but the print service could not cancel job %1 on %2: "
+                       "%3.")
                        .arg(QString::number(Job.Id), Job.Printer, refused));
 }
 
@@ -376,10 +408,13 @@ void TReportSystem::Execute() {
             return;
     }
     if (ReportDest == rdFile && OutputFileName.trimmed().isEmpty())
-        throw std::runtime_error("No file name was given for the report.");
+        throw std::runtime_error(
+            QCoreApplication::translate("TReportSystem", "No file name was given for the report.")
+                .toStdString());
 
     TReportCanvas canvas(m_printer.Page());
-    canvas.SetStatusFormat(SystemFiler.StatusFormat);
+    canvas.SetStatusFormat(
+        QCoreApplication::translate("TReportSystem", qUtf8Printable(SystemFiler.StatusFormat)));
     m_runningJob = &canvas;
     const auto noJob = qScopeGuard([this] { m_runningJob = nullptr; });
     {
@@ -395,7 +430,8 @@ void TReportSystem::Execute() {
         }
         if (canvas.Aborted()) {
             if (ReportDest != rdPreview)
-                emit Notices.JobMessage(Tr("Printing cancelled"));
+                emit Notices.JobMessage(
+                    QCoreApplication::translate("TReportSystem", "Printing cancelled"));
             return;
         }
         m_report = canvas.TakeReport();

@@ -72,7 +72,7 @@ using TReportSystemEvent =
 using TReportPrintEvent = std::function<void(TReportCanvas &Report)>;
 
 struct TSystemFiler {
-    QString StatusFormat = QStringLiteral("Generating page %p");
+    QString StatusFormat = QStringLiteral(QT_TRANSLATE_NOOP("TReportSystem", "Generating page %p"));
 };
 
 struct TSystemPreview {
@@ -180,9 +180,9 @@ class TReportSystem {
 public:
     explicit TReportSystem(TPrinterDevice &Printer);
 
-    QString TitleSetup = QStringLiteral("Report Setup");
-    QString TitleStatus = QStringLiteral("Report Status");
-    QString TitlePreview = QStringLiteral("Report Preview");
+    QString TitleSetup = QStringLiteral(QT_TRANSLATE_NOOP("TReportSystem", "Report Setup"));
+    QString TitleStatus = QStringLiteral(QT_TRANSLATE_NOOP("TReportSystem", "Report Status"));
+    QString TitlePreview = QStringLiteral(QT_TRANSLATE_NOOP("TReportSystem", "Report Preview"));
     TSystemSetups SystemSetups = TSystemSetups(ssAllowSetup) | ssAllowCopies | ssAllowCollate |
                                  ssAllowDuplex | ssAllowDestPreview | ssAllowDestPrinter |
                                  ssAllowPrinterSetup | ssAllowPreviewSetup;

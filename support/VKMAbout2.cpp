@@ -61,9 +61,9 @@ QString FileVersionText(const QString &Version) {
 
 TVersionRecord ProgramVersionRecord() {
     return {QStringLiteral("VKM VED Arorerud"),
-            QStringLiteral("Probabilities of the normal, inverse normal, binomial and Poisson "
+            TAboutBox2::tr("Probabilities of the normal, inverse normal, binomial and Poisson "
                            "distributions, with tables of binomial coefficients and factorials."),
-            QStringLiteral("Copyright \u00A9 VKM Consultancy.\nAll rights reserved."),
+            TAboutBox2::tr("Copyright \u00A9 VKM Consultancy.\nAll rights reserved."),
             FileVersionText(QCoreApplication::applicationVersion())};
 }
 
@@ -85,7 +85,7 @@ TSystemFacts CurrentSystemFacts() {
 }
 
 QString KilobyteText(std::uint64_t Bytes) {
-    return IntToGroupedText(static_cast<std::int64_t>(Bytes / 1024)) + QStringLiteral(" KB");
+    return IntToGroupedText(static_cast<std::int64_t>(Bytes / 1024)) + TAboutBox2::tr(" KB");
 }
 
 QStringList StatsLines(const TSystemFacts &Facts) {
@@ -97,15 +97,15 @@ QStringList StatsLines(const TSystemFacts &Facts) {
             lines << label + value;
     };
     if (Facts.TotalMemory > 0) {
-        lines << QStringLiteral("Physical Memory Total: \t") + KilobyteText(Facts.TotalMemory);
+        lines << TAboutBox2::tr("Physical Memory Total: \t") + KilobyteText(Facts.TotalMemory);
         if (Facts.FreeMemory > 0)
-            lines << QStringLiteral("Physical Memory Free: \t") + KilobyteText(Facts.FreeMemory);
+            lines << TAboutBox2::tr("Physical Memory Free: \t") + KilobyteText(Facts.FreeMemory);
     }
-    add(QStringLiteral("Processor Type: \t\t"), Facts.Processor);
-    add(Facts.Windows ? QStringLiteral("Windows Version: \t\t") : QStringLiteral("System: \t\t"),
+    add(TAboutBox2::tr("Processor Type: \t\t"), Facts.Processor);
+    add(Facts.Windows ? TAboutBox2::tr("Windows Version: \t\t") : TAboutBox2::tr("System: \t\t"),
         Facts.SystemVersion);
-    add(QStringLiteral("Registered Company: \t"), Facts.Organization);
-    add(QStringLiteral("Registered Owner: \t\t"), Facts.Owner);
+    add(TAboutBox2::tr("Registered Company: \t"), Facts.Organization);
+    add(TAboutBox2::tr("Registered Owner: \t\t"), Facts.Owner);
     return lines;
 }
 
@@ -186,7 +186,7 @@ QPixmap AboutPicture(int Index) {
 
 TAboutBox2::TAboutBox2(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox2"));
-    setWindowTitle(QStringLiteral("VKM About Box"));
+    setWindowTitle(tr("VKM About Box"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     CreateControls();
     // Where the desktop's font is taller than the box was drawn for, the system lines and the
@@ -232,7 +232,7 @@ void TAboutBox2::CreateControls() {
     QFont italic = BoldFont();
     italic.setItalic(true);
     Label1 = CentredLabel(Panel1, QStringLiteral("Label1"), italic, false);
-    Label1->setText(QStringLiteral("An VKM Consultancy Production"));
+    Label1->setText(tr("An VKM Consultancy Production"));
     Label1->setGeometry(8, 96, 289, 16);
 
     Comments = CentredLabel(Panel1, QStringLiteral("Comments"), BoldFont(), true);
@@ -254,11 +254,11 @@ void TAboutBox2::CreateControls() {
     statsPalette.setColor(QPalette::Base, statsPalette.color(QPalette::Button));
     Stats->setPalette(statsPalette);
 
-    EmailBtn = new QPushButton(QIcon(AboutPicture(1)), QStringLiteral("EMail VKM"), this);
+    EmailBtn = new QPushButton(QIcon(AboutPicture(1)), tr("EMail VKM"), this);
     EmailBtn->setObjectName(QStringLiteral("EmailBtn"));
     EmailBtn->setGeometry(10, 325, 123, 21);
     EmailBtn->setAutoDefault(false);
-    WebBtn = new QPushButton(QIcon(AboutPicture(2)), QStringLiteral("VKM Web Site"), this);
+    WebBtn = new QPushButton(QIcon(AboutPicture(2)), tr("VKM Web Site"), this);
     WebBtn->setObjectName(QStringLiteral("WebBtn"));
     WebBtn->setGeometry(10, 347, 123, 21);
     WebBtn->setAutoDefault(false);
@@ -271,7 +271,7 @@ void TAboutBox2::CreateControls() {
     ProductPicture->setPixmap(AboutPicture(0));
     ProductPicture->setGeometry(140, 326, 108, 40);
 
-    OKButton = new QPushButton(QIcon(AboutPicture(3)), QStringLiteral("OK"), this);
+    OKButton = new QPushButton(QIcon(AboutPicture(3)), tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setFont(BoldFont());
     OKButton->setDefault(true);
@@ -340,7 +340,7 @@ int TAboutBox2::StatsHeightNeeded() const {
 
 void TAboutBox2::EmailBtnClick() {
     if (!OpenURL(ukMailTo, MakerAddresses().EMail))
-        WarningBox(QStringLiteral("Default Mailer not found"));
+        WarningBox(tr("Default Mailer not found"));
 }
 
 void TAboutBox2::WebBtnClick() {
@@ -349,7 +349,7 @@ void TAboutBox2::WebBtnClick() {
     const TURLKind kind =
         site.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ? ukHTTPS : ukHTTP;
     if (!OpenURL(kind, site))
-        WarningBox(QStringLiteral("Default Browser not found"));
+        WarningBox(tr("Default Browser not found"));
 }
 
 bool TAboutBox2::FormKeyDown(const QKeyEvent *event) {

@@ -50,7 +50,7 @@ QString CollectionFileName() {
 }
 
 QString Unreadable(const QString &fileName, const QString &reason) {
-    return QStringLiteral("The help file \"%1\" cannot be read: %2").arg(fileName, reason);
+    return THelpForm::tr("The help file \"%1\" cannot be read: %2").arg(fileName, reason);
 }
 
 // The help window, opened on the help file when there is none yet; null after a warning when the
@@ -108,14 +108,14 @@ THelpFile::~THelpFile() = default;
 std::optional<QString> THelpFile::Open() {
     const QFileInfo info(m_helpFileName);
     if (!info.isFile())
-        return QStringLiteral("The help file \"%1\" was not found.").arg(m_helpFileName);
+        return THelpForm::tr("The help file \"%1\" was not found.").arg(m_helpFileName);
     m_namespace = QHelpEngineCore::namespaceName(m_helpFileName);
     if (m_namespace.isEmpty())
-        return Unreadable(m_helpFileName, QStringLiteral("it is damaged or not a help file."));
+        return Unreadable(m_helpFileName, THelpForm::tr("it is damaged or not a help file."));
 
     const QString collection = m_engine->collectionFile();
     if (!QDir().mkpath(QFileInfo(collection).absolutePath()))
-        return QStringLiteral("The help catalogue \"%1\" cannot be created.").arg(collection);
+        return THelpForm::tr("The help catalogue \"%1\" cannot be created.").arg(collection);
     if (!m_engine->setupData()) {
         // A damaged catalogue is only a cache: make it again.
         m_engine.reset();
@@ -123,7 +123,7 @@ std::optional<QString> THelpFile::Open() {
         m_engine = std::make_unique<QHelpEngine>(collection);
         m_engine->setReadOnly(false);
         if (!m_engine->setupData())
-            return QStringLiteral("The help catalogue \"%1\" cannot be opened: %2")
+            return THelpForm::tr("The help catalogue \"%1\" cannot be opened: %2")
                 .arg(collection, m_engine->error());
     }
     return Register();
@@ -177,9 +177,9 @@ THelpForm::THelpForm(std::unique_ptr<THelpFile> HelpFile, QWidget *parent)
 
     m_panes = new QTabWidget(this);
     m_panes->setObjectName(QStringLiteral("Panes"));
-    m_panes->addTab(engine.contentWidget(), QStringLiteral("&Contents"));
-    m_panes->addTab(CreateIndexPane(), QStringLiteral("&Index"));
-    m_panes->addTab(CreateSearchPane(), QStringLiteral("&Search"));
+    m_panes->addTab(engine.contentWidget(), THelpForm::tr("&Contents"));
+    m_panes->addTab(CreateIndexPane(), THelpForm::tr("&Index"));
+    m_panes->addTab(CreateSearchPane(), THelpForm::tr("&Search"));
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(m_panes);
@@ -188,15 +188,15 @@ THelpForm::THelpForm(std::unique_ptr<THelpFile> HelpFile, QWidget *parent)
     splitter->setSizes({240, 560});
     setCentralWidget(splitter);
 
-    QToolBar *bar = addToolBar(QStringLiteral("Navigation"));
+    QToolBar *bar = addToolBar(THelpForm::tr("Navigation"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QAction *back =
-        bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("&Back"));
+        bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), THelpForm::tr("&Back"));
     QAction *forward =
-        bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("&Forward"));
+        bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), THelpForm::tr("&Forward"));
     QAction *home =
-        bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("C&ontents"));
+        bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), THelpForm::tr("C&ontents"));
     back->setShortcuts(QKeySequence::Back);
     forward->setShortcuts(QKeySequence::Forward);
     back->setEnabled(false);
@@ -221,7 +221,7 @@ THelpForm::THelpForm(std::unique_ptr<THelpFile> HelpFile, QWidget *parent)
     if (!engine.contentModel()->isCreatingContents())
         engine.contentWidget()->expandAll();
 
-    setWindowTitle(QStringLiteral("VKM VED Arorerud Help"));
+    setWindowTitle(THelpForm::tr("VKM VED Arorerud Help"));
     // Escape closes the window, as it closes the program's dialogs.
     ConnectCommand(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
                    [this] { close(); });
@@ -267,7 +267,7 @@ QWidget *THelpForm::CreateIndexPane() {
     QHelpIndexWidget *index = m_helpFile->Engine().indexWidget();
     auto *pane = new QWidget(this);
     auto *layout = new QVBoxLayout(pane);
-    auto *label = new QLabel(QStringLiteral("&Look for:"), pane);
+    auto *label = new QLabel(THelpForm::tr("&Look for:"), pane);
     m_lookFor = new QLineEdit(pane);
     m_lookFor->setObjectName(QStringLiteral("LookFor"));
     label->setBuddy(m_lookFor);
@@ -327,8 +327,8 @@ QString THelpForm::TopicTitle() const {
 
 void THelpForm::TopicChanged(const QUrl &Url) {
     const QString title = m_browser->documentTitle();
-    setWindowTitle(title.isEmpty() ? QStringLiteral("VKM VED Arorerud Help")
-                                   : QStringLiteral("VKM VED Arorerud Help - %1").arg(title));
+    setWindowTitle(title.isEmpty() ? THelpForm::tr("VKM VED Arorerud Help")
+                                   : THelpForm::tr("VKM VED Arorerud Help - %1").arg(title));
     // Keep the contents showing where the reader is.
     QHelpContentWidget *contents = m_helpFile->Engine().contentWidget();
     QUrl page = Url;
@@ -367,7 +367,7 @@ bool ShowHelpContext(int Context) {
         return false;
     const QUrl topic = form->HelpFile().TopicUrl(Context);
     if (topic.isEmpty()) {
-        WarningBox(QStringLiteral("The help file has no topic for help context %1.").arg(Context));
+        WarningBox(THelpForm::tr("The help file has no topic for help context %1.").arg(Context));
         form->ShowPane(THelpForm::hpContents);
         form->ShowTopic(form->HelpFile().HomeUrl());
         return true;

@@ -124,19 +124,19 @@ bool ShowBox(TMessageKind kind, const QString &text, TMessageButton wanted) {
 TMessageBoxLayout MessageBoxLayout(TMessageKind kind) {
     switch (kind) {
     case mkConfirmation:
-        return {QStringLiteral("Confirm"), QMessageBox::Question,
+        return {QCoreApplication::translate("VKMMessages", "Confirm"), QMessageBox::Question,
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No};
     case mkInformation:
-        return {QStringLiteral("Information"), QMessageBox::Information, QMessageBox::Ok,
-                QMessageBox::Ok, QMessageBox::Ok};
+        return {QCoreApplication::translate("VKMMessages", "Information"), QMessageBox::Information,
+                QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
     case mkWarning:
-        return {QStringLiteral("Warning"), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok,
-                QMessageBox::Ok};
+        return {QCoreApplication::translate("VKMMessages", "Warning"), QMessageBox::Warning,
+                QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
     case mkError:
         break;
     }
-    return {QStringLiteral("Error"), QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok,
-            QMessageBox::Ok};
+    return {QCoreApplication::translate("VKMMessages", "Error"), QMessageBox::Critical,
+            QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
 }
 
 TMessageResponderScope::TMessageResponderScope(TMessageResponder &responder)

@@ -129,6 +129,6 @@ int ProcessorCount() {
 }
 
 QString SystemVersion() {
-    return QStringLiteral("%1, kernel %2")
+    return QCoreApplication::translate("VKMPlatform", "%1, kernel %2")
         .arg(QSysInfo::prettyProductName(), QSysInfo::kernelVersion());
 }

@@ -112,16 +112,16 @@ QString NotARegularFile(const QString &fileName) {
     case fs::file_type::regular:
         return QString();
     case fs::file_type::directory:
-        return QStringLiteral("it is a folder, not a file.");
+        return TTFViewForm::tr("it is a folder, not a file.");
     case fs::file_type::fifo:
-        return QStringLiteral("it is a pipe (FIFO), not a file.");
+        return TTFViewForm::tr("it is a pipe (FIFO), not a file.");
     case fs::file_type::character:
     case fs::file_type::block:
-        return QStringLiteral("it is a device, not a file.");
+        return TTFViewForm::tr("it is a device, not a file.");
     case fs::file_type::socket:
-        return QStringLiteral("it is a socket, not a file.");
+        return TTFViewForm::tr("it is a socket, not a file.");
     default:
-        return QStringLiteral("it is not a regular file.");
+        return TTFViewForm::tr("it is not a regular file.");
     }
 }
 
@@ -135,7 +135,7 @@ public:
 };
 
 QString MegabyteText(std::int64_t bytes) {
-    return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
+    return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1) + TTFViewForm::tr(" MB");
 }
 
 // The desktop's fixed-pitch font, or failing that the first fixed-pitch face there is.
@@ -176,9 +176,10 @@ TTextFileContents ReadTextFile(const QString &FileName) {
     if (!contents.Error.isEmpty())
         return contents;
     if (info.size() > MaxTextFileSize) {
-        contents.Error = QStringLiteral("it is too large to show (%1; the viewer shows files of up "
-                                        "to %2).")
-                             .arg(MegabyteText(info.size()), MegabyteText(MaxTextFileSize));
+        contents.Error =
+            TTFViewForm::tr("it is too large to show (%1; the viewer shows files of up "
+                            "to %2).")
+                .arg(MegabyteText(info.size()), MegabyteText(MaxTextFileSize));
         return contents;
     }
     QFile file(FileName);
@@ -193,8 +194,8 @@ TTextFileContents ReadTextFile(const QString &FileName) {
         return contents;
     }
     if (bytes.size() > MaxTextFileSize) {
-        contents.Error = QStringLiteral("it is too large to show (the viewer shows files of up "
-                                        "to %1).")
+        contents.Error = TTFViewForm::tr("it is too large to show (the viewer shows files of up "
+                                         "to %1).")
                              .arg(MegabyteText(MaxTextFileSize));
         return contents;
     }
@@ -207,7 +208,7 @@ TTextFileContents ReadTextFile(const QString &FileName) {
 }
 
 QString UnreadableFileMessage(const QString &FileName, const QString &Reason) {
-    return QStringLiteral("The file \"%1\" cannot be read: %2").arg(FileName, Reason);
+    return TTFViewForm::tr("The file \"%1\" cannot be read: %2").arg(FileName, Reason);
 }
 
 TTFViewForm::TTFViewForm(QWidget *parent) : QDialog(parent) {
@@ -223,7 +224,7 @@ TTFViewForm::TTFViewForm(QWidget *parent) : QDialog(parent) {
     TF->setFont(FixedPitchFont());
 
     CloseBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                               QStringLiteral("&OK"), this);
+                               TTFViewForm::tr("&OK"), this);
     CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
     CloseBtn->setFixedSize(85, 26);
     CloseBtn->setDefault(true);
@@ -253,7 +254,7 @@ void ShowTextFile(const QString &FileName, const QString &Title) {
     std::optional<TBusyCursor> busy(std::in_place);
     TTextFileContents contents = ReadTextFile(FileName);
     if (contents.Status == TTextFileContents::tsNotFound) {
-        WarningBox(QStringLiteral("File Not Found!"));
+        WarningBox(TTFViewForm::tr("File Not Found!"));
         return;
     }
     if (contents.Status == TTextFileContents::tsUnreadable) {

@@ -54,10 +54,10 @@ TVKMWaitForm::TVKMWaitForm(QWidget *Parent)
     : QWidget(Parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("VKMWaitForm"));
-    setWindowTitle(QStringLiteral("Working...."));
+    setWindowTitle(tr("Working...."));
     setFixedSize(211, 142);
 
-    VKMLabel1 = new TVKMLabel(QStringLiteral(" Please Wait! "), this);
+    VKMLabel1 = new TVKMLabel(tr(" Please Wait! "), this);
     VKMLabel1->setObjectName(QStringLiteral("VKMLabel1"));
     VKMLabel1->SetLabelStyle(lsRecessed);
     VKMLabel1->SetTransparent(true);

@@ -1,0 +1,1834 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>DistTable</name>
+    <message>
+        <source>P must be in (0, 1)</source>
+        <translation>P muss in (0, 1) liegen</translation>
+    </message>
+    <message>
+        <source>This distribution spreads over more than 100,000 values, too many for a table. Please choose a narrower one: a smaller n or mean, or a p nearer to 0 or 1.</source>
+        <translation>Diese Verteilung erstreckt sich über mehr als 100.000 Werte, zu viele für eine Tabelle. Bitte wählen Sie eine schmalere: ein kleineres n oder einen kleineren Mittelwert, oder ein p näher an 0 oder 1.</translation>
+    </message>
+    <message>
+        <source>Binomial Distribution Table, n = </source>
+        <translation>Tabelle der Binomialverteilung, n = </translation>
+    </message>
+    <message>
+        <source>Poisson Distribution Table, m = </source>
+        <translation>Tabelle der Poisson-Verteilung, m = </translation>
+    </message>
+    <message>
+        <source>Normal Quantile Table, μ = </source>
+        <translation>Quantiltabelle der Normalverteilung, μ = </translation>
+    </message>
+    <message>
+        <source>Not a number</source>
+        <translation>Keine Zahl</translation>
+    </message>
+    <message>
+        <source>P must be in [0, 1]</source>
+        <translation>P muss in [0, 1] liegen</translation>
+    </message>
+    <message>
+        <source>No k: P(X ≤ k) &lt; 1 for every k</source>
+        <translation>Kein k: P(X ≤ k) &lt; 1 für jedes k</translation>
+    </message>
+    <message>
+        <source> (not in the table)</source>
+        <translation> (nicht in der Tabelle)</translation>
+    </message>
+</context>
+<context>
+    <name>PDFCalc</name>
+    <message>
+        <source>p must be in [0, 1]</source>
+        <translation>p muss in [0, 1] liegen</translation>
+    </message>
+    <message>
+        <source>The standard deviation must not be negative</source>
+        <translation>Die Standardabweichung darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>The mean must not be negative</source>
+        <translation>Der Mittelwert darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>The number of trials n must not be negative</source>
+        <translation>Die Anzahl der Versuche n darf nicht negativ sein</translation>
+    </message>
+</context>
+<context>
+    <name>PDFCommandLine</name>
+    <message>
+        <source>A desktop calculator for probability distributions: the normal, inverse normal, binomial and Poisson distributions, with lists of binomial coefficients and factorials.</source>
+        <translation>Ein Rechner für Wahrscheinlichkeitsverteilungen: Normalverteilung, inverse Normalverteilung, Binomial- und Poisson-Verteilung, mit Listen von Binomialkoeffizienten und Fakultäten.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>cannot open a window: no display (DISPLAY/WAYLAND_DISPLAY not set)</source>
+        <translation>kann kein Fenster öffnen: keine Anzeige (DISPLAY/WAYLAND_DISPLAY nicht gesetzt)</translation>
+    </message>
+</context>
+<context>
+    <name>PDFCopy</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Inverse Normal</source>
+        <translation>Invers normal</translation>
+    </message>
+    <message>
+        <source>Binomial</source>
+        <translation>Binomial</translation>
+    </message>
+    <message>
+        <source>Poisson</source>
+        <translation>Poisson</translation>
+    </message>
+    <message>
+        <source> for %1 = %2</source>
+        <translation> für %1 = %2</translation>
+    </message>
+</context>
+<context>
+    <name>PDFGraphModel</name>
+    <message>
+        <source>The mean is not a finite number</source>
+        <translation>Der Mittelwert ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>A mean above 1E17 is too large to draw</source>
+        <translation>Ein Mittelwert über 1E17 ist zu groß zum Zeichnen</translation>
+    </message>
+    <message>
+        <source>P(X &lt; %1 or X &gt; %2)</source>
+        <translation>P(X &lt; %1 oder X &gt; %2)</translation>
+    </message>
+    <message>
+        <source>P(X &lt; %1 or X %2 %3)</source>
+        <translation>P(X &lt; %1 oder X %2 %3)</translation>
+    </message>
+    <message>
+        <source>P(X %1 %2 or X &gt; %3)</source>
+        <translation>P(X %1 %2 oder X &gt; %3)</translation>
+    </message>
+    <message>
+        <source>P(X %1 %2 or X %3 %4)</source>
+        <translation>P(X %1 %2 oder X %3 %4)</translation>
+    </message>
+</context>
+<context>
+    <name>PDFGraphPlan</name>
+    <message>
+        <source>all at the mean</source>
+        <translation>alles beim Mittelwert</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+</context>
+<context>
+    <name>PDFPrint</name>
+    <message>
+        <source>Mean (</source>
+        <translation>Mittelwert (</translation>
+    </message>
+    <message>
+        <source>Standard Deviation (</source>
+        <translation>Standardabweichung (</translation>
+    </message>
+    <message>
+        <source>Probability of Success (p):</source>
+        <translation>Erfolgswahrscheinlichkeit (p):</translation>
+    </message>
+    <message>
+        <source>Number of Tests (n):</source>
+        <translation>Anzahl der Versuche (n):</translation>
+    </message>
+    <message>
+        <source>Average Number of Successes in a given period (</source>
+        <translation>Mittlere Anzahl der Erfolge in einem Zeitraum (</translation>
+    </message>
+    <message>
+        <source>Probability: </source>
+        <translation>Wahrscheinlichkeit: </translation>
+    </message>
+    <message>
+        <source>VKM Probability Distribution Function Analysis</source>
+        <translation>VKM-Analyse von Wahrscheinlichkeitsverteilungen</translation>
+    </message>
+    <message>
+        <source>Distribution Type: </source>
+        <translation>Verteilung: </translation>
+    </message>
+    <message>
+        <source>Range: </source>
+        <translation>Bereich: </translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Values: exact</source>
+        <translation>Werte: exakt</translation>
+    </message>
+</context>
+<context>
+    <name>StatPrint</name>
+    <message>
+        <source>Report Status for </source>
+        <translation>Berichtsstatus für </translation>
+    </message>
+    <message>
+        <source>Page %1.</source>
+        <translation>Seite %1.</translation>
+    </message>
+    <message>
+        <source>Printed by </source>
+        <translation>Gedruckt von </translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation>Koeffizient</translation>
+    </message>
+    <message>
+        <source>Factorials</source>
+        <translation>Fakultäten</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox2</name>
+    <message>
+        <source>Probabilities of the normal, inverse normal, binomial and Poisson distributions, with tables of binomial coefficients and factorials.</source>
+        <translation>Wahrscheinlichkeiten der Normal-, inversen Normal-, Binomial- und Poisson-Verteilung, mit Tabellen von Binomialkoeffizienten und Fakultäten.</translation>
+    </message>
+    <message>
+        <source>Copyright © VKM Consultancy.
+All rights reserved.</source>
+        <translation>Copyright © VKM Consultancy.
+Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source>Physical Memory Total: 	</source>
+        <translation>Arbeitsspeicher gesamt: 	</translation>
+    </message>
+    <message>
+        <source>Physical Memory Free: 	</source>
+        <translation>Arbeitsspeicher frei: 	</translation>
+    </message>
+    <message>
+        <source>Processor Type: 		</source>
+        <translation>Prozessor: 		</translation>
+    </message>
+    <message>
+        <source>Windows Version: 		</source>
+        <translation>Windows-Version: 		</translation>
+    </message>
+    <message>
+        <source>System: 		</source>
+        <translation>System: 		</translation>
+    </message>
+    <message>
+        <source>Registered Company: 	</source>
+        <translation>Registrierte Firma: 	</translation>
+    </message>
+    <message>
+        <source>Registered Owner: 		</source>
+        <translation>Registrierter Besitzer: 	</translation>
+    </message>
+    <message>
+        <source>VKM About Box</source>
+        <translation>Über VKM</translation>
+    </message>
+    <message>
+        <source>An VKM Consultancy Production</source>
+        <translation>Eine Produktion von VKM Consultancy</translation>
+    </message>
+    <message>
+        <source>EMail VKM</source>
+        <translation>E-Mail an VKM</translation>
+    </message>
+    <message>
+        <source>VKM Web Site</source>
+        <translation>VKM-Website</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Default Mailer not found</source>
+        <translation>Kein Standard-E-Mail-Programm gefunden</translation>
+    </message>
+    <message>
+        <source>Default Browser not found</source>
+        <translation>Kein Standard-Browser gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <source>The help file &quot;%1&quot; cannot be read: %2</source>
+        <translation>Die Hilfedatei „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; was not found.</source>
+        <translation>Die Hilfedatei „%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>it is damaged or not a help file.</source>
+        <translation>sie ist beschädigt oder keine Hilfedatei.</translation>
+    </message>
+    <message>
+        <source>The help catalogue &quot;%1&quot; cannot be created.</source>
+        <translation>Der Hilfekatalog „%1“ kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The help catalogue &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Der Hilfekatalog „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>In&amp;dex</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <source>C&amp;ontents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>VKM VED Arorerud Help</source>
+        <translation>Hilfe zu VKM VED Arorerud (Englisch)</translation>
+    </message>
+    <message>
+        <source>&amp;Look for:</source>
+        <translation>Suchen &amp;nach:</translation>
+    </message>
+    <message>
+        <source>VKM VED Arorerud Help - %1</source>
+        <translation>Hilfe zu VKM VED Arorerud (Englisch) - %1</translation>
+    </message>
+    <message>
+        <source>The help file has no topic for help context %1.</source>
+        <translation>Die Hilfedatei hat kein Thema für den Hilfekontext %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TPDFGraphForm</name>
+    <message>
+        <source>Distribution Graph</source>
+        <translation>Verteilungsgrafik</translation>
+    </message>
+    <message>
+        <source>The graph can be saved as a PNG picture, an SVG drawing or a PDF document: please end the file name in .png, .svg or .pdf.</source>
+        <translation>Die Grafik kann als PNG-Bild, SVG-Zeichnung oder PDF-Dokument gespeichert werden: bitte lassen Sie den Dateinamen auf .png, .svg oder .pdf enden.</translation>
+    </message>
+    <message>
+        <source>The graph could not be saved as %1: %2</source>
+        <translation>Die Grafik konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TPDFMainForm</name>
+    <message>
+        <source>e&amp;Xit   (Alt-F4)</source>
+        <translation>&amp;Beenden   (Alt-F4)</translation>
+    </message>
+    <message>
+        <source>Exit (Alt-F4)</source>
+        <translation>Beenden (Alt-F4)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Answer</source>
+        <translation>&amp;Antwort kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate Answer</source>
+        <translation>Antwort &amp;berechnen</translation>
+    </message>
+    <message>
+        <source>&amp;Exact Values</source>
+        <translation>&amp;Exakte Werte</translation>
+    </message>
+    <message>
+        <source>Show &amp;Graph</source>
+        <translation>&amp;Grafik zeigen</translation>
+    </message>
+    <message>
+        <source>Show Graph (Ctrl+G)</source>
+        <translation>Grafik zeigen (Strg+G)</translation>
+    </message>
+    <message>
+        <source>&amp;Binomial Coefficients</source>
+        <translation>&amp;Binomialkoeffizienten</translation>
+    </message>
+    <message>
+        <source>&amp;Factorials</source>
+        <translation>&amp;Fakultäten</translation>
+    </message>
+    <message>
+        <source>&amp;Distribution Table</source>
+        <translation>&amp;Verteilungstabelle</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Answer</source>
+        <translation>Antwort &amp;drucken</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;1- Enhanced Defaults</source>
+        <translation>&amp;1- Erweiterte Vorgaben</translation>
+    </message>
+    <message>
+        <source>Use Enhanced Defaults</source>
+        <translation>Erweiterte Vorgaben verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;2- Conservative Defaults</source>
+        <translation>&amp;2- Schlichte Vorgaben</translation>
+    </message>
+    <message>
+        <source>Use Conservative Defaults</source>
+        <translation>Schlichte Vorgaben verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;View License Agreement</source>
+        <translation>&amp;Lizenzvereinbarung anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>In&amp;dex</translation>
+    </message>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>&amp;Einführung</translation>
+    </message>
+    <message>
+        <source>&amp;View Readme File</source>
+        <translation>Liesmich-Datei an&amp;zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Über &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Context Help</source>
+        <translation>Kontexthilfe</translation>
+    </message>
+    <message>
+        <source>Context Help (F1)</source>
+        <translation>Kontexthilfe (F1)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>C&amp;alculate</source>
+        <translation>Berech&amp;nen</translation>
+    </message>
+    <message>
+        <source>&amp;Lists</source>
+        <translation>&amp;Listen</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Dr&amp;ucken</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>ZEVIRA Menu Bar</source>
+        <translation>ZEVIRA-Menüleiste</translation>
+    </message>
+    <message>
+        <source>VKM PDF Toolbar</source>
+        <translation>VKM-Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>README File</source>
+        <translation>Liesmich-Datei</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Lizenzvereinbarung</translation>
+    </message>
+    <message>
+        <source>Set Preferences to Enhanced Defaults?</source>
+        <translation>Einstellungen auf die erweiterten Vorgaben setzen?</translation>
+    </message>
+    <message>
+        <source>Set Preferences to Conservative Defaults?</source>
+        <translation>Einstellungen auf die schlichten Vorgaben setzen?</translation>
+    </message>
+</context>
+<context>
+    <name>TPDFSheet</name>
+    <message>
+        <source>Normal Distribution</source>
+        <translation>Normalverteilung</translation>
+    </message>
+    <message>
+        <source>Inverse Normal Distribution</source>
+        <translation>Inverse Normalverteilung</translation>
+    </message>
+    <message>
+        <source>Binomial Distribution</source>
+        <translation>Binomialverteilung</translation>
+    </message>
+    <message>
+        <source>Poisson Distribution</source>
+        <translation>Poisson-Verteilung</translation>
+    </message>
+    <message>
+        <source>P(X = A)</source>
+        <translation>P(X = A)</translation>
+    </message>
+    <message>
+        <source>P(X &lt; A)</source>
+        <translation>P(X &lt; A)</translation>
+    </message>
+    <message>
+        <source>P(X ^L A)</source>
+        <translation>P(X ^L A)</translation>
+    </message>
+    <message>
+        <source>P(X &gt; A)</source>
+        <translation>P(X &gt; A)</translation>
+    </message>
+    <message>
+        <source>P(X ^G A)</source>
+        <translation>P(X ^G A)</translation>
+    </message>
+    <message>
+        <source>P(A &lt; X &lt; B)</source>
+        <translation>P(A &lt; X &lt; B)</translation>
+    </message>
+    <message>
+        <source>P(A &lt; X ^L B)</source>
+        <translation>P(A &lt; X ^L B)</translation>
+    </message>
+    <message>
+        <source>P(A ^L X &lt; B)</source>
+        <translation>P(A ^L X &lt; B)</translation>
+    </message>
+    <message>
+        <source>P(A ^L X ^L B)</source>
+        <translation>P(A ^L X ^L B)</translation>
+    </message>
+    <message>
+        <source>P(X &lt; A or X &gt; B)</source>
+        <translation>P(X &lt; A oder X &gt; B)</translation>
+    </message>
+    <message>
+        <source>P(X &lt; A or X ^G B)</source>
+        <translation>P(X &lt; A oder X ^G B)</translation>
+    </message>
+    <message>
+        <source>P(X ^L A or X &gt; B)</source>
+        <translation>P(X ^L A oder X &gt; B)</translation>
+    </message>
+    <message>
+        <source>P(X ^L A or X ^G B)</source>
+        <translation>P(X ^L A oder X ^G B)</translation>
+    </message>
+    <message>
+        <source>Fix A</source>
+        <translation>A fest</translation>
+    </message>
+    <message>
+        <source>Fix B</source>
+        <translation>B fest</translation>
+    </message>
+    <message>
+        <source>Available Distributions</source>
+        <translation>Verfügbare Verteilungen</translation>
+    </message>
+    <message>
+        <source>Choose Range Type for Probability Calculation.</source>
+        <translation>Wählen Sie den Bereich für die Wahrscheinlichkeit.</translation>
+    </message>
+    <message>
+        <source>Remember that for continuous distributions like</source>
+        <translation>Beachten Sie, dass bei stetigen Verteilungen wie</translation>
+    </message>
+    <message>
+        <source>Normal Distribution that P (X = A) is always 0,</source>
+        <translation>der Normalverteilung P (X = A) immer 0 ist</translation>
+    </message>
+    <message>
+        <source>and that &lt; is the same as &lt;= and &gt; the same as &gt;=.</source>
+        <translation>und &lt; dasselbe wie &lt;= und &gt; dasselbe wie &gt;= ist.</translation>
+    </message>
+    <message>
+        <source>When doing an Inverse Normal with A and B,</source>
+        <translation>Bei der inversen Normalverteilung mit A und B</translation>
+    </message>
+    <message>
+        <source>one of these must be fixed as</source>
+        <translation>muss eine der beiden fest sein, denn</translation>
+    </message>
+    <message>
+        <source>we can only solve for one unknown.</source>
+        <translation>nur eine Unbekannte lässt sich bestimmen.</translation>
+    </message>
+    <message>
+        <source>The value of A</source>
+        <translation>Der Wert von A</translation>
+    </message>
+    <message>
+        <source>The value of B</source>
+        <translation>Der Wert von B</translation>
+    </message>
+    <message>
+        <source>The Probability which for</source>
+        <translation>Die Wahrscheinlichkeit, bei</translation>
+    </message>
+    <message>
+        <source>Normal Distributions is the</source>
+        <translation>Normalverteilungen die Fläche</translation>
+    </message>
+    <message>
+        <source>area under the curve</source>
+        <translation>unter der Kurve</translation>
+    </message>
+    <message>
+        <source>Calculate the Answer</source>
+        <translation>Die Antwort berechnen</translation>
+    </message>
+    <message>
+        <source>Number of Decimal Places displayed</source>
+        <translation>Anzahl der angezeigten Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Picture of the current PDF and area being calculated. This is not to scale.</source>
+        <translation>Bild der aktuellen Verteilung und der berechneten Fläche. Nicht maßstabsgetreu.</translation>
+    </message>
+    <message>
+        <source>Choose Distribution</source>
+        <translation>Verteilung wählen</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate!</source>
+        <translation>Be&amp;rechnen!</translation>
+    </message>
+    <message>
+        <source> Fix End </source>
+        <translation> Festes Ende </translation>
+    </message>
+    <message>
+        <source>The Mean of the Normal Distribution</source>
+        <translation>Der Mittelwert der Normalverteilung</translation>
+    </message>
+    <message>
+        <source>The Standard Deviation of the Normal Distribution</source>
+        <translation>Die Standardabweichung der Normalverteilung</translation>
+    </message>
+    <message>
+        <source>The Probability of Success. Must be in [0, 1]</source>
+        <translation>Die Erfolgswahrscheinlichkeit. Muss in [0, 1] liegen</translation>
+    </message>
+    <message>
+        <source>The Number of Trials. Must be a Positive Integer</source>
+        <translation>Die Anzahl der Versuche. Muss eine positive ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>Average Number of Successes in given Time Period</source>
+        <translation>Mittlere Anzahl der Erfolge im gegebenen Zeitraum</translation>
+    </message>
+    <message>
+        <source>A :</source>
+        <translation>A :</translation>
+    </message>
+    <message>
+        <source>B :</source>
+        <translation>B :</translation>
+    </message>
+    <message>
+        <source>Probability :</source>
+        <translation>Wahrscheinlichkeit :</translation>
+    </message>
+</context>
+<context>
+    <name>TPDFSheetView</name>
+    <message>
+        <source>Choose Range Type for Probability Calculation.
+Remember that for continuous distributions like
+Normal Distribution that P (X = A) is always 0,
+and that &lt; is the same as &lt;= and &gt; the same as &gt;=.</source>
+        <translation>Wählen Sie den Bereich für die Wahrscheinlichkeit.
+Beachten Sie, dass bei stetigen Verteilungen wie
+der Normalverteilung P (X = A) immer 0 ist
+und &lt; dasselbe wie &lt;= und &gt; dasselbe wie &gt;= ist.</translation>
+    </message>
+    <message>
+        <source>An VKM Consultancy Production</source>
+        <translation>Eine Produktion von VKM Consultancy</translation>
+    </message>
+    <message>
+        <source>Mean (^m):</source>
+        <translation>Mittelwert (^m):</translation>
+    </message>
+    <message>
+        <source>p :</source>
+        <translation>p :</translation>
+    </message>
+    <message>
+        <source>Standard Dev (^s):</source>
+        <translation>Std.-Abw. (^s):</translation>
+    </message>
+    <message>
+        <source>n :</source>
+        <translation>n :</translation>
+    </message>
+</context>
+<context>
+    <name>TPDFStatusBar</name>
+    <message>
+        <source>Caps:</source>
+        <translation>Groß:</translation>
+    </message>
+    <message>
+        <source>Scroll:</source>
+        <translation>Rollen:</translation>
+    </message>
+    <message>
+        <source>Num:</source>
+        <translation>Num:</translation>
+    </message>
+    <message>
+        <source>Classic formulas or exact values: click to switch</source>
+        <translation>Klassische Formeln oder exakte Werte: zum Umschalten klicken</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Exakt</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+</context>
+<context>
+    <name>TPrinterDevice</name>
+    <message>
+        <source>no reason given</source>
+        <translation>kein Grund angegeben</translation>
+    </message>
+    <message>
+        <source>The printer %1 is no longer installed: choose another.</source>
+        <translation>Der Drucker %1 ist nicht mehr installiert: wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be reached: %2. Choose another.</source>
+        <translation>Der Drucker %1 ist nicht erreichbar: %2. Wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Druckt</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>Angehalten: %1</translation>
+    </message>
+    <message>
+        <source>The print service is not running or cannot be reached: start it and try again.</source>
+        <translation>Der Druckdienst läuft nicht oder ist nicht erreichbar: starten Sie ihn und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>No printers installed!</source>
+        <translation>Keine Drucker installiert!</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>lokal</translation>
+    </message>
+    <message>
+        <source>No printer is chosen: choose one with Setup.</source>
+        <translation>Kein Drucker gewählt: wählen Sie einen unter Einrichten.</translation>
+    </message>
+    <message>
+        <source>The printer %1 does not accept jobs: %2.</source>
+        <translation>Der Drucker %1 nimmt keine Aufträge an: %2.</translation>
+    </message>
+    <message>
+        <source>The report for %1 cannot be prepared: %2.</source>
+        <translation>Der Bericht für %1 kann nicht vorbereitet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The report cannot be written to %1.</source>
+        <translation>Der Bericht kann nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the report.</source>
+        <translation>Der Drucker %1 hat den Bericht nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the report: %2.</source>
+        <translation>Der Drucker %1 hat den Bericht nicht angenommen: %2.</translation>
+    </message>
+    <message>
+        <source>the printer has the report already</source>
+        <translation>der Drucker hat den Bericht bereits</translation>
+    </message>
+</context>
+<context>
+    <name>TReportSystem</name>
+    <message>
+        <source>1 page</source>
+        <translation>1 Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+    <message>
+        <source>job %1, %2</source>
+        <translation>Auftrag %1, %2</translation>
+    </message>
+    <message>
+        <source>, %1 copies</source>
+        <translation>, %1 Exemplare</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not accept the report.</source>
+        <translation>Der Drucker %1 hat den Bericht nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>kein Grund angegeben</translation>
+    </message>
+    <message>
+        <source>Sent to %1 (%2)</source>
+        <translation>An %1 gesendet (%2)</translation>
+    </message>
+    <message>
+        <source>The printer %1 gave up the report: %2.</source>
+        <translation>Der Drucker %1 hat den Bericht aufgegeben: %2.</translation>
+    </message>
+    <message>
+        <source>The printer %1 stopped the report: %2.</source>
+        <translation>Der Drucker %1 hat den Bericht angehalten: %2.</translation>
+    </message>
+    <message>
+        <source>The report (job %1) waits in the queue of %2: it is held (%3). Release it there to have it printed.</source>
+        <translation>Der Bericht (Auftrag %1) wartet in der Warteschlange von %2: er ist zurückgehalten (%3). Geben Sie ihn dort frei, damit er gedruckt wird.</translation>
+    </message>
+    <message>
+        <source>The printer %1 took the report (job %2), but what became of it is not known: %3</source>
+        <translation>Der Drucker %1 hat den Bericht angenommen (Auftrag %2), aber was daraus wurde, ist nicht bekannt: %3</translation>
+    </message>
+    <message>
+        <source>The report waits on the printer %1, which has stopped: %2.</source>
+        <translation>Der Bericht wartet auf dem Drucker %1, der angehalten hat: %2.</translation>
+    </message>
+    <message>
+        <source>The report for %1 (job %2) is still waiting: the printer may not exist or is unavailable.</source>
+        <translation>Der Bericht für %1 (Auftrag %2) wartet noch: der Drucker existiert vielleicht nicht oder ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source> The print service says: %1.</source>
+        <translation> Der Druckdienst meldet: %1.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source> (copy %1 of %2)</source>
+        <translation> (Exemplar %1 von %2)</translation>
+    </message>
+    <message>
+        <source>Printing cancelled</source>
+        <translation>Drucken abgebrochen</translation>
+    </message>
+    <message>
+        <source>Sent to %1 (%2): waiting for the printer</source>
+        <translation>An %1 gesendet (%2): warte auf den Drucker</translation>
+    </message>
+    <message>
+        <source>Waiting for the printer…</source>
+        <translation>Warte auf den Drucker…</translation>
+    </message>
+    <message>
+        <source>Printing cancelled, but %1 had already printed the report (%2).</source>
+        <translation>Drucken abgebrochen, aber %1 hatte den Bericht bereits gedruckt (%2).</translation>
+    </message>
+    <message>
+        <source>Printing cancelled, but %1 had already printed %2 of the report (job %3).</source>
+        <translation>Drucken abgebrochen, aber %1 hatte bereits %2 des Berichts gedruckt (Auftrag %3).</translation>
+    </message>
+    <message>
+        <source>Printing cancelled, but the print service could not cancel job %1 on %2: %3.</source>
+        <translation>Drucken abgebrochen, aber der Druckdienst konnte den Auftrag %1 auf %2 nicht abbrechen: %3.</translation>
+    </message>
+    <message>
+        <source>No file name was given for the report.</source>
+        <translation>Für den Bericht wurde kein Dateiname angegeben.</translation>
+    </message>
+    <message>
+        <source>Generating page %p</source>
+        <translation>Erzeuge Seite %p</translation>
+    </message>
+    <message>
+        <source>Report Setup</source>
+        <translation>Berichtseinrichtung</translation>
+    </message>
+    <message>
+        <source>Report Status</source>
+        <translation>Berichtsstatus</translation>
+    </message>
+    <message>
+        <source>Report Preview</source>
+        <translation>Berichtsvorschau</translation>
+    </message>
+</context>
+<context>
+    <name>TStatListForm</name>
+    <message>
+        <source>Binomial Coefficients</source>
+        <translation>Binomialkoeffizienten</translation>
+    </message>
+    <message>
+        <source>Factorials</source>
+        <translation>Fakultäten</translation>
+    </message>
+    <message>
+        <source>Distribution Table</source>
+        <translation>Verteilungstabelle</translation>
+    </message>
+    <message>
+        <source>Quantile Table</source>
+        <translation>Quantiltabelle</translation>
+    </message>
+    <message>
+        <source>Binomial Coefficients for N = </source>
+        <translation>Binomialkoeffizienten für N = </translation>
+    </message>
+    <message>
+        <source>Factorials up to N = </source>
+        <translation>Fakultäten bis N = </translation>
+    </message>
+    <message>
+        <source>Up to N = </source>
+        <translation>Bis N = </translation>
+    </message>
+    <message>
+        <source>ZEVIRA can only handles values between 0 and 1547</source>
+        <translation>ZEVIRA verarbeitet nur Werte zwischen 0 und 1547</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;All</source>
+        <translation>&amp;Alles kopieren</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Find k for P:</source>
+        <translation>k für P finden:</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Find x for P:</source>
+        <translation>x für P finden:</translation>
+    </message>
+</context>
+<context>
+    <name>TTFViewForm</name>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is a pipe (FIFO), not a file.</source>
+        <translation>es ist eine Pipe (FIFO), keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file.</source>
+        <translation>es ist ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file.</source>
+        <translation>es ist ein Socket, keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>it is too large to show (%1; the viewer shows files of up to %2).</source>
+        <translation>sie ist zu groß zum Anzeigen (%1; der Betrachter zeigt Dateien bis %2).</translation>
+    </message>
+    <message>
+        <source>it is too large to show (the viewer shows files of up to %1).</source>
+        <translation>sie ist zu groß zum Anzeigen (der Betrachter zeigt Dateien bis %1).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read: %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>File Not Found!</source>
+        <translation>Datei nicht gefunden!</translation>
+    </message>
+</context>
+<context>
+    <name>TVKMColourBox</name>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Scroll Bar</source>
+        <translation>Bildlaufleiste</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Active Caption</source>
+        <translation>Aktive Titelleiste</translation>
+    </message>
+    <message>
+        <source>Inactive Caption</source>
+        <translation>Inaktive Titelleiste</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Window Frame</source>
+        <translation>Fensterrahmen</translation>
+    </message>
+    <message>
+        <source>Menu Text</source>
+        <translation>Menütext</translation>
+    </message>
+    <message>
+        <source>Window Text</source>
+        <translation>Fenstertext</translation>
+    </message>
+    <message>
+        <source>Caption Text</source>
+        <translation>Titeltext</translation>
+    </message>
+    <message>
+        <source>Active Border</source>
+        <translation>Aktiver Rahmen</translation>
+    </message>
+    <message>
+        <source>Inactive Border</source>
+        <translation>Inaktiver Rahmen</translation>
+    </message>
+    <message>
+        <source>Application Workspace</source>
+        <translation>Arbeitsbereich</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Markierung</translation>
+    </message>
+    <message>
+        <source>Highlight Text</source>
+        <translation>Markierter Text</translation>
+    </message>
+    <message>
+        <source>Button Face</source>
+        <translation>Schaltfläche</translation>
+    </message>
+    <message>
+        <source>Button Shadow</source>
+        <translation>Schaltflächenschatten</translation>
+    </message>
+    <message>
+        <source>Gray Text</source>
+        <translation>Grauer Text</translation>
+    </message>
+    <message>
+        <source>Button Text</source>
+        <translation>Schaltflächentext</translation>
+    </message>
+    <message>
+        <source>Inactive Caption Text</source>
+        <translation>Inaktiver Titeltext</translation>
+    </message>
+    <message>
+        <source>Button Highlight</source>
+        <translation>Schaltflächenlicht</translation>
+    </message>
+    <message>
+        <source>3D Dark Shadow</source>
+        <translation>3D-Dunkelschatten</translation>
+    </message>
+    <message>
+        <source>3D Light</source>
+        <translation>3D-Licht</translation>
+    </message>
+    <message>
+        <source>Info Text</source>
+        <translation>Infotext</translation>
+    </message>
+    <message>
+        <source>Info Background</source>
+        <translation>Infohintergrund</translation>
+    </message>
+</context>
+<context>
+    <name>TVKMEdit</name>
+    <message>
+        <source>%1 is empty: type a number</source>
+        <translation>%1 ist leer: geben Sie eine Zahl ein</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number within the program&apos;s range</source>
+        <translation>%1: „%2“ ist keine Zahl im Bereich des Programms</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3</source>
+        <translation>%1 muss eine ganze Zahl von %2 bis %3 sein</translation>
+    </message>
+</context>
+<context>
+    <name>TVKMEdit2</name>
+    <message>
+        <source>Not a value this field can read</source>
+        <translation>Kein Wert, den dieses Feld lesen kann</translation>
+    </message>
+</context>
+<context>
+    <name>TVKMPrinterSetupForm</name>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Printer state</source>
+        <translation>Druckerzustand</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze</source>
+        <translation>&amp;Format</translation>
+    </message>
+    <message>
+        <source>P&amp;ortrait</source>
+        <translation>&amp;Hochformat</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape</source>
+        <translation>&amp;Querformat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TVKMRPPreviewForm</name>
+    <message>
+        <source>Zoom must be between %1 and %2</source>
+        <translation>Der Zoom muss zwischen %1 und %2 liegen</translation>
+    </message>
+    <message>
+        <source>Page must be between 1 and %1</source>
+        <translation>Die Seite muss zwischen 1 und %1 liegen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Page &amp;Width</source>
+        <translation>Seiten&amp;breite</translation>
+    </message>
+    <message>
+        <source>W&amp;hole Page</source>
+        <translation>&amp;Ganze Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Prev Page</source>
+        <translation>&amp;Vorige Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation>&amp;Nächste Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Print &amp;Setup</source>
+        <translation>Drucker&amp;einrichtung</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Als P&amp;DF speichern…</translation>
+    </message>
+    <message>
+        <source>E&amp;Xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom Page Width</source>
+        <translation>Auf Seitenbreite zoomen</translation>
+    </message>
+    <message>
+        <source>Zoom Whole Page</source>
+        <translation>Ganze Seite zeigen</translation>
+    </message>
+    <message>
+        <source>Prev Page</source>
+        <translation>Vorige Seite</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Print Now!</source>
+        <translation>Jetzt drucken!</translation>
+    </message>
+    <message>
+        <source>Printer Options
+then Print</source>
+        <translation>Druckeroptionen,
+dann drucken</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Page and Zoom</source>
+        <translation>Seite und Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom %</source>
+        <translation>&amp;Zoom %</translation>
+    </message>
+    <message>
+        <source>Enter Zoom Percentage</source>
+        <translation>Zoom in Prozent eingeben</translation>
+    </message>
+    <message>
+        <source>P&amp;age #</source>
+        <translation>&amp;Seite Nr.</translation>
+    </message>
+    <message>
+        <source>Enter Page Number</source>
+        <translation>Seitennummer eingeben</translation>
+    </message>
+    <message>
+        <source>Page 1 of 1</source>
+        <translation>Seite 1 von 1</translation>
+    </message>
+    <message>
+        <source>The copies that Print Now! makes</source>
+        <translation>Die Exemplare, die Jetzt drucken! erstellt</translation>
+    </message>
+    <message>
+        <source>Prints 1 copy</source>
+        <translation>Druckt 1 Exemplar</translation>
+    </message>
+    <message>
+        <source>Prints %1 copies</source>
+        <translation>Druckt %1 Exemplare</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>TVKMRPSetupForm</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 selects no page: the report has %2.</source>
+        <translation>%1 wählt keine Seite: der Bericht hat %2.</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid page selection</source>
+        <translation>„%1“ ist keine gültige Seitenauswahl</translation>
+    </message>
+    <message>
+        <source>From %1 is after To %2</source>
+        <translation>Von %1 liegt hinter Bis %2</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Copies must be a whole number between 1 and %1</source>
+        <translation>Die Anzahl der Exemplare muss eine ganze Zahl zwischen 1 und %1 sein</translation>
+    </message>
+    <message>
+        <source>Choose the file the report is saved in.</source>
+        <translation>Wählen Sie die Datei, in der der Bericht gespeichert wird.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a full path: give the whole path of the file, or choose it with the button beside the name.</source>
+        <translation>„%1“ ist kein vollständiger Pfad: geben Sie den ganzen Pfad der Datei an oder wählen Sie sie mit dem Knopf neben dem Namen.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to</source>
+        <translation>in den Ordner %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved as %1: %2.</source>
+        <translation>Der Bericht kann nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save the Report as PDF</source>
+        <translation>Den Bericht als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Report Setup</source>
+        <translation>Berichtseinrichtung</translation>
+    </message>
+    <message>
+        <source>Selected Printer</source>
+        <translation>Gewählter Drucker</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>Report Destination</source>
+        <translation>Ziel des Berichts</translation>
+    </message>
+    <message>
+        <source>&amp;Printer</source>
+        <translation>&amp;Drucker</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;PDF</translation>
+    </message>
+    <message>
+        <source>Choose the output file</source>
+        <translation>Die Ausgabedatei wählen</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Print Range</source>
+        <translation>Druckbereich</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Copies</source>
+        <translation>&amp;Kopien</translation>
+    </message>
+    <message>
+        <source>C&amp;ollate</source>
+        <translation>&amp;Sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Duplex</source>
+        <translation>&amp;Duplex</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Einrichten</translation>
+    </message>
+    <message>
+        <source>No printers installed!</source>
+        <translation>Keine Drucker installiert!</translation>
+    </message>
+    <message>
+        <source>No print service</source>
+        <translation>Kein Druckdienst</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached</source>
+        <translation>%1 ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>Invalid Printer - %1 on %2 (%3)</source>
+        <translation>Ungültiger Drucker - %1 an %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 an %2</translation>
+    </message>
+</context>
+<context>
+    <name>TVKMRPStatusForm</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TVKMStatOptionsForm</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Tool Tips </source>
+        <translation>Tooltips </translation>
+    </message>
+    <message>
+        <source>Do not show</source>
+        <translation>Nicht zeigen</translation>
+    </message>
+    <message>
+        <source>Use Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Use Balloons</source>
+        <translation>Sprechblasen</translation>
+    </message>
+    <message>
+        <source>Flat Toolbat Buttons?</source>
+        <translation>Flache Werkzeugknöpfe?</translation>
+    </message>
+    <message>
+        <source>Read Only Colour:</source>
+        <translation>Nur-Lesen-Farbe:</translation>
+    </message>
+    <message>
+        <source>Heading Colour:</source>
+        <translation>Titelfarbe:</translation>
+    </message>
+    <message>
+        <source>PDF List Colour:</source>
+        <translation>Listenfarbe:</translation>
+    </message>
+    <message>
+        <source>PDF List Selected Colour:</source>
+        <translation>Farbe Listenauswahl:</translation>
+    </message>
+    <message>
+        <source>PDF List Selected BG Colour:</source>
+        <translation>Hintergrund Listenauswahl:</translation>
+    </message>
+    <message>
+        <source>Test Here =&gt;</source>
+        <translation>Testen =&gt;</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <source>Combo Boxes will show Standard and System Colours.
+Right Click to get Advanced Colour Selecting Options</source>
+        <translation>Die Listen zeigen Standard- und Systemfarben.
+Rechtsklick öffnet die erweiterte Farbauswahl</translation>
+    </message>
+    <message>
+        <source>Default &amp;1</source>
+        <translation>Vorgabe &amp;1</translation>
+    </message>
+    <message>
+        <source>Use the Enhanced Defaults.
+May not appear good on some Monitors.</source>
+        <translation>Die erweiterten Vorgaben verwenden.
+Sieht nicht auf jedem Bildschirm gut aus.</translation>
+    </message>
+    <message>
+        <source>Default &amp;2</source>
+        <translation>Vorgabe &amp;2</translation>
+    </message>
+    <message>
+        <source>Use Conservative defaults.</source>
+        <translation>Die schlichten Vorgaben verwenden.</translation>
+    </message>
+    <message>
+        <source>Context Help (F1)</source>
+        <translation>Kontexthilfe (F1)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TVKMWaitForm</name>
+    <message>
+        <source>Working....</source>
+        <translation>In Arbeit....</translation>
+    </message>
+    <message>
+        <source> Please Wait! </source>
+        <translation> Bitte warten! </translation>
+    </message>
+</context>
+<context>
+    <name>VKMGuard</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Unbekannter Fehler.</translation>
+    </message>
+</context>
+<context>
+    <name>VKMMessages</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>VKMPlatform</name>
+    <message>
+        <source>%1, kernel %2</source>
+        <translation>%1, Kernel %2</translation>
+    </message>
+</context>
+<context>
+    <name>VKMPrintChoices</name>
+    <message>
+        <source>The printer %1, chosen last time, is no longer installed: the reports go to %2, the default printer.</source>
+        <translation>Der zuletzt gewählte Drucker %1 ist nicht mehr installiert: die Berichte gehen an %2, den Standarddrucker.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1834 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>DistTable</name>
+    <message>
+        <source>P must be in (0, 1)</source>
+        <translation>P doit être dans (0, 1)</translation>
+    </message>
+    <message>
+        <source>This distribution spreads over more than 100,000 values, too many for a table. Please choose a narrower one: a smaller n or mean, or a p nearer to 0 or 1.</source>
+        <translation>Cette distribution s&apos;étend sur plus de 100 000 valeurs, trop pour une table. Choisissez-en une plus étroite : un n ou une moyenne plus petits, ou un p plus proche de 0 ou de 1.</translation>
+    </message>
+    <message>
+        <source>Binomial Distribution Table, n = </source>
+        <translation>Table de la loi binomiale, n = </translation>
+    </message>
+    <message>
+        <source>Poisson Distribution Table, m = </source>
+        <translation>Table de la loi de Poisson, m = </translation>
+    </message>
+    <message>
+        <source>Normal Quantile Table, μ = </source>
+        <translation>Table des quantiles de la loi normale, μ = </translation>
+    </message>
+    <message>
+        <source>Not a number</source>
+        <translation>Pas un nombre</translation>
+    </message>
+    <message>
+        <source>P must be in [0, 1]</source>
+        <translation>P doit être dans [0, 1]</translation>
+    </message>
+    <message>
+        <source>No k: P(X ≤ k) &lt; 1 for every k</source>
+        <translation>Aucun k : P(X ≤ k) &lt; 1 pour tout k</translation>
+    </message>
+    <message>
+        <source> (not in the table)</source>
+        <translation> (absent de la table)</translation>
+    </message>
+</context>
+<context>
+    <name>PDFCalc</name>
+    <message>
+        <source>p must be in [0, 1]</source>
+        <translation>p doit être dans [0, 1]</translation>
+    </message>
+    <message>
+        <source>The standard deviation must not be negative</source>
+        <translation>L&apos;écart type ne doit pas être négatif</translation>
+    </message>
+    <message>
+        <source>The mean must not be negative</source>
+        <translation>La moyenne ne doit pas être négative</translation>
+    </message>
+    <message>
+        <source>The number of trials n must not be negative</source>
+        <translation>Le nombre d&apos;essais n ne doit pas être négatif</translation>
+    </message>
+</context>
+<context>
+    <name>PDFCommandLine</name>
+    <message>
+        <source>A desktop calculator for probability distributions: the normal, inverse normal, binomial and Poisson distributions, with lists of binomial coefficients and factorials.</source>
+        <translation>Une calculatrice de lois de probabilité : lois normale, normale inverse, binomiale et de Poisson, avec des listes de coefficients binomiaux et de factorielles.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <source>cannot open a window: no display (DISPLAY/WAYLAND_DISPLAY not set)</source>
+        <translation>impossible d&apos;ouvrir une fenêtre : pas d&apos;affichage (DISPLAY/WAYLAND_DISPLAY non défini)</translation>
+    </message>
+</context>
+<context>
+    <name>PDFCopy</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Inverse Normal</source>
+        <translation>Normale inverse</translation>
+    </message>
+    <message>
+        <source>Binomial</source>
+        <translation>Binomiale</translation>
+    </message>
+    <message>
+        <source>Poisson</source>
+        <translation>Poisson</translation>
+    </message>
+    <message>
+        <source> for %1 = %2</source>
+        <translation> pour %1 = %2</translation>
+    </message>
+</context>
+<context>
+    <name>PDFGraphModel</name>
+    <message>
+        <source>The mean is not a finite number</source>
+        <translation>La moyenne n&apos;est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>A mean above 1E17 is too large to draw</source>
+        <translation>Une moyenne au-delà de 1E17 est trop grande pour être tracée</translation>
+    </message>
+    <message>
+        <source>P(X &lt; %1 or X &gt; %2)</source>
+        <translation>P(X &lt; %1 ou X &gt; %2)</translation>
+    </message>
+    <message>
+        <source>P(X &lt; %1 or X %2 %3)</source>
+        <translation>P(X &lt; %1 ou X %2 %3)</translation>
+    </message>
+    <message>
+        <source>P(X %1 %2 or X &gt; %3)</source>
+        <translation>P(X %1 %2 ou X &gt; %3)</translation>
+    </message>
+    <message>
+        <source>P(X %1 %2 or X %3 %4)</source>
+        <translation>P(X %1 %2 ou X %3 %4)</translation>
+    </message>
+</context>
+<context>
+    <name>PDFGraphPlan</name>
+    <message>
+        <source>all at the mean</source>
+        <translation>tout à la moyenne</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densité</translation>
+    </message>
+</context>
+<context>
+    <name>PDFPrint</name>
+    <message>
+        <source>Mean (</source>
+        <translation>Moyenne (</translation>
+    </message>
+    <message>
+        <source>Standard Deviation (</source>
+        <translation>Écart type (</translation>
+    </message>
+    <message>
+        <source>Probability of Success (p):</source>
+        <translation>Probabilité de succès (p) :</translation>
+    </message>
+    <message>
+        <source>Number of Tests (n):</source>
+        <translation>Nombre d&apos;essais (n) :</translation>
+    </message>
+    <message>
+        <source>Average Number of Successes in a given period (</source>
+        <translation>Nombre moyen de succès sur une période donnée (</translation>
+    </message>
+    <message>
+        <source>Probability: </source>
+        <translation>Probabilité : </translation>
+    </message>
+    <message>
+        <source>VKM Probability Distribution Function Analysis</source>
+        <translation>VKM Analyse des lois de probabilité</translation>
+    </message>
+    <message>
+        <source>Distribution Type: </source>
+        <translation>Type de loi : </translation>
+    </message>
+    <message>
+        <source>Range: </source>
+        <translation>Intervalle : </translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Values: exact</source>
+        <translation>Valeurs : exactes</translation>
+    </message>
+</context>
+<context>
+    <name>StatPrint</name>
+    <message>
+        <source>Report Status for </source>
+        <translation>État du rapport pour </translation>
+    </message>
+    <message>
+        <source>Page %1.</source>
+        <translation>Page %1.</translation>
+    </message>
+    <message>
+        <source>Printed by </source>
+        <translation>Imprimé par </translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation>Coefficient</translation>
+    </message>
+    <message>
+        <source>Factorials</source>
+        <translation>Factorielles</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox2</name>
+    <message>
+        <source>Probabilities of the normal, inverse normal, binomial and Poisson distributions, with tables of binomial coefficients and factorials.</source>
+        <translation>Probabilités des lois normale, normale inverse, binomiale et de Poisson, avec des tables de coefficients binomiaux et de factorielles.</translation>
+    </message>
+    <message>
+        <source>Copyright © VKM Consultancy.
+All rights reserved.</source>
+        <translation>Copyright © VKM Consultancy.
+Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> Ko</translation>
+    </message>
+    <message>
+        <source>Physical Memory Total: 	</source>
+        <translation>Mémoire physique totale : 	</translation>
+    </message>
+    <message>
+        <source>Physical Memory Free: 	</source>
+        <translation>Mémoire physique libre : 	</translation>
+    </message>
+    <message>
+        <source>Processor Type: 		</source>
+        <translation>Processeur : 		</translation>
+    </message>
+    <message>
+        <source>Windows Version: 		</source>
+        <translation>Version de Windows : 	</translation>
+    </message>
+    <message>
+        <source>System: 		</source>
+        <translation>Système : 		</translation>
+    </message>
+    <message>
+        <source>Registered Company: 	</source>
+        <translation>Société enregistrée : 	</translation>
+    </message>
+    <message>
+        <source>Registered Owner: 		</source>
+        <translation>Propriétaire enregistré : 	</translation>
+    </message>
+    <message>
+        <source>VKM About Box</source>
+        <translation>À propos de VKM</translation>
+    </message>
+    <message>
+        <source>An VKM Consultancy Production</source>
+        <translation>Une production VKM Consultancy</translation>
+    </message>
+    <message>
+        <source>EMail VKM</source>
+        <translation>Écrire à VKM</translation>
+    </message>
+    <message>
+        <source>VKM Web Site</source>
+        <translation>Site VKM</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Default Mailer not found</source>
+        <translation>Aucun logiciel de messagerie par défaut trouvé</translation>
+    </message>
+    <message>
+        <source>Default Browser not found</source>
+        <translation>Aucun navigateur par défaut trouvé</translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <source>The help file &quot;%1&quot; cannot be read: %2</source>
+        <translation>Le fichier d&apos;aide « %1 » ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; was not found.</source>
+        <translation>Le fichier d&apos;aide « %1 » est introuvable.</translation>
+    </message>
+    <message>
+        <source>it is damaged or not a help file.</source>
+        <translation>il est endommagé ou n&apos;est pas un fichier d&apos;aide.</translation>
+    </message>
+    <message>
+        <source>The help catalogue &quot;%1&quot; cannot be created.</source>
+        <translation>Le catalogue d&apos;aide « %1 » ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The help catalogue &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Le catalogue d&apos;aide « %1 » ne peut pas être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>C&amp;ontents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>VKM VED Arorerud Help</source>
+        <translation>Aide de VKM VED Arorerud (en anglais)</translation>
+    </message>
+    <message>
+        <source>&amp;Look for:</source>
+        <translation>&amp;Chercher :</translation>
+    </message>
+    <message>
+        <source>VKM VED Arorerud Help - %1</source>
+        <translation>Aide de VKM VED Arorerud (en anglais) - %1</translation>
+    </message>
+    <message>
+        <source>The help file has no topic for help context %1.</source>
+        <translation>Le fichier d&apos;aide n&apos;a pas de rubrique pour le contexte d&apos;aide %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TPDFGraphForm</name>
+    <message>
+        <source>Distribution Graph</source>
+        <translation>Graphique de la loi</translation>
+    </message>
+    <message>
+        <source>The graph can be saved as a PNG picture, an SVG drawing or a PDF document: please end the file name in .png, .svg or .pdf.</source>
+        <translation>Le graphique peut être enregistré en image PNG, en dessin SVG ou en document PDF : terminez le nom du fichier par .png, .svg ou .pdf.</translation>
+    </message>
+    <message>
+        <source>The graph could not be saved as %1: %2</source>
+        <translation>Le graphique n&apos;a pas pu être enregistré sous %1 : %2</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Save As…</source>
+        <translation>&amp;Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TPDFMainForm</name>
+    <message>
+        <source>e&amp;Xit   (Alt-F4)</source>
+        <translation>&amp;Quitter   (Alt-F4)</translation>
+    </message>
+    <message>
+        <source>Exit (Alt-F4)</source>
+        <translation>Quitter (Alt-F4)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Answer</source>
+        <translation>Copier la &amp;réponse</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate Answer</source>
+        <translation>&amp;Calculer la réponse</translation>
+    </message>
+    <message>
+        <source>&amp;Exact Values</source>
+        <translation>Valeurs &amp;exactes</translation>
+    </message>
+    <message>
+        <source>Show &amp;Graph</source>
+        <translation>Afficher le &amp;graphique</translation>
+    </message>
+    <message>
+        <source>Show Graph (Ctrl+G)</source>
+        <translation>Afficher le graphique (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>&amp;Binomial Coefficients</source>
+        <translation>Coefficients &amp;binomiaux</translation>
+    </message>
+    <message>
+        <source>&amp;Factorials</source>
+        <translation>&amp;Factorielles</translation>
+    </message>
+    <message>
+        <source>&amp;Distribution Table</source>
+        <translation>Table de la &amp;loi</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Answer</source>
+        <translation>&amp;Imprimer la réponse</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Préférences</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>&amp;1- Enhanced Defaults</source>
+        <translation>&amp;1- Valeurs par défaut enrichies</translation>
+    </message>
+    <message>
+        <source>Use Enhanced Defaults</source>
+        <translation>Utiliser les valeurs par défaut enrichies</translation>
+    </message>
+    <message>
+        <source>&amp;2- Conservative Defaults</source>
+        <translation>&amp;2- Valeurs par défaut sobres</translation>
+    </message>
+    <message>
+        <source>Use Conservative Defaults</source>
+        <translation>Utiliser les valeurs par défaut sobres</translation>
+    </message>
+    <message>
+        <source>&amp;View License Agreement</source>
+        <translation>Afficher le contrat de &amp;licence</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>&amp;Didacticiel</translation>
+    </message>
+    <message>
+        <source>&amp;View Readme File</source>
+        <translation>Afficher le fichier Lise&amp;zmoi</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>À propos de &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Context Help</source>
+        <translation>Aide contextuelle</translation>
+    </message>
+    <message>
+        <source>Context Help (F1)</source>
+        <translation>Aide contextuelle (F1)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>C&amp;alculate</source>
+        <translation>Calc&amp;ul</translation>
+    </message>
+    <message>
+        <source>&amp;Lists</source>
+        <translation>&amp;Listes</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>ZEVIRA Menu Bar</source>
+        <translation>Barre de menus ZEVIRA</translation>
+    </message>
+    <message>
+        <source>VKM PDF Toolbar</source>
+        <translation>Barre d&apos;outils VKM</translation>
+    </message>
+    <message>
+        <source>README File</source>
+        <translation>Fichier Lisezmoi</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Contrat de licence</translation>
+    </message>
+    <message>
+        <source>Set Preferences to Enhanced Defaults?</source>
+        <translation>Remettre les préférences aux valeurs par défaut enrichies ?</translation>
+    </message>
+    <message>
+        <source>Set Preferences to Conservative Defaults?</source>
+        <translation>Remettre les préférences aux valeurs par défaut sobres ?</translation>
+    </message>
+</context>
+<context>
+    <name>TPDFSheet</name>
+    <message>
+        <source>Normal Distribution</source>
+        <translation>Loi normale</translation>
+    </message>
+    <message>
+        <source>Inverse Normal Distribution</source>
+        <translation>Loi normale inverse</translation>
+    </message>
+    <message>
+        <source>Binomial Distribution</source>
+        <translation>Loi binomiale</translation>
+    </message>
+    <message>
+        <source>Poisson Distribution</source>
+        <translation>Loi de Poisson</translation>
+    </message>
+    <message>
+        <source>P(X = A)</source>
+        <translation>P(X = A)</translation>
+    </message>
+    <message>
+        <source>P(X &lt; A)</source>
+        <translation>P(X &lt; A)</translation>
+    </message>
+    <message>
+        <source>P(X ^L A)</source>
+        <translation>P(X ^L A)</translation>
+    </message>
+    <message>
+        <source>P(X &gt; A)</source>
+        <translation>P(X &gt; A)</translation>
+    </message>
+    <message>
+        <source>P(X ^G A)</source>
+        <translation>P(X ^G A)</translation>
+    </message>
+    <message>
+        <source>P(A &lt; X &lt; B)</source>
+        <translation>P(A &lt; X &lt; B)</translation>
+    </message>
+    <message>
+        <source>P(A &lt; X ^L B)</source>
+        <translation>P(A &lt; X ^L B)</translation>
+    </message>
+    <message>
+        <source>P(A ^L X &lt; B)</source>
+        <translation>P(A ^L X &lt; B)</translation>
+    </message>
+    <message>
+        <source>P(A ^L X ^L B)</source>
+        <translation>P(A ^L X ^L B)</translation>
+    </message>
+    <message>
+        <source>P(X &lt; A or X &gt; B)</source>
+        <translation>P(X &lt; A ou X &gt; B)</translation>
+    </message>
+    <message>
+        <source>P(X &lt; A or X ^G B)</source>
+        <translation>P(X &lt; A ou X ^G B)</translation>
+    </message>
+    <message>
+        <source>P(X ^L A or X &gt; B)</source>
+        <translation>P(X ^L A ou X &gt; B)</translation>
+    </message>
+    <message>
+        <source>P(X ^L A or X ^G B)</source>
+        <translation>P(X ^L A ou X ^G B)</translation>
+    </message>
+    <message>
+        <source>Fix A</source>
+        <translation>A fixe</translation>
+    </message>
+    <message>
+        <source>Fix B</source>
+        <translation>B fixe</translation>
+    </message>
+    <message>
+        <source>Available Distributions</source>
+        <translation>Lois disponibles</translation>
+    </message>
+    <message>
+        <source>Choose Range Type for Probability Calculation.</source>
+        <translation>Choisissez l&apos;intervalle de la probabilité.</translation>
+    </message>
+    <message>
+        <source>Remember that for continuous distributions like</source>
+        <translation>Pour les lois continues comme</translation>
+    </message>
+    <message>
+        <source>Normal Distribution that P (X = A) is always 0,</source>
+        <translation>la loi normale, P (X = A) vaut toujours 0,</translation>
+    </message>
+    <message>
+        <source>and that &lt; is the same as &lt;= and &gt; the same as &gt;=.</source>
+        <translation>et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
+    </message>
+    <message>
+        <source>When doing an Inverse Normal with A and B,</source>
+        <translation>Pour une loi normale inverse avec A et B,</translation>
+    </message>
+    <message>
+        <source>one of these must be fixed as</source>
+        <translation>l&apos;une des deux doit être fixée, car</translation>
+    </message>
+    <message>
+        <source>we can only solve for one unknown.</source>
+        <translation>on ne peut résoudre qu&apos;une inconnue.</translation>
+    </message>
+    <message>
+        <source>The value of A</source>
+        <translation>La valeur de A</translation>
+    </message>
+    <message>
+        <source>The value of B</source>
+        <translation>La valeur de B</translation>
+    </message>
+    <message>
+        <source>The Probability which for</source>
+        <translation>La probabilité, qui pour</translation>
+    </message>
+    <message>
+        <source>Normal Distributions is the</source>
+        <translation>les lois normales est l&apos;aire</translation>
+    </message>
+    <message>
+        <source>area under the curve</source>
+        <translation>sous la courbe</translation>
+    </message>
+    <message>
+        <source>Calculate the Answer</source>
+        <translation>Calculer la réponse</translation>
+    </message>
+    <message>
+        <source>Number of Decimal Places displayed</source>
+        <translation>Nombre de décimales affichées</translation>
+    </message>
+    <message>
+        <source>Picture of the current PDF and area being calculated. This is not to scale.</source>
+        <translation>Image de la loi actuelle et de l&apos;aire calculée. Pas à l&apos;échelle.</translation>
+    </message>
+    <message>
+        <source>Choose Distribution</source>
+        <translation>Choix de la loi</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate!</source>
+        <translation>&amp;Calculer !</translation>
+    </message>
+    <message>
+        <source> Fix End </source>
+        <translation> Borne fixe </translation>
+    </message>
+    <message>
+        <source>The Mean of the Normal Distribution</source>
+        <translation>La moyenne de la loi normale</translation>
+    </message>
+    <message>
+        <source>The Standard Deviation of the Normal Distribution</source>
+        <translation>L&apos;écart type de la loi normale</translation>
+    </message>
+    <message>
+        <source>The Probability of Success. Must be in [0, 1]</source>
+        <translation>La probabilité de succès. Doit être dans [0, 1]</translation>
+    </message>
+    <message>
+        <source>The Number of Trials. Must be a Positive Integer</source>
+        <translation>Le nombre d&apos;essais. Doit être un entier positif</translation>
+    </message>
+    <message>
+        <source>Average Number of Successes in given Time Period</source>
+        <translation>Nombre moyen de succès sur la période donnée</translation>
+    </message>
+    <message>
+        <source>A :</source>
+        <translation>A :</translation>
+    </message>
+    <message>
+        <source>B :</source>
+        <translation>B :</translation>
+    </message>
+    <message>
+        <source>Probability :</source>
+        <translation>Probabilité :</translation>
+    </message>
+</context>
+<context>
+    <name>TPDFSheetView</name>
+    <message>
+        <source>Choose Range Type for Probability Calculation.
+Remember that for continuous distributions like
+Normal Distribution that P (X = A) is always 0,
+and that &lt; is the same as &lt;= and &gt; the same as &gt;=.</source>
+        <translation>Choisissez l&apos;intervalle de la probabilité.
+Pour les lois continues comme
+la loi normale, P (X = A) vaut toujours 0,
+et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
+    </message>
+    <message>
+        <source>An VKM Consultancy Production</source>
+        <translation>Une production VKM Consultancy</translation>
+    </message>
+    <message>
+        <source>Mean (^m):</source>
+        <translation>Moyenne (^m) :</translation>
+    </message>
+    <message>
+        <source>p :</source>
+        <translation>p :</translation>
+    </message>
+    <message>
+        <source>Standard Dev (^s):</source>
+        <translation>Écart type (^s) :</translation>
+    </message>
+    <message>
+        <source>n :</source>
+        <translation>n :</translation>
+    </message>
+</context>
+<context>
+    <name>TPDFStatusBar</name>
+    <message>
+        <source>Caps:</source>
+        <translation>Maj :</translation>
+    </message>
+    <message>
+        <source>Scroll:</source>
+        <translation>Défil :</translation>
+    </message>
+    <message>
+        <source>Num:</source>
+        <translation>Num :</translation>
+    </message>
+    <message>
+        <source>Classic formulas or exact values: click to switch</source>
+        <translation>Formules classiques ou valeurs exactes : cliquer pour basculer</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>TPrinterDevice</name>
+    <message>
+        <source>no reason given</source>
+        <translation>aucune raison donnée</translation>
+    </message>
+    <message>
+        <source>The printer %1 is no longer installed: choose another.</source>
+        <translation>L&apos;imprimante %1 n&apos;est plus installée : choisissez-en une autre.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be reached: %2. Choose another.</source>
+        <translation>L&apos;imprimante %1 est injoignable : %2. Choisissez-en une autre.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prête</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Impression en cours</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêtée</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>Arrêtée : %1</translation>
+    </message>
+    <message>
+        <source>The print service is not running or cannot be reached: start it and try again.</source>
+        <translation>Le service d&apos;impression ne fonctionne pas ou est injoignable : démarrez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>No printers installed!</source>
+        <translation>Aucune imprimante installée !</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>locale</translation>
+    </message>
+    <message>
+        <source>No printer is chosen: choose one with Setup.</source>
+        <translation>Aucune imprimante choisie : choisissez-en une avec Configurer.</translation>
+    </message>
+    <message>
+        <source>The printer %1 does not accept jobs: %2.</source>
+        <translation>L&apos;imprimante %1 n&apos;accepte pas de travaux : %2.</translation>
+    </message>
+    <message>
+        <source>The report for %1 cannot be prepared: %2.</source>
+        <translation>Le rapport pour %1 ne peut pas être préparé : %2.</translation>
+    </message>
+    <message>
+        <source>The report cannot be written to %1.</source>
+        <translation>Le rapport ne peut pas être écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the report.</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas pris le rapport.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the report: %2.</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas pris le rapport : %2.</translation>
+    </message>
+    <message>
+        <source>the printer has the report already</source>
+        <translation>l&apos;imprimante a déjà le rapport</translation>
+    </message>
+</context>
+<context>
+    <name>TReportSystem</name>
+    <message>
+        <source>1 page</source>
+        <translation>1 page</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 pages</translation>
+    </message>
+    <message>
+        <source>job %1, %2</source>
+        <translation>travail %1, %2</translation>
+    </message>
+    <message>
+        <source>, %1 copies</source>
+        <translation>, %1 exemplaires</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not accept the report.</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas accepté le rapport.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>aucune raison donnée</translation>
+    </message>
+    <message>
+        <source>Sent to %1 (%2)</source>
+        <translation>Envoyé à %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The printer %1 gave up the report: %2.</source>
+        <translation>L&apos;imprimante %1 a abandonné le rapport : %2.</translation>
+    </message>
+    <message>
+        <source>The printer %1 stopped the report: %2.</source>
+        <translation>L&apos;imprimante %1 a arrêté le rapport : %2.</translation>
+    </message>
+    <message>
+        <source>The report (job %1) waits in the queue of %2: it is held (%3). Release it there to have it printed.</source>
+        <translation>Le rapport (travail %1) attend dans la file de %2 : il est retenu (%3). Libérez-le là-bas pour qu&apos;il soit imprimé.</translation>
+    </message>
+    <message>
+        <source>The printer %1 took the report (job %2), but what became of it is not known: %3</source>
+        <translation>L&apos;imprimante %1 a pris le rapport (travail %2), mais on ne sait pas ce qu&apos;il est devenu : %3</translation>
+    </message>
+    <message>
+        <source>The report waits on the printer %1, which has stopped: %2.</source>
+        <translation>Le rapport attend sur l&apos;imprimante %1, qui s&apos;est arrêtée : %2.</translation>
+    </message>
+    <message>
+        <source>The report for %1 (job %2) is still waiting: the printer may not exist or is unavailable.</source>
+        <translation>Le rapport pour %1 (travail %2) attend encore : l&apos;imprimante n&apos;existe peut-être pas ou n&apos;est pas disponible.</translation>
+    </message>
+    <message>
+        <source> The print service says: %1.</source>
+        <translation> Le service d&apos;impression indique : %1.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source> (copy %1 of %2)</source>
+        <translation> (exemplaire %1 sur %2)</translation>
+    </message>
+    <message>
+        <source>Printing cancelled</source>
+        <translation>Impression annulée</translation>
+    </message>
+    <message>
+        <source>Sent to %1 (%2): waiting for the printer</source>
+        <translation>Envoyé à %1 (%2) : en attente de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Waiting for the printer…</source>
+        <translation>En attente de l&apos;imprimante…</translation>
+    </message>
+    <message>
+        <source>Printing cancelled, but %1 had already printed the report (%2).</source>
+        <translation>Impression annulée, mais %1 avait déjà imprimé le rapport (%2).</translation>
+    </message>
+    <message>
+        <source>Printing cancelled, but %1 had already printed %2 of the report (job %3).</source>
+        <translation>Impression annulée, mais %1 avait déjà imprimé %2 du rapport (travail %3).</translation>
+    </message>
+    <message>
+        <source>Printing cancelled, but the print service could not cancel job %1 on %2: %3.</source>
+        <translation>Impression annulée, mais le service d&apos;impression n&apos;a pas pu annuler le travail %1 sur %2 : %3.</translation>
+    </message>
+    <message>
+        <source>No file name was given for the report.</source>
+        <translation>Aucun nom de fichier n&apos;a été donné pour le rapport.</translation>
+    </message>
+    <message>
+        <source>Generating page %p</source>
+        <translation>Création de la page %p</translation>
+    </message>
+    <message>
+        <source>Report Setup</source>
+        <translation>Configuration du rapport</translation>
+    </message>
+    <message>
+        <source>Report Status</source>
+        <translation>État du rapport</translation>
+    </message>
+    <message>
+        <source>Report Preview</source>
+        <translation>Aperçu du rapport</translation>
+    </message>
+</context>
+<context>
+    <name>TStatListForm</name>
+    <message>
+        <source>Binomial Coefficients</source>
+        <translation>Coefficients binomiaux</translation>
+    </message>
+    <message>
+        <source>Factorials</source>
+        <translation>Factorielles</translation>
+    </message>
+    <message>
+        <source>Distribution Table</source>
+        <translation>Table de la loi</translation>
+    </message>
+    <message>
+        <source>Quantile Table</source>
+        <translation>Table des quantiles</translation>
+    </message>
+    <message>
+        <source>Binomial Coefficients for N = </source>
+        <translation>Coefficients binomiaux pour N = </translation>
+    </message>
+    <message>
+        <source>Factorials up to N = </source>
+        <translation>Factorielles jusqu&apos;à N = </translation>
+    </message>
+    <message>
+        <source>Up to N = </source>
+        <translation>Jusqu&apos;à N = </translation>
+    </message>
+    <message>
+        <source>ZEVIRA can only handles values between 0 and 1547</source>
+        <translation>ZEVIRA ne traite que les valeurs entre 0 et 1547</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy &amp;All</source>
+        <translation>Copier &amp;tout</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Find k for P:</source>
+        <translation>Trouver k pour P :</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Find x for P:</source>
+        <translation>Trouver x pour P :</translation>
+    </message>
+</context>
+<context>
+    <name>TTFViewForm</name>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>c&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is a pipe (FIFO), not a file.</source>
+        <translation>c&apos;est un tube (FIFO), pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file.</source>
+        <translation>c&apos;est un périphérique, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file.</source>
+        <translation>c&apos;est un socket, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> Mo</translation>
+    </message>
+    <message>
+        <source>it is too large to show (%1; the viewer shows files of up to %2).</source>
+        <translation>il est trop grand pour être affiché (%1 ; la visionneuse affiche les fichiers jusqu&apos;à %2).</translation>
+    </message>
+    <message>
+        <source>it is too large to show (the viewer shows files of up to %1).</source>
+        <translation>il est trop grand pour être affiché (la visionneuse affiche les fichiers jusqu&apos;à %1).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read: %2</source>
+        <translation>Le fichier « %1 » ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>File Not Found!</source>
+        <translation>Fichier introuvable !</translation>
+    </message>
+</context>
+<context>
+    <name>TVKMColourBox</name>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Marron</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Bleu marine</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Sarcelle</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Citron vert</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Scroll Bar</source>
+        <translation>Barre de défilement</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Active Caption</source>
+        <translation>Titre actif</translation>
+    </message>
+    <message>
+        <source>Inactive Caption</source>
+        <translation>Titre inactif</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Window Frame</source>
+        <translation>Cadre de fenêtre</translation>
+    </message>
+    <message>
+        <source>Menu Text</source>
+        <translation>Texte de menu</translation>
+    </message>
+    <message>
+        <source>Window Text</source>
+        <translation>Texte de fenêtre</translation>
+    </message>
+    <message>
+        <source>Caption Text</source>
+        <translation>Texte de titre</translation>
+    </message>
+    <message>
+        <source>Active Border</source>
+        <translation>Bordure active</translation>
+    </message>
+    <message>
+        <source>Inactive Border</source>
+        <translation>Bordure inactive</translation>
+    </message>
+    <message>
+        <source>Application Workspace</source>
+        <translation>Espace de travail</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Highlight Text</source>
+        <translation>Texte sélectionné</translation>
+    </message>
+    <message>
+        <source>Button Face</source>
+        <translation>Face de bouton</translation>
+    </message>
+    <message>
+        <source>Button Shadow</source>
+        <translation>Ombre de bouton</translation>
+    </message>
+    <message>
+        <source>Gray Text</source>
+        <translation>Texte grisé</translation>
+    </message>
+    <message>
+        <source>Button Text</source>
+        <translation>Texte de bouton</translation>
+    </message>
+    <message>
+        <source>Inactive Caption Text</source>
+        <translation>Texte de titre inactif</translation>
+    </message>
+    <message>
+        <source>Button Highlight</source>
+        <translation>Reflet de bouton</translation>
+    </message>
+    <message>
+        <source>3D Dark Shadow</source>
+        <translation>Ombre foncée 3D</translation>
+    </message>
+    <message>
+        <source>3D Light</source>
+        <translation>Lumière 3D</translation>
+    </message>
+    <message>
+        <source>Info Text</source>
+        <translation>Texte d&apos;info-bulle</translation>
+    </message>
+    <message>
+        <source>Info Background</source>
+        <translation>Fond d&apos;info-bulle</translation>
+    </message>
+</context>
+<context>
+    <name>TVKMEdit</name>
+    <message>
+        <source>%1 is empty: type a number</source>
+        <translation>%1 est vide : tapez un nombre</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number within the program&apos;s range</source>
+        <translation>%1 : « %2 » n&apos;est pas un nombre dans la plage du programme</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3</source>
+        <translation>%1 doit être un entier de %2 à %3</translation>
+    </message>
+</context>
+<context>
+    <name>TVKMEdit2</name>
+    <message>
+        <source>Not a value this field can read</source>
+        <translation>Pas une valeur que ce champ peut lire</translation>
+    </message>
+</context>
+<context>
+    <name>TVKMPrinterSetupForm</name>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configuration de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <source>Printer state</source>
+        <translation>État de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze</source>
+        <translation>&amp;Format</translation>
+    </message>
+    <message>
+        <source>P&amp;ortrait</source>
+        <translation>&amp;Portrait</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape</source>
+        <translation>Pa&amp;ysage</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TVKMRPPreviewForm</name>
+    <message>
+        <source>Zoom must be between %1 and %2</source>
+        <translation>Le zoom doit être entre %1 et %2</translation>
+    </message>
+    <message>
+        <source>Page must be between 1 and %1</source>
+        <translation>La page doit être entre 1 et %1</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Agrandir</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Réduire</translation>
+    </message>
+    <message>
+        <source>Page &amp;Width</source>
+        <translation>&amp;Largeur de page</translation>
+    </message>
+    <message>
+        <source>W&amp;hole Page</source>
+        <translation>Page &amp;entière</translation>
+    </message>
+    <message>
+        <source>&amp;Prev Page</source>
+        <translation>Page &amp;précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation>Page &amp;suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Print &amp;Setup</source>
+        <translation>&amp;Configuration de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Enregistrer en P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>E&amp;Xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Zoom Page Width</source>
+        <translation>Zoom sur la largeur de page</translation>
+    </message>
+    <message>
+        <source>Zoom Whole Page</source>
+        <translation>Afficher la page entière</translation>
+    </message>
+    <message>
+        <source>Prev Page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Print Now!</source>
+        <translation>Imprimer maintenant !</translation>
+    </message>
+    <message>
+        <source>Printer Options
+then Print</source>
+        <translation>Options d&apos;impression
+puis imprimer</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Page and Zoom</source>
+        <translation>Page et zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom %</source>
+        <translation>&amp;Zoom %</translation>
+    </message>
+    <message>
+        <source>Enter Zoom Percentage</source>
+        <translation>Saisir le pourcentage de zoom</translation>
+    </message>
+    <message>
+        <source>P&amp;age #</source>
+        <translation>P&amp;age n°</translation>
+    </message>
+    <message>
+        <source>Enter Page Number</source>
+        <translation>Saisir le numéro de page</translation>
+    </message>
+    <message>
+        <source>Page 1 of 1</source>
+        <translation>Page 1 sur 1</translation>
+    </message>
+    <message>
+        <source>The copies that Print Now! makes</source>
+        <translation>Les exemplaires que fait Imprimer maintenant !</translation>
+    </message>
+    <message>
+        <source>Prints 1 copy</source>
+        <translation>Imprime 1 exemplaire</translation>
+    </message>
+    <message>
+        <source>Prints %1 copies</source>
+        <translation>Imprime %1 exemplaires</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>TVKMRPSetupForm</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n&apos;est pas un entier valide</translation>
+    </message>
+    <message>
+        <source>%1 selects no page: the report has %2.</source>
+        <translation>%1 ne sélectionne aucune page : le rapport a %2.</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 page</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 pages</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid page selection</source>
+        <translation>« %1 » n&apos;est pas une sélection de pages valide</translation>
+    </message>
+    <message>
+        <source>From %1 is after To %2</source>
+        <translation>De %1 est après À %2</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>De %1 à %2</translation>
+    </message>
+    <message>
+        <source>Copies must be a whole number between 1 and %1</source>
+        <translation>Le nombre d&apos;exemplaires doit être un entier entre 1 et %1</translation>
+    </message>
+    <message>
+        <source>Choose the file the report is saved in.</source>
+        <translation>Choisissez le fichier où le rapport est enregistré.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a full path: give the whole path of the file, or choose it with the button beside the name.</source>
+        <translation>« %1 » n&apos;est pas un chemin complet : donnez le chemin entier du fichier, ou choisissez-le avec le bouton à côté du nom.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written to</source>
+        <translation>le dossier %1 n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>The report cannot be saved as %1: %2.</source>
+        <translation>Le rapport ne peut pas être enregistré sous %1 : %2.</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save the Report as PDF</source>
+        <translation>Enregistrer le rapport en PDF</translation>
+    </message>
+    <message>
+        <source>Report Setup</source>
+        <translation>Configuration du rapport</translation>
+    </message>
+    <message>
+        <source>Selected Printer</source>
+        <translation>Imprimante choisie</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>Report Destination</source>
+        <translation>Destination du rapport</translation>
+    </message>
+    <message>
+        <source>&amp;Printer</source>
+        <translation>&amp;Imprimante</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Aperçu</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;PDF</translation>
+    </message>
+    <message>
+        <source>Choose the output file</source>
+        <translation>Choisir le fichier de sortie</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Print Range</source>
+        <translation>Pages à imprimer</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>&amp;Copies</source>
+        <translation>&amp;Copies</translation>
+    </message>
+    <message>
+        <source>C&amp;ollate</source>
+        <translation>&amp;Trier</translation>
+    </message>
+    <message>
+        <source>&amp;Duplex</source>
+        <translation>&amp;Duplex</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>Con&amp;figurer</translation>
+    </message>
+    <message>
+        <source>No printers installed!</source>
+        <translation>Aucune imprimante installée !</translation>
+    </message>
+    <message>
+        <source>No print service</source>
+        <translation>Pas de service d&apos;impression</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached</source>
+        <translation>%1 est injoignable</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 n&apos;est pas installée</translation>
+    </message>
+    <message>
+        <source>Invalid Printer - %1 on %2 (%3)</source>
+        <translation>Imprimante non valide - %1 sur %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>TVKMRPStatusForm</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TVKMStatOptionsForm</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Tool Tips </source>
+        <translation>Info-bulles </translation>
+    </message>
+    <message>
+        <source>Do not show</source>
+        <translation>Ne pas afficher</translation>
+    </message>
+    <message>
+        <source>Use Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Use Balloons</source>
+        <translation>Bulles</translation>
+    </message>
+    <message>
+        <source>Flat Toolbat Buttons?</source>
+        <translation>Boutons d&apos;outils plats ?</translation>
+    </message>
+    <message>
+        <source>Read Only Colour:</source>
+        <translation>Lecture seule :</translation>
+    </message>
+    <message>
+        <source>Heading Colour:</source>
+        <translation>Couleur des titres :</translation>
+    </message>
+    <message>
+        <source>PDF List Colour:</source>
+        <translation>Couleur des listes :</translation>
+    </message>
+    <message>
+        <source>PDF List Selected Colour:</source>
+        <translation>Couleur de sélection :</translation>
+    </message>
+    <message>
+        <source>PDF List Selected BG Colour:</source>
+        <translation>Fond de sélection :</translation>
+    </message>
+    <message>
+        <source>Test Here =&gt;</source>
+        <translation>Tester ici =&gt;</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Élément %1</translation>
+    </message>
+    <message>
+        <source>Combo Boxes will show Standard and System Colours.
+Right Click to get Advanced Colour Selecting Options</source>
+        <translation>Les listes montrent les couleurs standard et système.
+Clic droit pour le choix avancé des couleurs</translation>
+    </message>
+    <message>
+        <source>Default &amp;1</source>
+        <translation>Défaut &amp;1</translation>
+    </message>
+    <message>
+        <source>Use the Enhanced Defaults.
+May not appear good on some Monitors.</source>
+        <translation>Utiliser les valeurs par défaut enrichies.
+Peut mal s&apos;afficher sur certains écrans.</translation>
+    </message>
+    <message>
+        <source>Default &amp;2</source>
+        <translation>Défaut &amp;2</translation>
+    </message>
+    <message>
+        <source>Use Conservative defaults.</source>
+        <translation>Utiliser les valeurs par défaut sobres.</translation>
+    </message>
+    <message>
+        <source>Context Help (F1)</source>
+        <translation>Aide contextuelle (F1)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TVKMWaitForm</name>
+    <message>
+        <source>Working....</source>
+        <translation>Travail en cours....</translation>
+    </message>
+    <message>
+        <source> Please Wait! </source>
+        <translation> Veuillez patienter ! </translation>
+    </message>
+</context>
+<context>
+    <name>VKMGuard</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Erreur inconnue.</translation>
+    </message>
+</context>
+<context>
+    <name>VKMMessages</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>VKMPlatform</name>
+    <message>
+        <source>%1, kernel %2</source>
+        <translation>%1, noyau %2</translation>
+    </message>
+</context>
+<context>
+    <name>VKMPrintChoices</name>
+    <message>
+        <source>The printer %1, chosen last time, is no longer installed: the reports go to %2, the default printer.</source>
+        <translation>L&apos;imprimante %1, choisie la dernière fois, n&apos;est plus installée : les rapports vont à %2, l&apos;imprimante par défaut.</translation>
+    </message>
+</context>
+</TS>
