@@ -2,6 +2,7 @@
 
 #include "PDFCommands.h"
 #include "PDFGraphForm.h"
+#include "PDFGraphModel.h"
 #include "PDFLook.h"
 #include "PDFPrint.h"
 #include "PDFSheetView.h"
@@ -89,7 +90,14 @@ void TPDFMainForm::CreateBars() {
 }
 
 void TPDFMainForm::CalcBtnClick() {
-    RunCommand([this] { m_sheetView->Calculate(m_exactAction->isChecked()); });
+    RunCommand([this] {
+        m_answered.reset();
+        m_sheetView->Calculate(m_exactAction->isChecked());
+        const TGraphInput answered = m_sheetView->GraphInput(Preferences.HeadingColour.Colour());
+        if (answered.Answer)
+            m_answered = answered;
+        ShowGraph();
+    });
 }
 
 void TPDFMainForm::GraphItemClick() {
@@ -106,12 +114,16 @@ void TPDFMainForm::GraphItemClick() {
 }
 
 void TPDFMainForm::ShowGraph() {
-    if (m_graph && m_graph->isVisible())
-        m_graph->ShowFor(m_sheetView->GraphInput(Preferences.HeadingColour.Colour()));
+    if (!m_graph || !m_graph->isVisible())
+        return;
+    TGraphInput input = m_sheetView->GraphInput(Preferences.HeadingColour.Colour());
+    input.Answer = AnswerOfInputs(input, m_answered);
+    m_graph->ShowFor(input);
 }
 
 void TPDFMainForm::ExactItemClick() {
     // An answer of the other mode would no longer belong to what the window says.
+    m_answered.reset();
     m_sheetView->ClearAnswer();
 }
 
@@ -216,6 +228,8 @@ void TPDFMainForm::ApplyPreferences() {
     for (QAction *action : m_toolBar->actions())
         if (auto *button = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(action)))
             button->setAutoRaise(Preferences.FlatToolButtons);
+    // The graph shades in the heading colour.
+    ShowGraph();
 }
 
 void TPDFMainForm::keyPressEvent(QKeyEvent *event) {

@@ -146,7 +146,9 @@ void SavePreferences() {
 bool LoadExactValues() {
     const auto settings = OpenSettings();
     settings->beginGroup(DefaultsGroup);
-    return ReadSettingsInteger(*settings, ExactValuesName, 0) == 1;
+    // A program that has never been told otherwise gives the true values; a stored "0" is a
+    // user's choice of the classic formulas and is kept.
+    return ReadSettingsInteger(*settings, ExactValuesName, 1) != 0;
 }
 
 void SaveExactValues(bool Exact) {

@@ -50,9 +50,9 @@ void LoadPreferences();
 // a colour as its stored form (VKMColours.h).
 void SavePreferences();
 
-// The calculation mode kept beside the preferences as "Defaults/Exact Values": "1" for exact
-// values, "0" (also for a missing or unreadable value) for the classic formulas. The default sets
-// leave it alone: it is a way of calculating, not a look.
+// The calculation mode kept beside the preferences as "Defaults/Exact Values": "0" for the classic
+// formulas, any other whole number for exact values, which are also the mode when the value is
+// missing or unreadable. The default sets leave it alone: it is a way of calculating, not a look.
 bool LoadExactValues();
 void SaveExactValues(bool Exact);
 

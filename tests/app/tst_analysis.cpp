@@ -170,7 +170,8 @@ private slots:
             QTRY_VERIFY(button->hasFocus());
             QTest::keyClick(button, way == QLatin1String("enter") ? Qt::Key_Return : Qt::Key_Space);
         }
-        QTRY_COMPARE(w.Answer(), QStringLiteral("0.9750022"));
+        // The true value, as a first start calculates: 0.97500210485...
+        QTRY_COMPARE(w.Answer(), QStringLiteral("0.9750021"));
         QCOMPARE(w.Field("A")->text(), QStringLiteral("1.9600000"));
     }
 
@@ -196,6 +197,8 @@ private slots:
     void anErrorEmptiesTheAnswerAndItStaysEmpty() {
         TMessageScript script;
         script.Answer(mbOk);
+        // The classic Poisson sum overflows where the exact one does not.
+        SaveExactValues(false);
         TWindow w(m_dataLite, m_data);
         QVERIFY(QTest::qWaitForWindowExposed(&w.form));
         w.Choose(dkPoisson, rtEq);
@@ -245,46 +248,49 @@ private slots:
         QCOMPARE(answer->text(), QStringLiteral("0.2706706"));
     }
 
+    // A first start gives the true values; the switch goes both ways and the answer of the other
+    // mode goes with it; the choice is kept, and a stored 0 stays the classic formulas.
     void exactValuesAreASwitch() {
         {
             TWindow w(m_dataLite, m_data);
             QVERIFY(QTest::qWaitForWindowActive(&w.form));
             auto *panel = w.Find<QAbstractButton>("ModePanel");
             auto *item = w.Find<QAction>("ExactItem");
-            QCOMPARE(panel->text(), QStringLiteral("Classic"));
-            QVERIFY(!item->isChecked());
+            QCOMPARE(panel->text(), QStringLiteral("Exact"));
+            QVERIFY(item->isChecked());
             w.Choose(dkInverseNormal, rtLe);
             w.Enter("Mean", QStringLiteral("100"));
             w.Enter("SDev", QStringLiteral("15"));
             w.Enter("A", QStringLiteral("0.9"));
             w.Calculate();
-            QCOMPARE(w.Answer(), QStringLiteral("119.2259313"));
+            QCOMPARE(w.Answer(), QStringLiteral("119.2232735"));
             // The shortcut switches, and the answer of the other mode goes.
             QTest::keyClick(&w.form, Qt::Key_E, Qt::ControlModifier);
-            QVERIFY(item->isChecked());
-            QCOMPARE(panel->text(), QStringLiteral("Exact"));
-            QCOMPARE(w.Answer(), QString());
-            w.Calculate();
-            QCOMPARE(w.Answer(), QStringLiteral("119.2232735"));
-            // So does a click on the panel, and F1 there names the modes' page.
-            QTest::mouseClick(panel, Qt::LeftButton);
             QVERIFY(!item->isChecked());
             QCOMPARE(panel->text(), QStringLiteral("Classic"));
             QCOMPARE(w.Answer(), QString());
+            w.Calculate();
+            QCOMPARE(w.Answer(), QStringLiteral("119.2259313"));
+            // So does a click on the panel, and F1 there names the modes' page.
+            QTest::mouseClick(panel, Qt::LeftButton);
+            QVERIFY(item->isChecked());
+            QCOMPARE(panel->text(), QStringLiteral("Exact"));
+            QCOMPARE(w.Answer(), QString());
             QCOMPARE(HelpContextOf(panel), ModesHelpContext);
             item->trigger();
-            QVERIFY(item->isChecked());
+            QVERIFY(!item->isChecked());
         }
-        // The mode is kept for the next run; an unreadable value is the classic mode.
-        QCOMPARE(OpenSettings()->value("Defaults/Exact Values").toString(), QStringLiteral("1"));
+        // The classic formulas chosen are kept for the next run.
+        QCOMPARE(OpenSettings()->value("Defaults/Exact Values").toString(), QStringLiteral("0"));
         {
             TWindow again(m_dataLite, m_data);
-            QCOMPARE(again.Find<QAbstractButton>("ModePanel")->text(), QStringLiteral("Exact"));
+            QCOMPARE(again.Find<QAbstractButton>("ModePanel")->text(), QStringLiteral("Classic"));
         }
-        for (const char *stored : {"x", "2", ""}) {
+        // Whatever else is stored gives the true values.
+        for (const char *stored : {"1", "x", "2", ""}) {
             OpenSettings()->setValue("Defaults/Exact Values", QString::fromLatin1(stored));
-            TWindow bad(m_dataLite, m_data);
-            QVERIFY2(!bad.Find<QAction>("ExactItem")->isChecked(), stored);
+            TWindow other(m_dataLite, m_data);
+            QVERIFY2(other.Find<QAction>("ExactItem")->isChecked(), stored);
         }
     }
 

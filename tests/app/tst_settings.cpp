@@ -241,13 +241,16 @@ private slots:
         QTest::addColumn<bool>("exact");
         QTest::newRow("one") << "1" << true;
         QTest::newRow("zero") << "0" << false;
-        QTest::newRow("other number") << "5" << false;
-        QTest::newRow("word") << "yes" << false;
+        // Only a stored 0 is the classic formulas' choice; whatever cannot be read gives the true
+        // values, as a first start does.
+        QTest::newRow("other number") << "5" << true;
+        QTest::newRow("word") << "yes" << true;
+        QTest::newRow("empty") << "" << true;
     }
     void exactValuesFlag() {
         QFETCH(QString, text);
         QFETCH(bool, exact);
-        QCOMPARE(LoadExactValues(), false);
+        QCOMPARE(LoadExactValues(), true);
         Store("Exact Values", text);
         QCOMPARE(LoadExactValues(), exact);
         SaveExactValues(!exact);
