@@ -48,7 +48,9 @@ TPDFMainForm::TPDFMainForm(TVKMDataLite &dataLite, TVKMData &data, QWidget *pare
     ApplyPreferences();
     m_exactAction->setChecked(LoadExactValues());
     RestoreToolbarPositions(*this, {m_toolBar, m_menuBar});
+    // Both bars show after start whatever the stored layout says.
     m_toolBar->setVisible(true);
+    m_menuBar->setVisible(true);
 
     setWindowTitle(QStringLiteral("VKM VED Arorerud (%1)").arg(GetVersionText()));
     m_sheetView->FitChooser();
@@ -74,7 +76,12 @@ void TPDFMainForm::CreateBars() {
     m_menuBar = new QToolBar(QStringLiteral("ZEVIRA Menu Bar"), this);
     m_menuBar->setObjectName(QStringLiteral("MainMenu981"));
     m_menuBar->setProperty("helpContext", 5100);
-    m_menuBar->addWidget(CreateMenuBar(actions));
+    QMenuBar *menus = CreateMenuBar(actions);
+    m_menuBar->addWidget(menus);
+    // It may float but never be hidden: without it the menus and their keys would be gone.
+    m_menuBar->toggleViewAction()->setEnabled(false);
+    new TMenuKeys(*this, *m_menuBar, *menus);
+    new TCommandKeys(*this);
     addToolBar(Qt::TopToolBarArea, m_menuBar);
     addToolBarBreak(Qt::TopToolBarArea);
 

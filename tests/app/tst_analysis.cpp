@@ -1,6 +1,7 @@
 // The analysis window keeps its promise: the answer on screen belongs to the inputs on screen,
 // whatever the user does and however the command is given.
 #include "MessageScript.h"
+#include "PDFGraphForm.h"
 #include "PDFMain.h"
 #include "PDFSheet.h"
 #include "VKMData.h"
@@ -292,6 +293,63 @@ private slots:
             TWindow other(m_dataLite, m_data);
             QVERIFY2(other.Find<QAction>("ExactItem")->isChecked(), stored);
         }
+    }
+
+    // An inverse normal question that has no answer gets the same error box in either mode,
+    // and neither the answer nor the graph shows a bound for it.
+    void inverseNormalWithoutAnAnswerIsAnError_data() {
+        QTest::addColumn<bool>("classic");
+        QTest::addColumn<int>("range");
+        QTest::addColumn<QString>("probability");
+        QTest::addColumn<QString>("fixed");
+        QTest::addColumn<QString>("message");
+        const QString outside =
+            QStringLiteral("The probability must lie strictly between 0 and 1.");
+        const QString unreachable =
+            QStringLiteral("The probability cannot be reached from the fixed end.");
+        const QString point = QStringLiteral(
+            "P(X = A) is 0 for every A of a continuous distribution: there is no A to find.");
+        for (const bool classic : {true, false}) {
+            const char *mode = classic ? "classic" : "exact";
+            QTest::addRow("%s, P = 3", mode) << classic << int(rtGt) << "3"
+                                             << "0" << outside;
+            QTest::addRow("%s, unreachable between", mode) << classic << int(rtLtLt) << "0.5"
+                                                           << "1" << unreachable;
+            QTest::addRow("%s, unreachable outside", mode) << classic << int(rtOutLtGt) << "0.1"
+                                                           << "0" << unreachable;
+            QTest::addRow("%s, P(X = A)", mode) << classic << int(rtEq) << "0.975"
+                                                << "0" << point;
+        }
+    }
+    void inverseNormalWithoutAnAnswerIsAnError() {
+        QFETCH(bool, classic);
+        QFETCH(int, range);
+        QFETCH(QString, probability);
+        QFETCH(QString, fixed);
+        QFETCH(QString, message);
+        SaveExactValues(!classic);
+        TMessageScript script;
+        script.Answer(mbOk);
+        TWindow w(m_dataLite, m_data);
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        w.Find<QAction>("GraphItem")->trigger();
+        auto *graph = w.form.findChild<TPDFGraphForm *>();
+        QVERIFY(graph);
+        w.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        w.Choose(dkInverseNormal, range);
+        w.Enter("Mean", QStringLiteral("0"));
+        w.Enter("SDev", QStringLiteral("1"));
+        w.Enter("A", probability);
+        if (NeedsB(static_cast<TRangeType>(range)))
+            w.Enter("B", fixed);
+        w.Calculate();
+        QCOMPARE(script.Messages().size(), 1);
+        QCOMPARE(script.Messages().at(0).kind, mkError);
+        QCOMPARE(script.Messages().at(0).text, message);
+        QCOMPARE(w.Answer(), QString());
+        QVERIFY(!graph->Input().Answer);
+        QVERIFY(script.Finished());
     }
 
     void tabOrderFollowsTheSheet_data() {
