@@ -59,9 +59,16 @@ TPDFMainForm::TPDFMainForm(TVKMDataLite &dataLite, TVKMData &data, QWidget *pare
 }
 
 TPDFMainForm::~TPDFMainForm() {
-    StoreToolbarPositions(*this, {m_toolBar, m_menuBar});
-    SavePreferences();
-    SaveExactValues(m_exactAction->isChecked());
+    // Everything is written whatever fails; a file that takes none of it is told once, and the
+    // program still ends.
+    const std::optional<QString> problems[] = {StoreToolbarPositions(*this, {m_toolBar, m_menuBar}),
+                                               SavePreferences(),
+                                               SaveExactValues(m_exactAction->isChecked())};
+    for (const std::optional<QString> &problem : problems)
+        if (problem) {
+            RunCommand([&problem] { WarningBox(*problem); });
+            break;
+        }
 }
 
 QAction *TPDFMainForm::Action(const char *name) const {

@@ -86,7 +86,8 @@ TToolbarPlace ToolbarPlace(const QMainWindow &Window, const QToolBar &Bar,
     return place;
 }
 
-void StoreToolbarPositions(const QMainWindow &Window, const QList<QToolBar *> &Bars) {
+std::optional<QString> StoreToolbarPositions(const QMainWindow &Window,
+                                             const QList<QToolBar *> &Bars) {
     const auto settings = OpenSettings();
     settings->beginGroup(ToolbarGroup);
     for (const QToolBar *bar : Bars) {
@@ -106,6 +107,7 @@ void StoreToolbarPositions(const QMainWindow &Window, const QList<QToolBar *> &B
     }
     // The window's own record restores the bars exactly, floating ones included.
     settings->setValue(StateName, QString::fromLatin1(Window.saveState(StateVersion).toBase64()));
+    return CommitSettings(*settings);
 }
 
 void RestoreToolbarPositions(QMainWindow &Window, const QList<QToolBar *> &Bars) {

@@ -16,6 +16,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class QMainWindow;
 class QToolBar;
 class QWidget;
@@ -39,8 +41,9 @@ struct TToolbarPlace {
 TToolbarPlace ToolbarPlace(const QMainWindow &Window, const QToolBar &Bar,
                            const TToolbarPlace &LastDocked = TToolbarPlace());
 
-// Writes the places of Bars.
-void StoreToolbarPositions(const QMainWindow &Window, const QList<QToolBar *> &Bars);
+// Writes the places of Bars; the warning for the user when the settings file did not take them.
+std::optional<QString> StoreToolbarPositions(const QMainWindow &Window,
+                                             const QList<QToolBar *> &Bars);
 // Puts Bars back where they were stored, when every one was stored under the current revision;
 // otherwise they keep the places they were built with. The bars dock at the top or the bottom
 // only: those are the two docks a stored place can name. A bar stored floating where no screen

@@ -134,13 +134,14 @@ void LoadPreferences() {
     SetPreferences(loaded);
 }
 
-void SavePreferences() {
+std::optional<QString> SavePreferences() {
     const auto settings = OpenSettings();
     settings->beginGroup(DefaultsGroup);
     for (const TPreferenceSetting &setting : PreferenceSettings())
         std::visit(
             [&](auto member) { settings->setValue(setting.Key, StoredText(Preferences.*member)); },
             setting.Member);
+    return CommitSettings(*settings);
 }
 
 bool LoadExactValues() {
@@ -151,8 +152,9 @@ bool LoadExactValues() {
     return ReadSettingsInteger(*settings, ExactValuesName, 1) != 0;
 }
 
-void SaveExactValues(bool Exact) {
+std::optional<QString> SaveExactValues(bool Exact) {
     const auto settings = OpenSettings();
     settings->beginGroup(DefaultsGroup);
     settings->setValue(ExactValuesName, StoredText(Exact));
+    return CommitSettings(*settings);
 }

@@ -76,7 +76,7 @@ void ShowList(TReportSystem &RepSys, TListKind Kind, int N, QWidget *Parent) {
 
 void AskList(TReportSystem &RepSys, TListKind Kind, QWidget *Parent) {
     int n = 0;
-    if (!InputInteger(ListTitle(Kind), QStringLiteral("Up to N = "), n))
+    if (!InputInteger(ListTitle(Kind), QStringLiteral("Up to N = "), n, ListsHelpContext))
         return;
     if (n < 0 || n > MaxListN) {
         WarningBox(QStringLiteral("ZEVIRA can only handles values between 0 and 1547"));
@@ -255,7 +255,6 @@ TStatListForm::TStatListForm(TReportSystem &RepSys, QWidget *Parent)
     m_help = new QAction(QStringLiteral("Help"), this);
     m_help->setObjectName(QStringLiteral("HelpItem"));
     m_help->setShortcut(QKeySequence(Qt::Key_F1));
-    m_help->setEnabled(false);
     addAction(m_help);
     ConnectCommand(m_help, &QAction::triggered, this, &TStatListForm::HelpBtnClick);
 
@@ -296,7 +295,6 @@ void TStatListForm::SetDistributionTable(TDistTable Table, int Decimals) {
     FindEdit->clear();
     FoundLabel->clear();
     FindEdit->setFocus();
-    m_help->setEnabled(true);
     CentreOnScreen(*this);
 }
 
@@ -315,7 +313,7 @@ void TStatListForm::FindEditChange(const QString &Text) {
 }
 
 void TStatListForm::HelpBtnClick() {
-    ShowHelpContext(DistTableHelpContext);
+    ShowHelpContext(IsDistribution() ? DistTableHelpContext : ListsHelpContext);
 }
 
 bool TStatListForm::eventFilter(QObject *Watched, QEvent *Event) {

@@ -33,11 +33,13 @@ struct TMessageBoxLayout {
 
 TMessageBoxLayout MessageBoxLayout(TMessageKind kind);
 
-// The number query as asked: window title, prompt and the text the field starts with.
+// The number query as asked: window title, prompt and the text the field starts with, and the
+// help context F1 shows (0 for the contents).
 struct TInputRequest {
     QString caption;
     QString prompt;
     QString text;
+    int helpContext = 0;
 };
 
 class TMessageResponder {
@@ -72,8 +74,8 @@ bool ErrorBox(const QString &Msg);
 // Asks for a whole number under the window title Caption. The field starts with Value's digits
 // (empty for 0). True when the user confirmed a non-empty text: Value is then that text read as a
 // whole number (0 for a text that is not one). Cancelled or confirmed empty: false, Value
-// unchanged.
-bool InputInteger(const QString &Caption, const QString &Prompt, int &Value);
+// unchanged. F1 in the query shows the topic of HelpContext.
+bool InputInteger(const QString &Caption, const QString &Prompt, int &Value, int HelpContext = 0);
 
 // Runs one command of the program. An exception that escapes it abandons the command and is shown
 // in the error box with its text, and the program carries on. True when the command completed.
