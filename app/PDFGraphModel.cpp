@@ -244,7 +244,7 @@ QVector<TGraphBound> GraphBounds(const TGraphInput &Input) {
                        BoundText(Input, Input.B)});
     if (Input.Answer && std::isfinite(*Input.Answer))
         bounds.append({*Input.Answer, solvesA ? QStringLiteral("A") : QStringLiteral("B"),
-                       FloatToFixedText(*Input.Answer, Input.Accuracy), true});
+                       FloatToShownText(*Input.Answer, Input.Accuracy), true});
     return bounds;
 }
 
@@ -283,17 +283,17 @@ QString GraphAnswerText(const TGraphInput &Input) {
             RangeText(Input.Range, BoundText(Input, Input.A), BoundText(Input, Input.B));
         if (!Input.Answer)
             return range;
-        return range + QStringLiteral(" = ") + FloatToFixedText(*Input.Answer, Input.Accuracy);
+        return range + QStringLiteral(" = ") + FloatToShownText(*Input.Answer, Input.Accuracy);
     }
     // The probability is given; the end solved for is written as the answer shows it, or by its
     // name while there is no answer.
     const bool solvesA = SolvesForA(Input);
-    const QString solved = Input.Answer ? FloatToFixedText(*Input.Answer, Input.Accuracy)
+    const QString solved = Input.Answer ? FloatToShownText(*Input.Answer, Input.Accuracy)
                                         : (solvesA ? QStringLiteral("A") : QStringLiteral("B"));
     const QString fixed = BoundText(Input, Input.B);
     const QString range =
         solvesA ? RangeText(Input.Range, solved, fixed) : RangeText(Input.Range, fixed, solved);
-    return range + QStringLiteral(" = ") + FloatToFixedText(Input.A, Input.Accuracy);
+    return range + QStringLiteral(" = ") + FloatToShownText(Input.A, Input.Accuracy);
 }
 
 QString GraphTitle(const TGraphInput &Input) {

@@ -9,6 +9,7 @@
 #include "VKMMessages.h"
 #include "VKMStatOptions.h"
 #include "VKMStatOptionsForm.h"
+#include "VKMSymbols.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -22,6 +23,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr int SheetWidth = 571;
@@ -32,6 +35,20 @@ const QString RangeHint = QStringLiteral("Choose Range Type for Probability Calc
                                          "Remember that for continuous distributions like\n"
                                          "Normal Distribution that P (X = A) is always 0,\n"
                                          "and that < is the same as <= and > the same as >=.");
+
+// A field's name in a message: its caption as the sheet shows it, with its symbols and without
+// the colon ("Mean (^m):" is "Mean (μ)").
+QString FieldName(const QString &Caption) {
+    QString name = Caption;
+    name.replace(QLatin1String("^m"), QString(MathSign::Mu));
+    name.replace(QLatin1String("^s"), QString(MathSign::Sigma));
+    name.replace(QLatin1String("^L"), QString(MathSign::LessOrEqual));
+    name.replace(QLatin1String("^G"), QString(MathSign::GreaterOrEqual));
+    name = name.trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
 
 template <typename TWidget>
 TWidget *Place(TWidget *widget, int x, int y, int width, int height) {
@@ -144,12 +161,18 @@ void TPDFSheetView::CreateFields() {
         auto *field = Place(new TVKMEdit3(this), x, y, 121, 21);
         field->setObjectName(ControlName(control));
         field->setProperty("helpContext", HelpContext(control));
-        field->setToolTip(FixedHint(control));
+        field->SetHint(FixedHint(control));
         field->SetEditType(etReal);
         field->SetAlignment(taRightJustify);
         field->SetDecimals(DefaultAccuracy);
         field->SetAsFloat(0);
         field->Reformat();
+        // Whatever the user types or pastes, the answer beside it is no longer its answer.
+        if (control != scAnswer)
+            ConnectCommand(field, &QLineEdit::textEdited, this, [this] {
+                if (!m_answer->text().isEmpty())
+                    ClearAnswer();
+            });
         return field;
     };
     auto makeCaption = [this](auto *label, const QString &name, int y) {
@@ -240,8 +263,8 @@ void TPDFSheetView::ShowSheet(bool changed) {
     m_pLabel->setVisible(view.PLabelVisible);
     m_nLabel->setVisible(view.NLabelVisible);
     m_sDev->setVisible(view.SDevVisible);
-    m_mean->setToolTip(view.MeanHint);
-    m_sDev->setToolTip(view.SDevHint);
+    m_mean->SetHint(view.MeanHint);
+    m_sDev->SetHint(view.SDevHint);
     m_mean->SetEditType(view.MeanKind);
     m_sDev->SetEditType(view.SDevKind);
     m_a->SetEditType(view.AKind);
@@ -270,8 +293,23 @@ void TPDFSheetView::TakeInFields() {
         field->TakeInText();
 }
 
+void TPDFSheetView::RefuseUnreadFields() const {
+    const TSheetView &view = m_sheet.View();
+    const bool b = NeedsB(m_sheet.PDFRange());
+    const std::pair<const TVKMEdit3 *, QString> read[] = {
+        {m_mean, view.MeanLabelVisible ? m_meanLabel->text() : m_pLabel->text()},
+        {view.SDevVisible ? m_sDev : nullptr,
+         view.SigmaLabelVisible ? m_sigmaLabel->text() : m_nLabel->text()},
+        {m_a, view.LabelACaption},
+        {b ? m_b : nullptr, view.LabelBCaption}};
+    for (const auto &[field, caption] : read)
+        if (field && !field->Model().Valid())
+            throw TFieldError(field->Model().ReadErrorMessage(FieldName(caption)));
+}
+
 TCalcInputs TPDFSheetView::ReadInputs(bool Exact) {
     TakeInFields();
+    RefuseUnreadFields();
     TCalcInputs inputs;
     inputs.PDFType = DistributionFromIndex(m_pdfType->currentIndex());
     inputs.PDFRange = RangeTypeFromIndex(m_pdfRange->checkedId());
@@ -287,8 +325,12 @@ TCalcInputs TPDFSheetView::ReadInputs(bool Exact) {
 void TPDFSheetView::Calculate(bool Exact) {
     // However the command came (button, accelerator, menu, toolbar, Print Answer), the field
     // being edited counts with the text it shows.
-    const TCalcInputs inputs = ReadInputs(Exact);
-    const TCalcResult result = CalcAnswer(inputs);
+    TCalcResult result;
+    try {
+        result = CalcAnswer(ReadInputs(Exact));
+    } catch (const TFieldError &error) {
+        result = {coError, 0, QString::fromUtf8(error.what())};
+    }
     switch (result.Outcome) {
     case coAnswer:
         m_answer->SetAsFloat(result.Answer);

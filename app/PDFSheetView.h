@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <array>
+#include <stdexcept>
 
 class QAction;
 class QButtonGroup;
@@ -26,6 +27,12 @@ class TVKMEdit3;
 class TVKMLabel;
 class TVKMMathLabel;
 struct TPreferences;
+
+// A field whose text is no value of its kind, named with its caption and the text.
+class TFieldError : public std::runtime_error {
+public:
+    explicit TFieldError(const QString &Message) : std::runtime_error(Message.toStdString()) {}
+};
 
 class TPDFSheetView : public QWidget {
     Q_OBJECT
@@ -40,7 +47,7 @@ public:
     // answer; an input the calculation refuses is shown in the error box and empties the answer.
     void Calculate(bool Exact);
     // What the fields hold, as the calculation reads them: the field being edited counts with the
-    // text it shows.
+    // text it shows. A field the distribution reads whose text is no value throws TFieldError.
     TCalcInputs ReadInputs(bool Exact);
     // What the printed answer records: the sheet as it shows now.
     TAnswerReportData AnswerReportData(bool Exact) const;
@@ -69,6 +76,8 @@ private:
     void AccuracyChange(int value);
     // Reads the text of a field the user has changed, as leaving it would.
     void TakeInFields();
+    // Throws TFieldError for the first field the distribution reads that holds no value.
+    void RefuseUnreadFields() const;
     void ShowTabStops();
     // Mirrors the sheet model onto the controls; empties the answer when Changed.
     void ShowSheet(bool changed);

@@ -1,5 +1,6 @@
 #include "VKMConvert.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -221,13 +222,51 @@ QString FloatToFixedText(Extended Value, int Decimals) {
     return text;
 }
 
-Extended TextToReal(const QString &Text) {
+QString FloatToScientificText(Extended Value, int Decimals) {
+    if (!std::isfinite(Value))
+        return QString();
+    Decimals =
+        Decimals < 0 ? 0 : (Decimals > SignificantDigits - 1 ? SignificantDigits - 1 : Decimals);
+    DecimalForm form = SignificantForm(Value);
+    RoundDigits(form, Decimals + 1);
+    QString text;
+    if (std::signbit(Value) && !form.Digits.empty())
+        text += QLatin1Char('-');
+    text += QLatin1Char(DigitAt(form, 0));
+    if (Decimals > 0) {
+        text += FormatSettings().DecimalSeparator;
+        for (int i = 1; i <= Decimals; ++i)
+            text += QLatin1Char(DigitAt(form, i));
+    }
+    text += QLatin1Char('e');
+    text += QString::number(form.Digits.empty() ? 0 : form.PointPos - 1);
+    return text;
+}
+
+QString FloatToShownText(Extended Value, int Decimals,
+                         const std::function<bool(const QString &)> &Fits) {
+    const QString fixed = FloatToFixedText(Value, Decimals);
+    if (fixed.isEmpty())
+        return fixed;
+    const bool showsADigit = std::any_of(fixed.begin(), fixed.end(), [](QChar Ch) {
+        return Ch >= QLatin1Char('1') && Ch <= QLatin1Char('9');
+    });
+    if ((showsADigit || Value == 0) && (!Fits || Fits(fixed)))
+        return fixed;
+    return FloatToScientificText(Value, Decimals);
+}
+
+std::optional<Extended> TryTextToReal(const QString &Text) {
     const QChar separator = FormatSettings().DecimalSeparator;
+    const auto isBlank = [](QChar Ch) { return Ch == QLatin1Char(' ') || Ch == QLatin1Char('\t'); };
+    const auto isPoint = [separator](QChar Ch) {
+        return Ch == separator || Ch == QLatin1Char('.');
+    };
     int begin = 0;
     int end = Text.size();
-    while (begin < end && Text.at(begin) == QLatin1Char(' '))
+    while (begin < end && isBlank(Text.at(begin)))
         ++begin;
-    while (end > begin && Text.at(end - 1) == QLatin1Char(' '))
+    while (end > begin && isBlank(Text.at(end - 1)))
         --end;
 
     std::string number; // the same number in the C locale's syntax
@@ -237,13 +276,13 @@ Extended TextToReal(const QString &Text) {
     int digits = 0;
     for (; i < end && IsDigit(Text.at(i)); ++i, ++digits)
         number += char(Text.at(i).unicode());
-    if (i < end && Text.at(i) == separator) {
+    if (i < end && isPoint(Text.at(i))) {
         number += '.';
         for (++i; i < end && IsDigit(Text.at(i)); ++i, ++digits)
             number += char(Text.at(i).unicode());
     }
     if (digits == 0)
-        return 0;
+        return std::nullopt;
     if (i < end && (Text.at(i) == QLatin1Char('E') || Text.at(i) == QLatin1Char('e'))) {
         number += 'e';
         ++i;
@@ -253,18 +292,22 @@ Extended TextToReal(const QString &Text) {
         for (; i < end && IsDigit(Text.at(i)); ++i, ++exponentDigits)
             number += char(Text.at(i).unicode());
         if (exponentDigits == 0)
-            return 0;
+            return std::nullopt;
     }
     if (i != end)
-        return 0;
+        return std::nullopt;
 
     std::istringstream stream(number);
     stream.imbue(std::locale::classic());
     Extended value = 0;
     stream >> value;
     if (stream.fail() || !std::isfinite(value))
-        return 0;
+        return std::nullopt;
     return value;
+}
+
+Extended TextToReal(const QString &Text) {
+    return TryTextToReal(Text).value_or(0);
 }
 
 QString IntToWidthText(int Value, int Width) {

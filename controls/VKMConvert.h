@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The whole text as one 32-bit integer: leading spaces, then an optional "+" or "-" and decimal
@@ -30,10 +31,28 @@ QString IntToText(int Value);
 // zero has no minus sign. Infinities and NaN give the empty text.
 QString FloatToFixedText(Extended Value, int Decimals);
 
-// Leading and trailing spaces, an optional sign, digits with at most one locale decimal separator
-// (at least one digit in all), an optional exponent ("E" or "e", optional sign, digits). Any other
-// text, or a value outside the extended range, gives 0.
+// How a value is shown to the user, wherever it is shown (fields, answers, graphs, tables,
+// reports, the clipboard): FloatToFixedText with Decimals decimals, unless that text would show no
+// significant digit of a value that is not exactly zero, or Fits (when given) says it does not fit
+// where it is shown. Then the value is written in scientific form with Decimals decimals in its
+// mantissa: 3.66e-350 at 7 decimals is "3.6558935e-350", 0.3 at none is "3e-1". An exact zero
+// stays "0.0000000". Infinities and NaN give the empty text.
+QString FloatToShownText(Extended Value, int Decimals,
+                         const std::function<bool(const QString &)> &Fits = {});
+
+// Value in scientific form: the sign, one digit, the locale decimal separator and Decimals more
+// digits (none and no separator for 0 decimals; above 17 act as 17), "e" and the decimal exponent
+// without a plus sign ("-1.50e-7"). The digits are the 18-digit form rounded as FloatToFixedText
+// rounds. Infinities and NaN give the empty text.
+QString FloatToScientificText(Extended Value, int Decimals);
+
+// Leading and trailing blanks, an optional sign, digits with at most one decimal point (at least
+// one digit in all), an optional exponent ("E" or "e", optional sign, digits). The decimal point
+// is the locale's decimal separator or ".": a decimal-comma locale's users type either, and the
+// program never reads grouped digits. Any other text, or a value outside the extended range, gives
+// 0; TryTextToReal gives nothing for these instead.
 Extended TextToReal(const QString &Text);
+std::optional<Extended> TryTextToReal(const QString &Text);
 
 // IntToText(Value) cut to its first Width characters and padded on the left with PadChar to
 // exactly Width characters (a Width of 0 or less gives the empty text).

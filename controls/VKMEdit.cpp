@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 #include <exception>
@@ -60,15 +62,10 @@ TVKMEdit2::TVKMEdit2(TVKMEditModel::TLevel Level, QWidget *Parent)
 TVKMEdit2::~TVKMEdit2() = default;
 
 void TVKMEdit2::SetEditType(TEditType Value) {
-    bool carried = true;
     // A TVKMEdit3 reads an edited text under the old kind first; the money reader's errors go to
     // the error handler like those of a focus loss.
-    Guarded([this, Value, &carried] { carried = m_model.SetEditType(Value); });
+    Guarded([this, Value] { m_model.SetEditType(Value); });
     KindChanged();
-    // A value too large for a whole number leaves 0 in the field; the window around it carries on
-    // switching and the error is reported once it has.
-    if (!carried)
-        ErrorHandler()(TVKMEditModel::CarryOverError());
 }
 
 void TVKMEdit2::KindChanged() {
@@ -91,8 +88,40 @@ void TVKMEdit2::Rebuild() {
     }
     QLineEdit::setReadOnly(m_model.ReadOnly());
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Base, ToQColor(m_model.Colour()));
+    const QColor base = ToQColor(m_model.Colour());
+    palette.setColor(QPalette::Base, base);
+    // A text that is no value is written in red, dark on a light field and light on a dark one.
+    const QColor text = m_model.Valid() ? QApplication::palette(this).color(QPalette::Text)
+                        : base.lightness() >= 128 ? QColor(176, 0, 0)
+                                                  : QColor(255, 128, 128);
+    palette.setColor(QPalette::Text, text);
     setPalette(palette);
+    setAccessibleDescription(m_model.Valid() ? QString() : tr("Not a value this field can read"));
+}
+
+void TVKMEdit2::SetHint(const QString &Hint) {
+    m_hint = Hint;
+    m_hintSet = true;
+    ShowTip();
+}
+
+void TVKMEdit2::ShowTip() {
+    // A box whose tool tip the program sets itself is left alone.
+    if (!m_hintSet)
+        return;
+    const QString whole = m_model.WholeText();
+    setToolTip(whole.isEmpty() ? m_hint
+                               : (m_hint.isEmpty() ? whole : m_hint + QLatin1Char('\n') + whole));
+}
+
+bool TVKMEdit2::Fits(const QString &Text) const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins());
+    // QLineEdit keeps two pixels free on either side of its text.
+    return fontMetrics().horizontalAdvance(Text) <= contents.width() - 4;
 }
 
 bool TVKMEdit2::Guarded(const std::function<void()> &Action) {
@@ -171,6 +200,18 @@ QString TVKMEdit2::TBox::BoxText() const {
 
 void TVKMEdit2::TBox::SetBoxText(const QString &Text) {
     m_edit.QLineEdit::setText(Text);
+    // A number is read from its start: a text too long for the box shows its first characters.
+    if (!m_edit.hasFocus())
+        m_edit.setCursorPosition(0);
+}
+
+bool TVKMEdit2::TBox::BoxFits(const QString &Text) const {
+    return m_edit.Fits(Text);
+}
+
+void TVKMEdit2::TBox::ShowValidity() {
+    m_edit.Rebuild();
+    m_edit.ShowTip();
 }
 
 int TVKMEdit2::TBox::BoxMaxLength() const {
@@ -209,5 +250,23 @@ void TVKMEdit3::DoExit() {
     // OnExit, and go to the error handler instead of into Qt's event loop.
     if (!Guarded([this] { m_model.Rerender(); }))
         return;
+    setCursorPosition(0);
     emit OnExit();
+}
+
+void TVKMEdit3::Refit() {
+    // A new width or face may let the value's fixed form fit, or no longer.
+    if (!m_model.Edited())
+        Guarded([this] { m_model.Rerender(); });
+}
+
+void TVKMEdit3::resizeEvent(QResizeEvent *Event) {
+    TVKMEdit2::resizeEvent(Event);
+    Refit();
+}
+
+void TVKMEdit3::changeEvent(QEvent *Event) {
+    TVKMEdit2::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange || Event->type() == QEvent::StyleChange)
+        Refit();
 }

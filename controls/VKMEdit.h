@@ -9,6 +9,11 @@
 // Every decision lives in TVKMEditModel (VKMEditModel), which the control owns; the control only
 // feeds it keys and focus changes and shows what it says.
 //
+// A text that is no value of the kind stays as typed, written in red, until it is mended; the
+// command that reads the field refuses it with the model's ReadErrorMessage. A value is shown in
+// the form that fits the box (FloatToShownText), and its start is always in view; while it is
+// shown in scientific form for want of room, the tool tip adds its fixed form.
+//
 // Use the controls' own writers (SetText, SetReadOnly, SetAlignment, SetEditType, ...): QLineEdit's
 // setText and setReadOnly reach the box behind the model's back.
 //
@@ -61,6 +66,10 @@ public:
     TColor Colour() const { return m_model.Colour(); }
     void SetColour(TColor Value) { m_model.SetColour(Value); }
 
+    // The tool tip: Hint, and below it the value's fixed form while the box shows it in another
+    // form for want of room.
+    void SetHint(const QString &Hint);
+
     TVKMEditModel &Model() { return m_model; }
     const TVKMEditModel &Model() const { return m_model; }
 
@@ -100,14 +109,21 @@ private:
         void RebuildBox() override;
         bool BoxModified() const override;
         void ClearBoxModified() override;
+        bool BoxFits(const QString &Text) const override;
+        void ShowValidity() override;
 
     private:
         TVKMEdit2 &m_edit;
     };
 
     void Rebuild();
+    void ShowTip();
+    // True when Text can be shown whole in the box as it is now.
+    bool Fits(const QString &Text) const;
 
     TBox m_box;
+    QString m_hint;
+    bool m_hintSet = false;
     bool m_entered = false; // between the field's enter and its exit
 
 protected:
@@ -158,4 +174,10 @@ public:
 protected:
     void DoEnter() override;
     void DoExit() override;
+    void resizeEvent(QResizeEvent *Event) override;
+    void changeEvent(QEvent *Event) override;
+
+private:
+    // Shows the value again in the form that fits, unless the user is changing the text.
+    void Refit();
 };

@@ -35,21 +35,20 @@ TKeySet ValidKeysFor(TEditType Kind, const TKeySet &Previous) {
     TKeySet keys;
     switch (Kind) {
     case etPositive:
-        AddDigits(keys);
-        break;
     case etInteger:
+        // A sign typed into a field that wants no negative number is kept and shown, so that
+        // the command reading the field can refuse it, as it refuses a pasted one.
         AddDigits(keys);
         keys.Add(u'+');
         keys.Add(u'-');
         break;
     case etPosReal:
-        AddDigits(keys);
-        keys.Add(fs.DecimalSeparator);
-        break;
     case etReal:
+        // "." is a decimal point in every locale (a decimal-comma locale's users type either),
+        // and an exponent is typed as it is pasted.
         AddDigits(keys);
-        keys.Add(u'+');
-        keys.Add(u'-');
+        for (char16_t c : {u'+', u'-', u'.', u'e', u'E'})
+            keys.Add(c);
         keys.Add(fs.DecimalSeparator);
         break;
     case etDate:

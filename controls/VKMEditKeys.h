@@ -8,7 +8,10 @@
 
 #include <bitset>
 
-// The kinds of value a typed edit holds, numbered 0 to 10 in this order.
+// The kinds of value a typed edit holds, numbered 0 to 10 in this order. The whole-number kinds
+// take digits and a sign; the real kinds also take "." and the locale's decimal separator as the
+// decimal point, and "e" or "E" for an exponent. A "positive" kind only says which values the
+// program expects: a typed sign is kept, and whoever reads the value refuses a negative one.
 enum TEditType {
     etPositive,
     etInteger,

@@ -4,6 +4,8 @@
 #include "VKMFinancials.h"
 #include "VkmDateTime.h"
 
+#include <QCoreApplication>
+
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -48,6 +50,43 @@ std::optional<int> RoundToInteger(Extended Value) {
 
 } // namespace
 
+TReadError ReadWholeNumber(const QString &Text, int &Value) {
+    const QString text = Text.trimmed();
+    if (text.isEmpty())
+        return reEmpty;
+    if (const std::optional<int> whole = TryTextToInt(text)) {
+        Value = *whole;
+        return reNone;
+    }
+    const std::optional<Extended> real = TryTextToReal(text);
+    if (!real)
+        return reNotANumber;
+    if (*real != std::floor(*real) || *real < Extended(INT_MIN) || *real > Extended(INT_MAX))
+        return reNotWhole;
+    Value = static_cast<int>(*real);
+    return reNone;
+}
+
+QString ReadErrorMessage(TReadError Error, const QString &Name, const QString &Text) {
+    // A pasted page of digits is named by its start.
+    constexpr int Longest = 40;
+    const QString shown = Text.size() > Longest ? Text.left(Longest) + QChar(0x2026) : Text;
+    switch (Error) {
+    case reNone:
+        break;
+    case reEmpty:
+        return QCoreApplication::translate("TVKMEdit", "%1 is empty: type a number").arg(Name);
+    case reNotANumber:
+        return QCoreApplication::translate("TVKMEdit",
+                                           "%1: \"%2\" is not a number within the program's range")
+            .arg(Name, shown);
+    case reNotWhole:
+        return QCoreApplication::translate("TVKMEdit", "%1 must be a whole number from %2 to %3")
+            .arg(Name, IntToText(INT_MIN), IntToText(INT_MAX));
+    }
+    return QString();
+}
+
 // ---- Construction ----------------------------------------------------------------------------
 
 TVKMEditModel::TVKMEditModel(TVKMEditBox &Box, TLevel Level)
@@ -67,33 +106,42 @@ void TVKMEditModel::SetKind(TEditType Kind) {
     m_validKeys = ValidKeysFor(Kind, m_validKeys);
 }
 
-bool TVKMEditModel::SetEditType(TEditType Kind) {
+void TVKMEditModel::SetEditType(TEditType Kind) {
     if (Kind == m_editType)
-        return true;
+        return;
     // A plain edit holds no value behind its text: only its key filter follows the kind.
     if (m_level == lvEdit2) {
         SetKind(Kind);
-        return true;
+        return;
     }
     if (Edited() && m_useValues)
         ReadValue();
     const TEditType from = m_editType;
     SetKind(Kind);
-    const bool carried = CarryOver(from);
+    const TGroup to = GroupOf(Kind);
+    if (m_keptFloat && to == grFloat) {
+        // Back from a whole-number view: the real value the user gave, not its rounding.
+        m_float = *m_keptFloat;
+        m_keptFloat.reset();
+        m_integer = 0;
+        SetReadError(reNone);
+    } else {
+        if (to != grInteger)
+            m_keptFloat.reset();
+        // A text the old kind could not read carries no value over; the new kind may read it.
+        if (!Valid() && m_useValues)
+            ReadValue();
+        else
+            CarryOver(from);
+    }
     Rerender();
-    return carried;
 }
 
-QString TVKMEditModel::CarryOverError() {
-    return QString::fromUtf8(EInvalidOp().what());
-}
-
-bool TVKMEditModel::CarryOver(TEditType From) {
+void TVKMEditModel::CarryOver(TEditType From) {
     const TGroup from = GroupOf(From);
     const TGroup to = GroupOf(m_editType);
     if (from == to || from == grText)
-        return true;
-    bool carried = true;
+        return;
     switch (from) {
     case grInteger:
         if (to == grFloat)
@@ -102,11 +150,16 @@ bool TVKMEditModel::CarryOver(TEditType From) {
             m_integer = 0;
         break;
     case grFloat: {
-        // A value that does not fit a whole number of 32 bits leaves 0 behind.
-        const auto rounded = RoundToInteger(to == grMoney ? m_float * 100 : m_float);
         if (to == grInteger || to == grMoney) {
-            carried = rounded.has_value();
+            const auto rounded = RoundToInteger(to == grMoney ? m_float * 100 : m_float);
             m_integer = rounded.value_or(0);
+            if (to == grInteger)
+                m_keptFloat = m_float;
+            // A value no 32-bit whole number holds shows its own digits, not a 0 of its own.
+            if (!rounded) {
+                ShowText(FloatToFixedText(m_float, to == grMoney ? 2 : 0));
+                SetReadError(reNotWhole);
+            }
         } else if (to == grDateTime) {
             m_dateTime = static_cast<TDateTime>(m_float);
         }
@@ -127,7 +180,6 @@ bool TVKMEditModel::CarryOver(TEditType From) {
     case grText:
         break;
     }
-    return carried;
 }
 
 TKeyAction TVKMEditModel::FilterKey(QChar Key) const {
@@ -135,10 +187,15 @@ TKeyAction TVKMEditModel::FilterKey(QChar Key) const {
         return kaNextField;
     if (m_validKeys.Contains(Key)) {
         const QChar separator = FormatSettings().DecimalSeparator;
-        const bool decimalKind =
-            m_editType == etPosReal || m_editType == etReal || m_editType == etCurrency;
-        if (decimalKind && Key == separator && m_box.BoxText().contains(separator))
+        const QString text = m_box.BoxText();
+        if (GroupOf(m_editType) == grFloat) {
+            // "." and the locale's separator are both the decimal point: one of them at most.
+            const bool point = Key == separator || Key == QLatin1Char('.');
+            if (point && (text.contains(separator) || text.contains(QLatin1Char('.'))))
+                return kaSwallow;
+        } else if (m_editType == etCurrency && Key == separator && text.contains(separator)) {
             return kaSwallow;
+        }
         return kaPass;
     }
     return Key.unicode() > 32 ? kaSwallow : kaPass;
@@ -215,6 +272,9 @@ void TVKMEditModel::SetText(const QString &Text) {
     m_blank = Text.isEmpty();
     if (m_useValues)
         ReadValue();
+    // A field the program empties holds no answer yet; it is not a mistake of the user's.
+    if (m_blank)
+        SetReadError(reNone);
 }
 
 void TVKMEditModel::Rerender() {
@@ -224,11 +284,18 @@ void TVKMEditModel::Rerender() {
     }
     if (m_blank)
         return;
+    if (!Valid()) {
+        // A text that is no value stays as the user left it, to be mended or refused.
+        m_cachedText = m_box.BoxText();
+        m_shownText = m_cachedText;
+        return;
+    }
     const QString text = FormatValue();
     m_cachedText = text;
     m_shownText = text;
     if (m_box.BoxText() != text)
         m_box.SetBoxText(text);
+    m_box.ShowValidity();
     // A value no text can show (an infinity or NaN written by the program) shows as the empty
     // text, and the value becomes what that text reads: 0.
     if (GroupOf(m_editType) == grFloat && !std::isfinite(m_float))
@@ -237,6 +304,10 @@ void TVKMEditModel::Rerender() {
 
 void TVKMEditModel::Reformat() {
     m_blank = false;
+    if (Edited() && m_useValues)
+        ReadValue();
+    // The stored value is shown, whatever text was there.
+    SetReadError(reNone);
     Rerender();
 }
 
@@ -244,26 +315,65 @@ void TVKMEditModel::ShowValue() {
     // The program's value replaces whatever the box holds, typed or not.
     m_shownText = m_box.BoxText();
     m_box.ClearBoxModified();
+    m_keptFloat.reset();
     Reformat();
+}
+
+void TVKMEditModel::ShowText(const QString &Text) {
+    m_cachedText = Text;
+    m_shownText = Text;
+    m_box.SetBoxText(Text);
+    m_box.ClearBoxModified();
+}
+
+void TVKMEditModel::SetReadError(TReadError Error) {
+    if (Error == m_readError)
+        return;
+    m_readError = Error;
+    m_box.ShowValidity();
+}
+
+QString TVKMEditModel::ReadErrorMessage(const QString &Name) const {
+    return ::ReadErrorMessage(m_readError, Name, m_cachedText);
+}
+
+QString TVKMEditModel::WholeText() const {
+    if (!m_useValues || GroupOf(m_editType) != grFloat || !Valid() || m_blank)
+        return QString();
+    const QString fixed = FloatToFixedText(m_float, m_decimals);
+    // A tiny value's scientific form is its whole text already; its fixed form shows no digit.
+    return fixed != m_shownText && FloatToShownText(m_float, m_decimals) == fixed ? fixed
+                                                                                  : QString();
 }
 
 void TVKMEditModel::ReadValue() {
     m_integer = 0;
     m_float = 0;
     m_dateTime = 0;
+    m_keptFloat.reset();
     m_cachedText = m_box.BoxText();
     m_shownText = m_cachedText;
     m_box.ClearBoxModified();
-    if (!m_useValues)
-        return;
-    switch (m_editType) {
+    TReadError error = reNone;
+    // An empty number field is no value, unless the field shows 0 as empty.
+    const bool empty = m_cachedText.trimmed().isEmpty();
+    switch (m_useValues ? m_editType : etString) {
     case etPositive:
     case etInteger:
-        m_integer = TextToInt(m_cachedText);
+        if (empty)
+            error = m_blankIfZero ? reNone : reEmpty;
+        else
+            error = ReadWholeNumber(m_cachedText, m_integer);
         break;
     case etPosReal:
     case etReal:
-        m_float = TextToReal(m_cachedText);
+        if (empty) {
+            error = m_blankIfZero ? reNone : reEmpty;
+        } else {
+            const std::optional<Extended> value = TryTextToReal(m_cachedText);
+            m_float = value.value_or(0);
+            error = value ? reNone : reNotANumber;
+        }
         break;
     case etDate:
         m_dateTime = TextToDate(m_cachedText);
@@ -277,6 +387,7 @@ void TVKMEditModel::ReadValue() {
     default:
         break;
     }
+    SetReadError(error);
 }
 
 QString TVKMEditModel::FormatValue() const {
@@ -299,7 +410,8 @@ QString TVKMEditModel::FormatValue() const {
     case etReal:
         if (m_blankIfZero && std::fabs(m_float) < BlankTolerance)
             return QString();
-        return FloatToFixedText(m_float, m_decimals);
+        return FloatToShownText(m_float, m_decimals,
+                                [this](const QString &Text) { return m_box.BoxFits(Text); });
     case etDate:
     case etTime:
         if (m_blankIfZero && std::fabs(Extended(m_dateTime)) < BlankTolerance)
@@ -321,7 +433,7 @@ void TVKMEditModel::SetAsInteger(int Value) {
         m_integer = 0;
         return;
     }
-    if (Value != m_integer) {
+    if (Value != m_integer || !Valid()) {
         m_integer = Value;
         ShowValue();
     }
@@ -332,7 +444,7 @@ void TVKMEditModel::SetAsCurrency(int Value) {
         m_integer = 0;
         return;
     }
-    if (Value != m_integer) {
+    if (Value != m_integer || !Valid()) {
         m_integer = Value;
         ShowValue();
     }
@@ -359,7 +471,7 @@ void TVKMEditModel::SetAsFloat(Extended Value) {
         return;
     }
     // A NaN never equals the stored value; it is stored and shown as the empty text.
-    if (Value != m_float) {
+    if (Value != m_float || !Valid()) {
         m_float = Value;
         ShowValue();
     }
@@ -370,7 +482,7 @@ void TVKMEditModel::SetAsDateTime(TDateTime Value) {
         m_dateTime = 0;
         return;
     }
-    if (Value != m_dateTime) {
+    if (Value != m_dateTime || !Valid()) {
         m_dateTime = Value;
         ShowValue();
     }

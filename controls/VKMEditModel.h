@@ -14,6 +14,16 @@
 // A value-holding field the program emptied (SetText of the empty text) stays empty through
 // re-renders for new options until a value is written, Reformat is called or the user types.
 //
+// A number field whose text cannot be read as its kind's value (letters, grouping, a number beyond
+// the extended range, a whole-number field's 2.5 or 2147483648, an empty text without BlankIfZero)
+// keeps the text as typed and is not Valid(); its value is 0, and ReadErrorMessage says why, for
+// the command that reads the field to refuse it. Nothing is ever turned into 0 on the screen.
+//
+// A real value switched to a whole-number kind shows its rounded whole number, but the real value
+// stays behind it: switching back to a real kind shows it again at full precision, until the user
+// types or the program writes a value. A real that rounds to no 32-bit whole number shows its own
+// digits and is not valid in the whole-number kind.
+//
 // All parsing and formatting goes through the conversion routines (VKMConvert, VkmDateTime,
 // VKMFinancials) and so through the locale settings of VKMGlobals.
 
@@ -22,10 +32,29 @@
 
 #include <QString>
 
+#include <optional>
+
 // Enter in any typed edit moves the focus to the next field. Never changed by the program.
 extern bool EnterMovesFocus;
 // BlankIfZero treats a float, date or time of smaller magnitude as zero.
 extern const Extended BlankTolerance;
+
+// Why a field's text is not a value of its kind.
+enum TReadError {
+    reNone,       // the text is a value
+    reEmpty,      // nothing but blanks, in a field that does not show 0 as empty
+    reNotANumber, // no number, or one beyond the extended range
+    reNotWhole    // a number, but no 32-bit whole number
+};
+
+// Text as a 32-bit whole number: blanks around it are fine; the integer syntax of TextToInt, or a
+// real number (TryTextToReal) that is whole and within -2147483648..2147483647 ("2e3", "5.0").
+// reNone with Value set, or why it is none (Value then unchanged).
+TReadError ReadWholeNumber(const QString &Text, int &Value);
+
+// The message for a field captioned Name whose text Text gave Error (empty for reNone): it names
+// the field and, where that says more, the text (cut short when it is long).
+QString ReadErrorMessage(TReadError Error, const QString &Name, const QString &Text);
 
 // What the key filter does with a typed character.
 enum TKeyAction {
@@ -48,6 +77,14 @@ public:
     // the edits end in the same text (a QLineEdit's modified flag); a plain text box has none.
     virtual bool BoxModified() const { return false; }
     virtual void ClearBoxModified() {}
+    // True when Text can be shown whole in the box; a plain text box has room for any.
+    virtual bool BoxFits(const QString &Text) const {
+        (void)Text;
+        return true;
+    }
+    // The field's text has become a value, or a text that is none, or the value's whole text
+    // (WholeText) has changed: show it.
+    virtual void ShowValidity() {}
 };
 
 class TVKMEditModel {
@@ -64,11 +101,9 @@ public:
     // The one kind change of both edits. A TVKMEdit2 model takes Kind and its ValidKeys. A
     // TVKMEdit3 model first takes in an edited text under the old kind (letting the money reader's
     // errors through, with the kind unchanged), then takes Kind, carries the value over and
-    // re-renders. False when a float did not round into 32 bits: the kind has changed, the whole
-    // number is 0 and shows so, and CarryOverError() is the text to report. Nothing happens when
-    // Kind is the current kind.
-    bool SetEditType(TEditType Kind);
-    static QString CarryOverError();
+    // re-renders. A text the old kind could not read is read again by the new one. Nothing
+    // happens when Kind is the current kind.
+    void SetEditType(TEditType Kind);
 
     const TKeySet &ValidKeys() const { return m_validKeys; }
     void SetValidKeys(const TKeySet &Keys) { m_validKeys = Keys; }
@@ -109,6 +144,14 @@ public:
 
     // Text to value; lets TextToCents's EIntOverflow and ERangeError through.
     void ReadValue();
+    // False while the text is not a value of the kind (see above); the value is then 0.
+    bool Valid() const { return m_readError == reNone; }
+    TReadError ReadError() const { return m_readError; }
+    // ReadErrorMessage for this field's text, the field being captioned Name.
+    QString ReadErrorMessage(const QString &Name) const;
+    // The value as its decimals write it, when the box shows it in another form because that one
+    // does not fit; empty otherwise. For a tool tip.
+    QString WholeText() const;
     // Value to text; throws ERangeError for ZeroPad with a maximum length above 255.
     QString FormatValue() const;
     // True when the user has changed the text: it is not the text the model last showed or
@@ -137,11 +180,13 @@ public:
 private:
     // Stores Kind and its ValidKeys.
     void SetKind(TEditType Kind);
-    // Carries the stored value from the kind From over to the current kind; false as for
-    // SetEditType.
-    bool CarryOver(TEditType From);
+    // Carries the stored value from the kind From over to the current kind.
+    void CarryOver(TEditType From);
     // Shows a value the program has just written: Reformat, over whatever the box holds.
     void ShowValue();
+    void SetReadError(TReadError Error);
+    // Shows Text as it is, a text the model does not read again.
+    void ShowText(const QString &Text);
 
     TVKMEditBox &m_box;
     const TLevel m_level;
@@ -159,6 +204,10 @@ private:
 
     int m_integer = 0;
     Extended m_float = 0;
+    // The real value behind a whole-number view of it, while neither the user nor the program has
+    // changed it.
+    std::optional<Extended> m_keptFloat;
+    TReadError m_readError = reNone;
     TDateTime m_dateTime = 0;
     QString m_cachedText;
     QString m_shownText;  // what the model last put into the box or read from it

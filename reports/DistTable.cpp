@@ -3,8 +3,6 @@
 #include "VKMConvert.h"
 #include "VKMExact.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -242,7 +240,7 @@ TFound FindQuantile(const TDistTable &table, Extended p, int decimals) {
     auto next = std::lower_bound(ps.begin(), ps.end(), p);
     if (next == ps.end() || (next != ps.begin() && p - *(next - 1) <= *next - p))
         --next;
-    return {QStringLiteral("x = ") + FloatToFixedText(x.Value, decimals),
+    return {QStringLiteral("x = ") + FloatToShownText(x.Value, decimals),
             static_cast<int>(next - ps.begin())};
 }
 
@@ -316,17 +314,17 @@ QStringList DistHeadings(const TDistTable &Table) {
 QString DistCellText(const TDistTable &Table, int Row, int Column, int Decimals) {
     const auto row = static_cast<std::size_t>(Row);
     if (!Table.Discrete())
-        return Column == qcP ? FloatToFixedText(Table.Probabilities[row], 3)
-                             : FloatToFixedText(Table.Quantiles[row], Decimals);
+        return Column == qcP ? FloatToShownText(Table.Probabilities[row], 3)
+                             : FloatToShownText(Table.Quantiles[row], Decimals);
     switch (Column) {
     case dcK:
         return KText(Table.First + Row);
     case dcProb:
-        return FloatToFixedText(Table.Prob[row], Decimals);
+        return FloatToShownText(Table.Prob[row], Decimals);
     case dcAtMost:
-        return FloatToFixedText(Table.AtMost[row], Decimals);
+        return FloatToShownText(Table.AtMost[row], Decimals);
     default:
-        return FloatToFixedText(Table.AtLeast[row], Decimals);
+        return FloatToShownText(Table.AtLeast[row], Decimals);
     }
 }
 
@@ -358,18 +356,7 @@ QString DistCaption(const TDistParameters &Parameters) {
 }
 
 std::optional<Extended> ReadProbability(const QString &Text) {
-    const QString separator =
-        QRegularExpression::escape(QString(FormatSettings().DecimalSeparator));
-    const QRegularExpression number(
-        QStringLiteral("^ *[+-]?([0-9]+(%1[0-9]*)?|%1[0-9]+)([eE][+-]?[0-9]+)? *$").arg(separator));
-    const QRegularExpressionMatch match = number.match(Text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const Extended value = TextToReal(Text);
-    // TextToReal answers 0 for a number beyond the extended range as well.
-    if (value == 0 && match.captured(1).contains(QRegularExpression(QStringLiteral("[1-9]"))))
-        return std::nullopt;
-    return value;
+    return TryTextToReal(Text);
 }
 
 std::optional<long long> DiscreteInverse(const TDistTable &Table, Extended P) {

@@ -88,7 +88,7 @@ QString TooWideText();
 QStringList DistHeadings(const TDistTable &Table);
 
 // A cell as the window shows it: k as a whole number, P of the quantile table with 3 decimals,
-// every other value with Decimals decimals (FloatToFixedText).
+// every other value with Decimals decimals as FloatToShownText writes it.
 QString DistCellText(const TDistTable &Table, int Row, int Column, int Decimals);
 
 // The heading line and the given rows as tab-separated lines, each ending in a line break.
@@ -98,8 +98,9 @@ QString DistTabText(const TDistTable &Table, const QVector<int> &Rows, int Decim
 // "Binomial Distribution Table, n = 20, p = 0.3".
 QString DistCaption(const TDistParameters &Parameters);
 
-// The probability typed into the find field: the program's number syntax (locale decimal
-// separator, optional exponent) with spaces around; nothing for any other text.
+// The probability typed into the find field: the program's number syntax (TryTextToReal: the
+// locale's decimal separator or ".", an optional exponent, blanks around); nothing for any other
+// text or a number beyond the extended range.
 std::optional<Extended> ReadProbability(const QString &Text);
 
 // The discrete inverse of a binomial or Poisson table that MakeDistTable filled (dtOk): the

@@ -40,7 +40,7 @@ constexpr double PrintedFirstColumn = 1.2;
 constexpr double PrintedCellMargin = 0.05;
 
 QString Row(int K, Extended Value) {
-    return IntToText(K) + ListDelimiter + FloatToFixedText(Value, 0);
+    return IntToText(K) + ListDelimiter + FloatToShownText(Value, 0);
 }
 
 QString ListTitle(TListKind Kind) {

@@ -44,7 +44,7 @@ enum TListKind : std::uint8_t {
 // The help context of the distribution table's page.
 constexpr int DistTableHelpContext = 5600;
 
-// K|C(N, K) for K = 0 to N, and K|K! for K = 0 to N; values as FloatToFixedText(value, 0).
+// K|C(N, K) for K = 0 to N, and K|K! for K = 0 to N; values as FloatToShownText(value, 0).
 QStringList CoefficientRows(int N);
 QStringList FactorialRows(int N);
 

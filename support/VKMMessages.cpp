@@ -1,6 +1,7 @@
 #include "VKMMessages.h"
 
 #include "VKMConvert.h"
+#include "VKMEditModel.h"
 #include "VKMGuard.h"
 #include "VKMHelp.h"
 
@@ -167,9 +168,19 @@ bool InputInteger(const QString &Caption, const QString &Prompt, int &Value, int
     const TArrowCursor arrow;
     const std::optional<QString> typed = Responder().Input(
         {Caption, Prompt, Value == 0 ? QString() : IntToText(Value), HelpContext});
-    if (!typed || typed->isEmpty())
+    if (!typed || typed->trimmed().isEmpty())
         return false;
-    Value = TextToInt(*typed);
+    int value = 0;
+    const TReadError error = ReadWholeNumber(*typed, value);
+    if (error != reNone) {
+        // The prompt names the field: "Up to N = " asks for "Up to N".
+        QString name = Prompt.trimmed();
+        while (name.endsWith(QLatin1Char('=')) || name.endsWith(QLatin1Char(':')))
+            name = name.chopped(1).trimmed();
+        ErrorBox(ReadErrorMessage(error, name, *typed));
+        return false;
+    }
+    Value = value;
     return true;
 }
 

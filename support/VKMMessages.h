@@ -72,9 +72,10 @@ bool WarningBox(const QString &Msg);
 bool ErrorBox(const QString &Msg);
 
 // Asks for a whole number under the window title Caption. The field starts with Value's digits
-// (empty for 0). True when the user confirmed a non-empty text: Value is then that text read as a
-// whole number (0 for a text that is not one). Cancelled or confirmed empty: false, Value
-// unchanged. F1 in the query shows the topic of HelpContext.
+// (empty for 0). True when the user confirmed a text that is a whole number (ReadWholeNumber):
+// Value is then that number. A text that is none is refused in the error box, which names the
+// field by the Prompt and gives the text; then, as when cancelled or confirmed empty: false,
+// Value unchanged. F1 in the query shows the topic of HelpContext.
 bool InputInteger(const QString &Caption, const QString &Prompt, int &Value, int HelpContext = 0);
 
 // Runs one command of the program. An exception that escapes it abandons the command and is shown

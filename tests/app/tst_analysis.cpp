@@ -72,7 +72,7 @@ private slots:
         SetPreferences(EnhancedDefaults);
     }
 
-    void hugeDeviationCarriedToTrialsShowsZero() {
+    void hugeDeviationCarriedToTrialsIsRefused() {
         TMessageScript script;
         script.Answer(mbOk);
         TWindow w(m_dataLite, m_data);
@@ -80,19 +80,27 @@ private slots:
         w.Enter("SDev", QStringLiteral("999999999999"));
         QCOMPARE(w.Field("SDev")->AsFloat(), 999999999999.0L);
         w.Find<QComboBox>("PDFType")->setCurrentIndex(dkBinomial);
-        // The sheet is fully switched: n is a whole number, 0, and its caption shows.
+        // The sheet is fully switched; n shows the number it cannot take, and says so when read.
         QCOMPARE(w.Field("SDev")->EditType(), etPositive);
-        QCOMPARE(w.Field("SDev")->text(), QStringLiteral("0"));
-        QCOMPARE(w.Field("SDev")->AsInteger(), 0);
+        QCOMPARE(w.Field("SDev")->text(), QStringLiteral("999999999999"));
+        QVERIFY(!w.Field("SDev")->Model().Valid());
         QVERIFY(w.Find("NLabel")->isVisible());
         QVERIFY(!w.Find("SigmaLabel")->isVisible());
         QCOMPARE(w.Field("A")->EditType(), etPositive);
-        // The error is told once, after the switch.
-        QTRY_COMPARE(script.Messages().size(), 1);
-        QCOMPARE(script.Messages().at(0).kind, mkError);
-        QCOMPARE(script.Messages().at(0).text, QStringLiteral("Invalid floating point operation"));
         QTest::qWait(20);
+        QVERIFY(script.Messages().isEmpty());
+        w.Calculate();
         QCOMPARE(script.Messages().size(), 1);
+        QCOMPARE(script.Messages().at(0).kind, mkError);
+        QCOMPARE(script.Messages().at(0).text,
+                 QStringLiteral("n must be a whole number from -2147483648 to 2147483647"));
+        QCOMPARE(w.Answer(), QString());
+        // Back at the normal distribution the deviation is what was typed; too long for the
+        // field with seven decimals, it shows in scientific form and whole in its tool tip.
+        w.Find<QComboBox>("PDFType")->setCurrentIndex(dkNormal);
+        QCOMPARE(w.Field("SDev")->text(), QStringLiteral("1.0000000e12"));
+        QVERIFY(w.Field("SDev")->toolTip().endsWith(QStringLiteral("\n999999999999.0000000")));
+        QCOMPARE(w.Field("SDev")->AsFloat(), 999999999999.0L);
         QVERIFY(script.Finished());
     }
 
@@ -114,7 +122,7 @@ private slots:
         w.Enter("SDev", QStringLiteral("1.5"));
         w.Enter("A", QStringLiteral("2"));
         w.SetAccuracy(0);
-        QCOMPARE(w.Field("Mean")->text(), QStringLiteral("0"));
+        QCOMPARE(w.Field("Mean")->text(), QStringLiteral("4e-1"));
         QCOMPARE(w.Field("SDev")->text(), QStringLiteral("2"));
         w.Field("Mean")->setFocus(); // in and out of the fields without typing
         w.Field("SDev")->setFocus();

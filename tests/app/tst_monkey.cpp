@@ -294,6 +294,9 @@ private slots:
                 if (!typed[f].valid)
                     continue;
                 const TTyped &t = typed[f];
+                // A text that is no value holds 0.
+                int whole = 0;
+                ReadWholeNumber(t.text, whole);
                 if (t.kind == etReal || t.kind == etPosReal)
                     QVERIFY2(fields[f]->AsFloat() == TextToReal(t.text),
                              qPrintable(where + QStringLiteral(": field %1 holds %2, typed %3")
@@ -301,7 +304,7 @@ private slots:
                                                     .arg(double(fields[f]->AsFloat()))
                                                     .arg(t.text.left(40))));
                 else
-                    QVERIFY2(fields[f]->AsInteger() == TextToInt(t.text),
+                    QVERIFY2(fields[f]->AsInteger() == whole,
                              qPrintable(where + QStringLiteral(": field %1 holds %2, typed %3")
                                                     .arg(f)
                                                     .arg(fields[f]->AsInteger())
@@ -322,7 +325,12 @@ private slots:
             inputs.A = reading(fields[2]);
             inputs.B = reading(fields[3]);
             inputs.Exact = exactItem->isChecked();
-            const TCalcResult expected = CalcAnswer(inputs);
+            // A field the sheet reads whose text is no value is refused before any calculation.
+            bool unread = false;
+            for (TVKMEdit3 *field : fields)
+                unread = unread || (field->isVisibleTo(&form) && !field->Model().Valid());
+            const TCalcResult expected =
+                unread ? TCalcResult{coError, 0, QString()} : CalcAnswer(inputs);
             if (answer->text().isEmpty()) {
                 QVERIFY2(expected.Outcome == coError, qPrintable(where + ": empty answer"));
                 QVERIFY2(responder.Errors > errorsBefore,
@@ -330,10 +338,13 @@ private slots:
             } else {
                 QVERIFY2(expected.Outcome != coError,
                          qPrintable(where + ": an answer beside an error"));
-                const QString shown = FloatToFixedText(expected.Answer, accuracy->value());
-                QVERIFY2(answer->text() == shown,
-                         qPrintable(where + QStringLiteral(": answer %1, expected %2")
-                                                .arg(answer->text(), shown)));
+                const QString shown = FloatToShownText(expected.Answer, accuracy->value());
+                QVERIFY2(
+                    answer->text() == shown ||
+                        answer->text() == FloatToScientificText(expected.Answer, accuracy->value()),
+                    qPrintable(
+                        where +
+                        QStringLiteral(": answer %1, expected %2").arg(answer->text(), shown)));
             }
         }
     }

@@ -18,6 +18,7 @@ class FakeBox : public TVKMEditBox {
 public:
     QString text;
     int maxLength = 0;
+    int room = 0; // characters the box shows whole; 0 for any number
     int writes = 0;
     int rebuilds = 0;
 
@@ -27,6 +28,7 @@ public:
         ++writes;
     }
     int BoxMaxLength() const override { return maxLength; }
+    bool BoxFits(const QString &Text) const override { return room == 0 || Text.size() <= room; }
     void RebuildBox() override { ++rebuilds; }
 };
 

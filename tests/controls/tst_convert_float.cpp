@@ -164,6 +164,83 @@ private slots:
         QCOMPARE(FloatToFixedText(value, decimals), expected);
     }
 
+    void floatToShownText_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<Extended>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<int>("room"); // characters that fit; 0 for no limit
+        QTest::addColumn<QString>("expected");
+        // The exact normal tail above 40: 3.6558935409150297037e-350 (mpmath).
+        QTest::newRow("tail above 40")
+            << "us" << 3.6558935409150297037e-350L << 7 << 0 << "3.6558935e-350";
+        QTest::newRow("tail above 40, comma")
+            << "de" << 3.6558935409150297037e-350L << 7 << 0 << "3,6558935e-350";
+        QTest::newRow("exact zero") << "us" << 0.0L << 7 << 0 << "0.0000000";
+        QTest::newRow("negative zero") << "us" << -0.0L << 7 << 0 << "0.0000000";
+        QTest::newRow("p at no decimals") << "us" << 0.3L << 0 << 0 << "3e-1";
+        QTest::newRow("tiny deviation") << "us" << 1e-300L << 10 << 0 << "1.0000000000e-300";
+        QTest::newRow("a digit shows") << "us" << 0.00000005L << 7 << 0 << "0.0000001";
+        QTest::newRow("no digit shows") << "us" << 0.00000004L << 7 << 0 << "4.0000000e-8";
+        QTest::newRow("negative tiny") << "us" << -1e-10L << 7 << 0 << "-1.0000000e-10";
+        QTest::newRow("carry in the mantissa")
+            << "us" << 9.99999999999e-9L << 7 << 0 << "1.0000000e-8";
+        QTest::newRow("huge keeps its digits") << "us" << 1e4000L << 7 << 0 << "1E4000";
+        QTest::newRow("infinity") << "us" << std::numeric_limits<Extended>::infinity() << 7 << 0
+                                  << "";
+        QTest::newRow("fits") << "us" << 1.5L << 7 << 12 << "1.5000000";
+        QTest::newRow("does not fit") << "us" << 98765432101.0L << 7 << 12 << "9.8765432e10";
+        QTest::newRow("does not fit, negative") << "us" << -98765432101.0L << 2 << 12 << "-9.88e10";
+        QTest::newRow("nothing fits: scientific still")
+            << "us" << 98765432101.0L << 7 << 3 << "9.8765432e10";
+    }
+    void floatToShownText() {
+        QFETCH(QString, locale);
+        QFETCH(Extended, value);
+        QFETCH(int, decimals);
+        QFETCH(int, room);
+        QFETCH(QString, expected);
+        SetFormatSettings(FormatTestLocales::ByName(locale));
+        const auto fits = [room](const QString &Text) { return Text.size() <= room; };
+        QCOMPARE(room == 0 ? FloatToShownText(value, decimals)
+                           : FloatToShownText(value, decimals, fits),
+                 expected);
+    }
+
+    // The scientific form against glibc's correctly rounded %.*Le, wherever the 18-digit form
+    // the routine rounds from does not itself decide a tie.
+    void floatToScientificTextAgainstOracle() {
+        std::mt19937_64 random(20270104);
+        std::uniform_int_distribution<int> exponents(-16440, 16380);
+        std::uniform_int_distribution<int> decimalCount(0, 17);
+        int checked = 0;
+        for (int i = 0; i < 20000; ++i) {
+            const std::uint64_t bits = random() | (std::uint64_t(1) << 63);
+            Extended value = std::ldexp(static_cast<Extended>(bits), exponents(random) - 63);
+            if (i % 2)
+                value = -value;
+            const int decimals = decimalCount(random);
+            char buffer[128];
+            std::snprintf(buffer, sizeof buffer, "%.40Le", std::fabs(value));
+            const std::string full(buffer);
+            const std::string all = full.substr(0, 1) + full.substr(2, 40);
+            // Digits decimals + 1 .. 17 of the exact value: a 5 then zeros, or a 4 then nines,
+            // is a tie the 18-digit rounding may have made or unmade.
+            const std::string rest =
+                all.substr(std::size_t(decimals) + 1, std::size_t(17 - decimals));
+            if (!rest.empty() &&
+                ((rest[0] == '5' && rest.find_first_not_of('0', 1) == std::string::npos) ||
+                 (rest[0] == '4' && rest.find_first_not_of('9', 1) == std::string::npos)))
+                continue;
+            std::snprintf(buffer, sizeof buffer, "%.*Le", decimals, value);
+            QString expected = QString::fromLatin1(buffer);
+            const int e = expected.indexOf(QLatin1Char('e'));
+            expected = expected.left(e + 1) + QString::number(expected.mid(e + 1).toInt());
+            QCOMPARE(FloatToScientificText(value, decimals), expected);
+            ++checked;
+        }
+        QVERIFY(checked > 19000);
+    }
+
     // 1547!, the largest factorial the list window shows, has 4265 digits.
     void floatToFixedTextOf1547Factorial() {
         Extended f = 1;
@@ -325,12 +402,16 @@ private slots:
         QTest::newRow("trailing letter") << "us"
                                          << "1.5x" << 0.0L;
         QTest::newRow("tab") << "us"
-                             << "\t1" << 0.0L;
+                             << "\t1\t" << 1.0L;
         QTest::newRow("fullwidth") << "us" << QString::fromUtf8("\uFF11") << 0.0L;
         QTest::newRow("comma locale") << "de"
                                       << "1,5" << 1.5L;
         QTest::newRow("point in comma locale") << "de"
-                                               << "1.5" << 0.0L;
+                                               << "1.5" << 1.5L;
+        QTest::newRow("point and comma in comma locale") << "de"
+                                                         << "1.000,5" << 0.0L;
+        QTest::newRow("point exponent in comma locale") << "de"
+                                                        << "-2.5e-1" << -0.25L;
         QTest::newRow("comma locale exponent") << "de"
                                                << " -2,5E-1 " << -0.25L;
         QTest::newRow("narrow space not grouping")

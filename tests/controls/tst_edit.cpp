@@ -79,22 +79,25 @@ private slots:
         f.third->setFocus();
         QVERIFY(f.third->hasFocus());
         QCOMPARE(f.third->EditType(), etPositive);
+        // A sign is kept, to be refused by whoever reads a negative value; letters and a
+        // decimal point are no part of a whole number.
         QTest::keyClicks(f.third, QStringLiteral("-a."));
-        QCOMPARE(f.third->text(), QString());
-        QCOMPARE(m_beeps, 3);
+        QCOMPARE(f.third->text(), QStringLiteral("-"));
+        QCOMPARE(m_beeps, 2);
+        QTest::keyClick(f.third, Qt::Key_Backspace);
         QTest::keyClicks(f.third, QStringLiteral("12"));
         QTest::keyClick(f.third, Qt::Key_Backspace);
         QTest::keyClick(f.third, Qt::Key_Space);
         QCOMPARE(f.third->text(), QStringLiteral("1 "));
-        QCOMPARE(m_beeps, 3);
+        QCOMPARE(m_beeps, 2);
         QCOMPARE(f.events.filter(QStringLiteral("third key")),
-                 QStringList({"third key 0", "third key 0", "third key 0", "third key 49",
-                              "third key 50", "third key 8", "third key 32"}));
+                 QStringList({"third key 45", "third key 0", "third key 0", "third key 8",
+                              "third key 49", "third key 50", "third key 8", "third key 32"}));
         // Cursor keys and shortcuts are not characters: the filter leaves them alone.
         QTest::keyClick(f.third, Qt::Key_Home);
         QTest::keyClick(f.third, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(f.third->selectedText(), QStringLiteral("1 "));
-        QCOMPARE(m_beeps, 3);
+        QCOMPARE(m_beeps, 2);
     }
 
     void secondDecimalSeparatorBeepsEvenWhenSelected() {
@@ -126,12 +129,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         f.first->setFocus();
         f.first->QLineEdit::clear();
-        QTest::keyClicks(f.first, QStringLiteral("-1.5,25,"));
-        QCOMPARE(f.first->text(), QStringLiteral("-15,25"));
+        // "." is a decimal point as much as ",": the second of either is refused.
+        QTest::keyClicks(f.first, QStringLiteral("-1.5,25,e-1"));
+        QCOMPARE(f.first->text(), QStringLiteral("-1.525e-1"));
         QCOMPARE(m_beeps, 2);
         f.second->setFocus();
-        QCOMPARE(f.first->text(), QStringLiteral("-15,25"));
-        QCOMPARE(f.first->AsFloat(), -15.25L);
+        QCOMPARE(f.first->text(), QStringLiteral("-0,15"));
+        QCOMPARE(f.first->AsFloat(), -0.1525L);
     }
 
     void enterMovesToTheNextFieldAfterItsExit() {
@@ -241,7 +245,12 @@ private slots:
         QCOMPARE(f.first->text(), QStringLiteral("abc"));
         QCOMPARE(m_beeps, 0);
         f.second->setFocus();
-        QCOMPARE(f.first->text(), QStringLiteral("0.0000000"));
+        // Kept as pasted, in red, and no value.
+        QCOMPARE(f.first->text(), QStringLiteral("abc"));
+        QVERIFY(!f.first->Model().Valid());
+        QCOMPARE(f.first->AsFloat(), 0.0L);
+        QCOMPARE(f.first->palette().color(QPalette::Text), QColor(176, 0, 0));
+        QVERIFY(!f.first->accessibleDescription().isEmpty());
         // A readable paste gives its value.
         f.first->setFocus();
         f.first->selectAll();
@@ -250,6 +259,10 @@ private slots:
         f.second->setFocus();
         QCOMPARE(f.first->text(), QStringLiteral("-25.0000000"));
         QCOMPARE(f.first->AsFloat(), -25.0L);
+        QVERIFY(f.first->Model().Valid());
+        QCOMPARE(f.first->palette().color(QPalette::Text),
+                 QApplication::palette(f.first).color(QPalette::Text));
+        QVERIFY(f.first->accessibleDescription().isEmpty());
     }
 
     void readOnlyColours() {
@@ -314,8 +327,8 @@ private slots:
         QTest::newRow("fits a whole number")
             << int(etReal) << "2.5" << int(etInteger) << int(etInteger) << "2" << QStringList();
         QTest::newRow("too large for a whole number")
-            << int(etReal) << "3000000000" << int(etInteger) << int(etInteger) << "0"
-            << QStringList{"Invalid floating point operation"};
+            << int(etReal) << "3000000000" << int(etInteger) << int(etInteger) << "3000000000"
+            << QStringList();
         QTest::newRow("unreadable amount keeps the kind")
             << int(etCurrency) << "99999999999" << int(etReal) << int(etCurrency) << "99999999999"
             << QStringList{"Integer overflow"};

@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(edit2.ReadOnlyOnColour(), TColor(0xCCBDB5));
         QCOMPARE(edit2.ReadOnlyOffColour(), clWindow);
         QCOMPARE(edit2.ReadOnly(), false);
-        QCOMPARE(KeysOf(edit2.ValidKeys()), QStringLiteral("0123456789"));
+        QCOMPARE(KeysOf(edit2.ValidKeys()), QStringLiteral("+-0123456789"));
 
         Edit3 e;
         QCOMPARE(e.model.EditType(), etString);
@@ -67,11 +67,11 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<TEditType>("kind");
         QTest::addColumn<QString>("keys");
-        QTest::newRow("etPositive") << "us" << etPositive << "0123456789";
+        QTest::newRow("etPositive") << "us" << etPositive << "+-0123456789";
         QTest::newRow("etInteger") << "us" << etInteger << "+-0123456789";
-        QTest::newRow("etPosReal") << "us" << etPosReal << ".0123456789";
-        QTest::newRow("etReal") << "us" << etReal << "+-.0123456789";
-        QTest::newRow("etReal comma") << "de" << etReal << "+,-0123456789";
+        QTest::newRow("etPosReal") << "us" << etPosReal << "+-.0123456789Ee";
+        QTest::newRow("etReal") << "us" << etReal << "+-.0123456789Ee";
+        QTest::newRow("etReal comma") << "de" << etReal << "+,-.0123456789Ee";
         QTest::newRow("etDate") << "us" << etDate << " -/0123456789@";
         QTest::newRow("etDate point") << "de" << etDate << " -./0123456789@";
         QTest::newRow("etTime") << "us" << etTime << " .0123456789:@";
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(KeysOf(e.model.ValidKeys()), QStringLiteral("0123456789ABCDEFabcdef"));
         e.model.SetEditType(etReal);
         e.model.SetEditType(etChoice);
-        QCOMPARE(KeysOf(e.model.ValidKeys()), QStringLiteral("+-.0123456789"));
+        QCOMPARE(KeysOf(e.model.ValidKeys()), QStringLiteral("+-.0123456789Ee"));
     }
 
     void keysAreSetWhenTheKindIs() {
@@ -128,7 +128,9 @@ private slots:
         QTest::addColumn<QChar>("key");
         QTest::addColumn<int>("action");
         QTest::newRow("positive digit") << etPositive << "" << QChar('5') << int(kaPass);
-        QTest::newRow("positive minus") << etPositive << "" << QChar('-') << int(kaSwallow);
+        // A sign is kept as typed, for the command to refuse a negative value visibly.
+        QTest::newRow("positive minus") << etPositive << "" << QChar('-') << int(kaPass);
+        QTest::newRow("posreal minus") << etPosReal << "" << QChar('-') << int(kaPass);
         QTest::newRow("positive letter") << etPositive << "" << QChar('a') << int(kaSwallow);
         QTest::newRow("positive point") << etPositive << "" << QChar('.') << int(kaSwallow);
         QTest::newRow("positive backspace") << etPositive << "12" << QChar(8) << int(kaPass);
@@ -139,6 +141,10 @@ private slots:
         QTest::newRow("real first point") << etReal << "15" << QChar('.') << int(kaPass);
         QTest::newRow("real second point") << etReal << "1.5" << QChar('.') << int(kaSwallow);
         QTest::newRow("posreal second point") << etPosReal << "1." << QChar('.') << int(kaSwallow);
+        QTest::newRow("real exponent e") << etReal << "2" << QChar('e') << int(kaPass);
+        QTest::newRow("real exponent E") << etPosReal << "2" << QChar('E') << int(kaPass);
+        QTest::newRow("real exponent sign") << etReal << "2e" << QChar('-') << int(kaPass);
+        QTest::newRow("real letter") << etReal << "2" << QChar('x') << int(kaSwallow);
         QTest::newRow("currency second point")
             << etCurrency << ".5" << QChar('.') << int(kaSwallow);
         QTest::newRow("currency comma") << etCurrency << "1,000" << QChar(',') << int(kaPass);
@@ -168,9 +174,12 @@ private slots:
         Edit3 e(etReal);
         e.Type(QStringLiteral("1,5"));
         QCOMPARE(e.model.FilterKey(QLatin1Char(',')), kaSwallow);
-        QCOMPARE(e.model.FilterKey(QLatin1Char('.')), kaSwallow); // not a key of this kind
+        QCOMPARE(e.model.FilterKey(QLatin1Char('.')), kaSwallow); // "." is a decimal point too
         e.Type(QStringLiteral("15"));
         QCOMPARE(e.model.FilterKey(QLatin1Char(',')), kaPass);
+        QCOMPARE(e.model.FilterKey(QLatin1Char('.')), kaPass);
+        e.Type(QStringLiteral("1.5"));
+        QCOMPARE(e.model.FilterKey(QLatin1Char(',')), kaSwallow);
     }
 
     // ---- Kind changes ------------------------------------------------------------------------
@@ -245,44 +254,80 @@ private slots:
         QCOMPARE(e.model.AsDateTime(), dateTime);
     }
 
+    void realToPositiveAndBack_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Extended>("value");
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("half to even") << "2.5" << 2.5L << "2"
+                                      << "2.500";
+        QTest::newRow("sigma 3.7") << "3.7" << 3.7L << "4"
+                                   << "3.700";
+        QTest::newRow("A 1.96") << "1.96" << 1.96L << "2"
+                                << "1.960";
+        QTest::newRow("more digits than shown") << "1.23456789" << 1.23456789L << "1"
+                                                << "1.235";
+        QTest::newRow("tiny") << "1e-300" << 1e-300L << "0"
+                              << "1.000e-300";
+    }
     void realToPositiveAndBack() {
+        // The whole-number view rounds what it shows; the real value stays behind it.
+        QFETCH(QString, typed);
+        QFETCH(Extended, value);
+        QFETCH(QString, whole);
+        QFETCH(QString, back);
         Edit3 e(etReal, 3);
-        e.model.SetAsFloat(2.5L);
+        e.Type(typed);
+        e.Leave();
         e.model.SetEditType(etPositive);
-        QCOMPARE(e.box.text, QStringLiteral("2"));
+        QCOMPARE(e.box.text, whole);
+        QCOMPARE(e.model.AsInteger(), whole.toInt());
         e.model.SetEditType(etReal);
-        QCOMPARE(e.box.text, QStringLiteral("2.000"));
-        QCOMPARE(e.model.AsFloat(), 2.0L);
+        QCOMPARE(e.box.text, back);
+        QCOMPARE(e.model.AsFloat(), value);
+        // A whole number typed in the view is what comes back.
+        e.model.SetEditType(etPositive);
+        e.Type(QStringLiteral("7"));
+        e.Leave();
+        e.model.SetEditType(etReal);
+        QCOMPARE(e.box.text, QStringLiteral("7.000"));
+        QCOMPARE(e.model.AsFloat(), 7.0L);
     }
 
     void floatThatDoesNotFitIn32Bits_data() {
         QTest::addColumn<Extended>("value");
         QTest::addColumn<TEditType>("to");
-        QTest::addColumn<bool>("carried");
+        QTest::addColumn<bool>("valid");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("3e9 to integer") << 3e9L << etInteger << false << "0";
-        QTest::newRow("999999999999 to positive") << 999999999999.0L << etPositive << false << "0";
-        QTest::newRow("-3e9 to integer") << -3e9L << etInteger << false << "0";
-        QTest::newRow("3e7 to currency") << 3e7L << etCurrency << false << "0.00";
+        QTest::newRow("3e9 to integer") << 3e9L << etInteger << false << "3000000000";
+        QTest::newRow("999999999999 to positive")
+            << 999999999999.0L << etPositive << false << "999999999999";
+        QTest::newRow("-3e9 to integer") << -3e9L << etInteger << false << "-3000000000";
+        QTest::newRow("3e7 to currency") << 3e7L << etCurrency << false << "30000000.00";
         QTest::newRow("largest whole number") << 2147483647.4L << etInteger << true << "2147483647";
         QTest::newRow("smallest whole number")
             << -2147483648.5L << etInteger << true << "-2147483648";
         QTest::newRow("half to even") << 2.5L << etInteger << true << "2";
     }
     void floatThatDoesNotFitIn32Bits() {
-        // The kind changes whatever the value; one that does not fit leaves 0 behind.
+        // The kind changes whatever the value; one that does not fit shows its own digits and is
+        // no value of the new kind, never a 0 of its own.
         QFETCH(Extended, value);
         QFETCH(TEditType, to);
-        QFETCH(bool, carried);
+        QFETCH(bool, valid);
         QFETCH(QString, shown);
         Edit3 e(etReal);
         e.model.SetAsFloat(value);
-        QCOMPARE(e.model.SetEditType(to), carried);
+        e.model.SetEditType(to);
         QCOMPARE(e.model.EditType(), to);
         QCOMPARE(e.box.text, shown);
-        if (!carried)
-            QCOMPARE(TVKMEditModel::CarryOverError(),
-                     QStringLiteral("Invalid floating point operation"));
+        QCOMPARE(e.model.Valid(), valid);
+        if (!valid) {
+            QCOMPARE(e.model.ReadError(), reNotWhole);
+            QCOMPARE(e.model.ReadErrorMessage(QStringLiteral("n")),
+                     QStringLiteral("n must be a whole number from -2147483648 to 2147483647"));
+            QCOMPARE(e.model.AsInteger(), 0);
+        }
     }
 
     void commaLocaleRoundTrip() {

@@ -10,6 +10,7 @@
 
 Q_DECLARE_METATYPE(Extended)
 Q_DECLARE_METATYPE(TEditType)
+Q_DECLARE_METATYPE(TReadError)
 
 class TestEditValues : public QObject {
     Q_OBJECT
@@ -26,13 +27,25 @@ private slots:
         QTest::newRow("2 in 7 decimals") << etReal << 7 << "2"
                                          << "2.0000000";
         QTest::newRow("letters in 7 decimals") << etReal << 7 << "abc"
-                                               << "0.0000000";
+                                               << "abc";
+        QTest::newRow("grouped in 7 decimals") << etReal << 7 << "1,000.5"
+                                               << "1,000.5";
+        QTest::newRow("blanks around") << etReal << 2 << "  1.5  "
+                                       << "1.50";
+        QTest::newRow("typed exponent") << etReal << 3 << "2e-1"
+                                        << "0.200";
         QTest::newRow("pi") << etPosReal << 4 << "3.14159"
                             << "3.1416";
         QTest::newRow("integer") << etInteger << 4 << " -42"
                                  << "-42";
         QTest::newRow("integer unreadable") << etInteger << 4 << "4 2"
-                                            << "0";
+                                            << "4 2";
+        QTest::newRow("integer not whole") << etPositive << 4 << "2.5"
+                                           << "2.5";
+        QTest::newRow("integer beyond 32 bits") << etPositive << 4 << "2147483648"
+                                                << "2147483648";
+        QTest::newRow("integer written as a real") << etPositive << 4 << "2e3 "
+                                                   << "2000";
         QTest::newRow("date") << etDate << 4 << "12-31-1899"
                               << "12/31/1899";
         QTest::newRow("date unreadable") << etDate << 4 << "31/31/31"
@@ -58,6 +71,50 @@ private slots:
         QCOMPARE(e.model.CachedText(), shown);
     }
 
+    void readWholeNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<TReadError>("error");
+        QTest::addColumn<int>("value");
+        QTest::newRow("blanks around") << "  42 " << reNone << 42;
+        QTest::newRow("plus") << "+7" << reNone << 7;
+        QTest::newRow("hexadecimal") << "$1F" << reNone << 31;
+        QTest::newRow("written as a real") << "2e3" << reNone << 2000;
+        QTest::newRow("point zero") << "5.0" << reNone << 5;
+        QTest::newRow("largest") << "2147483647" << reNone << 2147483647;
+        QTest::newRow("smallest") << "-2147483648" << reNone << int(-2147483647 - 1);
+        QTest::newRow("not whole") << "2.5" << reNotWhole << -1;
+        QTest::newRow("one above") << "2147483648" << reNotWhole << -1;
+        QTest::newRow("one below") << "-2147483649" << reNotWhole << -1;
+        QTest::newRow("ten digits of exponent") << "1e10" << reNotWhole << -1;
+        QTest::newRow("comma in C") << "5,0" << reNotANumber << -1;
+        QTest::newRow("letters") << "abc" << reNotANumber << -1;
+        QTest::newRow("beyond the extended range") << "1e5000" << reNotANumber << -1;
+        QTest::newRow("empty") << "   " << reEmpty << -1;
+    }
+    void readWholeNumber() {
+        QFETCH(QString, text);
+        QFETCH(TReadError, error);
+        QFETCH(int, value);
+        int read = -1;
+        QCOMPARE(ReadWholeNumber(text, read), error);
+        QCOMPARE(read, value); // untouched unless it is a value
+    }
+
+    void readErrorMessages() {
+        QCOMPARE(ReadErrorMessage(reNone, QStringLiteral("A"), QStringLiteral("1")), QString());
+        QCOMPARE(ReadErrorMessage(reNotANumber, QStringLiteral("A"), QStringLiteral("x")),
+                 QStringLiteral("A: \"x\" is not a number within the program's range"));
+        // A long text is named by its first 40 characters.
+        const QString longText(100, QLatin1Char('7'));
+        QCOMPARE(ReadErrorMessage(reNotANumber, QStringLiteral("B"), longText),
+                 QStringLiteral("B: \"%1\u2026\" is not a number within the program's range")
+                     .arg(QString(40, QLatin1Char('7'))));
+        QCOMPARE(ReadErrorMessage(reNotWhole, QStringLiteral("n"), QStringLiteral("2.5")),
+                 QStringLiteral("n must be a whole number from -2147483648 to 2147483647"));
+        QCOMPARE(ReadErrorMessage(reEmpty, QStringLiteral("p"), QString()),
+                 QStringLiteral("p is empty: type a number"));
+    }
+
     void valueFollowsTheTextOnlyOnReading() {
         Edit3 e(etReal, 2);
         e.model.SetText(QStringLiteral("1.5"));
@@ -77,8 +134,9 @@ private slots:
         QCOMPARE(e.box.text, QStringLiteral("0.0000001"));
         e.Leave();
         QCOMPARE(e.model.AsFloat(), 0.00000005L);
+        // No decimal shows a digit of it: it is written with its own.
         e.model.SetDecimals(0);
-        QCOMPARE(e.box.text, QStringLiteral("0"));
+        QCOMPARE(e.box.text, QStringLiteral("5e-8"));
         e.model.SetDecimals(10);
         QCOMPARE(e.box.text, QStringLiteral("0.0000000500"));
         QCOMPARE(e.model.AsFloat(), 0.00000005L);
@@ -124,10 +182,14 @@ private slots:
         QCOMPARE(e.box.text, QString());
         e.model.SetAsFloat(0.5L);
         QCOMPARE(e.box.text, QStringLiteral("0.500"));
-        // Emptied by the user, it reads 0 and shows so on leaving.
+        QVERIFY(e.model.Valid());
+        // Emptied by the user, it stays empty, holds no value and says so.
         e.Type(QString());
         e.Leave();
-        QCOMPARE(e.box.text, QStringLiteral("0.000"));
+        QCOMPARE(e.box.text, QString());
+        QCOMPARE(e.model.ReadError(), reEmpty);
+        QCOMPARE(e.model.ReadErrorMessage(QStringLiteral("A")),
+                 QStringLiteral("A is empty: type a number"));
     }
 
     void aValueNoTextCanShowIsZero() {

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -83,6 +84,16 @@ int FuzzConvert(const std::uint8_t *Data, std::size_t Size) {
         FUZZ_CHECK(std::isfinite(real) ? !fixed.isEmpty() : fixed.isEmpty());
         if (std::isfinite(real) && !fixed.contains(QLatin1Char('E')) && decimals >= 0)
             FUZZ_CHECK(FloatToFixedText(TextToReal(fixed), decimals) == fixed);
+        // The shown form is a number the program reads again, with a digit of every value
+        // that is not zero.
+        const QString shown = FloatToShownText(real, decimals);
+        FUZZ_CHECK(std::isfinite(real) ? !shown.isEmpty() : shown.isEmpty());
+        if (std::isfinite(real) && std::fabs(real) < 1e4900L)
+            FUZZ_CHECK(TryTextToReal(shown).has_value());
+        if (std::isfinite(real) && real != 0)
+            FUZZ_CHECK(std::any_of(shown.begin(), shown.end(), [](QChar Ch) {
+                return Ch >= QLatin1Char('1') && Ch <= QLatin1Char('9');
+            }));
         FUZZ_CHECK(TextToInt(IntToText(integer)) == integer);
         FUZZ_CHECK(IntToWidthText(integer, decimals).size() == (decimals < 0 ? 0 : decimals));
         (void)IntToGroupedText(integer);

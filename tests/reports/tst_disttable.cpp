@@ -373,7 +373,9 @@ private slots:
         SetFormatSettings(comma);
         const TDistTable table = MakeDistTable(BinomialTable(20, 0.3L));
         QCOMPARE(FindProbability(table, QStringLiteral("0,95"), 7).Note, QStringLiteral("k = 9"));
-        QCOMPARE(FindProbability(table, QStringLiteral("0.95"), 7).Note,
+        // "." is a decimal point in every locale.
+        QCOMPARE(FindProbability(table, QStringLiteral("0.95"), 7).Note, QStringLiteral("k = 9"));
+        QCOMPARE(FindProbability(table, QStringLiteral("0,9.5"), 7).Note,
                  QStringLiteral("Not a number"));
         QCOMPARE(DistCellText(table, 5, dcProb, 7), QStringLiteral("0,1788631"));
     }
@@ -387,13 +389,15 @@ private slots:
         QCOMPARE(DistCellText(table, 5, dcProb, 7), QStringLiteral("0.1788631"));
         QCOMPARE(DistCellText(table, 5, dcAtMost, 7), QStringLiteral("0.4163708"));
         QCOMPARE(DistCellText(table, 5, dcAtLeast, 7), QStringLiteral("0.7624922"));
-        QCOMPARE(DistCellText(table, 5, dcProb, 0), QStringLiteral("0"));
+        // A value no decimal shows a digit of is written with its own digits: P(X = 20) is
+        // 0.3^20 = 3486784401e-20 exactly.
+        QCOMPARE(DistCellText(table, 5, dcProb, 0), QStringLiteral("2e-1"));
         QCOMPARE(DistCellText(table, 5, dcProb, 10), QStringLiteral("0.1788630506"));
-        QCOMPARE(DistCellText(table, 20, dcProb, 10), QStringLiteral("0.0000000000"));
+        QCOMPARE(DistCellText(table, 20, dcProb, 10), QStringLiteral("3.4867844010e-11"));
         QCOMPARE(DistTabText(table, {0, 20}, 4),
                  QStringLiteral("k\tP(X = k)\tP(X \u2264 k)\tP(X \u2265 k)\n"
                                 "0\t0.0008\t0.0008\t1.0000\n"
-                                "20\t0.0000\t1.0000\t0.0000\n"));
+                                "20\t3.4868e-11\t1.0000\t3.4868e-11\n"));
         QCOMPARE(DistTabText(MakeDistTable(NormalTable(0, 1)), {107}, 3),
                  QStringLiteral("P\tx\n0.990\t2.326\n"));
         QCOMPARE(DistHeadings(MakeDistTable(NormalTable(0, 1))),

@@ -121,36 +121,47 @@ private slots:
     void askForN_data() {
         QTest::addColumn<TListKind>("kind");
         QTest::addColumn<std::optional<QString>>("typed");
-        QTest::addColumn<bool>("warned");
+        QTest::addColumn<int>("box");         // the kind of the box that refuses N; -1 for none
+        QTest::addColumn<QString>("boxText"); // and its text
         QTest::addColumn<QString>("caption"); // of the list window; empty when none comes up
         QTest::addColumn<int>("rows");
         const std::optional<QString> cancel;
-        QTest::addRow("cancelled") << lkCoefficients << cancel << false << "" << 0;
+        const QString range = QStringLiteral("ZEVIRA can only handles values between 0 and 1547");
+        const QString whole =
+            QStringLiteral("Up to N must be a whole number from -2147483648 to 2147483647");
+        QTest::addRow("cancelled") << lkCoefficients << cancel << -1 << QString() << "" << 0;
         QTest::addRow("empty field")
-            << lkFactorials << std::optional<QString>(QString()) << false << "" << 0;
-        QTest::addRow("1548") << lkCoefficients << std::optional<QString>("1548") << true << ""
-                              << 0;
-        QTest::addRow("-1") << lkFactorials << std::optional<QString>("-1") << true << "" << 0;
-        QTest::addRow("not a number counts as 0") << lkFactorials << std::optional<QString>("abc")
-                                                  << false << "Factorials up to N = 0" << 1;
-        QTest::addRow("0 coefficients") << lkCoefficients << std::optional<QString>("0") << false
-                                        << "Binomial Coefficients for N = 0" << 1;
-        QTest::addRow("30 factorials") << lkFactorials << std::optional<QString>("30") << false
-                                       << "Factorials up to N = 30" << 31;
-        QTest::addRow("1547 coefficients") << lkCoefficients << std::optional<QString>("1547")
-                                           << false << "Binomial Coefficients for N = 1547" << 1548;
+            << lkFactorials << std::optional<QString>(QString()) << -1 << QString() << "" << 0;
+        QTest::addRow("1548") << lkCoefficients << std::optional<QString>("1548") << int(mkWarning)
+                              << range << "" << 0;
+        QTest::addRow("-1") << lkFactorials << std::optional<QString>("-1") << int(mkWarning)
+                            << range << "" << 0;
+        QTest::addRow("not a number is refused")
+            << lkFactorials << std::optional<QString>("abc") << int(mkError)
+            << QStringLiteral("Up to N: \"abc\" is not a number within the program's range") << ""
+            << 0;
+        QTest::addRow("not whole is refused")
+            << lkCoefficients << std::optional<QString>("2.5") << int(mkError) << whole << "" << 0;
+        QTest::addRow("0 coefficients") << lkCoefficients << std::optional<QString>("0") << -1
+                                        << QString() << "Binomial Coefficients for N = 0" << 1;
+        QTest::addRow("30 factorials") << lkFactorials << std::optional<QString>("30") << -1
+                                       << QString() << "Factorials up to N = 30" << 31;
+        QTest::addRow("1547 coefficients")
+            << lkCoefficients << std::optional<QString>("1547") << -1 << QString()
+            << "Binomial Coefficients for N = 1547" << 1548;
     }
     void askForN() {
         QFETCH(TListKind, kind);
         QFETCH(std::optional<QString>, typed);
-        QFETCH(bool, warned);
+        QFETCH(int, box);
+        QFETCH(QString, boxText);
         QFETCH(QString, caption);
         QFETCH(int, rows);
         TFakePrinter printer;
         TReportSystem repSys(printer);
         TMessageScript script;
         script.Type(typed);
-        if (warned)
+        if (box >= 0)
             script.Answer(mbOk);
         std::optional<TShownList> shown;
         TDialogScript dialogs;
@@ -172,11 +183,10 @@ private slots:
                                                       : QStringLiteral("Factorials"));
         QCOMPARE(script.Inputs().first().prompt, QStringLiteral("Up to N = "));
         QCOMPARE(script.Inputs().first().text, QString());
-        if (warned) {
+        if (box >= 0) {
             QCOMPARE(script.Messages().size(), 1);
-            QCOMPARE(script.Messages().first().kind, mkWarning);
-            QCOMPARE(script.Messages().first().text,
-                     QStringLiteral("ZEVIRA can only handles values between 0 and 1547"));
+            QCOMPARE(int(script.Messages().first().kind), box);
+            QCOMPARE(script.Messages().first().text, boxText);
         } else {
             QVERIFY(script.Messages().isEmpty());
         }

@@ -188,14 +188,29 @@ void TestMessages::inputInteger_data() {
     QTest::addColumn<QString>("prefilled");
     QTest::addColumn<bool>("result");
     QTest::addColumn<int>("after");
-    QTest::newRow("zero shows empty") << 0 << std::optional<QString>("12") << "" << true << 12;
-    QTest::newRow("value shows digits") << 25 << std::optional<QString>("30") << "25" << true << 30;
-    QTest::newRow("negative") << -7 << std::optional<QString>("-3") << "-7" << true << -3;
-    QTest::newRow("cancelled") << 25 << std::optional<QString>() << "25" << false << 25;
-    QTest::newRow("confirmed empty") << 25 << std::optional<QString>("") << "25" << false << 25;
-    QTest::newRow("not a number") << 25 << std::optional<QString>("abc") << "25" << true << 0;
-    QTest::newRow("hexadecimal") << 0 << std::optional<QString>("$FF") << "" << true << 255;
-    QTest::newRow("out of range") << 9 << std::optional<QString>("2147483648") << "9" << true << 0;
+    QTest::addColumn<QString>("error"); // the error box's text; empty for none
+    const QString whole =
+        QStringLiteral("Enter N must be a whole number from -2147483648 to 2147483647");
+    QTest::newRow("zero shows empty")
+        << 0 << std::optional<QString>("12") << "" << true << 12 << QString();
+    QTest::newRow("value shows digits")
+        << 25 << std::optional<QString>("30") << "25" << true << 30 << QString();
+    QTest::newRow("negative") << -7 << std::optional<QString>("-3") << "-7" << true << -3
+                              << QString();
+    QTest::newRow("blanks around")
+        << 0 << std::optional<QString>(" 40 ") << "" << true << 40 << QString();
+    QTest::newRow("cancelled") << 25 << std::optional<QString>() << "25" << false << 25
+                               << QString();
+    QTest::newRow("confirmed empty")
+        << 25 << std::optional<QString>("") << "25" << false << 25 << QString();
+    QTest::newRow("not a number")
+        << 25 << std::optional<QString>("abc") << "25" << false << 25
+        << QStringLiteral("Enter N: \"abc\" is not a number within the program's range");
+    QTest::newRow("hexadecimal") << 0 << std::optional<QString>("$FF") << "" << true << 255
+                                 << QString();
+    QTest::newRow("out of range") << 9 << std::optional<QString>("2147483648") << "9" << false << 9
+                                  << whole;
+    QTest::newRow("not whole") << 9 << std::optional<QString>("2.5") << "9" << false << 9 << whole;
 }
 
 void TestMessages::inputInteger() {
@@ -204,8 +219,11 @@ void TestMessages::inputInteger() {
     QFETCH(QString, prefilled);
     QFETCH(bool, result);
     QFETCH(int, after);
+    QFETCH(QString, error);
     TMessageScript script;
     script.Type(typed);
+    if (!error.isEmpty())
+        script.Answer(mbOk);
     QCOMPARE(
         InputInteger(QStringLiteral("Binomial Coefficients"), QStringLiteral("Enter N:"), value),
         result);
@@ -214,7 +232,13 @@ void TestMessages::inputInteger() {
     QCOMPARE(script.Inputs().first().caption, QStringLiteral("Binomial Coefficients"));
     QCOMPARE(script.Inputs().first().prompt, QStringLiteral("Enter N:"));
     QCOMPARE(script.Inputs().first().text, prefilled);
-    QVERIFY(script.Messages().isEmpty());
+    if (error.isEmpty()) {
+        QVERIFY(script.Messages().isEmpty());
+    } else {
+        QCOMPARE(script.Messages().size(), 1);
+        QCOMPARE(script.Messages().first().kind, mkError);
+        QCOMPARE(script.Messages().first().text, error);
+    }
     QVERIFY(script.Finished());
 }
 
@@ -393,7 +417,7 @@ void TestMessages::realInputQuery_data() {
     QTest::newRow("typed over") << 25 << "-3" << int(Qt::Key_Return) << "25" << true << -3;
     QTest::newRow("kept") << 25 << "" << int(Qt::Key_Return) << "25" << true << 25;
     QTest::newRow("empty") << 0 << "" << int(Qt::Key_Return) << "" << false << 0;
-    QTest::newRow("letters") << 7 << "abc" << int(Qt::Key_Return) << "7" << true << 0;
+    QTest::newRow("letters") << 7 << "abc" << int(Qt::Key_Return) << "7" << false << 7;
     QTest::newRow("escape") << 25 << "99" << int(Qt::Key_Escape) << "25" << false << 25;
 }
 
@@ -422,12 +446,22 @@ void TestMessages::realInputQuery() {
         QTest::keyClicks(edit, keys);
         QTest::keyClick(edit, Qt::Key(finish));
     });
+    // Letters are refused in the error box, which names the field and the text.
+    QString refusal;
+    if (keys == QLatin1String("abc"))
+        script.On("QMessageBox", [&](QWidget *modal) {
+            refusal = static_cast<QMessageBox *>(modal)->text();
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
     QCOMPARE(InputInteger(QStringLiteral("Factorials"), QStringLiteral("Enter N:"), value), result);
     QCOMPARE(value, after);
     QCOMPARE(title, QStringLiteral("Factorials"));
     QCOMPARE(shown, prefilled);
     QCOMPARE(selected, prefilled);
     QCOMPARE(maxLength, 255);
+    if (keys == QLatin1String("abc"))
+        QCOMPARE(refusal,
+                 QStringLiteral("Enter N: \"abc\" is not a number within the program's range"));
 }
 
 void TestMessages::inputQueryShowsItsTitle_data() {
