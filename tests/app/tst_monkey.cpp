@@ -36,11 +36,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 
 #include <array>
-#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -110,9 +110,13 @@ QString RandomText(TRandom &random) {
 // A text that suits field F (0 Mean, 1 SDev, 2 A, 3 B) of the distribution Kind, so that many
 // questions have an answer.
 QString AptText(TRandom &random, TDistributionKind kind, std::size_t f) {
+    // Written with either decimal point.
     const auto real = [&random](int from, int to, int steps) {
-        return QString::number(from + (to - from) * Pick(random, steps + 1) / double(steps), 'g',
-                               6);
+        QString text =
+            QString::number(from + (to - from) * Pick(random, steps + 1) / double(steps), 'g', 6);
+        if (Pick(random, 2))
+            text.replace(QLatin1Char('.'), FormatSettings().DecimalSeparator);
+        return text;
     };
     switch (kind) {
     case dkNormal:
@@ -518,13 +522,30 @@ private slots:
     }
     void init() { TWidgetTestFixture::FreshSettings(); }
 
+    // The program's own number formats: the decimal point of the C locale the tests run in, and
+    // a decimal comma, where "." and "," are both decimal points.
+    void randomSteps_data() {
+        QTest::addColumn<bool>("decimalComma");
+        QTest::newRow("decimal point") << false;
+        QTest::newRow("decimal comma") << true;
+    }
     void randomSteps() {
-        const quint64 seed = qEnvironmentVariableIsSet("ZEVIRA_MONKEY_SEED")
-                                 ? qEnvironmentVariable("ZEVIRA_MONKEY_SEED").toULongLong()
-                                 : 20270104;
+        QFETCH(bool, decimalComma);
+        const TFormatSettings formats = FormatSettings();
+        if (decimalComma) {
+            TFormatSettings comma = formats;
+            comma.DecimalSeparator = QLatin1Char(',');
+            comma.ThousandSeparator = QLatin1Char('.');
+            SetFormatSettings(comma);
+        }
+        const auto restore = qScopeGuard([formats] { SetFormatSettings(formats); });
+        const quint64 seed = (qEnvironmentVariableIsSet("ZEVIRA_MONKEY_SEED")
+                                  ? qEnvironmentVariable("ZEVIRA_MONKEY_SEED").toULongLong()
+                                  : 20270104) +
+                             (decimalComma ? 1 : 0);
         const int steps = qEnvironmentVariableIsSet("ZEVIRA_MONKEY_STEPS")
                               ? qEnvironmentVariableIntValue("ZEVIRA_MONKEY_STEPS")
-                              : 1500;
+                              : 1000;
         // ZEVIRA_MONKEY_TRACE prints every step, for a replay.
         const bool trace = qEnvironmentVariableIsSet("ZEVIRA_MONKEY_TRACE");
         // Printed first, so that even an abort names the seed to replay.
@@ -680,6 +701,7 @@ private slots:
                             : RandomText(random);
                     field->setFocus();
                     field->selectAll();
+                    const QString before = field->QLineEdit::text();
                     const bool whole = wholeField[f];
                     const bool typeable =
                         text.size() <= 30 && std::all_of(text.begin(), text.end(), [](QChar c) {
@@ -691,6 +713,7 @@ private slots:
                         QApplication::clipboard()->setText(text);
                         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
                         put = text.left(field->maxLength());
+                        user[f] = {put, whole};
                     } else {
                         did = QStringLiteral("type '%1' into field %2").arg(text).arg(f);
                         // Key by key: the field takes what can be part of a number of its kind
@@ -719,12 +742,10 @@ private slots:
                                                         .arg(beeps - beepsBefore)
                                                         .arg(refused)));
                         if (put.isEmpty())
-                            put = field->QLineEdit::text(); // nothing taken: the text stays
+                            put = before; // nothing taken: the text stays
                         else
                             user[f] = {put, whole};
                     }
-                    if (did.startsWith(QLatin1String("paste")))
-                        user[f] = {put, whole};
                     QVERIFY2(field->QLineEdit::text() == put,
                              qPrintable(where + QStringLiteral(": %1: the field shows '%2'")
                                                     .arg(did, field->QLineEdit::text().left(40))));
