@@ -523,14 +523,13 @@ private slots:
     void init() { TWidgetTestFixture::FreshSettings(); }
 
     // The program's own number formats: the decimal point of the C locale the tests run in, and
-    // a decimal comma, where "." and "," are both decimal points.
-    void randomSteps_data() {
-        QTest::addColumn<bool>("decimalComma");
-        QTest::newRow("decimal point") << false;
-        QTest::newRow("decimal comma") << true;
-    }
-    void randomSteps() {
-        QFETCH(bool, decimalComma);
+    // a decimal comma, where "." and "," are both decimal points. Two test functions, so that a
+    // long run of each has the test framework's time limit to itself.
+    void randomSteps() { Run(false); }
+    void randomStepsWithDecimalCommas() { Run(true); }
+
+private:
+    void Run(bool decimalComma) {
         const TFormatSettings formats = FormatSettings();
         if (decimalComma) {
             TFormatSettings comma = formats;
