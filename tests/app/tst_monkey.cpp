@@ -523,8 +523,7 @@ private slots:
     void init() { TWidgetTestFixture::FreshSettings(); }
 
     // The program's own number formats: the decimal point of the C locale the tests run in, and
-    // a decimal comma, where "." and "," are both decimal points. Two test functions, so that a
-    // long run of each has the test framework's time limit to itself.
+    // a decimal comma, where "." and "," are both decimal points.
     void randomSteps() { Run(false); }
     void randomStepsWithDecimalCommas() { Run(true); }
 
