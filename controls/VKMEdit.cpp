@@ -13,6 +13,8 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -34,6 +36,22 @@ TEditErrorHandler &ErrorHandler() {
 TEditBeepHandler &BeepHandler() {
     static TEditBeepHandler handler = [] { QApplication::beep(); };
     return handler;
+}
+
+// The relative luminance of a colour and the contrast ratio of two, as the accessibility
+// guidelines define them (WCAG 2).
+double Luminance(const QColor &Colour) {
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(Colour.redF()) + 0.7152 * channel(Colour.greenF()) +
+           0.0722 * channel(Colour.blueF());
+}
+
+double Contrast(const QColor &A, const QColor &B) {
+    const double a = Luminance(A);
+    const double b = Luminance(B);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 } // namespace
@@ -90,10 +108,13 @@ void TVKMEdit2::Rebuild() {
     QPalette palette = this->palette();
     const QColor base = ToQColor(m_model.Colour());
     palette.setColor(QPalette::Base, base);
-    // A text that is no value is written in red, dark on a light field and light on a dark one.
+    // A text that is no value is written in red: the dark or the light one, whichever stands out
+    // more from the field.
+    const QColor dark(140, 0, 0);
+    const QColor light(255, 140, 140);
     const QColor text = m_model.Valid() ? QApplication::palette(this).color(QPalette::Text)
-                        : base.lightness() >= 128 ? QColor(176, 0, 0)
-                                                  : QColor(255, 128, 128);
+                        : Contrast(dark, base) >= Contrast(light, base) ? dark
+                                                                        : light;
     palette.setColor(QPalette::Text, text);
     setPalette(palette);
     setAccessibleDescription(m_model.Valid() ? QString() : tr("Not a value this field can read"));

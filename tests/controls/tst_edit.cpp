@@ -13,6 +13,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 #include <memory>
 
 namespace {
@@ -126,6 +129,38 @@ private slots:
         QCOMPARE(m_beeps, 2);
         f.second->setFocus();
         QCOMPARE(f.first->AsFloat(), 0.5L);
+    }
+
+    void unreadTextIsReadableOnLightAndDarkFields_data() {
+        QTest::addColumn<QColor>("base");
+        QTest::newRow("white") << QColor(Qt::white);
+        QTest::newRow("read-only blue") << QColor(181, 189, 204);
+        QTest::newRow("dark desktop") << QColor(32, 32, 36);
+        QTest::newRow("dark blue") << QColor(20, 30, 70);
+    }
+    void unreadTextIsReadableOnLightAndDarkFields() {
+        // The red of a text that is no value keeps a contrast of at least 4.5 to the field.
+        QFETCH(QColor, base);
+        Form f;
+        f.first->SetEditType(etReal);
+        f.first->SetUseReadOnlyColours(false);
+        f.first->SetUseReadOnlyColours(true);
+        f.first->SetReadOnlyOffColour(StoredColour(TColourChoice(base)));
+        f.first->SetText(QStringLiteral("x"));
+        QVERIFY(!f.first->Model().Valid());
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+                   0.0722 * channel(c.blueF());
+        };
+        const double a = luminance(f.first->palette().color(QPalette::Base));
+        const double b = luminance(f.first->palette().color(QPalette::Text));
+        const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+        QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+        QVERIFY(f.first->palette().color(QPalette::Text).red() >
+                f.first->palette().color(QPalette::Text).green());
     }
 
     void commaLocaleKeys() {
@@ -256,7 +291,7 @@ private slots:
         QCOMPARE(f.first->text(), QStringLiteral("abc"));
         QVERIFY(!f.first->Model().Valid());
         QCOMPARE(f.first->AsFloat(), 0.0L);
-        QCOMPARE(f.first->palette().color(QPalette::Text), QColor(176, 0, 0));
+        QCOMPARE(f.first->palette().color(QPalette::Text), QColor(140, 0, 0));
         QVERIFY(!f.first->accessibleDescription().isEmpty());
         // A readable paste gives its value.
         f.first->setFocus();
