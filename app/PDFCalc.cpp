@@ -19,6 +19,10 @@ TCalcResult Error(const QString &text) {
     return {coError, 0, text};
 }
 
+TCalcResult Error(const char *text) {
+    return Error(QString::fromUtf8(text));
+}
+
 TCalcResult NoAnswer() {
     return {coNoAnswer, 0, {}};
 }
@@ -155,9 +159,13 @@ TCalcResult InverseNormalAnswer(const TCalcInputs &in, TRangeType range) {
     const Extended sd = in.SDev.AsFloat;
     const Extended p = in.A.AsFloat;     // the probability wanted
     const Extended fixed = in.B.AsFloat; // the end held fixed in the two-bound ranges
+    // The classic routine answers 0 for a probability outside (0, 1); that 0 would read as a
+    // bound, so such a question is refused as the exact routines refuse it.
+    if (!(p > 0 && p < 1))
+        return Error(ExactStatusText(xsProbabilityOutside));
     const TRangeClass rangeClass = RangeClassOf(range);
     switch (rangeClass) {
-    case rcPoint: // never reached: a point is answered before
+    case rcPoint: // never reached: a point is refused before
     case rcBelow:
         return Answer(InverseNormal(true, mean, sd, p));
     case rcAbove:
@@ -167,15 +175,20 @@ TCalcResult InverseNormalAnswer(const TCalcInputs &in, TRangeType range) {
         break;
     }
     const Extended belowFixed = NormalBelow(mean, sd, fixed);
-    // An unreachable probability ends outside (0, 1), where InverseNormal answers 0.
+    // The tail the other end must cut off; outside (0, 1) the probability cannot be reached from
+    // the fixed end.
+    bool lower = true;
+    Extended tail = 0;
     if (rangeClass == rcBetween) {
-        if (*in.FixType == feFixA)
-            return Answer(InverseNormal(true, mean, sd, belowFixed + p));
-        return Answer(InverseNormal(false, mean, sd, (1 - belowFixed) + p));
+        lower = *in.FixType == feFixA;
+        tail = lower ? belowFixed + p : (1 - belowFixed) + p;
+    } else {
+        lower = *in.FixType != feFixA;
+        tail = lower ? p - (1 - belowFixed) : p - belowFixed;
     }
-    if (*in.FixType == feFixA)
-        return Answer(InverseNormal(false, mean, sd, p - belowFixed));
-    return Answer(InverseNormal(true, mean, sd, p - (1 - belowFixed)));
+    if (!(tail > 0 && tail < 1))
+        return Error(ExactStatusText(xsUnreachable));
+    return Answer(InverseNormal(lower, mean, sd, tail));
 }
 
 TCalcResult BinomialAnswer(const TCalcInputs &in, TRangeType range) {
@@ -226,7 +239,7 @@ TExactRange ExactRangeOf(TRangeType range) {
 
 TCalcResult FromExact(const TExactAnswer &answer) {
     if (answer.Status != xsOk)
-        return Error(QString::fromUtf8(ExactStatusText(answer.Status)));
+        return Error(ExactStatusText(answer.Status));
     return Answer(answer.Value);
 }
 
@@ -298,8 +311,9 @@ TCalcResult Dispatch(const TCalcInputs &inputs) {
     if (const std::optional<QString> error = InputError(inputs, *inputs.PDFType))
         return Error(*error);
     if (*inputs.PDFType == dkInverseNormal) {
+        // A single value has probability 0 whatever it is: there is no bound to find.
         if (RangeClassOf(range) == rcPoint)
-            return Answer(0); // a single point has probability 0 whatever it is
+            return Error(ExactStatusText(xsPointQuantile));
         if (NeedsB(range) && !inputs.FixType)
             return NoAnswer(); // the fixed end is needed to know which end to find
     }

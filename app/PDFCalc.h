@@ -53,9 +53,10 @@ QString PoissonMeanError();
 QString TrialsError();
 
 // The answer for the sheet's inputs; a result that leaves the extended range is a coError with
-// the engine's text. With Exact, the answer is the true value of the range (VKMExact), and an
-// inverse normal probability that is outside (0, 1) or cannot be reached from the fixed end is a
-// coError instead of the classic silent 0.
+// the engine's text. With Exact, the answer is the true value of the range (VKMExact); otherwise
+// the classic formulas. In both ways an inverse normal question without an answer (P(X = A), a
+// probability outside (0, 1), one that cannot be reached from the fixed end) is a coError with
+// the same text, never a bound.
 TCalcResult CalcAnswer(const TCalcInputs &inputs);
 
 // The fields whose number of decimals follows the Accuracy spin box, in the order they are set.

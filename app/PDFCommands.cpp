@@ -6,9 +6,13 @@
 #include "VKMMessages.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QToolBar>
 
 #include <algorithm>
@@ -222,6 +226,7 @@ QList<QAction *> CreateCommands(TPDFMainForm &Form, const TVKMDataLite &DataLite
             ConnectCommand(action, &QAction::toggled, &Form, command.Handler);
         else
             ConnectCommand(action, &QAction::triggered, &Form, command.Handler);
+        Form.addAction(action);
         actions.append(action);
     }
     return actions;
@@ -274,4 +279,68 @@ QString CommandName(const TPDFCommand &Command) {
     QString name = QString::fromLatin1(*Command.Hint ? Command.Hint : Command.Caption);
     name.remove(QLatin1Char('&'));
     return name.remove(key).trimmed();
+}
+
+bool IsCommandKey(const QKeyEvent &Key, const QList<QAction *> &Actions) {
+    for (const QKeySequence::StandardKey editing :
+         {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo,
+          QKeySequence::Redo, QKeySequence::SelectAll})
+        if (Key.matches(editing))
+            return false;
+    const QKeySequence pressed(Key.keyCombination());
+    return std::any_of(Actions.begin(), Actions.end(), [&pressed](const QAction *action) {
+        return action->isEnabled() && action->shortcuts().contains(pressed);
+    });
+}
+
+TCommandKeys::TCommandKeys(QWidget &Window) : QObject(&Window), m_window(Window) {
+    setObjectName(QStringLiteral("CommandKeys"));
+    // Before any control's own filters and handlers.
+    qApp->installEventFilter(this);
+}
+
+bool TCommandKeys::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType())
+        return false;
+    auto *control = static_cast<QWidget *>(watched);
+    if (!m_window.isAncestorOf(control) ||
+        !IsCommandKey(*static_cast<QKeyEvent *>(event), m_window.actions()))
+        return false;
+    // Left unaccepted, the key goes on to the window's shortcuts.
+    event->ignore();
+    return true;
+}
+
+TMenuKeys::TMenuKeys(QMainWindow &Window, QToolBar &Bar, QMenuBar &Menus)
+    : QObject(&Window), m_bar(Bar) {
+    setObjectName(QStringLiteral("MenuKeys"));
+    for (QAction *menu : Menus.actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(menu->text());
+        if (key.isEmpty())
+            continue;
+        auto *shortcut = new QShortcut(key, &Window);
+        ConnectCommand(shortcut, &QShortcut::activated, &Menus,
+                       [&Menus, menu] { Menus.setActiveAction(menu); });
+        m_keys.append(shortcut);
+    }
+    Follow();
+    // Docking and floating change the bar's window; the events say so whichever way it went.
+    Bar.installEventFilter(this);
+}
+
+void TMenuKeys::Follow() {
+    for (QShortcut *shortcut : std::as_const(m_keys))
+        shortcut->setEnabled(m_bar.isFloating());
+}
+
+bool TMenuKeys::eventFilter(QObject *watched, QEvent *event) {
+    switch (event->type()) {
+    case QEvent::ParentChange:
+    case QEvent::Show:
+        Follow();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }

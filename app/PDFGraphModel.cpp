@@ -268,6 +268,20 @@ std::optional<std::pair<Extended, Extended>> ShadingBounds(const TGraphInput &In
     return std::make_pair(Input.B, *Input.Answer);
 }
 
+std::optional<Extended> AnswerOfInputs(const TGraphInput &Drawn,
+                                       const std::optional<TGraphInput> &Answered) {
+    if (!Drawn.Answer || !Answered || !Answered->Answer)
+        return std::nullopt;
+    const TGraphInput &asked = *Answered;
+    const bool same = Drawn.Distribution == asked.Distribution && Drawn.Range == asked.Range &&
+                      Drawn.FixEnd == asked.FixEnd && Drawn.Mean == asked.Mean &&
+                      Drawn.SDev == asked.SDev && Drawn.N == asked.N && Drawn.A == asked.A &&
+                      Drawn.B == asked.B && *Drawn.Answer == *asked.Answer;
+    if (!same)
+        return std::nullopt;
+    return Drawn.Answer;
+}
+
 QString GraphAnswerText(const TGraphInput &Input) {
     if (Input.Distribution != dkInverseNormal) {
         const QString range =

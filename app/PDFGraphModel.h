@@ -78,6 +78,13 @@ QVector<TGraphBound> GraphBounds(const TGraphInput &Input);
 // without an answer.
 std::optional<std::pair<Extended, Extended>> ShadingBounds(const TGraphInput &Input);
 
+// The answer the graph of Drawn may write: the answer Drawn carries when Answered (the sheet as
+// the last calculation read it, with its answer) asked the very same question, the distribution,
+// range, fixed end and every value alike; none otherwise, so that a graph never pairs its inputs
+// with an answer they do not have.
+std::optional<Extended> AnswerOfInputs(const TGraphInput &Drawn,
+                                       const std::optional<TGraphInput> &Answered);
+
 // "P(1 ≤ X ≤ 3) = 0.7217882" and the title "Binomial Distribution: n = 20, p = 0.3".
 QString GraphAnswerText(const TGraphInput &Input);
 QString GraphTitle(const TGraphInput &Input);

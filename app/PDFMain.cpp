@@ -3,6 +3,7 @@
 #include "PDFCommands.h"
 #include "PDFCopy.h"
 #include "PDFGraphForm.h"
+#include "PDFGraphModel.h"
 #include "PDFLook.h"
 #include "PDFPrint.h"
 #include "PDFSheetView.h"
@@ -60,7 +61,9 @@ TPDFMainForm::TPDFMainForm(TVKMDataLite &dataLite, TVKMData &data, QWidget *pare
     ApplyPreferences();
     m_exactAction->setChecked(LoadExactValues());
     RestoreToolbarPositions(*this, {m_toolBar, m_menuBar});
+    // Both bars show after start whatever the stored layout says.
     m_toolBar->setVisible(true);
+    m_menuBar->setVisible(true);
 
     // How a print ended shows in the status bar; no second print starts while one runs.
     connect(&m_data.RepSys.Notices, &TReportNotices::JobMessage, statusBar(),
@@ -77,9 +80,16 @@ TPDFMainForm::TPDFMainForm(TVKMDataLite &dataLite, TVKMData &data, QWidget *pare
 }
 
 TPDFMainForm::~TPDFMainForm() {
-    StoreToolbarPositions(*this, {m_toolBar, m_menuBar});
-    SavePreferences();
-    SaveExactValues(m_exactAction->isChecked());
+    // Everything is written whatever fails; a file that takes none of it is told once, and the
+    // program still ends.
+    const std::optional<QString> problems[] = {StoreToolbarPositions(*this, {m_toolBar, m_menuBar}),
+                                               SavePreferences(),
+                                               SaveExactValues(m_exactAction->isChecked())};
+    for (const std::optional<QString> &problem : problems)
+        if (problem) {
+            RunCommand([&problem] { WarningBox(*problem); });
+            break;
+        }
 }
 
 QAction *TPDFMainForm::Action(const char *name) const {
@@ -94,7 +104,12 @@ void TPDFMainForm::CreateBars() {
     m_menuBar = new QToolBar(tr("ZEVIRA Menu Bar"), this);
     m_menuBar->setObjectName(QStringLiteral("MainMenu981"));
     m_menuBar->setProperty("helpContext", 5100);
-    m_menuBar->addWidget(CreateMenuBar(actions));
+    QMenuBar *menus = CreateMenuBar(actions);
+    m_menuBar->addWidget(menus);
+    // It may float but never be hidden: without it the menus and their keys would be gone.
+    m_menuBar->toggleViewAction()->setEnabled(false);
+    new TMenuKeys(*this, *m_menuBar, *menus);
+    new TCommandKeys(*this);
     addToolBar(Qt::TopToolBarArea, m_menuBar);
     addToolBarBreak(Qt::TopToolBarArea);
 
@@ -110,7 +125,14 @@ void TPDFMainForm::CreateBars() {
 }
 
 void TPDFMainForm::CalcBtnClick() {
-    RunCommand([this] { m_sheetView->Calculate(m_exactAction->isChecked()); });
+    RunCommand([this] {
+        m_answered.reset();
+        m_sheetView->Calculate(m_exactAction->isChecked());
+        const TGraphInput answered = m_sheetView->GraphInput(Preferences.HeadingColour.Colour());
+        if (answered.Answer)
+            m_answered = answered;
+        ShowGraph();
+    });
 }
 
 void TPDFMainForm::GraphItemClick() {
@@ -127,12 +149,16 @@ void TPDFMainForm::GraphItemClick() {
 }
 
 void TPDFMainForm::ShowGraph() {
-    if (m_graph && m_graph->isVisible())
-        m_graph->ShowFor(m_sheetView->GraphInput(Preferences.HeadingColour.Colour()));
+    if (!m_graph || !m_graph->isVisible())
+        return;
+    TGraphInput input = m_sheetView->GraphInput(Preferences.HeadingColour.Colour());
+    input.Answer = AnswerOfInputs(input, m_answered);
+    m_graph->ShowFor(input);
 }
 
 void TPDFMainForm::ExactItemClick() {
     // An answer of the other mode would no longer belong to what the window says.
+    m_answered.reset();
     m_sheetView->ClearAnswer();
 }
 
@@ -258,6 +284,8 @@ void TPDFMainForm::ApplyPreferences() {
     for (QAction *action : m_toolBar->actions())
         if (auto *button = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(action)))
             button->setAutoRaise(Preferences.FlatToolButtons);
+    // The graph shades in the heading colour.
+    ShowGraph();
 }
 
 void TPDFMainForm::closeEvent(QCloseEvent *event) {

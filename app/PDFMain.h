@@ -6,7 +6,11 @@
 // keeps the bars' places. Every command runs through RunCommand, so an error it raises ends in the
 // error box instead of in Qt's event loop.
 
+#include "PDFGraph.h"
+
 #include <QMainWindow>
+
+#include <optional>
 
 class QAction;
 class QToolBar;
@@ -83,4 +87,7 @@ private:
     TPDFSheetView *m_sheetView = nullptr;
     TPDFLook *m_look = nullptr;
     TPDFGraphForm *m_graph = nullptr;
+    // The sheet as the last calculation read it, with the answer it gave; none after a
+    // calculation without an answer.
+    std::optional<TGraphInput> m_answered;
 };

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QToolBar>
@@ -85,7 +86,8 @@ TToolbarPlace ToolbarPlace(const QMainWindow &Window, const QToolBar &Bar,
     return place;
 }
 
-void StoreToolbarPositions(const QMainWindow &Window, const QList<QToolBar *> &Bars) {
+std::optional<QString> StoreToolbarPositions(const QMainWindow &Window,
+                                             const QList<QToolBar *> &Bars) {
     const auto settings = OpenSettings();
     settings->beginGroup(ToolbarGroup);
     for (const QToolBar *bar : Bars) {
@@ -105,6 +107,7 @@ void StoreToolbarPositions(const QMainWindow &Window, const QList<QToolBar *> &B
     }
     // The window's own record restores the bars exactly, floating ones included.
     settings->setValue(StateName, QString::fromLatin1(Window.saveState(StateVersion).toBase64()));
+    return CommitSettings(*settings);
 }
 
 void RestoreToolbarPositions(QMainWindow &Window, const QList<QToolBar *> &Bars) {
@@ -118,6 +121,30 @@ void RestoreToolbarPositions(QMainWindow &Window, const QList<QToolBar *> &Bars)
             return;
     Window.restoreState(QByteArray::fromBase64(settings->value(StateName).toString().toLatin1()),
                         StateVersion);
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    for (QToolBar *bar : Bars) {
+        if (!bar->isFloating() || GripOnAScreen(bar->geometry(), screens))
+            continue;
+        const auto top = std::find_if(Bars.begin(), Bars.end(), [&](const QToolBar *other) {
+            return other != bar && !other->isFloating() &&
+                   Window.toolBarArea(other) == Qt::TopToolBarArea;
+        });
+        // Docking it is what makes it an ordinary bar of the window again.
+        Window.addToolBar(Qt::TopToolBarArea, bar);
+        if (top != Bars.end()) {
+            Window.insertToolBar(*top, bar);
+            Window.insertToolBarBreak(*top);
+        }
+    }
+}
+
+bool GripOnAScreen(const QRect &Place, const QList<QRect> &Screens) {
+    constexpr int grip = 16;
+    const QRect handle(Place.topLeft(), QSize(std::min(grip, Place.width()), Place.height()));
+    return std::any_of(Screens.begin(), Screens.end(),
+                       [&handle](const QRect &screen) { return screen.intersects(handle); });
 }
 
 TToolbarFit::TToolbarFit(QMainWindow &Window, const QList<QToolBar *> &Bars)

@@ -16,6 +16,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class QMainWindow;
 class QToolBar;
 class QWidget;
@@ -39,12 +41,19 @@ struct TToolbarPlace {
 TToolbarPlace ToolbarPlace(const QMainWindow &Window, const QToolBar &Bar,
                            const TToolbarPlace &LastDocked = TToolbarPlace());
 
-// Writes the places of Bars.
-void StoreToolbarPositions(const QMainWindow &Window, const QList<QToolBar *> &Bars);
+// Writes the places of Bars; the warning for the user when the settings file did not take them.
+std::optional<QString> StoreToolbarPositions(const QMainWindow &Window,
+                                             const QList<QToolBar *> &Bars);
 // Puts Bars back where they were stored, when every one was stored under the current revision;
 // otherwise they keep the places they were built with. The bars dock at the top or the bottom
-// only: those are the two docks a stored place can name.
+// only: those are the two docks a stored place can name. A bar stored floating where no screen
+// shows its grip (a screen that has gone, a hand-edited place) docks at the top instead, in a row
+// of its own above the others, so that no bar is ever out of reach.
 void RestoreToolbarPositions(QMainWindow &Window, const QList<QToolBar *> &Bars);
+
+// Whether a floating bar at Place can be taken by its grip (its first pixels from the left) on
+// one of Screens.
+bool GripOnAScreen(const QRect &Place, const QList<QRect> &Screens);
 
 // Keeps Window at the size its contents need whenever one of Bars changes its place. A bar being
 // dragged is followed once the mouse lets go of it.

@@ -152,23 +152,27 @@ void LoadPreferences() {
     SetPreferences(loaded);
 }
 
-void SavePreferences() {
+std::optional<QString> SavePreferences() {
     const auto settings = OpenSettings();
     settings->beginGroup(DefaultsGroup);
     for (const TPreferenceSetting &setting : PreferenceSettings())
         std::visit(
             [&](auto member) { settings->setValue(setting.Key, StoredText(Preferences.*member)); },
             setting.Member);
+    return CommitSettings(*settings);
 }
 
 bool LoadExactValues() {
     const auto settings = OpenSettings();
     settings->beginGroup(DefaultsGroup);
-    return ReadSettingsInteger(*settings, ExactValuesName, 0) == 1;
+    // A program that has never been told otherwise gives the true values; a stored "0" is a
+    // user's choice of the classic formulas and is kept.
+    return ReadSettingsInteger(*settings, ExactValuesName, 1) != 0;
 }
 
-void SaveExactValues(bool Exact) {
+std::optional<QString> SaveExactValues(bool Exact) {
     const auto settings = OpenSettings();
     settings->beginGroup(DefaultsGroup);
     settings->setValue(ExactValuesName, StoredText(Exact));
+    return CommitSettings(*settings);
 }

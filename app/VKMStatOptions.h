@@ -16,6 +16,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Tool-tip styles of HintState.
 enum THintState { hsNone = 0, hsStandard = 1, hsBalloon = 2 };
 
@@ -50,14 +52,15 @@ void FollowPalette();
 // missing or not a 32-bit integer ("0x" and "$" introduce hexadecimal).
 void LoadPreferences();
 // Writes the seven values into group "Defaults" as signed decimal texts ("0"/"1" for the flag);
-// a colour as its stored form (VKMColours.h).
-void SavePreferences();
+// a colour as its stored form (VKMColours.h). The warning for the user when the settings file
+// did not take them (CommitSettings).
+std::optional<QString> SavePreferences();
 
-// The calculation mode kept beside the preferences as "Defaults/Exact Values": "1" for exact
-// values, "0" (also for a missing or unreadable value) for the classic formulas. The default sets
-// leave it alone: it is a way of calculating, not a look.
+// The calculation mode kept beside the preferences as "Defaults/Exact Values": "0" for the classic
+// formulas, any other whole number for exact values, which are also the mode when the value is
+// missing or unreadable. The default sets leave it alone: it is a way of calculating, not a look.
 bool LoadExactValues();
-void SaveExactValues(bool Exact);
+std::optional<QString> SaveExactValues(bool Exact);
 
 // Reads Name from the current group of Settings as an integer; Default when it is missing or its
 // text is not an integer.

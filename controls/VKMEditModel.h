@@ -68,6 +68,9 @@ class TVKMEditBox {
 public:
     virtual ~TVKMEditBox() = default;
     virtual QString BoxText() const = 0;
+    // The text that stays beside a typed character: the text without its selection, which the
+    // character replaces.
+    virtual QString BoxTextBesideTyping() const { return BoxText(); }
     virtual void SetBoxText(const QString &Text) = 0;
     // The maximum length, 0 for none.
     virtual int BoxMaxLength() const = 0;

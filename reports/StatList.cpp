@@ -77,7 +77,7 @@ void ShowList(TReportSystem &RepSys, TListKind Kind, int N, QWidget *Parent) {
 
 void AskList(TReportSystem &RepSys, TListKind Kind, QWidget *Parent) {
     int n = 0;
-    if (!InputInteger(ListTitle(Kind), TStatListForm::tr("Up to N = "), n))
+    if (!InputInteger(ListTitle(Kind), TStatListForm::tr("Up to N = "), n, ListsHelpContext))
         return;
     if (n < 0 || n > MaxListN) {
         WarningBox(TStatListForm::tr("ZEVIRA can only handles values between 0 and 1547"));
@@ -257,7 +257,6 @@ TStatListForm::TStatListForm(TReportSystem &RepSys, QWidget *Parent)
     m_help = new QAction(TStatListForm::tr("Help"), this);
     m_help->setObjectName(QStringLiteral("HelpItem"));
     m_help->setShortcut(QKeySequence(Qt::Key_F1));
-    m_help->setEnabled(false);
     addAction(m_help);
     ConnectCommand(m_help, &QAction::triggered, this, &TStatListForm::HelpBtnClick);
 
@@ -303,7 +302,6 @@ void TStatListForm::SetDistributionTable(TDistTable Table, int Decimals) {
     FindEdit->clear();
     FoundLabel->clear();
     FindEdit->setFocus();
-    m_help->setEnabled(true);
     CentreOnScreen(*this);
 }
 
@@ -322,7 +320,7 @@ void TStatListForm::FindEditChange(const QString &Text) {
 }
 
 void TStatListForm::HelpBtnClick() {
-    ShowHelpContext(DistTableHelpContext);
+    ShowHelpContext(IsDistribution() ? DistTableHelpContext : ListsHelpContext);
 }
 
 bool TStatListForm::eventFilter(QObject *Watched, QEvent *Event) {

@@ -1,6 +1,7 @@
 #include "VKMRPPreview.h"
 
 #include "VKMEdit.h"
+#include "VKMHelp.h"
 #include "VKMMessages.h"
 #include "VKMRPSetup.h"
 #include "VKMWait.h"
@@ -221,6 +222,7 @@ TVKMRPPreviewForm::TVKMRPPreviewForm(const TDataGlyphs &Glyphs, TReportSystem &S
       FilePrinter1(std::make_unique<TFilePrinter>(System)), m_glyphs(Glyphs) {
     setObjectName(QStringLiteral("VKMRPPreviewForm"));
     setFont(QFont(QStringLiteral("Arial"), 10));
+    AddHelpKey(*this, PreviewHelpContext);
 
     InItem = MakeCommand(QStringLiteral("InItem"), tr("Zoom &In"), TDataGlyph::ZoomIn,
                          &TVKMRPPreviewForm::SBZoomInClick);

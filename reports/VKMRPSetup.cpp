@@ -3,6 +3,7 @@
 #include "VKMCBox.h"
 #include "VKMConvert.h"
 #include "VKMEdit.h"
+#include "VKMHelp.h"
 #include "VKMLabel.h"
 #include "VKMMessages.h"
 #include "VKMPrinterSetup.h"
@@ -212,6 +213,7 @@ TVKMRPSetupForm::TVKMRPSetupForm(const TDataGlyphs &Glyphs, QWidget *Parent)
     : QDialog(Parent), m_glyphs(Glyphs) {
     setObjectName(QStringLiteral("VKMRPSetupForm"));
     setWindowTitle(tr("Report Setup"));
+    AddHelpKey(*this, ReportSetupHelpContext);
     setFixedSize(287, 218);
     setFont(QFont(QStringLiteral("Arial"), 8));
 

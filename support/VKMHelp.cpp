@@ -359,6 +359,19 @@ bool ShowHelpIndex() {
     return true;
 }
 
+void AddHelpKey(QWidget &Window, int Context) {
+    Window.setProperty(HelpContextProperty, Context);
+    auto *help = new QAction(QStringLiteral("Help"), &Window);
+    help->setObjectName(QStringLiteral("HelpKey"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    Window.addAction(help);
+    ConnectCommand(help, &QAction::triggered, &Window, [&Window, Context] {
+        QWidget *focused = QApplication::focusWidget();
+        const bool inside = focused && (focused == &Window || Window.isAncestorOf(focused));
+        ShowHelpContext(inside ? HelpContextOf(focused, Context) : Context);
+    });
+}
+
 bool ShowHelpContext(int Context) {
     if (Context == 0)
         return ShowHelpContents();

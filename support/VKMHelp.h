@@ -27,10 +27,20 @@ inline constexpr char HelpContextProperty[] = "helpContext";
 constexpr int TutorialHelpContext = 7000;
 // The page on classic formulas and exact values.
 constexpr int ModesHelpContext = 5400;
+// The page of the coefficient and factorial lists, also of the query for their N.
+constexpr int ListsHelpContext = 5700;
+// The report windows' parts of the printing page.
+constexpr int ReportSetupHelpContext = 5800;
+constexpr int PreviewHelpContext = 5810;
 
 // The help context of Widget: its own "helpContext" property, or else that of its nearest parent
 // that has one; Fallback when none has (or when Widget is null).
 int HelpContextOf(const QWidget *Widget, int Fallback = 0);
+
+// Gives Window its help context and the F1 key: the topic of the control with the focus, or
+// Context for a control of Window that has none of its own. For windows without a help command
+// of their own (dialogs, queries).
+void AddHelpKey(QWidget &Window, int Context);
 
 // The help file the help commands open: ZEVIRA.qch in the program's folder unless set otherwise.
 QString HelpFile();

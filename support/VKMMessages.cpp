@@ -3,6 +3,7 @@
 #include "VKMConvert.h"
 #include "VKMEditModel.h"
 #include "VKMGuard.h"
+#include "VKMHelp.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -69,6 +70,7 @@ public:
     std::optional<QString> Input(const TInputRequest &request) override {
         QDialog dialog(QApplication::activeWindow());
         dialog.setWindowTitle(request.caption);
+        AddHelpKey(dialog, request.helpContext);
         auto *prompt = new QLabel(request.prompt, &dialog);
         prompt->setTextFormat(Qt::PlainText);
         auto *edit = new QLineEdit(&dialog);
@@ -164,10 +166,10 @@ bool ErrorBox(const QString &Msg) {
     return ShowBox(mkError, Msg, mbOk);
 }
 
-bool InputInteger(const QString &Caption, const QString &Prompt, int &Value) {
+bool InputInteger(const QString &Caption, const QString &Prompt, int &Value, int HelpContext) {
     const TArrowCursor arrow;
-    const std::optional<QString> typed =
-        Responder().Input({Caption, Prompt, Value == 0 ? QString() : IntToText(Value)});
+    const std::optional<QString> typed = Responder().Input(
+        {Caption, Prompt, Value == 0 ? QString() : IntToText(Value), HelpContext});
     if (!typed || typed->trimmed().isEmpty())
         return false;
     int value = 0;

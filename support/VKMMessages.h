@@ -33,11 +33,13 @@ struct TMessageBoxLayout {
 
 TMessageBoxLayout MessageBoxLayout(TMessageKind kind);
 
-// The number query as asked: window title, prompt and the text the field starts with.
+// The number query as asked: window title, prompt and the text the field starts with, and the
+// help context F1 shows (0 for the contents).
 struct TInputRequest {
     QString caption;
     QString prompt;
     QString text;
+    int helpContext = 0;
 };
 
 class TMessageResponder {
@@ -73,8 +75,8 @@ bool ErrorBox(const QString &Msg);
 // (empty for 0). True when the user confirmed a text that is a whole number (ReadWholeNumber):
 // Value is then that number. A text that is none is refused in the error box, which names the
 // field by the Prompt and gives the text; then, as when cancelled or confirmed empty: false,
-// Value unchanged.
-bool InputInteger(const QString &Caption, const QString &Prompt, int &Value);
+// Value unchanged. F1 in the query shows the topic of HelpContext.
+bool InputInteger(const QString &Caption, const QString &Prompt, int &Value, int HelpContext = 0);
 
 // Runs one command of the program. An exception that escapes it abandons the command and is shown
 // in the error box with its text, and the program carries on. True when the command completed.

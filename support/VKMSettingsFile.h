@@ -6,8 +6,15 @@
 // it at a test location with QStandardPaths' test mode.
 
 #include <QSettings>
+#include <QString>
 
 #include <memory>
+#include <optional>
 
 // The settings file, opened on group "ZEVIRA".
 std::unique_ptr<QSettings> OpenSettings();
+
+// Writes what was set on Settings to its file now. When the file does not take it (a folder in
+// its place, a full disk, no right to write), the warning for the user, naming the file and the
+// reason.
+std::optional<QString> CommitSettings(QSettings &Settings);

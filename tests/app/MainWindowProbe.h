@@ -6,6 +6,10 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionToolBar>
+#include <QToolBar>
 #include <QToolTip>
 #include <QWidget>
 
@@ -37,4 +41,25 @@ inline void HideTips() {
     for (QWidget *window : QApplication::topLevelWidgets())
         if (auto *balloon = qobject_cast<TVKMBalloon *>(window))
             balloon->hide();
+}
+
+// Drags Bar by its handle by Offset and lets go there, as the mouse does.
+inline void DragBar(QToolBar *bar, const QPoint &offset) {
+    QStyleOptionToolBar option;
+    option.initFrom(bar);
+    option.features = QStyleOptionToolBar::Movable;
+    option.state |= QStyle::State_Horizontal;
+    const QPoint handle =
+        bar->style()->subElementRect(QStyle::SE_ToolBarHandle, &option, bar).center();
+    const QPoint start = bar->mapToGlobal(handle);
+    const auto send = [bar](QEvent::Type type, const QPoint &global, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, bar->mapFromGlobal(global), global, Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(bar, &event);
+    };
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    const int steps = 10;
+    for (int i = 1; i <= steps; ++i)
+        send(QEvent::MouseMove, start + offset * i / steps, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, start + offset, Qt::NoButton);
 }

@@ -1,6 +1,7 @@
 // The analysis window keeps its promise: the answer on screen belongs to the inputs on screen,
 // whatever the user does and however the command is given.
 #include "MessageScript.h"
+#include "PDFGraphForm.h"
 #include "PDFMain.h"
 #include "PDFSheet.h"
 #include "VKMData.h"
@@ -178,7 +179,8 @@ private slots:
             QTRY_VERIFY(button->hasFocus());
             QTest::keyClick(button, way == QLatin1String("enter") ? Qt::Key_Return : Qt::Key_Space);
         }
-        QTRY_COMPARE(w.Answer(), QStringLiteral("0.9750022"));
+        // The true value, as a first start calculates: 0.97500210485...
+        QTRY_COMPARE(w.Answer(), QStringLiteral("0.9750021"));
         QCOMPARE(w.Field("A")->text(), QStringLiteral("1.9600000"));
     }
 
@@ -204,6 +206,8 @@ private slots:
     void anErrorEmptiesTheAnswerAndItStaysEmpty() {
         TMessageScript script;
         script.Answer(mbOk);
+        // The classic Poisson sum overflows where the exact one does not.
+        SaveExactValues(false);
         TWindow w(m_dataLite, m_data);
         QVERIFY(QTest::qWaitForWindowExposed(&w.form));
         w.Choose(dkPoisson, rtEq);
@@ -253,47 +257,107 @@ private slots:
         QCOMPARE(answer->text(), QStringLiteral("0.2706706"));
     }
 
+    // A first start gives the true values; the switch goes both ways and the answer of the other
+    // mode goes with it; the choice is kept, and a stored 0 stays the classic formulas.
     void exactValuesAreASwitch() {
         {
             TWindow w(m_dataLite, m_data);
             QVERIFY(QTest::qWaitForWindowActive(&w.form));
             auto *panel = w.Find<QAbstractButton>("ModePanel");
             auto *item = w.Find<QAction>("ExactItem");
-            QCOMPARE(panel->text(), QStringLiteral("Classic"));
-            QVERIFY(!item->isChecked());
+            QCOMPARE(panel->text(), QStringLiteral("Exact"));
+            QVERIFY(item->isChecked());
             w.Choose(dkInverseNormal, rtLe);
             w.Enter("Mean", QStringLiteral("100"));
             w.Enter("SDev", QStringLiteral("15"));
             w.Enter("A", QStringLiteral("0.9"));
             w.Calculate();
-            QCOMPARE(w.Answer(), QStringLiteral("119.2259313"));
+            QCOMPARE(w.Answer(), QStringLiteral("119.2232735"));
             // The shortcut switches, and the answer of the other mode goes.
             QTest::keyClick(&w.form, Qt::Key_E, Qt::ControlModifier);
-            QVERIFY(item->isChecked());
-            QCOMPARE(panel->text(), QStringLiteral("Exact"));
-            QCOMPARE(w.Answer(), QString());
-            w.Calculate();
-            QCOMPARE(w.Answer(), QStringLiteral("119.2232735"));
-            // So does a click on the panel, and F1 there names the modes' page.
-            QTest::mouseClick(panel, Qt::LeftButton);
             QVERIFY(!item->isChecked());
             QCOMPARE(panel->text(), QStringLiteral("Classic"));
             QCOMPARE(w.Answer(), QString());
+            w.Calculate();
+            QCOMPARE(w.Answer(), QStringLiteral("119.2259313"));
+            // So does a click on the panel, and F1 there names the modes' page.
+            QTest::mouseClick(panel, Qt::LeftButton);
+            QVERIFY(item->isChecked());
+            QCOMPARE(panel->text(), QStringLiteral("Exact"));
+            QCOMPARE(w.Answer(), QString());
             QCOMPARE(HelpContextOf(panel), ModesHelpContext);
             item->trigger();
-            QVERIFY(item->isChecked());
+            QVERIFY(!item->isChecked());
         }
-        // The mode is kept for the next run; an unreadable value is the classic mode.
-        QCOMPARE(OpenSettings()->value("Defaults/Exact Values").toString(), QStringLiteral("1"));
+        // The classic formulas chosen are kept for the next run.
+        QCOMPARE(OpenSettings()->value("Defaults/Exact Values").toString(), QStringLiteral("0"));
         {
             TWindow again(m_dataLite, m_data);
-            QCOMPARE(again.Find<QAbstractButton>("ModePanel")->text(), QStringLiteral("Exact"));
+            QCOMPARE(again.Find<QAbstractButton>("ModePanel")->text(), QStringLiteral("Classic"));
         }
-        for (const char *stored : {"x", "2", ""}) {
+        // Whatever else is stored gives the true values.
+        for (const char *stored : {"1", "x", "2", ""}) {
             OpenSettings()->setValue("Defaults/Exact Values", QString::fromLatin1(stored));
-            TWindow bad(m_dataLite, m_data);
-            QVERIFY2(!bad.Find<QAction>("ExactItem")->isChecked(), stored);
+            TWindow other(m_dataLite, m_data);
+            QVERIFY2(other.Find<QAction>("ExactItem")->isChecked(), stored);
         }
+    }
+
+    // An inverse normal question that has no answer gets the same error box in either mode,
+    // and neither the answer nor the graph shows a bound for it.
+    void inverseNormalWithoutAnAnswerIsAnError_data() {
+        QTest::addColumn<bool>("classic");
+        QTest::addColumn<int>("range");
+        QTest::addColumn<QString>("probability");
+        QTest::addColumn<QString>("fixed");
+        QTest::addColumn<QString>("message");
+        const QString outside =
+            QStringLiteral("The probability must lie strictly between 0 and 1.");
+        const QString unreachable =
+            QStringLiteral("The probability cannot be reached from the fixed end.");
+        const QString point = QStringLiteral(
+            "P(X = A) is 0 for every A of a continuous distribution: there is no A to find.");
+        for (const bool classic : {true, false}) {
+            const char *mode = classic ? "classic" : "exact";
+            QTest::addRow("%s, P = 3", mode) << classic << int(rtGt) << "3"
+                                             << "0" << outside;
+            QTest::addRow("%s, unreachable between", mode) << classic << int(rtLtLt) << "0.5"
+                                                           << "1" << unreachable;
+            QTest::addRow("%s, unreachable outside", mode) << classic << int(rtOutLtGt) << "0.1"
+                                                           << "0" << unreachable;
+            QTest::addRow("%s, P(X = A)", mode) << classic << int(rtEq) << "0.975"
+                                                << "0" << point;
+        }
+    }
+    void inverseNormalWithoutAnAnswerIsAnError() {
+        QFETCH(bool, classic);
+        QFETCH(int, range);
+        QFETCH(QString, probability);
+        QFETCH(QString, fixed);
+        QFETCH(QString, message);
+        SaveExactValues(!classic);
+        TMessageScript script;
+        script.Answer(mbOk);
+        TWindow w(m_dataLite, m_data);
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        w.Find<QAction>("GraphItem")->trigger();
+        auto *graph = w.form.findChild<TPDFGraphForm *>();
+        QVERIFY(graph);
+        w.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        w.Choose(dkInverseNormal, range);
+        w.Enter("Mean", QStringLiteral("0"));
+        w.Enter("SDev", QStringLiteral("1"));
+        w.Enter("A", probability);
+        if (NeedsB(static_cast<TRangeType>(range)))
+            w.Enter("B", fixed);
+        w.Calculate();
+        QCOMPARE(script.Messages().size(), 1);
+        QCOMPARE(script.Messages().at(0).kind, mkError);
+        QCOMPARE(script.Messages().at(0).text, message);
+        QCOMPARE(w.Answer(), QString());
+        QVERIFY(!graph->Input().Answer);
+        QVERIFY(script.Finished());
     }
 
     void tabOrderFollowsTheSheet_data() {

@@ -1,33 +1,53 @@
 // A hostile user at the analysis window: thousands of seeded random steps (distribution, range
-// and fixed-end changes, classic and exact values, typed and pasted texts of every kind, Accuracy
-// changes, Calculate by every path, the list and default commands, boxes answered at random).
-// Nothing may escape or abort, and after every Calculate the Answer is empty with an error shown,
-// or it is the answer of the values the fields hold, which are those of the texts last typed into
-// them.
+// and fixed-end changes, classic and exact values, texts of every kind typed key by key or pasted,
+// Accuracy changes, Calculate by every path, the graph window open for part of the run, the list
+// and default commands, boxes answered at random). Nothing may escape or abort, and after every
+// step:
 //
-// ZEVIRA_MONKEY_SEED and ZEVIRA_MONKEY_STEPS replay a seed or make a longer run.
-#include "PDFCalc.h"
+// - a field shows what the user put into it: the keys typed, less those the field refused with a
+//   beep (a key of no number, a second decimal point), or the text pasted;
+// - the Answer is empty, or it is the answer of the inputs on the screen; right after a Calculate
+//   it is that answer, or empty beside an error box when those inputs have none;
+// - the graph window writes an answer only when it is the answer of the inputs it draws.
+//
+// What the inputs are comes from the texts the user typed, read by this test's own reader of
+// numbers (not the field's), as each distribution reads its fields. What their answer is comes
+// from the engine routines called directly: the exact ones in exact values, the classic ones
+// combined as the classic formulas combine them, never through the sheet's own calculation.
+//
+// ZEVIRA_MONKEY_SEED and ZEVIRA_MONKEY_STEPS replay a seed or make a longer run;
+// ZEVIRA_MONKEY_TRACE prints what each step did.
+#include "PDFGraphForm.h"
 #include "PDFMain.h"
 #include "VKMConvert.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
+#include "VKMExact.h"
+#include "VKMGlobals.h"
 #include "VKMMessages.h"
 #include "VKMStatOptions.h"
+#include "VKMStatistics.h"
 #include "WidgetTestFixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
-#include <QSettings>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 
 #include <array>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <random>
+#include <string>
+#include <variant>
 
 namespace {
 
@@ -40,13 +60,20 @@ int Pick(TRandom &random, int count) {
 // A text of one of the kinds a hostile user types or pastes.
 QString RandomText(TRandom &random) {
     static const char *const fixed[] = {
-        "",     "0",     "-0",           "1",          "2",          "0.5",         "0.00000005",
-        "-1",   "1.5",   "999999999999", "2147483647", "2147483648", "-2147483648", "-2147483649",
-        "1e9",  "1E-9",  "1e4000",       "1e-4900",    "9e4932",     "abc",         "1.2.3",
-        "--5",  "+7",    " 3 ",          "0,5",        "1 000",      "π",           "$12.50",
-        "5000", "20000", "100000000",    "0.999999",   "1.96",       "-1.96",       "12.5",
+        "",           "0",           "-0",           "1",
+        "2",          "0.5",         ".5",           "0.00000005",
+        "-1",         "1.5",         "999999999999", "2147483647",
+        "2147483648", "-2147483648", "-2147483649",  "1e9",
+        "1E-9",       "2e-1",        "1e4000",       "1e-4900",
+        "9e4932",     "abc",         "1.2.3",        "--5",
+        "+7",         " 3 ",         "0,5",          "1 000",
+        "π",          "$12.50",      "$1F",          "5000",
+        "20000",      "100000000",   "0.999999",     "1.96",
+        "-1.96",      "12.5",        "2.5",          "5.0",
+        "2e3",        "3",           "0.3",          "-5",
+        "1e",         "e5",          "-.5e-3",       "0.975",
     };
-    switch (Pick(random, 6)) {
+    switch (Pick(random, 16)) {
     case 0: // 100,000 digits, with or without a point
         return QString(100000, QLatin1Char('9')) +
                (Pick(random, 2) ? QStringLiteral(".5") : QString());
@@ -63,9 +90,393 @@ QString RandomText(TRandom &random) {
             text += QChar(char16_t(32 + Pick(random, 95)));
         return text;
     }
-    default:
+    case 3:
+    case 4:
+    case 5:
         return QString::fromUtf8(fixed[Pick(random, int(std::size(fixed)))]);
+    case 6:
+    case 7:
+    case 8: // a probability
+        return QString::number(Pick(random, 1000) / 1000.0, 'g', 3);
+    case 9:
+    case 10:
+    case 11: // a count
+        return QString::number(Pick(random, 41));
+    default: // a value near the middle of a normal distribution, or its spread
+        return QString::number((Pick(random, 2001) - 1000) / 200.0, 'g', 4);
     }
+}
+
+// A text that suits field F (0 Mean, 1 SDev, 2 A, 3 B) of the distribution Kind, so that many
+// questions have an answer.
+QString AptText(TRandom &random, TDistributionKind kind, std::size_t f) {
+    // Written with either decimal point.
+    const auto real = [&random](int from, int to, int steps) {
+        QString text =
+            QString::number(from + (to - from) * Pick(random, steps + 1) / double(steps), 'g', 6);
+        if (Pick(random, 2))
+            text.replace(QLatin1Char('.'), FormatSettings().DecimalSeparator);
+        return text;
+    };
+    switch (kind) {
+    case dkNormal:
+        return f == 1 ? real(0, 10, 400) : real(-20, 20, 800);
+    case dkInverseNormal:
+        return f == 0   ? real(-20, 20, 800)
+               : f == 1 ? real(0, 10, 400)
+               : f == 2 ? real(0, 1, 1000)
+                        : real(-3, 3, 600);
+    case dkBinomial:
+        return f == 0 ? real(0, 1, 1000) : QString::number(Pick(random, f == 1 ? 200 : 60));
+    case dkPoisson:
+        return f == 0 ? real(0, 60, 600) : QString::number(Pick(random, 80));
+    }
+    return QString();
+}
+
+// ---- Reading the user's texts, as the program promises to read them --------------------------
+
+bool IsAsciiDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool IsPoint(QChar c) {
+    return c == QLatin1Char('.') || c == FormatSettings().DecimalSeparator;
+}
+
+// A real number: blanks around it, a sign, digits with one decimal point (either kind), at least
+// one digit, an exponent; within the extended range.
+std::optional<Extended> ReadReal(const QString &text) {
+    int begin = 0;
+    int end = int(text.size());
+    while (begin < end &&
+           (text.at(begin) == QLatin1Char(' ') || text.at(begin) == QLatin1Char('\t')))
+        ++begin;
+    while (end > begin &&
+           (text.at(end - 1) == QLatin1Char(' ') || text.at(end - 1) == QLatin1Char('\t')))
+        --end;
+    std::string c; // the same number as strtold reads it
+    int i = begin;
+    if (i < end && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        c += char(text.at(i++).unicode());
+    int digits = 0;
+    while (i < end && IsAsciiDigit(text.at(i))) {
+        c += char(text.at(i++).unicode());
+        ++digits;
+    }
+    if (i < end && IsPoint(text.at(i))) {
+        c += '.';
+        ++i;
+        while (i < end && IsAsciiDigit(text.at(i))) {
+            c += char(text.at(i++).unicode());
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < end && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        c += 'e';
+        ++i;
+        if (i < end && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+            c += char(text.at(i++).unicode());
+        int exponent = 0;
+        while (i < end && IsAsciiDigit(text.at(i))) {
+            c += char(text.at(i++).unicode());
+            ++exponent;
+        }
+        if (exponent == 0)
+            return std::nullopt;
+    }
+    if (i != end)
+        return std::nullopt;
+    const Extended value =
+        std::strtold(c.c_str(), nullptr); // the C locale: the test never sets one
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// A 32-bit whole number: blanks around it; decimal digits with a sign, "$" and up to eight
+// hexadecimal digits (a 32-bit pattern), or a real number that is whole and in range.
+std::optional<int> ReadWhole(const QString &text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    if (t.startsWith(QLatin1Char('$'))) {
+        bool ok = false;
+        const QString hex = t.mid(1);
+        const uint pattern = hex.size() <= 8 ? hex.toUInt(&ok, 16) : 0;
+        const bool plain = std::all_of(hex.begin(), hex.end(), [](QChar c) {
+            return IsAsciiDigit(c) ||
+                   (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
+        });
+        if (ok && plain && !hex.isEmpty())
+            return static_cast<int>(pattern);
+    }
+    const std::optional<Extended> real = ReadReal(t);
+    if (!real || *real != std::floor(*real) || *real < Extended(INT_MIN) ||
+        *real > Extended(INT_MAX))
+        return std::nullopt;
+    return static_cast<int>(*real);
+}
+
+// A real value seen as a whole number: rounded, ties to even; none beyond 32 bits.
+std::optional<int> Rounded(Extended value) {
+    const Extended whole = std::nearbyint(value); // the default rounding: to nearest, ties even
+    if (!(whole >= Extended(INT_MIN) && whole <= Extended(INT_MAX)))
+        return std::nullopt;
+    return static_cast<int>(whole);
+}
+
+bool WholeKind(TEditType kind) {
+    return kind == etPositive || kind == etInteger;
+}
+
+// What the user has put into one field: a text, and whether it stands for a whole number (typed
+// into a whole-number field, or read as one since) or for a real one.
+struct TUserText {
+    QString text = QStringLiteral("0");
+    bool typedWhole = false;
+
+    // The field has turned from real to whole numbers or back. A value it holds is carried over
+    // (a real one stays behind its whole-number view); a text it could not read is read again by
+    // the new kind, and what that reads is the field's value from then on.
+    void KindChanged(bool whole) {
+        if (whole == typedWhole)
+            return;
+        if (std::holds_alternative<std::monostate>(Value(typedWhole ? etPositive : etReal)))
+            typedWhole = whole;
+    }
+
+    // The value the field holds for a distribution that reads it as Kind; none for a text that is
+    // no value of that kind.
+    std::variant<std::monostate, Extended, int> Value(TEditType kind) const {
+        if (WholeKind(kind)) {
+            if (!typedWhole) {
+                // A real value keeps its precision behind the whole number shown for it; a text
+                // that was no real number is read again as a whole one.
+                if (const std::optional<Extended> real = ReadReal(text)) {
+                    if (const std::optional<int> whole = Rounded(*real))
+                        return *whole;
+                    return {};
+                }
+            }
+            if (const std::optional<int> whole = ReadWhole(text))
+                return *whole;
+            return {};
+        }
+        if (typedWhole)
+            if (const std::optional<int> whole = ReadWhole(text))
+                return Extended(*whole);
+        if (const std::optional<Extended> real = ReadReal(text))
+            return *real;
+        return {};
+    }
+};
+
+// ---- The answers, from the engine routines ----------------------------------------------------
+
+// The question on the screen, in the values each distribution reads.
+struct TQuestion {
+    TDistributionKind kind = dkNormal;
+    TRangeType range = rtEq;
+    TFixEnd fix = feFixA;
+    Extended mean = 0;
+    Extended sd = 0;
+    int n = 0;
+    Extended a = 0;
+    Extended b = 0;
+    int wholeA = 0;
+    int wholeB = 0;
+};
+
+// The answer, or none when the question has none (an error box is due).
+struct TExpected {
+    bool Has = false;
+    Extended Value = 0;
+    TExpected() = default;
+    TExpected(std::nullopt_t) {}
+    TExpected(Extended value) : Has(true), Value(value) {}
+    explicit operator bool() const { return Has; }
+};
+
+TExactRange ShapeOf(TRangeType range) {
+    switch (range) {
+    case rtEq:
+        return {rsPoint, true, false};
+    case rtLt:
+        return {rsBelow, false, false};
+    case rtLe:
+        return {rsBelow, true, false};
+    case rtGt:
+        return {rsAbove, false, false};
+    case rtGe:
+        return {rsAbove, true, false};
+    case rtLtLt:
+        return {rsBetween, false, false};
+    case rtLtLe:
+        return {rsBetween, false, true};
+    case rtLeLt:
+        return {rsBetween, true, false};
+    case rtLeLe:
+        return {rsBetween, true, true};
+    case rtOutLtGt:
+        return {rsOutside, false, false};
+    case rtOutLtGe:
+        return {rsOutside, false, true};
+    case rtOutLeGt:
+        return {rsOutside, true, false};
+    case rtOutLeGe:
+        return {rsOutside, true, true};
+    }
+    return {};
+}
+
+TExpected FromExact(const TExactAnswer &answer) {
+    if (answer.Status != xsOk)
+        return std::nullopt;
+    return answer.Value;
+}
+
+TExpected ExactExpected(const TQuestion &q) {
+    const TExactRange shape = ShapeOf(q.range);
+    switch (q.kind) {
+    case dkNormal:
+        return FromExact(ExactNormalRange(q.mean, q.sd, shape, q.a, q.b));
+    case dkInverseNormal:
+        return FromExact(ExactInverseNormalRange(q.mean, q.sd, shape.Shape,
+                                                 q.fix == feFixA ? fxA : fxB, q.a, q.b));
+    case dkBinomial:
+        return FromExact(ExactBinomialRange(q.n, q.mean, shape, q.wholeA, q.wholeB));
+    case dkPoisson:
+        return FromExact(ExactPoissonRange(q.mean, shape, q.wholeA, q.wholeB));
+    }
+    return std::nullopt;
+}
+
+// The classic discrete table: Prob(k), L(a) = P(X < a), U(a) = P(X > a); a bound at the end of the
+// 32-bit range, where a + 1 or a - 1 does not exist, adds its own term to the strict sum.
+template <typename TProb, typename TBelow, typename TAbove>
+Extended ClassicDiscrete(TRangeType r, int a, int b, TProb prob, TBelow below, TAbove above) {
+    const auto atMost = [&](int k) { return k < INT_MAX ? below(k + 1) : below(k) + prob(k); };
+    const auto atLeast = [&](int k) { return k > INT_MIN ? above(k - 1) : above(k) + prob(k); };
+    switch (r) {
+    case rtEq:
+        return prob(a);
+    case rtLt:
+        return below(a);
+    case rtLe:
+        return atMost(a);
+    case rtGt:
+        return above(a);
+    case rtGe:
+        return atLeast(a);
+    case rtLtLt:
+        return b <= a ? 0 : below(b) - atMost(a);
+    case rtLtLe:
+        return b <= a ? 0 : atMost(b) - atMost(a);
+    case rtLeLt:
+        return b <= a ? 0 : below(b) - below(a);
+    case rtLeLe:
+        return b < a ? 0 : atMost(b) - below(a);
+    case rtOutLtGt:
+        return b < a ? 1 : below(a) + above(b);
+    case rtOutLtGe:
+        return b < a ? 1 : below(a) + atLeast(b);
+    case rtOutLeGt:
+        return b < a ? 1 : atMost(a) + above(b);
+    case rtOutLeGe:
+        return b <= a ? 1 : atMost(a) + atLeast(b);
+    }
+    return 0;
+}
+
+TExpected ClassicExpected(const TQuestion &q) {
+    const TRangeClass rangeClass = RangeClassOf(q.range);
+    switch (q.kind) {
+    case dkNormal: {
+        if (q.sd < 0)
+            return std::nullopt;
+        const Extended pa = NormalBelow(q.mean, q.sd, q.a);
+        const Extended pb = NeedsB(q.range) ? NormalBelow(q.mean, q.sd, std::max(q.a, q.b)) : 0;
+        switch (rangeClass) {
+        case rcPoint:
+            return Extended(0);
+        case rcBelow:
+            return pa;
+        case rcAbove:
+            return 1 - pa;
+        case rcBetween:
+            return pb - pa;
+        case rcOutside:
+            return pa + (1 - pb);
+        }
+        return std::nullopt;
+    }
+    case dkInverseNormal: {
+        const Extended p = q.a;
+        if (q.sd < 0 || rangeClass == rcPoint || !(p > 0 && p < 1))
+            return std::nullopt;
+        if (rangeClass == rcBelow)
+            return InverseNormal(true, q.mean, q.sd, p);
+        if (rangeClass == rcAbove)
+            return InverseNormal(false, q.mean, q.sd, p);
+        const Extended below = NormalBelow(q.mean, q.sd, q.b);
+        const bool fixA = q.fix == feFixA;
+        // Between: the other end cuts off its own tail beyond the fixed end's; outside: the rest.
+        const bool lower = rangeClass == rcBetween ? fixA : !fixA;
+        const Extended tail = rangeClass == rcBetween ? (fixA ? below + p : (1 - below) + p)
+                                                      : (fixA ? p - below : p - (1 - below));
+        if (!(tail > 0 && tail < 1))
+            return std::nullopt;
+        return InverseNormal(lower, q.mean, q.sd, tail);
+    }
+    case dkBinomial: {
+        if (!(q.mean >= 0 && q.mean <= 1) || q.n < 0)
+            return std::nullopt;
+        return ClassicDiscrete(
+            q.range, q.wholeA, q.wholeB, [&](int k) { return BinomialProb(q.n, k, q.mean); },
+            [&](int k) { return BinomialBelow(q.n, k, q.mean); },
+            [&](int k) { return BinomialAbove(q.n, k, q.mean); });
+    }
+    case dkPoisson: {
+        if (!(q.mean >= 0))
+            return std::nullopt;
+        return ClassicDiscrete(
+            q.range, q.wholeA, q.wholeB, [&](int k) { return PoissonProb(k, q.mean); },
+            [&](int k) { return PoissonBelow(k, q.mean); },
+            [&](int k) { return PoissonAbove(k, q.mean); });
+    }
+    }
+    return std::nullopt;
+}
+
+TExpected Expected(const TQuestion &question, bool exact) {
+    try {
+        return exact ? ExactExpected(question) : ClassicExpected(question);
+    } catch (const std::exception &) {
+        return std::nullopt; // an overflow of the extended range: the error box
+    }
+}
+
+// The graph's inputs as a question.
+TQuestion QuestionOf(const TGraphInput &input) {
+    TQuestion q;
+    q.kind = input.Distribution;
+    q.range = input.Range;
+    q.fix = input.FixEnd;
+    q.mean = input.Mean;
+    q.sd = input.SDev;
+    q.n = input.N;
+    q.a = input.A;
+    q.b = input.B;
+    q.wholeA = static_cast<int>(input.A);
+    q.wholeB = static_cast<int>(input.B);
+    return q;
+}
+
+bool Same(Extended x, Extended y) {
+    return x == y || (std::isnan(x) && std::isnan(y));
 }
 
 // Answers every box at random and records the errors shown.
@@ -73,10 +484,13 @@ class TRandomResponder : public TMessageResponder {
 public:
     explicit TRandomResponder(TRandom &random) : m_random(random) {}
     int Errors = 0;
+    QString LastError;
 
-    TMessageButton Message(TMessageKind kind, const QString &) override {
-        if (kind == mkError)
+    TMessageButton Message(TMessageKind kind, const QString &text) override {
+        if (kind == mkError) {
             ++Errors;
+            LastError = text;
+        }
         const TMessageButton buttons[] = {mbNone, mbYes, mbNo, mbOk};
         return buttons[Pick(m_random, 4)];
     }
@@ -108,18 +522,37 @@ private slots:
     }
     void init() { TWidgetTestFixture::FreshSettings(); }
 
-    void randomSteps() {
-        const quint64 seed = qEnvironmentVariableIsSet("ZEVIRA_MONKEY_SEED")
-                                 ? qEnvironmentVariable("ZEVIRA_MONKEY_SEED").toULongLong()
-                                 : 20261215;
+    // The program's own number formats: the decimal point of the C locale the tests run in, and
+    // a decimal comma, where "." and "," are both decimal points.
+    void randomSteps() { Run(false); }
+    void randomStepsWithDecimalCommas() { Run(true); }
+
+private:
+    void Run(bool decimalComma) {
+        const TFormatSettings formats = FormatSettings();
+        if (decimalComma) {
+            TFormatSettings comma = formats;
+            comma.DecimalSeparator = QLatin1Char(',');
+            comma.ThousandSeparator = QLatin1Char('.');
+            SetFormatSettings(comma);
+        }
+        const auto restore = qScopeGuard([formats] { SetFormatSettings(formats); });
+        const quint64 seed = (qEnvironmentVariableIsSet("ZEVIRA_MONKEY_SEED")
+                                  ? qEnvironmentVariable("ZEVIRA_MONKEY_SEED").toULongLong()
+                                  : 20270104) +
+                             (decimalComma ? 1 : 0);
         const int steps = qEnvironmentVariableIsSet("ZEVIRA_MONKEY_STEPS")
                               ? qEnvironmentVariableIntValue("ZEVIRA_MONKEY_STEPS")
-                              : 1200;
+                              : 1000;
+        // ZEVIRA_MONKEY_TRACE prints every step, for a replay.
+        const bool trace = qEnvironmentVariableIsSet("ZEVIRA_MONKEY_TRACE");
         // Printed first, so that even an abort names the seed to replay.
         qInfo("monkey seed %llu, %d steps", static_cast<unsigned long long>(seed), steps);
         TRandom random(seed);
         TRandomResponder responder(random);
         TMessageResponderScope scope(responder);
+        int beeps = 0;
+        const TEditBeepHandler oldBeep = SetEditBeepHandler([&beeps] { ++beeps; });
 
         TPDFMainForm form(m_dataLite, m_data);
         form.show();
@@ -141,7 +574,7 @@ private slots:
             form.findChild<TVKMEdit3 *>(QStringLiteral("B"))};
         auto *answer = form.findChild<TVKMEdit3 *>(QStringLiteral("Answer"));
         QVERIFY(chooser && accuracy && calcBtn && calcItem && exactItem && answer &&
-                ranges.size() == 13);
+                ranges.size() == 13 && fixEnds.size() == 2);
 
         // Every calculation, whichever way it came.
         int calculations = 0;
@@ -157,28 +590,92 @@ private slots:
             Pick(random, 2) ? dialog->reject() : dialog->accept();
         });
 
-        // What the user last typed into each field, and the field's kind then.
-        struct TTyped {
-            bool valid = false;
-            QString text;
-            TEditType kind = etReal;
+        std::array<TUserText, 4> user;
+        // Whether each field takes whole numbers, as the distributions make them: Mean never, SDev
+        // for the binomial n (the Poisson distribution leaves it as it was), A and B for the two
+        // discrete distributions.
+        std::array<bool, 4> wholeField{};
+        const auto followKinds = [&] {
+            const TDistributionKind kind = *DistributionFromIndex(chooser->currentIndex());
+            const bool discrete = kind == dkBinomial || kind == dkPoisson;
+            const std::array<bool, 4> now = {
+                false, kind == dkPoisson ? wholeField[1] : kind == dkBinomial, discrete, discrete};
+            for (std::size_t f = 0; f < user.size(); ++f)
+                if (now[f] != wholeField[f])
+                    user[f].KindChanged(now[f]);
+            wholeField = now;
         };
-        std::array<TTyped, 4> typed;
-        const auto forgetChangedKinds = [&] {
-            for (std::size_t f = 0; f < fields.size(); ++f)
-                if (typed[f].valid && fields[f]->EditType() != typed[f].kind)
-                    typed[f].valid = false;
+        // The graph is open for the middle half of the run, opened and closed by its key.
+        const int graphFrom = steps / 4;
+        const int graphTo = steps * 3 / 4;
+        QElapsedTimer clock;
+        clock.start();
+        // What was checked, for the closing line: answers compared, answers the graph wrote.
+        int answersChecked = 0;
+        int graphAnswersChecked = 0;
+        int refusedCalculations = 0;
+
+        // The question on the screen, from what the user put into the fields; none while a field
+        // that the distribution reads holds no value of its kind.
+        const auto screenQuestion = [&]() -> std::optional<TQuestion> {
+            TQuestion q;
+            q.kind = *DistributionFromIndex(chooser->currentIndex());
+            for (int r = 0; r < ranges.size(); ++r)
+                if (ranges.at(r)->isChecked())
+                    q.range = *RangeTypeFromIndex(r);
+            q.fix = fixEnds.at(1)->isChecked() ? feFixB : feFixA;
+            const bool discrete = q.kind == dkBinomial || q.kind == dkPoisson;
+            const auto value = [&](std::size_t f, TEditType kind) { return user[f].Value(kind); };
+            const auto mean = value(0, etReal);
+            if (!std::holds_alternative<Extended>(mean))
+                return std::nullopt;
+            q.mean = std::get<Extended>(mean);
+            if (q.kind != dkPoisson) {
+                const auto sd = value(1, q.kind == dkBinomial ? etPositive : etPosReal);
+                if (std::holds_alternative<std::monostate>(sd))
+                    return std::nullopt;
+                if (q.kind == dkBinomial)
+                    q.n = std::get<int>(sd);
+                else
+                    q.sd = std::get<Extended>(sd);
+            }
+            for (std::size_t f : {std::size_t(2), std::size_t(3)}) {
+                if (f == 3 && !NeedsB(q.range))
+                    continue;
+                const auto bound = value(f, discrete ? etPositive : etReal);
+                if (std::holds_alternative<std::monostate>(bound))
+                    return std::nullopt;
+                if (discrete)
+                    (f == 2 ? q.wholeA : q.wholeB) = std::get<int>(bound);
+                else
+                    (f == 2 ? q.a : q.b) = std::get<Extended>(bound);
+            }
+            return q;
         };
 
         for (int step = 0; step < steps; ++step) {
             QString where = QStringLiteral("seed %1 step %2").arg(seed).arg(step);
             const int errorsBefore = responder.Errors;
             const int calculationsBefore = calculations;
-            // What this step did, for the failure's message.
-            QString did;
+            QString did; // what this step did, for the failure's message
             try {
+                auto *graph = form.findChild<TPDFGraphForm *>();
+                const bool graphOpen = graph && graph->isVisible();
+                if ((step >= graphFrom && step < graphTo) != graphOpen) {
+                    did = graphOpen ? QStringLiteral("close the graph")
+                                    : QStringLiteral("open the graph");
+                    if (graphOpen)
+                        graph->close();
+                    else
+                        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                                    : &form,
+                                        Qt::Key_G, Qt::ControlModifier);
+                    form.activateWindow();
+                    QVERIFY(QTest::qWaitForWindowActive(&form));
+                }
                 switch (Pick(random, 16)) {
                 case 0:
+                    did = QStringLiteral("distribution %1").arg(chooser->currentIndex());
                     chooser->setCurrentIndex(Pick(random, 4));
                     break;
                 case 1:
@@ -192,27 +689,64 @@ private slots:
                 case 4:
                 case 5:
                 case 6: { // type or paste into a field, then stay or leave
-                    const int f = Pick(random, 4);
-                    TVKMEdit3 *field = fields[std::size_t(f)];
+                    const std::size_t f = std::size_t(Pick(random, 4));
+                    TVKMEdit3 *field = fields[f];
                     if (!field->isVisible() || !field->isEnabled())
                         break;
-                    const QString text = RandomText(random);
+                    const QString text =
+                        Pick(random, 3) == 0
+                            ? AptText(random, *DistributionFromIndex(chooser->currentIndex()), f)
+                            : RandomText(random);
                     field->setFocus();
                     field->selectAll();
-                    // Long texts, and characters no key of the test's keyboard makes, come in
-                    // through the clipboard.
-                    const bool latin1 = text.toLatin1() == text.toUtf8();
-                    if (text.size() > 30 || !latin1 || Pick(random, 4) == 0) {
+                    const QString before = field->QLineEdit::text();
+                    const bool whole = wholeField[f];
+                    const bool typeable =
+                        text.size() <= 30 && std::all_of(text.begin(), text.end(), [](QChar c) {
+                            return c.unicode() >= 32 && c.unicode() < 127;
+                        });
+                    QString put; // what the field is to show
+                    if (!typeable || Pick(random, 4) == 0) {
+                        did = QStringLiteral("paste '%1' into field %2").arg(text.left(30)).arg(f);
                         QApplication::clipboard()->setText(text);
                         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+                        put = text.left(field->maxLength());
+                        user[f] = {put, whole};
                     } else {
-                        QTest::keyClicks(field, text);
+                        did = QStringLiteral("type '%1' into field %2").arg(text).arg(f);
+                        // Key by key: the field takes what can be part of a number of its kind
+                        // (a blank too) and refuses the rest with a beep, a second decimal point
+                        // among them; the first key it takes replaces the selected text.
+                        int refused = 0;
+                        const int beepsBefore = beeps;
+                        for (QChar c : text) {
+                            const bool sign = c == QLatin1Char('+') || c == QLatin1Char('-');
+                            bool takes = IsAsciiDigit(c) || sign || c == QLatin1Char(' ');
+                            if (!whole) {
+                                takes = takes || c == QLatin1Char('e') || c == QLatin1Char('E');
+                                if (IsPoint(c))
+                                    takes = !std::any_of(put.begin(), put.end(), IsPoint);
+                            }
+                            if (takes)
+                                put += c;
+                            else
+                                ++refused;
+                            QTest::keyClick(field, char(c.unicode()));
+                        }
+                        QVERIFY2(beeps - beepsBefore == refused,
+                                 qPrintable(where + QStringLiteral(": %1: %2 beeps for %3 keys "
+                                                                   "refused")
+                                                        .arg(did)
+                                                        .arg(beeps - beepsBefore)
+                                                        .arg(refused)));
+                        if (put.isEmpty())
+                            put = before; // nothing taken: the text stays
+                        else
+                            user[f] = {put, whole};
                     }
-                    forgetChangedKinds();
-                    // Keys the field swallowed are no change: it keeps its value. Anything typed
-                    // or pasted counts, even the text it already showed.
-                    if (field->isModified())
-                        typed[std::size_t(f)] = {true, field->QLineEdit::text(), field->EditType()};
+                    QVERIFY2(field->QLineEdit::text() == put,
+                             qPrintable(where + QStringLiteral(": %1: the field shows '%2'")
+                                                    .arg(did, field->QLineEdit::text().left(40))));
                     if (Pick(random, 2))
                         QTest::keyClick(field, Pick(random, 2) ? Qt::Key_Tab : Qt::Key_Return);
                     break;
@@ -259,10 +793,14 @@ private slots:
                         ->trigger();
                     break;
                 case 14:
-                    if (Pick(random, 8) == 0)
+                    if (Pick(random, 8) == 0) {
                         form.findChild<QAction *>(QStringLiteral("OptBtn"))->trigger();
-                    else if (Pick(random, 3) == 0)
-                        exactItem->toggle();
+                    } else if (Pick(random, 3) == 0) {
+                        did = QStringLiteral("Ctrl+E");
+                        QWidget *focused = QApplication::focusWidget();
+                        QTest::keyClick(focused && form.isAncestorOf(focused) ? focused : &form,
+                                        Qt::Key_E, Qt::ControlModifier);
+                    }
                     break;
                 default: { // a range caption, or the focus somewhere else
                     if (Pick(random, 2))
@@ -280,73 +818,80 @@ private slots:
             } catch (...) {
                 QFAIL(qPrintable(where + QStringLiteral(": an unknown exception escaped")));
             }
-            forgetChangedKinds();
-            if (calculations == calculationsBefore)
-                continue;
-            where +=
-                QStringLiteral(" (%1; distribution %2, A '%3', B '%4', answer '%5')")
-                    .arg(did)
-                    .arg(chooser->currentIndex())
-                    .arg(fields[2]->text().left(20), fields[3]->text().left(20), answer->text());
-
-            // The fields hold what was typed into them.
-            for (std::size_t f = 0; f < fields.size(); ++f) {
-                if (!typed[f].valid)
-                    continue;
-                const TTyped &t = typed[f];
-                // A text that is no value holds 0.
-                int whole = 0;
-                ReadWholeNumber(t.text, whole);
-                if (t.kind == etReal || t.kind == etPosReal)
-                    QVERIFY2(fields[f]->AsFloat() == TextToReal(t.text),
-                             qPrintable(where + QStringLiteral(": field %1 holds %2, typed %3")
-                                                    .arg(f)
-                                                    .arg(double(fields[f]->AsFloat()))
-                                                    .arg(t.text.left(40))));
-                else
-                    QVERIFY2(fields[f]->AsInteger() == whole,
-                             qPrintable(where + QStringLiteral(": field %1 holds %2, typed %3")
-                                                    .arg(f)
-                                                    .arg(fields[f]->AsInteger())
-                                                    .arg(t.text.left(40))));
-            }
-            // The answer is the one of those values, or empty beside an error.
-            TCalcInputs inputs;
-            inputs.PDFType = DistributionFromIndex(chooser->currentIndex());
+            if (QTest::currentTestFailed())
+                return;
+            followKinds();
+            if (trace)
+                qInfo("%d: %s", step, qPrintable(did));
+            int range = -1;
             for (int r = 0; r < ranges.size(); ++r)
                 if (ranges.at(r)->isChecked())
-                    inputs.PDFRange = RangeTypeFromIndex(r);
-            inputs.FixType = FixEndFromIndex(fixEnds.at(1)->isChecked() ? 1 : 0);
-            const auto reading = [](TVKMEdit3 *field) {
-                return TFieldReading{field->AsFloat(), field->AsInteger()};
-            };
-            inputs.Mean = reading(fields[0]);
-            inputs.SDev = reading(fields[1]);
-            inputs.A = reading(fields[2]);
-            inputs.B = reading(fields[3]);
-            inputs.Exact = exactItem->isChecked();
-            // A field the sheet reads whose text is no value is refused before any calculation.
-            bool unread = false;
-            for (TVKMEdit3 *field : fields)
-                unread = unread || (field->isVisibleTo(&form) && !field->Model().Valid());
-            const TCalcResult expected =
-                unread ? TCalcResult{coError, 0, QString()} : CalcAnswer(inputs);
-            if (answer->text().isEmpty()) {
-                QVERIFY2(expected.Outcome == coError, qPrintable(where + ": empty answer"));
-                QVERIFY2(responder.Errors > errorsBefore,
-                         qPrintable(where + ": empty answer without an error"));
+                    range = r;
+            where += QStringLiteral(" (%1; distribution %2, range %3, fields '%4' '%5' '%6' '%7', "
+                                    "answer '%8')")
+                         .arg(did)
+                         .arg(chooser->currentIndex())
+                         .arg(range)
+                         .arg(user[0].text.left(20), user[1].text.left(20), user[2].text.left(20),
+                              user[3].text.left(20), answer->text());
+
+            const bool exact = exactItem->isChecked();
+            const std::optional<TQuestion> question = screenQuestion();
+            const TExpected expected = question ? Expected(*question, exact) : std::nullopt;
+            const bool calculated = calculations > calculationsBefore;
+            const QString shown = answer->text();
+            if (shown.isEmpty()) {
+                // Right after a Calculate, only a question without an answer leaves it empty,
+                // and it says so.
+                if (calculated) {
+                    QVERIFY2(!expected,
+                             qPrintable(where + QStringLiteral(": no answer, expected %1")
+                                                    .arg(double(expected.Value), 0, 'g', 19)));
+                    QVERIFY2(responder.Errors > errorsBefore,
+                             qPrintable(where + ": empty answer without an error"));
+                    ++refusedCalculations;
+                }
             } else {
-                QVERIFY2(expected.Outcome != coError,
-                         qPrintable(where + ": an answer beside an error"));
-                const QString shown = FloatToShownText(expected.Answer, accuracy->value());
+                QVERIFY2(expected, qPrintable(where + QStringLiteral(": an answer beside inputs "
+                                                                     "without one (%1)")
+                                                          .arg(responder.LastError)));
+                QVERIFY2(Same(answer->AsFloat(), expected.Value),
+                         qPrintable(where + QStringLiteral(": answer %1, expected %2")
+                                                .arg(double(answer->AsFloat()), 0, 'g', 19)
+                                                .arg(double(expected.Value), 0, 'g', 19)));
+                // Shown with its digits: the fixed decimals, or the scientific form of the same
+                // value where those would not show it.
+                const Extended value = expected.Value;
+                const QString fixedForm = FloatToShownText(value, accuracy->value());
+                const QString scientific = FloatToShownText(value, accuracy->value(),
+                                                            [](const QString &) { return false; });
+                ++answersChecked;
                 QVERIFY2(
-                    answer->text() == shown ||
-                        answer->text() == FloatToScientificText(expected.Answer, accuracy->value()),
-                    qPrintable(
-                        where +
-                        QStringLiteral(": answer %1, expected %2").arg(answer->text(), shown)));
+                    shown == fixedForm || shown == scientific,
+                    qPrintable(where + QStringLiteral(": shows %1 for %2").arg(shown, fixedForm)));
+            }
+
+            // The graph writes only the answer of what it draws.
+            if (auto *graph = form.findChild<TPDFGraphForm *>(); graph && graph->isVisible()) {
+                const TGraphInput &drawn = graph->Input();
+                if (drawn.Answer) {
+                    ++graphAnswersChecked;
+                    const TExpected own = Expected(QuestionOf(drawn), exact);
+                    QVERIFY2(own && Same(drawn.Answer.value_or(0), own.Value),
+                             qPrintable(where +
+                                        QStringLiteral(": the graph writes %1 for "
+                                                       "inputs whose answer is %2")
+                                            .arg(double(drawn.Answer.value_or(0)), 0, 'g', 19)
+                                            .arg(own ? QString::number(double(own.Value), 'g', 19)
+                                                     : QStringLiteral("none"))));
+                }
             }
         }
+        SetEditBeepHandler(oldBeep);
+        qInfo("%d steps in %lld ms: %d calculations, %d refused; %d answers and %d graph answers "
+              "checked",
+              steps, static_cast<long long>(clock.elapsed()), calculations, refusedCalculations,
+              answersChecked, graphAnswersChecked);
     }
 };
 

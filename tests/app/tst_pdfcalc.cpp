@@ -139,7 +139,6 @@ void TestPDFCalc::inverseNormal_data() {
     QTest::newRow("strictly below 0.9") << Inverse(rtLt, feFixB, 100, 15, 0.9) << 119.2259313;
     QTest::newRow("above 0.1") << Inverse(rtGe, feFixA, 100, 15, 0.1) << 119.2259313;
     QTest::newRow("strictly above 0.1") << Inverse(rtGt, feFixA, 100, 15, 0.1) << 119.2259313;
-    QTest::newRow("point") << Inverse(rtEq, feFixA, 100, 15, 0.9) << 0.0;
     // One-bound ranges need no fixed end.
     QTest::newRow("below without fixed end")
         << Inverse(rtLe, std::nullopt, 0, 1, 0.975) << 1.9603949;
@@ -151,11 +150,6 @@ void TestPDFCalc::inverseNormal_data() {
         QTest::addRow("outside fix A r%d", r) << Inverse(r, feFixA, 0, 1, 0.2, -1) << 1.7356761;
         QTest::addRow("outside fix B r%d", r) << Inverse(r, feFixB, 0, 1, 0.2, 1) << -1.7356761;
     }
-    // A probability that cannot be reached from the fixed end, or one outside (0, 1), gives 0.
-    QTest::newRow("unreachable between") << Inverse(rtLtLt, feFixA, 0, 1, 0.5, 1) << 0.0;
-    QTest::newRow("unreachable outside") << Inverse(rtOutLtGt, feFixA, 0, 1, 0.1, 0) << 0.0;
-    QTest::newRow("probability 1") << Inverse(rtLe, feFixA, 0, 1, 1) << 0.0;
-    QTest::newRow("probability 0") << Inverse(rtGe, feFixA, 0, 1, 0) << 0.0;
     QTest::newRow("sd 0") << Inverse(rtLe, feFixA, 5, 0, 0.3) << 5.0;
     QTest::newRow("sd 0 upper tail") << Inverse(rtGt, feFixA, 5, 0, 0.99) << 5.0;
 }
@@ -296,13 +290,34 @@ void TestPDFCalc::rejected_data() {
     QTest::newRow("poisson mean negative") << Poisson(rtLt, -2, 3) << PoissonMeanError();
     QTest::newRow("poisson mean negative, two bounds")
         << Poisson(rtOutLeGe, -0.5, 1, 3) << PoissonMeanError();
-    // Exact values keep these checks, and refuse probabilities the classic formula turns into 0.
-    QTest::newRow("probability 1.5") << Exact(Inverse(rtLe, feFixA, 0, 1, 1.5))
-                                     << "The probability must lie strictly between 0 and 1.";
-    QTest::newRow("probability 0") << Exact(Inverse(rtGe, feFixA, 0, 1, 0))
-                                   << "The probability must lie strictly between 0 and 1.";
-    QTest::newRow("unreachable between") << Exact(Inverse(rtLtLt, feFixA, 0, 1, 0.5, 1))
-                                         << "The probability cannot be reached from the fixed end.";
+    // An inverse normal question without an answer is refused in both ways of calculating,
+    // with the same words: no bound is ever given for it.
+    const QString outside = QStringLiteral("The probability must lie strictly between 0 and 1.");
+    const QString unreachable =
+        QStringLiteral("The probability cannot be reached from the fixed end.");
+    const QString point = QStringLiteral(
+        "P(X = A) is 0 for every A of a continuous distribution: there is no A to find.");
+    const struct {
+        const char *name;
+        TCalcInputs inputs;
+        QString message;
+    } inverse[] = {
+        {"probability 3", Inverse(rtGt, feFixA, 0, 1, 3), outside},
+        {"probability 1.5", Inverse(rtLe, feFixA, 0, 1, 1.5), outside},
+        {"probability 1", Inverse(rtLe, feFixA, 0, 1, 1), outside},
+        {"probability 0", Inverse(rtGe, feFixA, 0, 1, 0), outside},
+        {"probability -0.2, two bounds", Inverse(rtLeLe, feFixB, 0, 1, -0.2, 1), outside},
+        {"unreachable between fix A", Inverse(rtLtLt, feFixA, 0, 1, 0.5, 1), unreachable},
+        {"unreachable between fix B", Inverse(rtLeLe, feFixB, 0, 1, 0.5, -1), unreachable},
+        {"unreachable outside fix A", Inverse(rtOutLtGt, feFixA, 0, 1, 0.1, 0), unreachable},
+        {"unreachable outside fix B", Inverse(rtOutLeGe, feFixB, 0, 1, 0.1, 0), unreachable},
+        {"point", Inverse(rtEq, feFixA, 100, 15, 0.975), point},
+        {"point, probability 3", Inverse(rtEq, feFixB, 0, 1, 3), point},
+    };
+    for (const auto &row : inverse) {
+        QTest::addRow("classic %s", row.name) << row.inputs << row.message;
+        QTest::addRow("exact %s", row.name) << Exact(row.inputs) << row.message;
+    }
     QTest::newRow("negative deviation")
         << Exact(Normal(rtLt, 0, -1, 0)) << "The standard deviation must not be negative";
     QTest::newRow("p outside") << Exact(Binomial(rtEq, 1.5, 10, 1)) << "p must be in [0, 1]";
@@ -397,7 +412,6 @@ void TestPDFCalc::exact_data() {
         << Exact(Inverse(rtLeLe, feFixA, 100, 15, 0.4, 100)) << 119.2232735;
     QTest::newRow("inverse normal from the mean, fix B")
         << Exact(Inverse(rtLeLe, feFixB, 100, 15, 0.4, 100)) << 80.7767265;
-    QTest::newRow("inverse normal point") << Exact(Inverse(rtEq, feFixA, 100, 15, 0.9)) << 0.0;
     QTest::newRow("inverse normal sd 0") << Exact(Inverse(rtLe, feFixA, 5, 0, 0.3)) << 5.0;
     QTest::newRow("normal below 1.96") << Exact(Normal(rtLt, 0, 1, 1.96)) << 0.9750021;
     QTest::newRow("normal between") << Exact(Normal(rtLeLe, 0, 1, -1, 1)) << 0.6826895;

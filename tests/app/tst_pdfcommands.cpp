@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -221,6 +222,80 @@ private slots:
         QVERIFY(help->isVisible());
         QCOMPARE(int(help->CurrentPane()), pane);
         QCOMPARE(help->CurrentTopic().fileName(), page);
+    }
+
+    // F1 in each window the commands open shows that window's part of the help: the query for N
+    // and the list the lists' page, the report setup and the preview their parts of printing.
+    void everyWindowAnswersF1_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("Up to N query") << "query"
+                                       << "lists.html";
+        QTest::newRow("list window") << "list"
+                                     << "lists.html";
+        QTest::newRow("Report Setup") << "setup"
+                                      << "printing.html#setup";
+        QTest::newRow("preview") << "preview"
+                                 << "printing.html#preview";
+    }
+    void everyWindowAnswersF1() {
+        QFETCH(QString, window);
+        QFETCH(QString, topic);
+        TPDFMainForm form(m_dataLite, m_data);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QString shown;
+        // Presses F1 where the window's focus is, notes the topic and closes the help again.
+        const auto pressF1 = [&shown](QWidget *modal) {
+            modal->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(modal));
+            QWidget *focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : modal, Qt::Key_F1);
+            QTRY_VERIFY(HelpWindow() && HelpWindow()->isVisible());
+            const QUrl url = HelpWindow()->CurrentTopic();
+            shown = url.fileName() +
+                    (url.hasFragment() ? QLatin1Char('#') + url.fragment() : QString());
+            HelpWindow()->close();
+        };
+        std::optional<TMessageScript> messages;
+        TDialogScript dialogs;
+        if (window == QLatin1String("query")) {
+            // The query itself, not a scripted answer: F1 is the query window's.
+            dialogs.On("QDialog", [&](QWidget *query) {
+                pressF1(query);
+                static_cast<QDialog *>(query)->reject();
+            });
+            Trigger(form, "BinomItem");
+        } else if (window == QLatin1String("list")) {
+            messages.emplace().Type(QStringLiteral("5"));
+            dialogs.On("TStatListForm", [&](QWidget *list) {
+                pressF1(list);
+                static_cast<QDialog *>(list)->accept();
+            });
+            Trigger(form, "FactItem");
+        } else {
+            messages.emplace();
+            const bool preview = window == QLatin1String("preview");
+            dialogs.On("TVKMRPSetupForm", [&](QWidget *modal) {
+                auto *setup = static_cast<TVKMRPSetupForm *>(modal);
+                if (!preview) {
+                    pressF1(setup);
+                    setup->CancelBB->click();
+                    return;
+                }
+                setup->PreviewRB->click();
+                setup->OKBB->click();
+            });
+            if (preview)
+                dialogs.On("TVKMRPPreviewForm", [&](QWidget *modal) {
+                    pressF1(modal);
+                    modal->close();
+                });
+            Trigger(form, "PrintBtn");
+        }
+        QVERIFY(dialogs.Finished());
+        QCOMPARE(shown, topic);
+        QVERIFY(!messages || messages->Finished());
     }
 
     // The readme and the licence lie beside the program; a missing one is said so.

@@ -4,10 +4,14 @@
 #include "MessageScript.h"
 #include "PDFGraphForm.h"
 #include "PDFMain.h"
+#include "VKMColourBox.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
 #include "VKMHelp.h"
+#include "VKMStatOptions.h"
+#include "VKMStatOptionsForm.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -17,6 +21,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -66,6 +72,7 @@ private slots:
     void printedPageCarriesThePicture();
     void helpKeyOpensTheGraphPage();
     void mainWindowOpensAndRedrawsTheGraph();
+    void graphWritesOnlyTheAnswerOfItsInputs();
 
 private:
     TVKMData m_data;
@@ -288,6 +295,77 @@ void TestPDFGraphForm::mainWindowOpensAndRedrawsTheGraph() {
     main.findChild<QComboBox *>(QStringLiteral("PDFType"))->setCurrentIndex(dkPoisson);
     QCOMPARE(graph->Input().Distribution, dkPoisson);
     QVERIFY(!graph->Input().Answer);
+}
+
+// Whatever the user does between two calculations, the graph (and with it its copy, its files and
+// its page, all painted from the same input) writes an answer only beside the inputs it belongs
+// to, and it takes a new heading colour at once.
+void TestPDFGraphForm::graphWritesOnlyTheAnswerOfItsInputs() {
+    SetPreferences(EnhancedDefaults);
+    TVKMDataLite dataLite;
+    TPDFMainForm main(dataLite, m_data);
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    const auto field = [&main](const char *name) {
+        return main.findChild<TVKMEdit3 *>(QString::fromLatin1(name));
+    };
+    const auto enter = [&](const char *name, const QString &text) {
+        TVKMEdit3 *edit = field(name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    };
+    const auto calculate = [&main] {
+        QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("CalcBtn")), Qt::LeftButton);
+    };
+    main.findChild<QAction *>(QStringLiteral("GraphItem"))->trigger();
+    auto *graph = main.findChild<TPDFGraphForm *>();
+    QVERIFY(graph);
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+
+    main.findChild<QComboBox *>(QStringLiteral("PDFType"))->setCurrentIndex(dkBinomial);
+    main.findChild<QWidget *>(QStringLiteral("PDFRange"))
+        ->findChildren<QAbstractButton *>()
+        .at(rtLe)
+        ->click();
+    enter("Mean", QStringLiteral("0.3"));
+    enter("SDev", QStringLiteral("20"));
+    enter("A", QStringLiteral("5"));
+    calculate();
+    const QString atMost = QString(QChar(0x2264));
+    // Binomial n = 20, p = 0.3: P(X <= 5) = 0.41637082944748..., P(X <= 8) = 0.88666853712302...
+    QCOMPARE(graph->Plan().AnswerText.Text, QStringLiteral("P(X %1 5) = 0.4163708").arg(atMost));
+
+    // A new bound without a calculation, then a redraw: the range of 8, and no value.
+    enter("A", QStringLiteral("8"));
+    main.findChild<QSpinBox *>(QStringLiteral("Accuracy"))->setValue(8);
+    QCOMPARE(graph->Input().A, 8.0L);
+    QVERIFY(!graph->Input().Answer);
+    QCOMPARE(graph->Plan().AnswerText.Text, QStringLiteral("P(X %1 8)").arg(atMost));
+    calculate();
+    QCOMPARE(graph->Plan().AnswerText.Text, QStringLiteral("P(X %1 8) = 0.88666854").arg(atMost));
+
+    // The answer of the other mode is no answer either.
+    main.findChild<QAction *>(QStringLiteral("ExactItem"))->toggle();
+    QVERIFY(!graph->Input().Answer);
+    calculate();
+    QVERIFY(graph->Input().Answer);
+
+    // A heading colour chosen in the Preferences shades the graph at once.
+    const QColor red(255, 0, 0);
+    TDialogScript script;
+    script.On<TVKMStatOptionsForm>([red](TVKMStatOptionsForm *form) {
+        form->findChild<TVKMColourBox *>(QStringLiteral("HeadingCB"))->SetColour(red);
+        form->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+    });
+    main.findChild<QAction *>(QStringLiteral("OptBtn"))->trigger();
+    QVERIFY(script.Finished());
+    QCOMPARE(graph->Input().Shade, red);
+    QCOMPARE(graph->Plan().AnswerText.Text, QStringLiteral("P(X %1 8) = 0.88666854").arg(atMost));
+    SetPreferences(EnhancedDefaults);
 }
 
 ZEVIRA_WIDGET_TEST_MAIN(TestPDFGraphForm)

@@ -76,36 +76,50 @@ private slots:
     }
 
     void calculatesWhatTheUserTyped_data() {
+        QTest::addColumn<bool>("classic");
         QTest::addColumn<int>("distribution");
         QTest::addColumn<int>("range");
         QTest::addColumn<QString>("mean");
         QTest::addColumn<QString>("sdev");
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("normal below") << 0 << 2 << "0"
+        // A first start gives the true values (Phi(1.96) = 0.9750021048..., its inverse at
+        // 0.975 is 1.9599639845...); a stored choice of the classic formulas gives theirs.
+        QTest::newRow("normal below") << false << 0 << 2 << "0"
                                       << "1"
                                       << "1.96"
-                                      << "0.9750022";
-        QTest::newRow("inverse normal") << 1 << 2 << "0"
+                                      << "0.9750021";
+        QTest::newRow("normal below, classic") << true << 0 << 2 << "0"
+                                               << "1"
+                                               << "1.96"
+                                               << "0.9750022";
+        QTest::newRow("inverse normal") << false << 1 << 2 << "0"
                                         << "1"
                                         << "0.975"
-                                        << "1.9603949";
-        QTest::newRow("binomial at most") << 2 << 2 << "0.5"
+                                        << "1.9599640";
+        QTest::newRow("inverse normal, classic") << true << 1 << 2 << "0"
+                                                 << "1"
+                                                 << "0.975"
+                                                 << "1.9603949";
+        QTest::newRow("binomial at most") << false << 2 << 2 << "0.5"
                                           << "20000"
                                           << "10000"
                                           << "0.5028209";
-        QTest::newRow("poisson equal") << 3 << 0 << "2"
+        QTest::newRow("poisson equal") << false << 3 << 0 << "2"
                                        << ""
                                        << "2"
                                        << "0.2706706";
     }
     void calculatesWhatTheUserTyped() {
+        QFETCH(bool, classic);
         QFETCH(int, distribution);
         QFETCH(int, range);
         QFETCH(QString, mean);
         QFETCH(QString, sdev);
         QFETCH(QString, a);
         QFETCH(QString, answer);
+        if (classic)
+            SaveExactValues(false);
         TPDFMainForm form(m_dataLite, m_data);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -139,6 +153,8 @@ private slots:
     void engineOverflowIsShownAndTheProgramCarriesOn() {
         TMessageScript script;
         script.Answer(mbOk);
+        // The classic Poisson term overflows at 1800.
+        SaveExactValues(false);
         TPDFMainForm form(m_dataLite, m_data);
         Find<QComboBox>(form, "PDFType")->setCurrentIndex(3);
         Find<TVKMEdit3>(form, "Mean")->SetAsFloat(2);

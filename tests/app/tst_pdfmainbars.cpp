@@ -8,11 +8,9 @@
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
-#include <QStyleOptionToolBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -22,27 +20,6 @@ class TestPDFMainBars : public QObject {
 private:
     TVKMDataLite m_dataLite;
     TVKMData m_data;
-
-    // Drags Bar by its handle by Offset and lets go there.
-    static void DragBar(QToolBar *bar, const QPoint &offset) {
-        QStyleOptionToolBar option;
-        option.initFrom(bar);
-        option.features = QStyleOptionToolBar::Movable;
-        option.state |= QStyle::State_Horizontal;
-        const QPoint handle =
-            bar->style()->subElementRect(QStyle::SE_ToolBarHandle, &option, bar).center();
-        const QPoint start = bar->mapToGlobal(handle);
-        const auto send = [bar](QEvent::Type type, const QPoint &global, Qt::MouseButtons buttons) {
-            QMouseEvent event(type, bar->mapFromGlobal(global), global, Qt::LeftButton, buttons,
-                              Qt::NoModifier);
-            QApplication::sendEvent(bar, &event);
-        };
-        send(QEvent::MouseButtonPress, start, Qt::LeftButton);
-        const int steps = 10;
-        for (int i = 1; i <= steps; ++i)
-            send(QEvent::MouseMove, start + offset * i / steps, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, start + offset, Qt::NoButton);
-    }
 
 private slots:
     void initTestCase() { QApplication::setApplicationVersion(QStringLiteral("1.0.1.58")); }

@@ -1,5 +1,8 @@
 // The settings store: what lands in the settings file, what is read back, and what bad stored
 // texts do.
+#include "MessageScript.h"
+#include "PDFMain.h"
+#include "VKMData.h"
 #include "VKMStatOptions.h"
 #include "WidgetTestFixture.h"
 
@@ -9,6 +12,12 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTest>
+
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -241,13 +250,16 @@ private slots:
         QTest::addColumn<bool>("exact");
         QTest::newRow("one") << "1" << true;
         QTest::newRow("zero") << "0" << false;
-        QTest::newRow("other number") << "5" << false;
-        QTest::newRow("word") << "yes" << false;
+        // Only a stored 0 is the classic formulas' choice; whatever cannot be read gives the true
+        // values, as a first start does.
+        QTest::newRow("other number") << "5" << true;
+        QTest::newRow("word") << "yes" << true;
+        QTest::newRow("empty") << "" << true;
     }
     void exactValuesFlag() {
         QFETCH(QString, text);
         QFETCH(bool, exact);
-        QCOMPARE(LoadExactValues(), false);
+        QCOMPARE(LoadExactValues(), true);
         Store("Exact Values", text);
         QCOMPARE(LoadExactValues(), exact);
         SaveExactValues(!exact);
@@ -281,18 +293,71 @@ private slots:
     }
 
     // A settings file that cannot be written (here a folder in its place, which not even the
-    // superuser can write as a file) loses the values but nothing else: saving goes by quietly
-    // and the preferences in use stay as they are.
+    // superuser can write as a file) loses the values but nothing else: saving says why and the
+    // preferences in use stay as they are.
     void unwritableFileIsSurvived() {
         const QString file = FileName();
         QFile::remove(file);
         QVERIFY(QDir().mkpath(file));
         SetPreferences(ConservativeDefaults);
-        SavePreferences();
+        const std::optional<QString> problem = SavePreferences();
+        QVERIFY(problem);
+        QVERIFY2(problem->contains(QDir::toNativeSeparators(file)), qPrintable(*problem));
+        QVERIFY2(problem->contains(QStringLiteral("a folder of that name is in its place")),
+                 qPrintable(*problem));
+        QVERIFY(SaveExactValues(true));
         QVERIFY(QFileInfo(file).isDir());
         LoadPreferences();
         QVERIFY(Preferences == ConservativeDefaults);
         QVERIFY(QDir(file).removeRecursively());
+        QVERIFY(!SavePreferences());
+    }
+
+    // At the end of a run a settings file that takes nothing is told once, with its name and
+    // why, and the window still goes: a folder in the file's place, a disk that takes no more
+    // (here the process's file size limit, which stops writes as a full disk does).
+    void windowSaysSoWhenTheSettingsAreLost_data() {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder in its place") << "folder"
+                                             << "a folder of that name is in its place";
+        QTest::newRow("full disk") << "full" << QString::fromLocal8Bit(std::strerror(EFBIG));
+    }
+    void windowSaysSoWhenTheSettingsAreLost() {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, reason);
+        const QString file = FileName();
+        TMessageScript script;
+        script.Answer(mbOk);
+        rlimit was{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &was) == 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        {
+            TVKMDataLite dataLite;
+            TVKMData data;
+            TPDFMainForm form(dataLite, data);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            if (obstacle == QLatin1String("folder")) {
+                QFile::remove(file);
+                QVERIFY(QDir().mkpath(file));
+            } else {
+                rlimit tiny = was;
+                tiny.rlim_cur = 8;
+                QVERIFY(setrlimit(RLIMIT_FSIZE, &tiny) == 0);
+            }
+            form.close();
+        }
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &was) == 0);
+        std::signal(SIGXFSZ, oldHandler);
+        QCOMPARE(script.Messages().size(), 1);
+        QCOMPARE(script.Messages().first().kind, mkWarning);
+        const QString text = script.Messages().first().text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(file)), qPrintable(text));
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        QVERIFY(script.Finished());
+        if (QFileInfo(file).isDir())
+            QVERIFY(QDir(file).removeRecursively());
     }
 };
 

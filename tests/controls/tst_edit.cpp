@@ -103,25 +103,32 @@ private slots:
         QCOMPARE(m_beeps, 2);
     }
 
-    void secondDecimalSeparatorBeepsEvenWhenSelected() {
+    // A second decimal point is refused, but a typed point replaces a selected text with the
+    // point in it: over a selected "0.0000000", ".5" is 0.5, not 5.
+    void secondDecimalSeparatorBeepsUnlessTheFirstIsReplaced() {
         Form f;
         f.first->SetEditType(etReal);
         f.first->SetText(QStringLiteral("1.5"));
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         f.first->setFocus();
-        f.first->selectAll();
+        f.first->setCursorPosition(3);
         QTest::keyClick(f.first, '.');
         QCOMPARE(f.first->text(), QStringLiteral("1.5"));
         QCOMPARE(m_beeps, 1);
+        f.first->setSelection(0, 1); // the 1, not the separator
+        QTest::keyClick(f.first, '.');
+        QCOMPARE(f.first->text(), QStringLiteral("1.5"));
+        QCOMPARE(m_beeps, 2);
         f.first->setSelection(1, 1); // the separator itself
         QTest::keyClick(f.first, '.');
         QCOMPARE(f.first->text(), QStringLiteral("1.5"));
         QCOMPARE(m_beeps, 2);
-        QTest::keyClick(f.first, '7'); // replaces the selected separator
-        QCOMPARE(f.first->text(), QStringLiteral("175"));
-        QTest::keyClick(f.first, '.');
-        QCOMPARE(f.first->text(), QStringLiteral("17.5"));
+        f.first->selectAll();
+        QTest::keyClicks(f.first, QStringLiteral(".5"));
+        QCOMPARE(f.first->text(), QStringLiteral(".5"));
         QCOMPARE(m_beeps, 2);
+        f.second->setFocus();
+        QCOMPARE(f.first->AsFloat(), 0.5L);
     }
 
     void unreadTextIsReadableOnLightAndDarkFields_data() {

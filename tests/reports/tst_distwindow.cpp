@@ -321,7 +321,7 @@ private slots:
         }
     }
 
-    // F1 opens the table's help page; the coefficient and factorial lists keep without.
+    // F1 opens the table's help page, and in the coefficient and factorial lists theirs.
     void f1OpensTheHelpPage() {
         TFakePrinter printer;
         TReportSystem repSys(printer);
@@ -333,7 +333,9 @@ private slots:
             QApplication::setActiveWindow(&list);
             QVERIFY(QTest::qWaitForWindowActive(&list));
             QTest::keyClick(&list, Qt::Key_F1);
-            QVERIFY(!HelpWindow());
+            QVERIFY(HelpWindow());
+            QCOMPARE(HelpWindow()->CurrentTopic().fileName(), QStringLiteral("lists.html"));
+            delete HelpWindow();
         }
         TStatListForm form(repSys);
         form.SetDistributionTable(MakeDistTable(BinomialTable(20, 0.3L)), 7);
