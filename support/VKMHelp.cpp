@@ -361,7 +361,7 @@ bool ShowHelpIndex() {
 
 void AddHelpKey(QWidget &Window, int Context) {
     Window.setProperty(HelpContextProperty, Context);
-    auto *help = new QAction(QStringLiteral("Help"), &Window);
+    auto *help = new QAction(THelpForm::tr("Help"), &Window);
     help->setObjectName(QStringLiteral("HelpKey"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
     Window.addAction(help);

@@ -281,6 +281,10 @@ Alle Rechte vorbehalten.</translation>
         <source>Default Browser not found</source>
         <translation>Kein Standard-Browser gefunden</translation>
     </message>
+    <message>
+        <source>System information</source>
+        <translation>Systeminformationen</translation>
+    </message>
 </context>
 <context>
     <name>THelpForm</name>
@@ -348,6 +352,10 @@ Alle Rechte vorbehalten.</translation>
         <source>The help file has no topic for help context %1.</source>
         <translation>Die Hilfedatei hat kein Thema für den Hilfekontext %1.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>TPDFGraphForm</name>
@@ -390,6 +398,10 @@ Alle Rechte vorbehalten.</translation>
     <message>
         <source>PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
         <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Graph of the distribution</source>
+        <translation>Grafik der Verteilung</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1353,10 @@ und &lt; dasselbe wie &lt;= und &gt; dasselbe wie &gt;= ist.</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Papierformat</translation>
+    </message>
 </context>
 <context>
     <name>TVKMRPPreviewForm</name>
@@ -1482,6 +1498,10 @@ dann drucken</translation>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
+    <message>
+        <source>Page preview</source>
+        <translation>Seitenvorschau</translation>
+    </message>
 </context>
 <context>
     <name>TVKMRPSetupForm</name>
@@ -1594,10 +1614,6 @@ dann drucken</translation>
         <translation>Die Ausgabedatei wählen</translation>
     </message>
     <message>
-        <source>File name</source>
-        <translation>Dateiname</translation>
-    </message>
-    <message>
         <source>Print Range</source>
         <translation>Druckbereich</translation>
     </message>
@@ -1668,6 +1684,10 @@ dann drucken</translation>
     <message>
         <source>%1 on %2</source>
         <translation>%1 an %2</translation>
+    </message>
+    <message>
+        <source>Output file name</source>
+        <translation>Name der Ausgabedatei</translation>
     </message>
 </context>
 <context>
@@ -1778,6 +1798,58 @@ Sieht nicht auf jedem Bildschirm gut aus.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Heading Colour</source>
+        <translation>Titelfarbe</translation>
+    </message>
+    <message>
+        <source>Read Only Colour</source>
+        <translation>Nur-Lesen-Farbe</translation>
+    </message>
+    <message>
+        <source>PDF List Colour</source>
+        <translation>Listenfarbe</translation>
+    </message>
+    <message>
+        <source>PDF List Selected Colours</source>
+        <translation>Farben der Listenauswahl</translation>
+    </message>
+    <message>
+        <source>%1 %2:1</source>
+        <translation>%1 %2:1</translation>
+    </message>
+    <message>
+        <source>Hard to read, contrast under %1:1: %2</source>
+        <translation>Schwer lesbar, Kontrast unter %1:1: %2</translation>
+    </message>
+    <message>
+        <source>Read-only colour</source>
+        <translation>Farbe schreibgeschützter Felder</translation>
+    </message>
+    <message>
+        <source>Heading colour</source>
+        <translation>Titelfarbe</translation>
+    </message>
+    <message>
+        <source>Distribution list colour</source>
+        <translation>Farbe der Verteilungsliste</translation>
+    </message>
+    <message>
+        <source>Distribution list selected text colour</source>
+        <translation>Textfarbe der Auswahl in der Verteilungsliste</translation>
+    </message>
+    <message>
+        <source>Distribution list selected background colour</source>
+        <translation>Hintergrundfarbe der Auswahl in der Verteilungsliste</translation>
+    </message>
+    <message>
+        <source>Test of the distribution list colours</source>
+        <translation>Probe der Farben der Verteilungsliste</translation>
+    </message>
+    <message>
+        <source>Context Help</source>
+        <translation>Kontexthilfe</translation>
     </message>
 </context>
 <context>

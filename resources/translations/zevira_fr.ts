@@ -281,6 +281,10 @@ Tous droits réservés.</translation>
         <source>Default Browser not found</source>
         <translation>Aucun navigateur par défaut trouvé</translation>
     </message>
+    <message>
+        <source>System information</source>
+        <translation>Informations système</translation>
+    </message>
 </context>
 <context>
     <name>THelpForm</name>
@@ -348,6 +352,10 @@ Tous droits réservés.</translation>
         <source>The help file has no topic for help context %1.</source>
         <translation>Le fichier d&apos;aide n&apos;a pas de rubrique pour le contexte d&apos;aide %1.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
 </context>
 <context>
     <name>TPDFGraphForm</name>
@@ -390,6 +398,10 @@ Tous droits réservés.</translation>
     <message>
         <source>PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
         <translation>Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Graph of the distribution</source>
+        <translation>Graphique de la loi</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1353,10 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Format du papier</translation>
+    </message>
 </context>
 <context>
     <name>TVKMRPPreviewForm</name>
@@ -1482,6 +1498,10 @@ puis imprimer</translation>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
+    <message>
+        <source>Page preview</source>
+        <translation>Aperçu de la page</translation>
+    </message>
 </context>
 <context>
     <name>TVKMRPSetupForm</name>
@@ -1594,10 +1614,6 @@ puis imprimer</translation>
         <translation>Choisir le fichier de sortie</translation>
     </message>
     <message>
-        <source>File name</source>
-        <translation>Nom du fichier</translation>
-    </message>
-    <message>
         <source>Print Range</source>
         <translation>Pages à imprimer</translation>
     </message>
@@ -1668,6 +1684,10 @@ puis imprimer</translation>
     <message>
         <source>%1 on %2</source>
         <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Output file name</source>
+        <translation>Nom du fichier de sortie</translation>
     </message>
 </context>
 <context>
@@ -1778,6 +1798,58 @@ Peut mal s&apos;afficher sur certains écrans.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Heading Colour</source>
+        <translation>Couleur des titres</translation>
+    </message>
+    <message>
+        <source>Read Only Colour</source>
+        <translation>Couleur lecture seule</translation>
+    </message>
+    <message>
+        <source>PDF List Colour</source>
+        <translation>Couleur des listes</translation>
+    </message>
+    <message>
+        <source>PDF List Selected Colours</source>
+        <translation>Couleurs de sélection des listes</translation>
+    </message>
+    <message>
+        <source>%1 %2:1</source>
+        <translation>%1 %2:1</translation>
+    </message>
+    <message>
+        <source>Hard to read, contrast under %1:1: %2</source>
+        <translation>Peu lisible, contraste inférieur à %1:1 : %2</translation>
+    </message>
+    <message>
+        <source>Read-only colour</source>
+        <translation>Couleur des champs en lecture seule</translation>
+    </message>
+    <message>
+        <source>Heading colour</source>
+        <translation>Couleur des titres</translation>
+    </message>
+    <message>
+        <source>Distribution list colour</source>
+        <translation>Couleur de la liste des lois</translation>
+    </message>
+    <message>
+        <source>Distribution list selected text colour</source>
+        <translation>Couleur du texte sélectionné dans la liste des lois</translation>
+    </message>
+    <message>
+        <source>Distribution list selected background colour</source>
+        <translation>Couleur de fond de la sélection dans la liste des lois</translation>
+    </message>
+    <message>
+        <source>Test of the distribution list colours</source>
+        <translation>Essai des couleurs de la liste des lois</translation>
+    </message>
+    <message>
+        <source>Context Help</source>
+        <translation>Aide contextuelle</translation>
     </message>
 </context>
 <context>

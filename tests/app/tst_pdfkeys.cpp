@@ -108,6 +108,10 @@ private slots:
         for (QAction *action : form.findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
             if (action->shortcut().isEmpty())
                 continue;
+            // A field that holds a selection copies it itself: Ctrl+C is an editing key there,
+            // and reaches the Copy command from everywhere else (the desktop test covers both).
+            if (action->shortcut() == QKeySequence(QKeySequence::Copy))
+                continue;
             // Counted, not run: the key alone is under test here.
             QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
             QObject::disconnect(action, &QAction::toggled, nullptr, nullptr);
