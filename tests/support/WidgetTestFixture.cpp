@@ -125,7 +125,13 @@ TDialogScript::TDialogScript() : m_previous(Script) {
 }
 
 TDialogScript::~TDialogScript() {
-    Script = m_previous;
+    // Scripts need not end in the reverse order of their start (one made later by emplace may
+    // outlive one declared after it): take this one out of the chain wherever it is.
+    TDialogScript **link = &Script;
+    while (*link && *link != this)
+        link = &(*link)->m_previous;
+    if (*link)
+        *link = m_previous;
 }
 
 TDialogScript &TDialogScript::On(const char *className, TStep step) {

@@ -13,6 +13,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <optional>
+
 class TestFixture : public QObject {
     Q_OBJECT
 
@@ -49,6 +51,29 @@ private slots:
                                   .arg(function, report)),
                  qPrintable(log));
         QVERIFY2(log.contains(QStringLiteral("PASS   : TLeftOpen::runGoesOn()")), qPrintable(log));
+    }
+
+    // A script started later (an optional one emplaced after another was declared) may end
+    // after it: the chain of scripts stays whole, and the next script is the only one asked.
+    void scriptsEndInAnyOrder() {
+        TDialogScript *before = TDialogScript::Current();
+        {
+            std::optional<TDialogScript> later;
+            TDialogScript first;
+            later.emplace();
+            QCOMPARE(TDialogScript::Current(), &*later);
+        }
+        QCOMPARE(TDialogScript::Current(), before);
+        TDialogScript next;
+        QCOMPARE(TDialogScript::Current(), &next);
+        int answered = 0;
+        next.On<QDialog>([&answered](QDialog *dialog) {
+            ++answered;
+            dialog->accept();
+        });
+        QDialog dialog;
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(answered, 1);
     }
 
     // Steps answer in order, a step may open a window that the next step answers, and a window
