@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -53,7 +54,11 @@ int main(int argc, char *argv[]) {
     if (MissingDisplay(CurrentDisplayEnvironment(arguments)))
         return Refuse(MissingDisplayText());
 
+    // A display that is named but cannot be opened: one line again, and no abort.
+    std::optional<TWindowSystemStart> start(
+        std::in_place, UnopenedDisplayText(CurrentDisplayEnvironment(arguments)));
     QApplication app(argc, argv);
+    start.reset();
     NameApplication();
     // Qt has taken its own options: whatever is left must be the program's.
     const TStartRequest request = ReadCommandLine(parser, QCoreApplication::arguments(), true);
