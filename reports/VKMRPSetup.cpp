@@ -445,6 +445,8 @@ void TVKMRPSetupForm::OKBBClick() {
     if (!OpenedFromPreview && FileRB->isChecked() && FileNameED->Text().trimmed().isEmpty() &&
         !FileNameSBClick())
         return;
+    if (!OpenedFromPreview && FileRB->isChecked() && !ConfirmReplace())
+        return;
     if (CopiesED->isEnabled() && !ReadCopies(CopiesED->Text())) {
         CopiesED->setFocus();
         CopiesED->selectAll();
@@ -454,6 +456,16 @@ void TVKMRPSetupForm::OKBBClick() {
     ApplySetupChoices(Choices(), *ReportSystem, PreviewPrinter);
     SavePrinterChoice(CurrentPrinterChoice(ReportSystem->Printer()));
     accept();
+}
+
+bool TVKMRPSetupForm::ConfirmReplace() const {
+    const QString name = FileNameED->Text().trimmed();
+    // A name OK refuses anyway is refused without a question first; the save dialog asked
+    // already about the file it chose.
+    if (name == m_chosenFile || !OutputFileProblem(name).isEmpty() || !QFileInfo::exists(name))
+        return true;
+    return ConfirmBox(tr("The file %1 exists already. Replace it?")
+                          .arg(QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath())));
 }
 
 void TVKMRPSetupForm::reject() {
@@ -487,7 +499,8 @@ bool TVKMRPSetupForm::FileNameSBClick() {
         ErrorBox(problem);
         return false;
     }
-    FileNameED->SetText(QDir::toNativeSeparators(file));
+    m_chosenFile = QDir::toNativeSeparators(file);
+    FileNameED->SetText(m_chosenFile);
     return true;
 }
 
