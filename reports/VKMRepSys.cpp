@@ -354,6 +354,29 @@ void TReportSystem::FollowInBackground(const TFollowedJob &Job) {
     m_watch->Add(Job);
 }
 
+void TReportSystem::PrintAgain(const TFilePrinter &Printer) {
+    const QPointer<QWidget> owner = m_runOwner;
+    m_runOwner = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                   : QApplication::activeWindow();
+    const auto restoreOwner = qScopeGuard([&] { m_runOwner = owner; });
+    // A print of its own, so that a Cancel ends this print and not the next one.
+    TFilePrinter printer(Printer);
+    TReportJob *const previous = m_runningJob;
+    m_runningJob = &printer;
+    const auto restoreJob = qScopeGuard([&] { m_runningJob = previous; });
+    {
+        THookRun status(*this, OverrideStatus);
+        status.Step(omCreate);
+        status.Step(omShow);
+        printer.Print();
+        if (!printer.Aborted())
+            status.Step(omWait);
+    }
+    // The keys go to the window printed from again, as before the status window took them.
+    if (m_runOwner)
+        m_runOwner->activateWindow();
+}
+
 void TReportSystem::Execute() {
     m_runOwner = Owner                               ? Owner.data()
                  : QApplication::activeModalWidget() ? QApplication::activeModalWidget()

@@ -513,6 +513,66 @@ private slots:
         QVERIFY(watch.statusInkAtFirstPage > 0);
     }
 
+    // Print Now! in the preview has the status window of a run too: above the preview, counting
+    // the pages and following the job, and its Cancel stops that print (pages made are dropped,
+    // a job handed over is cancelled on the service). The next Print Now! prints again.
+    void cancelReachesAPrintFromThePreview_data() {
+        QTest::addColumn<bool>("service");
+        QTest::addColumn<QString>("cancelAt");
+        QTest::addRow("printing") << false << "Page 2 of ";
+        QTest::addRow("print service, followed") << true << "Waiting for the printer\u2026";
+    }
+    void cancelReachesAPrintFromThePreview() {
+        QFETCH(bool, service);
+        QFETCH(QString, cancelAt);
+        TFakePrinter printer;
+        printer.service = service;
+        printer.jobStates.fill(TJobStatus(), 1000);
+        TVKMData data(printer);
+        data.RepSys.JobFollow = {4000, 4000, 10};
+        QStringList told;
+        connect(&data.RepSys.Notices, &TReportNotices::JobMessage,
+                [&told](const QString &text) { told << text; });
+        QWidget mainWindow;
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        QApplication::setActiveWindow(&mainWindow);
+        TDialogScript dialogs;
+        dialogs.On("TVKMRPSetupForm", [](QWidget *window) {
+            auto *setup = static_cast<TVKMRPSetupForm *>(window);
+            setup->PreviewRB->click();
+            setup->OKBB->click();
+        });
+        TRunWatch watch(cancelAt);
+        bool statusAbovePreview = false;
+        int jobsAfterCancel = -1;
+        dialogs.On("TVKMRPPreviewForm", [&](QWidget *window) {
+            auto *preview = static_cast<TVKMRPPreviewForm *>(window);
+            QApplication::setActiveWindow(preview);
+            preview->SBPrint->click();
+            statusAbovePreview = watch.statusParent == preview;
+            jobsAfterCancel = int(printer.jobs.size());
+            // The next print goes through.
+            printer.jobStates.clear();
+            preview->SBPrint->click();
+            preview->close();
+        });
+        RunReport(data.RepSys, QStringLiteral("Factorials"), [](TReportCanvas &canvas) {
+            PrintFactorialList(canvas, FactorialRows(MaxListN), QStringLiteral("Factorials"));
+        });
+        QVERIFY(dialogs.Finished());
+        QVERIFY(watch.clicked);
+        QVERIFY(statusAbovePreview);
+        QCOMPARE(jobsAfterCancel, 1);
+        QCOMPARE(printer.jobs.size(), 2);
+        QCOMPARE(printer.jobs.first().handedOver, service);
+        QCOMPARE(printer.jobs.first().cancelled, service);
+        QVERIFY(printer.jobs.at(1).handedOver);
+        QVERIFY(!printer.jobs.at(1).cancelled);
+        QCOMPARE(told.value(0), QStringLiteral("Printing cancelled"));
+        QCOMPARE(data.RepSys.FollowedJobs(), 0);
+    }
+
     // The two waits of a run, for the OK of the status window and for a preview shown without
     // being modal, sleep between window messages instead of spinning through them.
     void waitsSleepBetweenMessages_data() {
