@@ -215,6 +215,32 @@ private slots:
         QVERIFY(!QFile::exists(file));
     }
 
+    // A name the system refuses when the file is opened (one too long for the folder): the box
+    // names the file and gives the system's reason, and nothing is written.
+    void fileTheSystemRefusesSaysWhy() {
+        TVKMData data;
+        const QString file = m_files.filePath(QString(300, QLatin1Char('x')) + ".pdf");
+        TMessageScript script;
+        script.Answer(mbOk);
+        script.On<TVKMRPSetupForm>([&](TVKMRPSetupForm *setup) {
+            setup->FileRB->click();
+            setup->FileNameED->SetText(file);
+            setup->OKBB->click();
+        });
+        TPDFMainForm form(*m_dataLite, data);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(script.Finished());
+        QCOMPARE(script.Messages().size(), 1);
+        QCOMPARE(script.Messages().first().kind, mkError);
+        QCOMPARE(script.Messages().first().text,
+                 QStringLiteral("The report cannot be written to %1: File name too long.")
+                     .arg(QDir::toNativeSeparators(file)));
+        QVERIFY(!QFile::exists(file));
+    }
+
     // A printer installed, then the print service stopped: the report is still saved.
     void answerSavedWithThePrintServiceStopped() {
         if (!m_serverRuns)
