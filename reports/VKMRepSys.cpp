@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
 #include <QHash>
 #include <QScopeGuard>
@@ -283,9 +284,11 @@ void TFilePrinter::Print(const QString &OutputFile) {
     // The print service may still refuse or give up the job it was handed.
     const int job = printer.CheckJob();
     if (job == 0) {
-        if (OutputFile.isEmpty())
-            emit m_reportSystem.Notices.JobMessage(
-                Tr("Sent to %1 (%2)").arg(printer.DeviceName(), PagesText(int(sequence.size()))));
+        emit m_reportSystem.Notices.JobMessage(
+            OutputFile.isEmpty()
+                ? Tr("Sent to %1 (%2)").arg(printer.DeviceName(), PagesText(int(sequence.size())))
+                : Tr("Saved as %1 (%2)")
+                      .arg(QDir::toNativeSeparators(OutputFile), PagesText(int(pages.size()))));
         return;
     }
     const TFollowedJob followed{job, printer.DeviceName(), int(pages.size()), settings.Copies};

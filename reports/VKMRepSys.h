@@ -139,7 +139,7 @@ signals:
     // A run (or a print from the preview) started or ended: no second one while one is under way.
     void RunningChanged(bool Running);
     // How a print ended, when it ended well or was cancelled, for the status bar: "Sent to Office
-    // (job 12, 3 pages)", "Printing cancelled".
+    // (job 12, 3 pages)", "Saved as /home/you/PDF Details.pdf (1 page)", "Printing cancelled".
     void JobMessage(const QString &Text);
 
 private:

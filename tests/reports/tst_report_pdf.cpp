@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -156,6 +157,28 @@ private slots:
         QVERIFY(!seen.printerOffered);
         QVERIFY(seen.fileOffered);
         CheckAnswerPdf(file, data.RepSys);
+    }
+
+    // A saved report is told as a print is: the main window's status bar names the file.
+    void savedFileIsToldInTheStatusBar() {
+        TVKMData data;
+        const QString file = m_files.filePath(QStringLiteral("told answer.pdf"));
+        TMessageScript script;
+        script.On<TVKMRPSetupForm>([&](TVKMRPSetupForm *setup) {
+            setup->FileRB->click();
+            setup->FileNameED->SetText(file);
+            setup->OKBB->click();
+        });
+        TPDFMainForm form(*m_dataLite, data);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(script.Finished());
+        QVERIFY(script.Messages().isEmpty());
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(form.statusBar()->currentMessage(),
+                 QStringLiteral("Saved as %1 (1 page)").arg(QDir::toNativeSeparators(file)));
     }
 
     // No printer installed: the list shown in the preview is saved from there, every page.
