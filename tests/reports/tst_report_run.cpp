@@ -22,8 +22,11 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -373,6 +376,68 @@ private slots:
         QCOMPARE(setupLine, line);
         if (installed && reachable)
             QCOMPARE(printerSetupLine, line);
+    }
+
+    // A state too long for the room kept for it is never cut off below the label's edge: the
+    // report setup shows what fits with "…" and the whole text as the tool tip (and the name of a
+    // printer too long for its line likewise), the printer setup grows to show all of it.
+    void longPrinterStatesAreNeverCut() {
+        const QString name = QStringLiteral("Accounting_Department_Colour_Laser_2nd_Floor");
+        const QString refusal =
+            QStringLiteral("The printer %1 does not accept jobs: the paper tray is open, toner is "
+                           "low and the fuser needs service before anything else can be printed.")
+                .arg(name);
+        TFakePrinter printer;
+        printer.installed = QStringList{QStringLiteral("Office Laser"), name};
+        printer.selected = name;
+        printer.refusals.insert(name, refusal);
+        TVKMData data(printer);
+        TMessageScript script;
+        const auto fits = [](const QLabel *label) {
+            const QRect room = label->contentsRect();
+            const QRect needed = QFontMetrics(label->font())
+                                     .boundingRect(room,
+                                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap |
+                                                       Qt::TextExpandTabs,
+                                                   label->text());
+            return needed.height() <= room.height() && needed.width() <= room.width();
+        };
+        bool stateFits = false;
+        bool nameFits = false;
+        QString stateTip;
+        QString nameTip;
+        QString stateShown;
+        bool printerSetupFits = false;
+        script.On("TVKMRPSetupForm", [&](QWidget *window) {
+            auto *setup = static_cast<TVKMRPSetupForm *>(window);
+            stateFits = fits(setup->PrinterStateLabel);
+            nameFits = fits(setup->PrinterLabel);
+            stateShown = setup->PrinterStateLabel->text();
+            stateTip = setup->PrinterStateLabel->toolTip();
+            nameTip = setup->PrinterLabel->toolTip();
+            printer.selected = QStringLiteral("Office Laser");
+            setup->SetupBB->click();
+            setup->CancelBB->click();
+        });
+        script.On("TVKMPrinterSetupForm", [&](QWidget *window) {
+            auto *form = static_cast<TVKMPrinterSetupForm *>(window);
+            form->PrinterCB->setCurrentIndex(1);
+            QLabel *state = form->StateLabel;
+            printerSetupFits = QTest::qWaitFor([state] {
+                return state->height() >= state->heightForWidth(state->width()) &&
+                       state->geometry().bottom() < state->parentWidget()->contentsRect().bottom();
+            });
+            form->CancelBB->click();
+        });
+        QStringList log;
+        RunReport(data.RepSys, QStringLiteral("Run"), Pages(1, log));
+        QVERIFY(script.Finished());
+        QVERIFY(stateFits);
+        QVERIFY(nameFits);
+        QVERIFY2(stateShown.endsWith(QChar(0x2026)), qPrintable(stateShown));
+        QCOMPARE(stateTip, refusal);
+        QCOMPARE(nameTip, QStringLiteral("%1 on lpt1").arg(name));
+        QVERIFY(printerSetupFits);
     }
 
     void waitForOkTurnsCancelIntoOk() {
