@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -129,31 +130,36 @@ struct TStartState {
     QtMessageHandler Previous = nullptr;
 };
 
-TStartState *StartState = nullptr;
+// One for the program's life, so that a message on its way from another thread never meets a
+// state that is gone.
+TStartState StartState;
 
 void HoldMessage(QtMsgType Type, const QMessageLogContext &Context, const QString &Text) {
-    const std::lock_guard<std::mutex> lock(StartState->Lock);
+    const std::lock_guard<std::mutex> lock(StartState.Lock);
     if (Type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(StartState->Failure));
+        std::fprintf(stderr, "%s\n", qPrintable(StartState.Failure));
         std::fflush(stderr);
         std::_Exit(1);
     }
-    StartState->Held.append({Type, QByteArray(Context.category ? Context.category : ""), Text});
+    StartState.Held.append({Type, QByteArray(Context.category ? Context.category : ""), Text});
 }
 
 } // namespace
 
 TWindowSystemStart::TWindowSystemStart(const QString &Text) {
-    StartState = new TStartState;
-    StartState->Failure = Text;
-    StartState->Previous = qInstallMessageHandler(HoldMessage);
+    const std::lock_guard<std::mutex> lock(StartState.Lock);
+    StartState.Failure = Text;
+    StartState.Held.clear();
+    StartState.Previous = qInstallMessageHandler(HoldMessage);
 }
 
 TWindowSystemStart::~TWindowSystemStart() {
-    qInstallMessageHandler(StartState->Previous);
-    const QVector<THeldMessage> held = std::move(StartState->Held);
-    delete StartState;
-    StartState = nullptr;
+    QVector<THeldMessage> held;
+    {
+        const std::lock_guard<std::mutex> lock(StartState.Lock);
+        qInstallMessageHandler(StartState.Previous);
+        held = std::exchange(StartState.Held, {});
+    }
     for (const THeldMessage &message : held) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.Category.constData());
         qt_message_output(message.Type, context, message.Text);
