@@ -2,7 +2,13 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QVector>
 #include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <utility>
 
 namespace {
 
@@ -91,4 +97,67 @@ bool MissingDisplay(const TDisplayEnvironment &Environment) {
 QString MissingDisplayText() {
     return QCoreApplication::translate(
         "PDFCommandLine", "cannot open a window: no display (DISPLAY/WAYLAND_DISPLAY not set)");
+}
+
+QString UnopenedDisplayText(const TDisplayEnvironment &Environment) {
+    QStringList displays;
+    if (!Environment.DisplayArgument && !Environment.Display.isEmpty())
+        displays << Environment.Display;
+    if (!Environment.WaylandDisplay.isEmpty())
+        displays << Environment.WaylandDisplay;
+    if (displays.isEmpty())
+        return Translated("cannot open a window: the window system cannot be started");
+    return Translated("cannot open a window: the display %1 cannot be opened")
+        .arg(displays.join(Translated(" or ")));
+}
+
+namespace {
+
+struct THeldMessage {
+    QtMsgType Type;
+    QByteArray Category;
+    QString Text;
+};
+
+struct TStartState {
+    std::mutex Lock;
+    QString Failure;
+    QVector<THeldMessage> Held;
+    QtMessageHandler Previous = nullptr;
+};
+
+// One for the program's life, so that a message on its way from another thread never meets a
+// state that is gone.
+TStartState StartState;
+
+void HoldMessage(QtMsgType Type, const QMessageLogContext &Context, const QString &Text) {
+    const std::lock_guard<std::mutex> lock(StartState.Lock);
+    if (Type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(StartState.Failure));
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    StartState.Held.append({Type, QByteArray(Context.category ? Context.category : ""), Text});
+}
+
+} // namespace
+
+TWindowSystemStart::TWindowSystemStart(const QString &Text) {
+    const std::lock_guard<std::mutex> lock(StartState.Lock);
+    StartState.Failure = Text;
+    StartState.Held.clear();
+    StartState.Previous = qInstallMessageHandler(HoldMessage);
+}
+
+TWindowSystemStart::~TWindowSystemStart() {
+    QVector<THeldMessage> held;
+    {
+        const std::lock_guard<std::mutex> lock(StartState.Lock);
+        qInstallMessageHandler(StartState.Previous);
+        held = std::exchange(StartState.Held, {});
+    }
+    for (const THeldMessage &message : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.Category.constData());
+        qt_message_output(message.Type, context, message.Text);
+    }
 }

@@ -4,6 +4,7 @@
 //   ReadCommandLine(arguments)   -> run, print the help or the version, or refuse an argument
 //   MissingDisplay(platform, env) -> whether the window system the program would use has no
 //                                    display to open a window on
+//   TWindowSystemStart           -> one line and status 1 when the display named cannot be opened
 //
 // The program takes no arguments of its own beyond --help and --version; the options of the
 // window system (-platform, -style, -display, ...) are Qt's and are taken by the application
@@ -49,3 +50,19 @@ bool MissingDisplay(const TDisplayEnvironment &Environment);
 
 // The line the program prints when it cannot open its window.
 QString MissingDisplayText();
+
+// The line the program prints when the window system could not open the display it was given
+// (a DISPLAY left over from a closed session, a server that went away).
+QString UnopenedDisplayText(const TDisplayEnvironment &Environment);
+
+// While it lives (around the making of the application object), Qt's messages are held back.
+// Should the window system fail to start, Qt ends the program: Text is then the one line printed,
+// and the program ends with status 1 instead of aborting. Otherwise the messages held go on to
+// Qt's handler when it ends.
+class TWindowSystemStart {
+public:
+    explicit TWindowSystemStart(const QString &Text);
+    ~TWindowSystemStart();
+    TWindowSystemStart(const TWindowSystemStart &) = delete;
+    TWindowSystemStart &operator=(const TWindowSystemStart &) = delete;
+};

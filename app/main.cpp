@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -61,7 +62,11 @@ int main(int argc, char *argv[]) {
         return Refuse(MissingDisplayText());
     }
 
+    // A display that is named but cannot be opened: one line again, and no abort.
+    std::optional<TWindowSystemStart> start(
+        std::in_place, UnopenedDisplayText(CurrentDisplayEnvironment(arguments)));
     QApplication app(argc, argv);
+    start.reset();
     NameApplication();
     // The user's language where the program has it, English otherwise; the help stays English.
     InstallTranslations(QLocale::system());

@@ -361,6 +361,22 @@ std::unique_ptr<QPrinter> PdfPrinter(const QPageLayout &Layout, const QString &J
     return pdf;
 }
 
+// Why File cannot be written, as the system says when it is opened the way the PDF opens it.
+QString UnwritableFileText(const QString &File) {
+    const QString shown = QDir::toNativeSeparators(File);
+    const bool existed = QFile::exists(File);
+    QFile probe(File);
+    if (probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        probe.close();
+        if (!existed)
+            probe.remove();
+        return QCoreApplication::translate("TPrinterDevice", "The report cannot be written to %1.")
+            .arg(shown);
+    }
+    return QCoreApplication::translate("TPrinterDevice", "The report cannot be written to %1: %2.")
+        .arg(shown, probe.errorString());
+}
+
 } // namespace
 
 bool TQtPrinterDevice::MakesCopies(const TJobSettings &Settings) const {
@@ -408,9 +424,7 @@ bool TQtPrinterDevice::BeginJob(const QString &JobName, const TJobSettings &Sett
         m_painter.reset();
         m_pdf.reset();
         if (!Settings.OutputFile.isEmpty())
-            Fail(
-                QCoreApplication::translate("TPrinterDevice", "The report cannot be written to %1.")
-                    .arg(QDir::toNativeSeparators(Settings.OutputFile)));
+            Fail(UnwritableFileText(Settings.OutputFile));
         return false;
     }
     return true;

@@ -87,6 +87,11 @@ TVKMPrinterSetupForm::TVKMPrinterSetupForm(TPrinterDevice &Printer, QWidget *Par
 void TVKMPrinterSetupForm::PrinterCBChange() {
     const QString printer = PrinterCB->currentText();
     StateLabel->setText(PrinterStateLine(m_printer, printer));
+    // A state longer than the room kept for it makes the window taller by what it lacks, so
+    // that it is never cut.
+    if (const int lacking = StateLabel->heightForWidth(StateLabel->width()) - StateLabel->height();
+        isVisible() && lacking > 0)
+        resize(width(), height() + lacking);
     const QPageSize current = PaperCB->currentData().value<QPageSize>();
     PaperCB->clear();
     if (printer.isEmpty())

@@ -437,7 +437,7 @@ void TVKMRPPreviewForm::SBNextPageClick() {
 void TVKMRPPreviewForm::SBPrintClick() {
     if (!(ReportSystem->SystemOptions & soAllowPrintFromPreview))
         return;
-    FilePrinter1->Print();
+    ReportSystem->PrintAgain(*FilePrinter1);
 }
 
 void TVKMRPPreviewForm::SBOptionsClick() {

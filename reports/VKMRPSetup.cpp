@@ -11,6 +11,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -75,6 +76,35 @@ void CheckPagesToPrint(const TSetupChoices &Choices, int First, int Last, int Pa
         if (SelectPages(QString(), First, Last, PageCount).isEmpty())
             none(TVKMRPSetupForm::tr("From %1 to %2").arg(First).arg(Last));
     }
+}
+
+// Shows Text in Label, word-wrapped as the label draws it. A text too long for the label is cut
+// with "…" and is whole in the label's tool tip and accessible description, so that no part of it
+// is lost below the label's edge.
+void SetFittedText(TVKMLabel &Label, const QString &Text) {
+    const QRect room = Label.contentsRect();
+    const QFontMetrics metrics(Label.font());
+    const auto fits = [&](const QString &text) {
+        const QRect needed = metrics.boundingRect(
+            room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs, text);
+        return needed.height() <= room.height() && needed.width() <= room.width();
+    };
+    QString shown = Text;
+    if (!fits(Text)) {
+        int low = 0;
+        int high = int(Text.size());
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            if (fits(Text.left(middle).trimmed() + QChar(0x2026)))
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        shown = Text.left(low).trimmed() + QChar(0x2026);
+    }
+    Label.setText(shown);
+    Label.setToolTip(shown == Text ? QString() : Text);
+    Label.setAccessibleDescription(shown == Text ? QString() : Text);
 }
 
 // A print that is about to go to the selected printer: the printer must be there and take it.
@@ -405,22 +435,24 @@ void TVKMRPSetupForm::EnableOptions() {
 
 void TVKMRPSetupForm::UpdatePrinterLabel() {
     TPrinterDevice &printer = ReportSystem->Printer();
-    PrinterStateLabel->setText(
+    SetFittedText(
+        *PrinterStateLabel,
         PrinterStateLine(printer, printer.HasPrinters() ? printer.DeviceName() : QString()));
     if (!printer.HasPrinters()) {
-        PrinterLabel->setText(printer.ServiceReachable() ? tr("No printers installed!")
-                                                         : tr("No print service"));
+        SetFittedText(*PrinterLabel, printer.ServiceReachable() ? tr("No printers installed!")
+                                                                : tr("No print service"));
         return;
     }
     if (!printer.Valid()) {
-        PrinterLabel->setText(printer.Printers().contains(printer.DeviceName())
-                                  ? tr("%1 cannot be reached").arg(printer.DeviceName())
-                                  : tr("%1 is not installed").arg(printer.DeviceName()));
+        SetFittedText(*PrinterLabel,
+                      printer.Printers().contains(printer.DeviceName())
+                          ? tr("%1 cannot be reached").arg(printer.DeviceName())
+                          : tr("%1 is not installed").arg(printer.DeviceName()));
         throw std::runtime_error(tr("Invalid Printer - %1 on %2 (%3)")
                                      .arg(printer.DeviceName(), printer.Port(), printer.Driver())
                                      .toStdString());
     }
-    PrinterLabel->setText(tr("%1 on %2").arg(printer.DeviceName(), printer.Port()));
+    SetFittedText(*PrinterLabel, tr("%1 on %2").arg(printer.DeviceName(), printer.Port()));
 }
 
 TSetupChoices TVKMRPSetupForm::Choices() {
@@ -445,6 +477,8 @@ void TVKMRPSetupForm::OKBBClick() {
     if (!OpenedFromPreview && FileRB->isChecked() && FileNameED->Text().trimmed().isEmpty() &&
         !FileNameSBClick())
         return;
+    if (!OpenedFromPreview && FileRB->isChecked() && !ConfirmReplace())
+        return;
     if (CopiesED->isEnabled() && !ReadCopies(CopiesED->Text())) {
         CopiesED->setFocus();
         CopiesED->selectAll();
@@ -454,6 +488,16 @@ void TVKMRPSetupForm::OKBBClick() {
     ApplySetupChoices(Choices(), *ReportSystem, PreviewPrinter);
     SavePrinterChoice(CurrentPrinterChoice(ReportSystem->Printer()));
     accept();
+}
+
+bool TVKMRPSetupForm::ConfirmReplace() const {
+    const QString name = FileNameED->Text().trimmed();
+    // A name OK refuses anyway is refused without a question first; the save dialog asked
+    // already about the file it chose.
+    if (name == m_chosenFile || !OutputFileProblem(name).isEmpty() || !QFileInfo::exists(name))
+        return true;
+    return ConfirmBox(tr("The file %1 exists already. Replace it?")
+                          .arg(QDir::toNativeSeparators(QFileInfo(name).absoluteFilePath())));
 }
 
 void TVKMRPSetupForm::reject() {
@@ -487,7 +531,8 @@ bool TVKMRPSetupForm::FileNameSBClick() {
         ErrorBox(problem);
         return false;
     }
-    FileNameED->SetText(QDir::toNativeSeparators(file));
+    m_chosenFile = QDir::toNativeSeparators(file);
+    FileNameED->SetText(m_chosenFile);
     return true;
 }
 

@@ -132,6 +132,8 @@ public:
     void SetupBBClick();
     // The save dialog; true when a file was chosen and is now in the name field.
     bool FileNameSBClick();
+    // A typed name of a file that is there already: true when the user lets it be replaced.
+    bool ConfirmReplace() const;
     void PrinterRBClick();
     void FileRBClick();
     void AllRBClick();
@@ -158,4 +160,6 @@ private:
     TPrinterChoice m_printerBefore;
     bool m_described = false;
     bool m_shown = false;
+    // The file the save dialog chose (and asked about replacing) last.
+    QString m_chosenFile;
 };

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
 #include <QHash>
 #include <QScopeGuard>
@@ -304,10 +305,12 @@ void TFilePrinter::Print(const QString &OutputFile) {
     // The print service may still refuse or give up the job it was handed.
     const int job = printer.CheckJob();
     if (job == 0) {
-        if (OutputFile.isEmpty())
-            emit m_reportSystem.Notices.JobMessage(
-                QCoreApplication::translate("TReportSystem", "Sent to %1 (%2)")
-                    .arg(printer.DeviceName(), PagesText(int(sequence.size()))));
+        emit m_reportSystem.Notices.JobMessage(
+            OutputFile.isEmpty()
+                ? QCoreApplication::translate("TReportSystem", "Sent to %1 (%2)")
+                      .arg(printer.DeviceName(), PagesText(int(sequence.size())))
+                : QCoreApplication::translate("TReportSystem", "Saved as %1 (%2)")
+                      .arg(QDir::toNativeSeparators(OutputFile), PagesText(int(pages.size()))));
         return;
     }
     const TFollowedJob followed{job, printer.DeviceName(), int(pages.size()), settings.Copies};
@@ -384,6 +387,29 @@ int TReportSystem::FollowedJobs() const {
 
 void TReportSystem::FollowInBackground(const TFollowedJob &Job) {
     m_watch->Add(Job);
+}
+
+void TReportSystem::PrintAgain(const TFilePrinter &Printer) {
+    const QPointer<QWidget> owner = m_runOwner;
+    m_runOwner = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                   : QApplication::activeWindow();
+    const auto restoreOwner = qScopeGuard([&] { m_runOwner = owner; });
+    // A print of its own, so that a Cancel ends this print and not the next one.
+    TFilePrinter printer(Printer);
+    TReportJob *const previous = m_runningJob;
+    m_runningJob = &printer;
+    const auto restoreJob = qScopeGuard([&] { m_runningJob = previous; });
+    {
+        THookRun status(*this, OverrideStatus);
+        status.Step(omCreate);
+        status.Step(omShow);
+        printer.Print();
+        if (!printer.Aborted())
+            status.Step(omWait);
+    }
+    // The keys go to the window printed from again, as before the status window took them.
+    if (m_runOwner)
+        m_runOwner->activateWindow();
 }
 
 void TReportSystem::Execute() {

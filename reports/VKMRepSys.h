@@ -13,6 +13,8 @@
 //      the background (TReportNotices says how it ended, a failure gets its error box); status
 //      wait unless cancelled; status free always
 //   4. preview: preview hook create, show, wait; free always
+// A print from the preview (PrintAgain) has steps 2 and 3 without the generation: the status
+// window above the preview counts and follows it, and its Cancel stops it.
 // A hook's free step runs also when one of its other steps throws. Cancel in the status window
 // drops the pages not yet handed over and cancels a job already handed over; nothing more is
 // printed. While steps 1 to 3 (or a print from the preview) run, Notices says a run is under way,
@@ -137,7 +139,7 @@ signals:
     // A run (or a print from the preview) started or ended: no second one while one is under way.
     void RunningChanged(bool Running);
     // How a print ended, when it ended well or was cancelled, for the status bar: "Sent to Office
-    // (job 12, 3 pages)", "Printing cancelled".
+    // (job 12, 3 pages)", "Saved as /home/you/PDF Details.pdf (1 page)", "Printing cancelled".
     void JobMessage(const QString &Text);
 
 private:
@@ -211,6 +213,10 @@ public:
     // Runs one report. Errors of the callback or of a hook's window end the run and go on to the
     // caller once every window of the run is freed.
     void Execute();
+    // Prints the report the last run generated once more, as Printer says (the preview's print),
+    // with the status window of a run above the window active now: it counts the pages and follows
+    // the job, and its Cancel stops the print as it stops a run.
+    void PrintAgain(const TFilePrinter &Printer);
 
     TPrinterDevice &Printer() { return m_printer; }
     // The report the last run generated.

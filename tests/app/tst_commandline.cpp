@@ -200,6 +200,15 @@ private slots:
                                          << "" << 1 << "" << noDisplay;
         QTest::newRow("wayland, only an X display") << QStringList{} << "wayland"
                                                     << ":0" << 1 << "" << noDisplay;
+        // A display that is named but cannot be opened (a stale DISPLAY, a server gone away).
+        QTest::newRow("X display that is not there")
+            << QStringList{} << ""
+            << ":4711" << 1 << ""
+            << "cannot open a window: the display :4711 cannot be opened\n";
+        QTest::newRow("xcb, X display that is not there")
+            << QStringList{} << "xcb"
+            << ":4711" << 1 << ""
+            << "cannot open a window: the display :4711 cannot be opened\n";
         QTest::newRow("unknown option")
             << QStringList{"-platform", "offscreen", "--frobnicate"} << ""
             << "" << 1 << ""

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -158,6 +159,28 @@ private slots:
         CheckAnswerPdf(file, data.RepSys);
     }
 
+    // A saved report is told as a print is: the main window's status bar names the file.
+    void savedFileIsToldInTheStatusBar() {
+        TVKMData data;
+        const QString file = m_files.filePath(QStringLiteral("told answer.pdf"));
+        TMessageScript script;
+        script.On<TVKMRPSetupForm>([&](TVKMRPSetupForm *setup) {
+            setup->FileRB->click();
+            setup->FileNameED->SetText(file);
+            setup->OKBB->click();
+        });
+        TPDFMainForm form(*m_dataLite, data);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(script.Finished());
+        QVERIFY(script.Messages().isEmpty());
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(form.statusBar()->currentMessage(),
+                 QStringLiteral("Saved as %1 (1 page)").arg(QDir::toNativeSeparators(file)));
+    }
+
     // No printer installed: the list shown in the preview is saved from there, every page.
     void listSavedFromThePreviewWithNoPrinterInstalled() {
         TVKMData data;
@@ -212,6 +235,32 @@ private slots:
                  QStringLiteral("The report cannot be saved as %1: the folder %2 does not exist.")
                      .arg(QDir::toNativeSeparators(file),
                           QDir::toNativeSeparators(m_files.filePath(QStringLiteral("missing")))));
+        QVERIFY(!QFile::exists(file));
+    }
+
+    // A name the system refuses when the file is opened (one too long for the folder): the box
+    // names the file and gives the system's reason, and nothing is written.
+    void fileTheSystemRefusesSaysWhy() {
+        TVKMData data;
+        const QString file = m_files.filePath(QString(300, QLatin1Char('x')) + ".pdf");
+        TMessageScript script;
+        script.Answer(mbOk);
+        script.On<TVKMRPSetupForm>([&](TVKMRPSetupForm *setup) {
+            setup->FileRB->click();
+            setup->FileNameED->SetText(file);
+            setup->OKBB->click();
+        });
+        TPDFMainForm form(*m_dataLite, data);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(script.Finished());
+        QCOMPARE(script.Messages().size(), 1);
+        QCOMPARE(script.Messages().first().kind, mkError);
+        QCOMPARE(script.Messages().first().text,
+                 QStringLiteral("The report cannot be written to %1: File name too long.")
+                     .arg(QDir::toNativeSeparators(file)));
         QVERIFY(!QFile::exists(file));
     }
 

@@ -22,8 +22,11 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -375,6 +378,68 @@ private slots:
             QCOMPARE(printerSetupLine, line);
     }
 
+    // A state too long for the room kept for it is never cut off below the label's edge: the
+    // report setup shows what fits with "…" and the whole text as the tool tip (and the name of a
+    // printer too long for its line likewise), the printer setup grows to show all of it.
+    void longPrinterStatesAreNeverCut() {
+        const QString name = QStringLiteral("Accounting_Department_Colour_Laser_2nd_Floor");
+        const QString refusal =
+            QStringLiteral("The printer %1 does not accept jobs: the paper tray is open, toner is "
+                           "low and the fuser needs service before anything else can be printed.")
+                .arg(name);
+        TFakePrinter printer;
+        printer.installed = QStringList{QStringLiteral("Office Laser"), name};
+        printer.selected = name;
+        printer.refusals.insert(name, refusal);
+        TVKMData data(printer);
+        TMessageScript script;
+        const auto fits = [](const QLabel *label) {
+            const QRect room = label->contentsRect();
+            const QRect needed = QFontMetrics(label->font())
+                                     .boundingRect(room,
+                                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap |
+                                                       Qt::TextExpandTabs,
+                                                   label->text());
+            return needed.height() <= room.height() && needed.width() <= room.width();
+        };
+        bool stateFits = false;
+        bool nameFits = false;
+        QString stateTip;
+        QString nameTip;
+        QString stateShown;
+        bool printerSetupFits = false;
+        script.On("TVKMRPSetupForm", [&](QWidget *window) {
+            auto *setup = static_cast<TVKMRPSetupForm *>(window);
+            stateFits = fits(setup->PrinterStateLabel);
+            nameFits = fits(setup->PrinterLabel);
+            stateShown = setup->PrinterStateLabel->text();
+            stateTip = setup->PrinterStateLabel->toolTip();
+            nameTip = setup->PrinterLabel->toolTip();
+            printer.selected = QStringLiteral("Office Laser");
+            setup->SetupBB->click();
+            setup->CancelBB->click();
+        });
+        script.On("TVKMPrinterSetupForm", [&](QWidget *window) {
+            auto *form = static_cast<TVKMPrinterSetupForm *>(window);
+            form->PrinterCB->setCurrentIndex(1);
+            QLabel *state = form->StateLabel;
+            printerSetupFits = QTest::qWaitFor([state] {
+                return state->height() >= state->heightForWidth(state->width()) &&
+                       state->geometry().bottom() < state->parentWidget()->contentsRect().bottom();
+            });
+            form->CancelBB->click();
+        });
+        QStringList log;
+        RunReport(data.RepSys, QStringLiteral("Run"), Pages(1, log));
+        QVERIFY(script.Finished());
+        QVERIFY(stateFits);
+        QVERIFY(nameFits);
+        QVERIFY2(stateShown.endsWith(QChar(0x2026)), qPrintable(stateShown));
+        QCOMPARE(stateTip, refusal);
+        QCOMPARE(nameTip, QStringLiteral("%1 on lpt1").arg(name));
+        QVERIFY(printerSetupFits);
+    }
+
     void waitForOkTurnsCancelIntoOk() {
         TFakePrinter printer;
         TVKMData data(printer);
@@ -511,6 +576,66 @@ private slots:
         QCOMPARE(watch.statusParent, owner);
         QVERIFY(watch.statusOnScreenAtFirstPage);
         QVERIFY(watch.statusInkAtFirstPage > 0);
+    }
+
+    // Print Now! in the preview has the status window of a run too: above the preview, counting
+    // the pages and following the job, and its Cancel stops that print (pages made are dropped,
+    // a job handed over is cancelled on the service). The next Print Now! prints again.
+    void cancelReachesAPrintFromThePreview_data() {
+        QTest::addColumn<bool>("service");
+        QTest::addColumn<QString>("cancelAt");
+        QTest::addRow("printing") << false << "Page 2 of ";
+        QTest::addRow("print service, followed") << true << "Waiting for the printer\u2026";
+    }
+    void cancelReachesAPrintFromThePreview() {
+        QFETCH(bool, service);
+        QFETCH(QString, cancelAt);
+        TFakePrinter printer;
+        printer.service = service;
+        printer.jobStates.fill(TJobStatus(), 1000);
+        TVKMData data(printer);
+        data.RepSys.JobFollow = {4000, 4000, 10};
+        QStringList told;
+        connect(&data.RepSys.Notices, &TReportNotices::JobMessage,
+                [&told](const QString &text) { told << text; });
+        QWidget mainWindow;
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        QApplication::setActiveWindow(&mainWindow);
+        TDialogScript dialogs;
+        dialogs.On("TVKMRPSetupForm", [](QWidget *window) {
+            auto *setup = static_cast<TVKMRPSetupForm *>(window);
+            setup->PreviewRB->click();
+            setup->OKBB->click();
+        });
+        TRunWatch watch(cancelAt);
+        bool statusAbovePreview = false;
+        int jobsAfterCancel = -1;
+        dialogs.On("TVKMRPPreviewForm", [&](QWidget *window) {
+            auto *preview = static_cast<TVKMRPPreviewForm *>(window);
+            QApplication::setActiveWindow(preview);
+            preview->SBPrint->click();
+            statusAbovePreview = watch.statusParent == preview;
+            jobsAfterCancel = int(printer.jobs.size());
+            // The next print goes through.
+            printer.jobStates.clear();
+            preview->SBPrint->click();
+            preview->close();
+        });
+        RunReport(data.RepSys, QStringLiteral("Factorials"), [](TReportCanvas &canvas) {
+            PrintFactorialList(canvas, FactorialRows(MaxListN), QStringLiteral("Factorials"));
+        });
+        QVERIFY(dialogs.Finished());
+        QVERIFY(watch.clicked);
+        QVERIFY(statusAbovePreview);
+        QCOMPARE(jobsAfterCancel, 1);
+        QCOMPARE(printer.jobs.size(), 2);
+        QCOMPARE(printer.jobs.first().handedOver, service);
+        QCOMPARE(printer.jobs.first().cancelled, service);
+        QVERIFY(printer.jobs.at(1).handedOver);
+        QVERIFY(!printer.jobs.at(1).cancelled);
+        QCOMPARE(told.value(0), QStringLiteral("Printing cancelled"));
+        QCOMPARE(data.RepSys.FollowedJobs(), 0);
     }
 
     // The two waits of a run, for the OK of the status window and for a preview shown without

@@ -448,6 +448,8 @@ private slots:
         QCOMPARE(preview.printer.jobs.size(), 1);
         QCOMPARE(preview.printer.jobs.first().pages, (QVector<int>{1, 2}));
         QVERIFY(form.isVisible());
+        // The print's status window has come and gone: the keys are the preview's again.
+        QTRY_COMPARE(QApplication::activeWindow(), &form);
         QTest::keyClick(target, Qt::Key_Escape);
         QVERIFY(!form.isVisible());
         QVERIFY(form.PreviewClosed);

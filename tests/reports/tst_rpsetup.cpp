@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -172,6 +173,61 @@ private slots:
         QVERIFY(form.isVisible());
         QCOMPARE(setup.data.RepSys.ReportDest, rdPreview);
         QVERIFY(script.Finished());
+    }
+
+    // A typed name of a file that is there already: OK asks before the file is replaced, as the
+    // save window does; No keeps the dialog open and the file as it was. A file chosen in the
+    // save window (which asked already) is not asked about a second time.
+    void existingTypedFileIsReplacedOnlyWhenConfirmed() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.filePath(QStringLiteral("thesis.pdf"));
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write("mine") == 4);
+        kept.close();
+        const QString question = QStringLiteral("The file %1 exists already. Replace it?")
+                                     .arg(QDir::toNativeSeparators(file));
+        {
+            TMessageScript script;
+            script.Answer(mbNo);
+            TShownSetup setup;
+            setup.Show(false);
+            TVKMRPSetupForm &form = *setup.form;
+            QTest::mouseClick(form.FileRB, Qt::LeftButton, {}, QPoint(5, 9));
+            form.FileNameED->SetText(file);
+            form.OKBB->click();
+            QCOMPARE(script.Messages().size(), 1);
+            QCOMPARE(script.Messages().first().kind, mkConfirmation);
+            QCOMPARE(script.Messages().first().text, question);
+            QVERIFY(form.isVisible());
+            QCOMPARE(setup.data.RepSys.ReportDest, rdPreview);
+            QVERIFY(script.Finished());
+
+            script.Answer(mbYes);
+            form.OKBB->click();
+            QVERIFY(!form.isVisible());
+            QCOMPARE(setup.data.RepSys.ReportDest, rdFile);
+            QCOMPARE(setup.data.RepSys.OutputFileName, file);
+            QVERIFY(script.Finished());
+        }
+        {
+            TMessageScript script;
+            TShownSetup setup;
+            setup.Show(false);
+            TVKMRPSetupForm &form = *setup.form;
+            QTest::mouseClick(form.FileRB, Qt::LeftButton, {}, QPoint(5, 9));
+            script.On<QFileDialog>([&](QFileDialog *dialog) { TypeFileName(dialog, file); })
+                .On<QMessageBox>(
+                    [](QMessageBox *replace) { replace->button(QMessageBox::Yes)->click(); });
+            form.FileNameSB->click();
+            form.OKBB->click();
+            QVERIFY(!form.isVisible());
+            QCOMPARE(setup.data.RepSys.OutputFileName, QDir::toNativeSeparators(file));
+            QVERIFY(script.Messages().isEmpty());
+            QVERIFY(script.Finished());
+        }
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("mine"));
     }
 
     // The copies field takes whole numbers from 1 to 999; any other text is answered with a
