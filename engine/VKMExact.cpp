@@ -1,5 +1,6 @@
 #include "VKMExactParts.h"
 
+#include "VKMIncGamma.h"
 #include "VKMSaddlePoint.h"
 #include "VKMStatistics.h"
 
@@ -10,56 +11,6 @@
 using namespace ExactParts;
 
 namespace {
-
-#include "VKMExactTables.inc"
-
-// ---- Poisson distribution ---------------------------------------------------------------------
-
-// Temme's uniform expansion for Q(a, x) = P(Poisson(x) <= a - 1) and P(a, x) = 1 - Q(a, x):
-// gives the smaller of the two (Q when x >= a, P otherwise) in constant time. Returns false where
-// |eta| is beyond the tabulated series; the walks are short there.
-bool TemmeSmallerTail(long long a, Extended x, Extended &tail) {
-    const Extended fa = static_cast<Extended>(a);
-    // x / a beyond [0.55, 1.7] puts |eta| past its largest value; no need for the deviance.
-    if (a < TemmeSmallestA || x < 0.55L * fa || x > 1.7L * fa)
-        return false;
-    const Extended deviance = Deviance(a, {x, 0});
-    const Extended eta2 = 2 * deviance / fa;
-    if (!(eta2 <= TemmeLargestEta * TemmeLargestEta))
-        return false;
-    const bool upper = x >= fa;
-    const Extended eta = upper ? std::sqrt(eta2) : -std::sqrt(eta2);
-    // Each series is summed upward and cut where the bound on its remaining terms falls below
-    // what its power of 1 / a lets through; near the centre of a wide distribution that is a
-    // handful of terms. |eta| / TemmeRadius is at most 1/4, so the rest is below 4/3 of the bound.
-    const Extended ratio = std::fabs(eta) / TemmeRadius;
-    const Extended inverseA = 1 / fa;
-    Extended sum = 0;
-    Extended power = 1;
-    for (const TTemmeSeries &series : TemmeSeries) {
-        const Extended tolerance = Negligible / 128 / power;
-        if (series.largest <= tolerance)
-            break;
-        // The degree first, from the bound alone, then the polynomial by Horner's rule: one
-        // multiplication and one addition a term instead of three and one.
-        int degree = 0;
-        Extended bound = series.bound;
-        while (degree + 1 < series.size && bound > tolerance) {
-            bound *= ratio;
-            ++degree;
-        }
-        Extended c = series.coefficients[degree];
-        for (int i = degree - 1; i >= 0; --i)
-            c = c * eta + series.coefficients[i];
-        sum += c * power;
-        power *= inverseA;
-    }
-    const Extended z = std::sqrt(2 * deviance);
-    const Extended mills = MillsRatio(z);
-    const Extended correction = sum / std::sqrt(fa);
-    tail = ScaledExp(deviance, (upper ? mills + correction : mills - correction) / SqrtTwoPi);
-    return true;
-}
 
 // ---- Discrete ranges --------------------------------------------------------------------------
 
@@ -286,15 +237,7 @@ Extended ExactPoissonAtMost(long long K, Extended Mean) {
         return 0;
     if (Mean == 0)
         return 1;
-    Extended tail = 0;
-    if (TemmeSmallerTail(K + 1, Mean, tail))
-        return Mean >= static_cast<Extended>(K + 1) ? tail : 1 - tail;
-    const TPoisson dist(Mean);
-    if (static_cast<Extended>(K) < Mean)
-        return DirectRun(dist, K, 0, -1);
-    // P(X <= K) is above 1/e for K at or above the mean, so the sum beyond K needs only the
-    // precision of 1/4: in the far tail that stops the walk after a term or two.
-    return 1 - DirectRun(dist, K + 1, dist.Largest(), +1, 0.25L);
+    return GammaQ(static_cast<Extended>(K) + 1, Mean);
 }
 
 Extended ExactPoissonAtLeast(long long K, Extended Mean) {
@@ -302,14 +245,7 @@ Extended ExactPoissonAtLeast(long long K, Extended Mean) {
         return 1;
     if (Mean == 0)
         return 0;
-    Extended tail = 0;
-    if (TemmeSmallerTail(K, Mean, tail))
-        return Mean >= static_cast<Extended>(K) ? 1 - tail : tail;
-    const TPoisson dist(Mean);
-    if (static_cast<Extended>(K) > Mean)
-        return DirectRun(dist, K, dist.Largest(), +1);
-    // P(X >= K) is at least 1/2 for K up to the mean (the median lies above mean - log 2).
-    return 1 - DirectRun(dist, K - 1, 0, -1, 0.25L);
+    return GammaP(static_cast<Extended>(K), Mean);
 }
 
 TExactAnswer ExactBinomialRange(int N, Extended P, TExactRange Range, int A, int B) {

@@ -1,0 +1,255 @@
+#!/usr/bin/env python3
+"""Writes incgamma_reference.inc: the values the incomplete gamma kernel (engine/VKMIncGamma) is
+held to.
+
+    /usr/bin/python3 tests/engine/make_incgamma_reference.py > tests/engine/incgamma_reference.inc
+
+Every value is computed with mpmath at 50 digits, for the arguments exactly as the test passes
+them (each written as the hexadecimal literal of a 64-bit-significand value), and written with 30
+significant digits. Needs python3-mpmath; the generated file is committed, so the tests do not.
+
+P(a, x) and Q(a, x) come from mpmath's regularised incomplete gamma function, each tail asked for
+as a tail. For a of 1e7 and more with x within 30% of a, where its series will not settle, they
+come from Temme's uniform expansion carried to twelve terms at 60 digits (its error there is
+below 1e-80), checked against the incomplete gamma function at a = 1e6 before anything is
+written. The inverse cases give, beside x, the condition number P / (x dP/dx) (or the same for
+Q), which says how far the rounding of the probability itself moves x.
+"""
+import random
+import sys
+
+import mpmath as mp
+
+mp.mp.dps = 50
+TEMME_FROM = mp.mpf(10) ** 7
+
+
+def ld_value(x):
+    """x rounded to a 64-bit significand."""
+    with mp.workprec(64):
+        return +mp.mpf(x)
+
+
+def ld(x):
+    y = ld_value(x)
+    if y == 0:
+        return '0.0L'
+    man, exp = int(y.man), int(y.exp)
+    return '%s0x%xp%dL' % ('-' if y < 0 else '', man, exp)
+
+
+def text(v):
+    return '"%s"' % mp.nstr(v, 30, min_fixed=-1, max_fixed=1) if v != 0 else '"0"'
+
+
+def gamma_star_coefficients(terms):
+    lg = [mp.mpf(0)] * (terms + 1)
+    for j in range(1, terms + 1):
+        if 2 * j - 1 <= terms:
+            lg[2 * j - 1] = mp.bernoulli(2 * j) / (2 * j * (2 * j - 1))
+    g = [mp.mpf(1)] + [mp.mpf(0)] * terms
+    for i in range(1, terms + 1):
+        g[i] = sum(k * lg[k] * g[i - k] for k in range(1, i + 1)) / i
+    return g
+
+
+def temme_series(length, terms):
+    a = [mp.mpf(0)] * (length + 2)
+    a[1] = mp.mpf(1)
+    for m in range(2, length + 2):
+        s = sum(a[i] * (m + 1 - i) * a[m + 1 - i] for i in range(2, m))
+        a[m] = (a[m - 1] - s) / (m + 1)
+    v = a[1:length + 2]
+    r = [mp.mpf(0)] * len(v)
+    r[0] = 1 / v[0]
+    for i in range(1, len(v)):
+        r[i] = -sum(v[j] * r[i - j] for j in range(1, i + 1)) / v[0]
+    g = gamma_star_coefficients(terms)
+    c = [[r[i + 1] for i in range(len(r) - 1)]]
+    for k in range(1, terms):
+        prev = c[-1]
+        b = [(i + 1) * prev[i + 1] + (-1) ** k * g[k] * r[i] for i in range(len(prev) - 1)]
+        c.append(b[1:])
+    return c
+
+
+TEMME = None
+
+
+def temme_pq(a, x):
+    """P and Q by Temme's expansion, each from its own formula."""
+    global TEMME
+    with mp.workdps(60):
+        if TEMME is None:
+            TEMME = temme_series(160, 12)
+        a, x = mp.mpf(a), mp.mpf(x)
+        lam = x / a
+        eta = mp.sign(lam - 1) * mp.sqrt(2 * (lam - 1 - mp.log(lam)))
+        s = sum(mp.polyval(ck[::-1], eta) / a ** k for k, ck in enumerate(TEMME))
+        r = mp.exp(-a * eta ** 2 / 2) / mp.sqrt(2 * mp.pi * a) * s
+        y = eta * mp.sqrt(a / 2)
+        p, q = mp.erfc(-y) / 2 - r, mp.erfc(y) / 2 + r
+    return +p, +q
+
+
+def tails(a, x):
+    a, x = mp.mpf(a), mp.mpf(x)
+    if x == 0:
+        return mp.mpf(0), mp.mpf(1)
+    if a >= TEMME_FROM and abs(x / a - 1) < 0.3:
+        return temme_pq(a, x)
+    q = mp.gammainc(a, x, mp.inf, regularized=True)
+    try:
+        p = mp.gammainc(a, 0, x, regularized=True)
+    except mp.libmp.libhyper.NoConvergence:
+        with mp.workdps(100):
+            p = 1 - mp.gammainc(a, x, mp.inf, regularized=True)
+        p = +p
+    return p, q
+
+
+def check_temme():
+    a, x = mp.mpf(10) ** 6 + 0.5, mp.mpf(10) ** 6 + 1500
+    p, q = temme_pq(a, x)
+    assert abs(q / mp.gammainc(a, x, mp.inf, regularized=True) - 1) < mp.mpf(10) ** -45
+    assert abs(p / mp.gammainc(a, 0, x, regularized=True) - 1) < mp.mpf(10) ** -45
+
+
+def region(a, x):
+    if a < mp.mpf('1e-5'):
+        return 'tiny a'
+    if a < 1.5:
+        return 'a below 1.5'
+    if a < 20:
+        return 'a from 1.5 to 20'
+    if abs(x / a - 1) <= 1.5:
+        return 'a from 20, x from 0.18 a to 2.5 a'
+    return 'a from 20, x far from a'
+
+
+def cases():
+    rnd = random.Random(21)
+    result = set()
+    small_a = ['1e-300', '3e-200', '1e-30', '1e-10', '1e-5', '0.001', '0.1', '0.25', '0.5',
+               '0.75', '1', '1.25', '1.5', '1.5000001']
+    mid_a = ['2', '2.5', '3', '7', '9.75', '9.999999', '10', '10.5', '17', '19.99', '20',
+             '20.000001', '20.5', '33', '64', '64.5', '65', '100.25', '129']
+    large_a = ['1000', '12345.678', '1e6', '1e7', '123456789.5', '1e9', '1e12', '1e15', '1e18']
+    fixed_x = ['1e-4900', '1e-1000', '1e-30', '1e-5', '0.1', '0.3', '0.49', '0.5', '0.51', '1',
+               '1.49', '1.5', '1.51', '2', '5', '10', '30', '100', '1000', '10999', '11300',
+               '11320', '1e5', '1e10', '1e300', '1e4000']
+    for a in small_a + mid_a + large_a:
+        av = ld_value(mp.mpf(a))
+        for x in fixed_x:
+            result.add((av, ld_value(mp.mpf(x))))
+        sd = mp.sqrt(av)
+        for z in [0, 0.25, -0.25, 1, -1, 3, -3, 5, -5, 10, -10, 30, -30, 100, -100]:
+            x = av + z * sd
+            if x > 0:
+                result.add((av, ld_value(x)))
+        for ratio in ['1e-10', '0.01', '0.1', '0.17', '0.18', '0.19', '0.5', '0.9', '1.1', '2',
+                      '2.5', '2.6', '2.7', '5', '100']:
+            result.add((av, ld_value(av * mp.mpf(ratio))))
+    for _ in range(200):
+        a = mp.mpf(10) ** rnd.uniform(-3, 4)
+        x = a * mp.mpf(10) ** rnd.uniform(-1, 1)
+        result.add((ld_value(a), ld_value(x)))
+    for _ in range(60):
+        a = mp.mpf(10) ** rnd.uniform(1.3, 15)
+        x = a + mp.sqrt(a) * rnd.uniform(-12, 12)
+        result.add((ld_value(a), ld_value(x)))
+    return sorted(result)
+
+
+def emit_tails():
+    print('const TGammaCase GammaCases[] = {')
+    for a, x in cases():
+        p, q = tails(a, x)
+        print('    {%s, %s, %s, %s, "%s"},' % (ld(a), ld(x), text(p), text(q), region(a, x)))
+        sys.stdout.flush()
+    print('};')
+
+
+def emit_inverses():
+    rnd = random.Random(5)
+    result = []
+    for a in ['1e-300', '1e-5', '0.1', '0.5', '1', '2.5', '10', '19.5', '20.5', '100', '1e4',
+              '1e9', '1e15']:
+        av = ld_value(mp.mpf(a))
+        for prob in ['1e-4900', '1e-300', '1e-20', '1e-5', '0.01', '0.3', '0.5', '0.7',
+                     '0.999']:
+            result.append((av, ld_value(mp.mpf(prob))))
+    for _ in range(40):
+        result.append((ld_value(mp.mpf(10) ** rnd.uniform(-2, 6)),
+                       ld_value(mp.mpf(10) ** -rnd.uniform(0.01, 300))))
+    print('const TGammaInverse GammaInverses[] = {')
+    for a, prob in result:
+        for lower in (True, False):
+            x = inverse(a, prob, lower)
+            if x is None:
+                continue
+            p, q = tails(a, x)
+            tail = p if lower else q
+            density = mp.exp((a - 1) * mp.log(x) - x - mp.loggamma(a))
+            condition = tail / (x * density)
+            print('    {%s, %s, %s, %s, %s},' % (ld(a), ld(prob), 'true' if lower else 'false',
+                                               text(x), text(condition)))
+            sys.stdout.flush()
+    print('};')
+
+
+def inverse(a, prob, lower):
+    """The x with P(a, x) = prob (lower) or Q(a, x) = prob, by Newton's method on the log of the
+    tail in log x, from a bracket found by doubling; None where x leaves the extended range."""
+    a = mp.mpf(a)
+    def g(y):
+        x = mp.exp(y)
+        p, q = tails(a, x)
+        t = p if lower else q
+        if t == 0:
+            return -mp.inf
+        return mp.log(t) - mp.log(prob)
+    # log x from a crude start, then a bracket.
+    lo, hi = mp.mpf(-11400), mp.mpf(11400)
+    y = mp.log(a) if a > 1 else mp.mpf(0)
+    for _ in range(400):
+        x = mp.exp(y)
+        p, q = tails(a, x)
+        t = p if lower else q
+        if t == 0:
+            value = -mp.inf
+        else:
+            value = mp.log(t) - mp.log(prob)
+        # log P grows with x, log Q falls.
+        too_big = value > 0 if lower else value < 0
+        if too_big:
+            hi = min(hi, y)
+        else:
+            lo = max(lo, y)
+        if t == 0 or not (0 < t < 1):
+            y = (lo + hi) / 2
+            continue
+        density = mp.exp(a * mp.log(x) - x - mp.loggamma(a))
+        slope = density / t if lower else -density / t
+        step = -value / slope
+        new = y + step
+        if not (lo < new < hi):
+            new = (lo + hi) / 2
+        if abs(new - y) < mp.mpf(10) ** -45:
+            y = new
+            break
+        y = new
+    x = mp.exp(y)
+    if x > mp.mpf('1e4930') or x < mp.mpf('1e-4930'):
+        return None
+    return x
+
+
+def main():
+    check_temme()
+    print('// Generated by make_incgamma_reference.py; do not edit.')
+    emit_tails()
+    emit_inverses()
+
+
+main()

@@ -1,0 +1,134 @@
+// The incomplete gamma kernel against values computed with mpmath at 50 digits
+// (make_incgamma_reference.py), for arguments passed exactly as the generator saw them. The worst
+// relative error is reported per region, so that a loss of digits shows long before it reaches
+// the limit of 1e-15.
+#include "VKMIncGamma.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace {
+
+struct TGammaCase {
+    Extended a, x;
+    const char *p, *q;
+    const char *region;
+};
+
+struct TGammaInverse {
+    Extended a, probability;
+    bool lower;
+    const char *x;
+    const char *condition; // P / (x dP/dx), or the same for Q
+};
+
+#include "incgamma_reference.inc"
+
+constexpr Extended Limit = 1e-15L;
+
+// Relative error of actual against the reference text; values below the normal range are held
+// to a few of the smallest subnormals instead.
+Extended RelativeError(Extended actual, const char *expectedText) {
+    const Extended expected = std::strtold(expectedText, nullptr);
+    const Extended diff = std::fabs(actual - expected);
+    if (diff <= 4 * LDBL_TRUE_MIN)
+        return 0;
+    if (expected == 0)
+        return INFINITY;
+    return diff / std::fabs(expected);
+}
+
+// Below about 1e-2000 the answer is exp of an exponent in the thousands whose own rounding is a
+// few units of its last place: allow 4 ulps (2^-62) of |log value| beside the 1e-15.
+Extended Allowance(const char *expectedText) {
+    const Extended expected = std::strtold(expectedText, nullptr);
+    return expected > 0 ? Limit + std::fabs(std::log(expected)) * 0x1p-62L : Limit;
+}
+
+class TWorstByRegion {
+public:
+    explicit TWorstByRegion(std::string name) : m_name(std::move(name)) {}
+    ~TWorstByRegion() {
+        for (const auto &[region, worst] : m_worst)
+            std::printf("[ worst    ] %s, %s: %.3g relative\n", m_name.c_str(), region.c_str(),
+                        static_cast<double>(worst));
+    }
+    void Note(const std::string &region, Extended error) {
+        Extended &worst = m_worst[region];
+        worst = std::max(worst, error);
+    }
+
+private:
+    std::string m_name;
+    std::map<std::string, Extended> m_worst;
+};
+
+} // namespace
+
+TEST(IncompleteGamma, BothTailsAgainstTheReference) {
+    TWorstByRegion worst("incomplete gamma");
+    for (const TGammaCase &c : GammaCases) {
+        SCOPED_TRACE(testing::Message() << "a " << static_cast<double>(c.a) << " x "
+                                        << static_cast<double>(c.x) << " (" << c.region << ")");
+        const TGammaTails tails = IncompleteGamma(c.a, c.x);
+        const Extended errorP = RelativeError(tails.Lower, c.p);
+        const Extended errorQ = RelativeError(tails.Upper, c.q);
+        worst.Note(c.region, std::max(errorP, errorQ));
+        EXPECT_LE(errorP, Allowance(c.p)) << "P " << static_cast<double>(tails.Lower) << " expected "
+                                          << c.p;
+        EXPECT_LE(errorQ, Allowance(c.q)) << "Q " << static_cast<double>(tails.Upper) << " expected "
+                                          << c.q;
+        EXPECT_EQ(GammaP(c.a, c.x), tails.Lower);
+        EXPECT_EQ(GammaQ(c.a, c.x), tails.Upper);
+    }
+}
+
+TEST(IncompleteGamma, EndsOfTheDomain) {
+    const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+    const struct {
+        Extended a, x, p, q;
+    } cases[] = {
+        {1, 0, 0, 1},
+        {1e-300L, 0, 0, 1},
+        {5, INFINITY, 1, 0},
+        {1e15L, INFINITY, 1, 0},
+        {INFINITY, 5, 0, 1},
+        // Far beyond the transition the tails are 1 and an underflow, never a NaN.
+        {2, 1e4900L, 1, 0},
+        {1e15L, 1e3000L, 1, 0},
+        {1e4000L, 1, 0, 1},
+    };
+    for (const auto &c : cases) {
+        const TGammaTails tails = IncompleteGamma(c.a, c.x);
+        EXPECT_EQ(tails.Lower, c.p) << static_cast<double>(c.a) << " " << static_cast<double>(c.x);
+        EXPECT_EQ(tails.Upper, c.q) << static_cast<double>(c.a) << " " << static_cast<double>(c.x);
+    }
+    for (const auto &[a, x] : {std::pair<Extended, Extended>{0, 1}, {-1, 1}, {1, -1}, {nan, 1},
+                               {1, nan}}) {
+        EXPECT_TRUE(std::isnan(GammaP(a, x)));
+        EXPECT_TRUE(std::isnan(GammaQ(a, x)));
+    }
+}
+
+TEST(IncompleteGamma, TailsAreMonotoneAcrossEverySwitch) {
+    // Where the method changes (a = 20, |eta| = 1, x / a = 0.18 and 2.6, x = 1.5, x = alpha(a),
+    // whole a up to 64), P must still grow with x and the two tails must make 1.
+    for (const Extended a : {0.3L, 1.0L, 1.5L, 9.5L, 10.0L, 19.9L, 20.0L, 20.1L, 64.0L, 65.0L,
+                             300.0L, 1e6L}) {
+        Extended previous = 0;
+        for (Extended x = a / 64; x <= 8 * a + 8; x *= 1.03125L) {
+            const TGammaTails tails = IncompleteGamma(a, x);
+            SCOPED_TRACE(testing::Message()
+                         << "a " << static_cast<double>(a) << " x " << static_cast<double>(x));
+            EXPECT_GE(tails.Lower, previous);
+            EXPECT_NEAR(static_cast<double>(tails.Lower + tails.Upper), 1.0, 1e-18);
+            previous = tails.Lower;
+        }
+    }
+}
