@@ -59,3 +59,7 @@ for (z in c(0, 2, -3)) {
     k <- round(n / 2 + z * sqrt(n / 4))
     cat(sprintf("pbinom(%.0f, 1e9, 0.5) = %.20g\n", k, pbinom(k, n, 0.5)))
 }
+
+# ---- The Poisson distribution and the incomplete gamma kernel: r_speed_poisson.R -------------
+source(file.path(dirname(sub("^--file=", "", grep("^--file=", commandArgs(FALSE), value = TRUE))),
+                 "r_speed_poisson.R"))

@@ -87,12 +87,17 @@ private:
     long long m_outcome;
 };
 
+// The tails to the extended type's own precision, as the differences of the range code need.
 class TPoisson final : public TDiscrete {
 public:
     explicit TPoisson(Extended mean) : m_mean(mean) {}
     Extended Prob(long long k) const override { return ExactPoissonProb(k, m_mean); }
-    Extended AtMost(long long k) const override { return ExactPoissonAtMost(k, m_mean); }
-    Extended AtLeast(long long k) const override { return ExactPoissonAtLeast(k, m_mean); }
+    Extended AtMost(long long k) const override {
+        return k < 0 ? 0 : IncompleteGammaFine(static_cast<Extended>(k) + 1, m_mean).Upper;
+    }
+    Extended AtLeast(long long k) const override {
+        return k <= 0 ? 1 : IncompleteGammaFine(static_cast<Extended>(k), m_mean).Lower;
+    }
     long long Mode() const override {
         return m_mean < 0x1p60L ? static_cast<long long>(std::floor(m_mean)) : Largest();
     }
@@ -263,5 +268,18 @@ TExactAnswer ExactPoissonRange(Extended Mean, TExactRange Range, int A, int B) {
         return Failure(xsNegativeMean);
     if (Mean == 0)
         return Answer(DiscreteRange(TCertain(0), Range, A, B));
+    // One tail or one point straight from the kernel; the two-bound shapes through the range
+    // code, whose differences need the finer tails.
+    switch (Range.Shape) {
+    case rsPoint:
+        return Answer(ExactPoissonProb(A, Mean));
+    case rsBelow:
+        return Answer(ExactPoissonAtMost(Range.IncludeA ? A : A - 1LL, Mean));
+    case rsAbove:
+        return Answer(ExactPoissonAtLeast(Range.IncludeA ? A : A + 1LL, Mean));
+    case rsBetween:
+    case rsOutside:
+        break;
+    }
     return Answer(DiscreteRange(TPoisson(Mean), Range, A, B));
 }

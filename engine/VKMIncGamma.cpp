@@ -2,6 +2,7 @@
 
 #include "VKMExactParts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -30,8 +31,15 @@ struct TReciprocals {
 };
 constexpr TReciprocals Reciprocal{};
 
-// exp(-s) * m for m > 0, rounded once even where the answer is subnormal.
-Extended ExpTimes(Extended s, Extended m) {
+// exp(-s) * m for m > 0, rounded once even where the answer is subnormal. Unless `fine`, and
+// where the answer is a normal double, the exponential is the double one of the leading half of
+// s, exp(-hi) (1 - lo): within 0.502 units of the double's last place (1.1e-16 relative), at a
+// fifth of the cost of the extended one.
+Extended ExpTimes(Extended s, Extended m, bool fine) {
+    if (!fine && s < 700) {
+        const double hi = static_cast<double>(s);
+        return static_cast<Extended>(std::exp(-hi)) * (m - m * (s - hi));
+    }
     constexpr Extended shift = 64;
     if (s < 11300)
         return std::exp(-s) * m;
@@ -45,8 +53,14 @@ struct TScaled {
     Extended m;
 };
 
-bool IsWhole(Extended a, int largest) {
-    return a <= largest && a == std::floor(a);
+// The whole number a, or 0 when a is not a whole number from 1 to largest. Through double, so
+// that neither floor nor the conversion switches the x87 rounding mode (slow on every core).
+int WholeNumber(Extended a, int largest) {
+    const double d = static_cast<double>(a);
+    if (!(d >= 1 && d <= largest))
+        return 0;
+    const int n = static_cast<int>(d);
+    return static_cast<Extended>(n) == a ? n : 0;
 }
 
 // x^n for n >= 1 by repeated squaring.
@@ -106,18 +120,17 @@ TScaled Prefactor(Extended a, Extended x) {
         constexpr Extended twoPi = 6.283185307179586476925286766559005768L;
         return {Deviance(a, x) + StirlingError(a), 1 / std::sqrt(twoPi * a)};
     }
-    if (IsWhole(a, LargestPoissonSum) && x >= 1e-60L && x <= LargestPoissonX) {
-        const int n = static_cast<int>(a);
+    const int n = WholeNumber(a, LargestPoissonSum);
+    if (n > 0 && x >= 1e-60L && x <= LargestPoissonX)
         return {x, WholePower(x, n) * InverseFactorial[n]};
-    }
     return {x - a * std::log(x) + std::lgamma(a + 1), 1};
 }
 
 // P(a, x) = D(a, x) (1 + x / (a + 1) + x^2 / ((a + 1)(a + 2)) + ...), for a > x: the terms fall
 // from the first, and the rest after a term is below term x / (a + n + 1 - x).
-Extended LowerSeries(Extended a, Extended x) {
-    const bool whole = IsWhole(a, 128);
-    const int first = whole ? static_cast<int>(a) : 0;
+Extended LowerSeries(Extended a, Extended x, bool fine) {
+    const int first = WholeNumber(a, 128);
+    const bool whole = first > 0;
     Extended sum = 1;
     Extended term = 1;
     for (int n = 1; n < 10000; ++n) {
@@ -128,16 +141,16 @@ Extended LowerSeries(Extended a, Extended x) {
             break;
     }
     const TScaled d = Prefactor(a, x);
-    return ExpTimes(d.s, d.m * sum);
+    return ExpTimes(d.s, d.m * sum, fine);
 }
 
 // Q(n, x) = exp(-x) (1 + x + x^2 / 2! + ... + x^(n-1) / (n-1)!) for a whole n >= 1: positive
 // terms, summed by Horner's rule from the last.
-Extended UpperPoissonSum(int n, Extended x) {
+Extended UpperPoissonSum(int n, Extended x, bool fine) {
     Extended s = 1;
     for (int j = n - 1; j >= 1; --j)
         s = 1 + s * x * Reciprocal.values[j];
-    return std::exp(-x) * s;
+    return ExpTimes(x, s, fine);
 }
 
 // Q(a, x) for small a and x <= 1.5, from the series of P written so that its leading 1 cancels
@@ -168,7 +181,7 @@ Extended UpperSmallA(Extended a, Extended x) {
 // Q(a, x) = a D(a, x) / (x + 1 - a - 1 (1 - a) / (x + 3 - a - 2 (2 - a) / (x + 5 - a - ...))),
 // Legendre's continued fraction, by the modified Lentz method, for x > 1.5 and x above about a.
 // For a whole a it ends after a steps.
-Extended UpperFraction(Extended a, Extended x) {
+Extended UpperFraction(Extended a, Extended x, bool fine) {
     constexpr Extended tiny = 0x1p-8000L;
     Extended b = x + 1 - a;
     Extended c = 1 / tiny;
@@ -190,7 +203,7 @@ Extended UpperFraction(Extended a, Extended x) {
             break;
     }
     const TScaled pre = Prefactor(a, x);
-    return ExpTimes(pre.s, pre.m * a * f);
+    return ExpTimes(pre.s, pre.m * a * f, fine);
 }
 
 // The tail found directly: the upper one Q, or the lower one P.
@@ -202,70 +215,110 @@ struct TTail {
 // Temme's expansion, for a >= TemmeSmallestA and eta^2 = 2 deviance / a <= TemmeLargestEta^2:
 //   Q = exp(-d) / sqrt(2 pi) (R(z) + S / sqrt(a)),  P = exp(-d) / sqrt(2 pi) (R(z) - S / sqrt(a)),
 // with d the deviance, z = sqrt(2 d), R the normal Mills ratio and S = sum of C_k(eta) / a^k; Q
-// when x >= a, P below. Each series is cut where the bound on its remaining terms falls below
-// what the sum needs beside R(z).
-TTail Temme(Extended a, Extended x, Extended deviance) {
+// when x >= a, P below. S / sqrt(a) is at most about a third of R(z), and the terms after C_0
+// at most a thousandth of S, so those are summed in double. Each series is cut where the bound
+// on its remaining terms falls below what the sum needs beside R(z).
+TTail Temme(Extended a, Extended x, Extended deviance, bool fine) {
+    constexpr Extended inverseSqrtTwoPi = 1 / ExactParts::SqrtTwoPi;
+    constexpr Extended inverseRadius = 1 / TemmeRadius;
     const bool upper = x >= a;
-    const Extended eta = (upper ? 1 : -1) * std::sqrt(2 * deviance / a);
     const Extended z = std::sqrt(2 * deviance);
-    const Extended mills = ExactParts::MillsRatio(z);
     const Extended rootA = std::sqrt(a);
+    const Extended inverseRootA = 1 / rootA;
+    const Extended eta = (upper ? z : -z) * inverseRootA;
+    const Extended mills = ExactParts::MillsRatio(z);
     const Extended tolerance = Epsilon * mills * rootA;
-    const Extended ratio = std::fabs(eta) / TemmeRadius;
-    const Extended inverseA = 1 / a;
-    Extended sum = 0;
-    Extended power = 1;
+    const Extended ratio = std::fabs(eta) * inverseRadius;
+    // C_0(eta) = 1 / (lambda - 1) - 1 / eta = (a z - (x - a) sqrt(a)) / ((x - a) z) loses at
+    // most 3 / |eta| ulps, a few dozen from |eta| = 1/8 on; nearer the centre its Taylor series
+    // is short.
+    Extended c0 = 0;
+    if (std::fabs(eta) >= 0.125L) {
+        const Extended diff = x - a;
+        c0 = (a * (upper ? z : -z) - diff * rootA) / (diff * (upper ? z : -z));
+    } else {
+        constexpr int size = sizeof(TemmeC0) / sizeof(TemmeC0[0]);
+        int degree = 0;
+        for (Extended bound = TemmeC0Bound; degree + 1 < size && bound > tolerance;
+             bound *= ratio)
+            ++degree;
+        c0 = TemmeC0[degree];
+        for (int i = degree - 1; i >= 0; --i)
+            c0 = c0 * eta + TemmeC0[i];
+    }
+    const double etaD = static_cast<double>(eta);
+    const double ratioD = static_cast<double>(ratio);
+    const double toleranceD = static_cast<double>(tolerance);
+    const double inverseA = static_cast<double>(inverseRootA * inverseRootA);
+    double sum = 0;
+    double power = inverseA;
     for (const TTemmeSeries &series : TemmeSeries) {
-        if (series.largest * power <= tolerance)
+        if (series.largest * power <= toleranceD)
             break;
         int degree = 0;
-        Extended bound = series.bound * power;
-        while (degree + 1 < series.size && bound > tolerance) {
-            bound *= ratio;
+        for (double bound = series.bound * power; degree + 1 < series.size && bound > toleranceD;
+             bound *= ratioD)
             ++degree;
-        }
-        Extended c = series.coefficients[degree];
+        double c = series.coefficients[degree];
         for (int i = degree - 1; i >= 0; --i)
-            c = c * eta + series.coefficients[i];
+            c = c * etaD + series.coefficients[i];
         sum += c * power;
         power *= inverseA;
     }
-    const Extended correction = sum / rootA;
-    return {ExpTimes(deviance, (upper ? mills + correction : mills - correction) /
-                                   ExactParts::SqrtTwoPi),
+    const Extended correction = (c0 + sum) * inverseRootA;
+    return {ExpTimes(deviance, (upper ? mills + correction : mills - correction) * inverseSqrtTwoPi,
+                     fine),
             upper};
 }
 
 // The smaller tail (or one at most about 0.7) for finite a, x > 0.
-TTail DirectTail(Extended a, Extended x) {
+TTail DirectTail(Extended a, Extended x, bool fine) {
     if (a >= TemmeSmallestA && x >= 0.18L * a && x <= 2.6L * a) {
         const Extended deviance = Deviance(a, x);
         if (2 * deviance <= a * TemmeLargestEta * TemmeLargestEta)
-            return Temme(a, x, deviance);
+            return Temme(a, x, deviance, fine);
+    }
+    // For a whole a the finite sum is the cheapest; where it is near 1, P from its series.
+    const int n = WholeNumber(a, LargestPoissonSum);
+    if (n > 0 && x <= LargestPoissonX) {
+        const Extended q = UpperPoissonSum(n, x, fine);
+        if (q <= 0.75L)
+            return {q, true};
+        return {LowerSeries(a, x, fine), false};
     }
     const Extended alpha = x >= 0.5L ? x : std::log(0.5L) / std::log(x / 2);
     if (a > alpha)
-        return {LowerSeries(a, x), false};
-    if (IsWhole(a, LargestPoissonSum) && x <= LargestPoissonX)
-        return {UpperPoissonSum(static_cast<int>(a), x), true};
+        return {LowerSeries(a, x, fine), false};
     if (x <= 1.5L)
         return {UpperSmallA(a, x), true};
-    return {UpperFraction(a, x), true};
+    return {UpperFraction(a, x, fine), true};
 }
 
 } // namespace
 
-TGammaTails IncompleteGamma(Extended a, Extended x) {
+namespace {
+
+TGammaTails BothTails(Extended a, Extended x, bool fine) {
     if (!(a > 0) || !(x >= 0))
         return {NaN, NaN};
     if (x == 0 || std::isinf(a))
         return {0, 1};
     if (std::isinf(x))
         return {1, 0};
-    const TTail tail = DirectTail(a, x);
+    const TTail tail = DirectTail(a, x, fine);
     if (tail.upper)
         return {1 - tail.value, tail.value};
     return {tail.value, 1 - tail.value};
+}
+
+} // namespace
+
+TGammaTails IncompleteGamma(Extended a, Extended x) {
+    return BothTails(a, x, false);
+}
+
+TGammaTails IncompleteGammaFine(Extended a, Extended x) {
+    return BothTails(a, x, true);
 }
 
 Extended GammaP(Extended a, Extended x) {
@@ -274,4 +327,89 @@ Extended GammaP(Extended a, Extended x) {
 
 Extended GammaQ(Extended a, Extended x) {
     return IncompleteGamma(a, x).Upper;
+}
+
+namespace {
+
+// The x with P(a, x) = t (lower) or Q(a, x) = t, for 0 < t <= 1/2: Newton's method on
+// log T(a, x) - log t in log x, whose slope x T' / T = a D(a, x) / T comes with the tail, kept
+// inside a bracket that every step narrows, with a bisection (in log x) wherever a step would
+// leave it. The start is Wilson and Hilferty's cube for a >= 1, else the leading term of the
+// series of the tail; the last steps are taken in x itself, so that the rounding of log x (up to
+// 1e-15 relative out at 1e-4000) does not stay in the answer.
+Extended GammaInverse(Extended a, Extended t, bool lower) {
+    const Extended logT = std::log(t);
+    Extended x = 0;
+    if (a >= 1) {
+        const Extended z = ExactNormalUpperQuantile(t) * (lower ? -1 : 1);
+        const Extended root = 1 - 1 / (9 * a) + z / (3 * std::sqrt(a));
+        x = a * root * root * root;
+    }
+    if (!(x > 0)) {
+        if (lower) {
+            // P(a, x) is at most x^a / Gamma(a + 1): where that alone underflows, so does x.
+            const Extended logX = (logT + std::lgamma(a + 1)) / a;
+            if (logX < -11400)
+                return 0;
+            x = std::exp(logX);
+        } else {
+            // Q(a, x) is about x^(a - 1) exp(-x) / Gamma(a) far out.
+            x = std::max(Extended(1), -logT);
+            for (int i = 0; i < 3; ++i)
+                x = std::max(Extended(1e-3L), -logT - std::lgamma(a) + (a - 1) * std::log(x));
+        }
+    }
+    constexpr Extended smallest = std::numeric_limits<Extended>::denorm_min();
+    constexpr Extended largest = std::numeric_limits<Extended>::max();
+    Extended low = smallest;
+    Extended high = largest;
+    for (int iteration = 0; iteration < 400; ++iteration) {
+        const TGammaTails tails = IncompleteGammaFine(a, x);
+        const Extended value = lower ? tails.Lower : tails.Upper;
+        // The tail grows with x for P and falls for Q.
+        const bool above = value > t;
+        if (above == lower)
+            high = std::min(high, x);
+        else
+            low = std::max(low, x);
+        Extended step = NaN;
+        if (value > 0 && value < 1) {
+            const TScaled d = Prefactor(a, x);
+            const Extended slope = std::exp(std::log(a * d.m) - d.s - std::log(value));
+            step = -(std::log(value) - logT) / (lower ? slope : -slope);
+        }
+        Extended next = std::isfinite(step) ? x + x * std::expm1(std::clamp(step, -50.0L, 50.0L))
+                                            : NaN;
+        if (std::fabs(step) <= 0x1p-62L)
+            return std::clamp(next, low, high);
+        if (!(next > low && next < high))
+            next = std::exp((std::log(low) + std::log(high)) / 2);
+        if (next == x)
+            return x;
+        x = next;
+    }
+    return x;
+}
+
+} // namespace
+
+Extended GammaPInverse(Extended a, Extended p) {
+    if (!(a > 0) || !(p >= 0 && p <= 1))
+        return NaN;
+    if (p == 0)
+        return 0;
+    if (p == 1)
+        return Infinity;
+    // 1 - p is exact for p >= 1/2.
+    return p <= 0.5L ? GammaInverse(a, p, true) : GammaInverse(a, 1 - p, false);
+}
+
+Extended GammaQInverse(Extended a, Extended q) {
+    if (!(a > 0) || !(q >= 0 && q <= 1))
+        return NaN;
+    if (q == 0)
+        return Infinity;
+    if (q == 1)
+        return 0;
+    return q <= 0.5L ? GammaInverse(a, q, false) : GammaInverse(a, 1 - q, true);
 }

@@ -6,20 +6,23 @@
 //
 // for real a from 1e-300 to 1e4000 and every x >= 0 of the extended range. Each tail is computed
 // as a tail: the smaller one directly, the larger one as 1 minus it, so both keep their relative
-// precision. Relative error at most 1e-15 wherever the true value is a normal extended number
-// (a few 1e-19 in most of the plane). One caveat, as for every probability that is exp of a large
-// exponent: below about 1e-2000 the exponent (in the thousands) carries its own rounding, which
-// can reach about 2e-15 relative at 1e-4900.
+// precision. Relative error at most 1e-15 wherever the true value is a normal extended number:
+// IncompleteGamma within about 2e-16 (its exponential is the double one wherever the tail is a
+// normal double), IncompleteGammaFine within a few 1e-19 for callers that take differences of
+// tails. One caveat, as for every probability that is exp of a large exponent: below about
+// 1e-2000 the exponent (in the thousands) carries its own rounding, which can reach about 2e-15
+// relative at 1e-4900.
 //
 // The method is chosen by region, as Temme and Gautschi do, so that the cost does not grow with
 // a or x:
 //   a >= 20 and |eta| <= 1 (x / a within [0.19, 2.5])   Temme's uniform asymptotic expansion
+//   a whole number up to 64, x <= 11000                   the finite Poisson sum for Q, or
+//                                                         where Q > 3/4 the power series of P
 //   a > alpha(x)                                          the power series of P
-//   a <= alpha(x), a whole number up to 64                the finite Poisson sum for Q
 //   a <= alpha(x), x <= 1.5                               the series of Q for small a
 //   a <= alpha(x), x > 1.5                                Legendre's continued fraction for Q
 // with alpha(x) = x for x >= 1/2 and log(1/2) / log(x / 2) below, which keeps the tail computed
-// directly at most about 0.7.
+// directly at most about 3/4.
 
 #include "VKMExtended.h"
 
@@ -31,6 +34,8 @@ struct TGammaTails {
 
 // Both tails for a > 0, x >= 0 (x may be infinite). a <= 0 or a NaN argument gives NaN in both.
 TGammaTails IncompleteGamma(Extended a, Extended x);
+// The same to the extended type's own precision, at about 1.3 times the cost.
+TGammaTails IncompleteGammaFine(Extended a, Extended x);
 
 // P(a, x).
 Extended GammaP(Extended a, Extended x);

@@ -18,7 +18,8 @@ value, so the compiler reads it without a second rounding.
    g_k the coefficients of the asymptotic series of Gamma*(a) = 1 + g_1 / a + g_2 / a^2 + ....
    The series in eta converge for |eta| < 2 sqrt(pi); each is cut where its terms stay below
    1e-22 TEMME_SMALLEST_A^k on |eta| <= TEMME_LARGEST_ETA, and k stops where the largest
-   |C_k| / TEMME_SMALLEST_A^k on that interval falls below 1e-22.
+   |C_k| / TEMME_SMALLEST_A^k on that interval falls below 1e-22. C_0 is written in extended
+   precision, the rest (whose share of the sum is below 1e-3) in double.
 2. The Taylor coefficients of 1 / Gamma(1 + a) about 0, to 1e-24 for |a| <= 1.5.
 3. 1 / n! for n = 0 .. 64.
 """
@@ -45,6 +46,11 @@ def ld(x):
     man, exp = int(y.man), int(y.exp)
     sign = '-' if y < 0 else ''
     return '%s0x%xp%dL' % (sign, man, exp)
+
+
+def dbl(x):
+    """The hexadecimal literal of x rounded to a double."""
+    return float(mp.mpf(x)).hex()
 
 
 def temme_coefficients(terms, length):
@@ -94,24 +100,31 @@ def emit_temme():
     print('constexpr Extended TemmeSmallestA = %d;' % TEMME_SMALLEST_A)
     print('constexpr Extended TemmeLargestEta = %s;' % ld(TEMME_LARGEST_ETA))
     print('constexpr Extended TemmeRadius = %s;' % ld(TEMME_RADIUS))
-    print('// Taylor coefficients of C_k(eta), lowest power first.')
-    for k, (ck, _, _) in enumerate(series):
-        print('constexpr Extended TemmeC%d[] = {' % k)
-        for x in ck:
-            print('    %s,' % ld(x))
-        print('};')
-    print('// Each series with the largest |C_k(eta)| for |eta| <= TemmeLargestEta, and G, the')
-    print('// largest |c_n| TemmeRadius^n: the terms from degree d on are then below')
+    print('// The Taylor coefficients of C_0(eta), lowest power first, in extended precision; G,')
+    print('// the largest |c_n| TemmeRadius^n, bounds the terms from degree d on by')
     print('// G (|eta| / TemmeRadius)^d / (1 - |eta| / TemmeRadius).')
+    c0 = series[0][0]
+    print('constexpr Extended TemmeC0[] = {')
+    for x in c0:
+        print('    %s,' % ld(x))
+    print('};')
+    print('constexpr Extended TemmeC0Bound = %s;' % ld(series[0][2]))
+    print('// The same for C_k, k >= 1, in double: their share of the sum is below 1e-3.')
+    for k, (ck, _, _) in enumerate(series[1:], start=1):
+        print('constexpr double TemmeC%d[] = {' % k)
+        for x in ck:
+            print('    %s,' % dbl(x))
+        print('};')
+    print('// Each series with the largest |C_k(eta)| for |eta| <= TemmeLargestEta and its G.')
     print('struct TTemmeSeries {')
-    print('    const Extended *coefficients;')
+    print('    const double *coefficients;')
     print('    int size;')
-    print('    Extended largest;')
-    print('    Extended bound;')
+    print('    double largest;')
+    print('    double bound;')
     print('};')
     print('constexpr TTemmeSeries TemmeSeries[] = {')
-    for k, (ck, largest, bound) in enumerate(series):
-        print('    {TemmeC%d, %d, %s, %s},' % (k, len(ck), ld(largest), ld(bound)))
+    for k, (ck, largest, bound) in enumerate(series[1:], start=1):
+        print('    {TemmeC%d, %d, %s, %s},' % (k, len(ck), dbl(largest), dbl(bound)))
     print('};')
 
 

@@ -12,11 +12,13 @@ P(a, x) and Q(a, x) come from mpmath's regularised incomplete gamma function, ea
 as a tail. For a of 1e7 and more with x within 30% of a, where its series will not settle, they
 come from Temme's uniform expansion carried to twelve terms at 60 digits (its error there is
 below 1e-80), checked against the incomplete gamma function at a = 1e6 before anything is
-written. The inverse cases give, beside x, the condition number P / (x dP/dx) (or the same for
+written; where mpmath's series for Q will not settle above the transition, Q comes from
+Legendre's continued fraction at 70 digits, checked the same way, and where one tail will not
+settle and the other is the smaller, it is 1 minus the other. The inverse cases give, beside x, the condition number P / (x dP/dx) (or the same for
 Q), which says how far the rounding of the probability itself moves x.
 """
+import multiprocessing
 import random
-import sys
 
 import mpmath as mp
 
@@ -39,7 +41,10 @@ def ld(x):
 
 
 def text(v):
-    return '"%s"' % mp.nstr(v, 30, min_fixed=-1, max_fixed=1) if v != 0 else '"0"'
+    """30 digits; a value far below the smallest subnormal (about 3.6e-4951) is written as 0."""
+    if v == 0 or abs(v) < mp.mpf('1e-5000'):
+        return '"0"'
+    return '"%s"' % mp.nstr(v, 30, min_fixed=-1, max_fixed=1)
 
 
 def gamma_star_coefficients(terms):
@@ -98,14 +103,54 @@ def tails(a, x):
         return mp.mpf(0), mp.mpf(1)
     if a >= TEMME_FROM and abs(x / a - 1) < 0.3:
         return temme_pq(a, x)
-    q = mp.gammainc(a, x, mp.inf, regularized=True)
+    if a < 1:
+        # For small a the regularised form is slow; Gamma(a) itself is harmless.
+        g = mp.gamma(a)
+        return mp.gammainc(a, 0, x) / g, mp.gammainc(a, x, mp.inf) / g
+    failures = (mp.libmp.libhyper.NoConvergence, ValueError)
+    try:
+        q = mp.gammainc(a, x, mp.inf, regularized=True)
+    except failures:
+        q = upper_fraction(a, x) if x > a else None
     try:
         p = mp.gammainc(a, 0, x, regularized=True)
-    except mp.libmp.libhyper.NoConvergence:
-        with mp.workdps(100):
-            p = 1 - mp.gammainc(a, x, mp.inf, regularized=True)
-        p = +p
+    except failures:
+        p = None
+    # Where one series will not settle the other tail is the larger one (at least about 0.4),
+    # and 1 minus the smaller keeps every one of the 50 digits.
+    if p is None:
+        assert x > a and q is not None
+        p = 1 - q
+    if q is None:
+        q = 1 - p
     return p, q
+
+
+def upper_fraction(a, x):
+    """Q(a, x) for x > a by Legendre's continued fraction at 70 digits (modified Lentz), where
+    mpmath's own series will not settle."""
+    assert x > a
+    with mp.workdps(70):
+        a, x = mp.mpf(a), mp.mpf(x)
+        tiny = mp.mpf(10) ** -300
+        b = x + 1 - a
+        c = 1 / tiny
+        d = 1 / b
+        f = d
+        n = 1
+        while True:
+            an = -n * (n - a)
+            b += 2
+            d = an * d + b
+            c = b + an / c
+            d = 1 / d
+            delta = d * c
+            f *= delta
+            if abs(delta - 1) < mp.mpf(10) ** -65:
+                break
+            n += 1
+        q = mp.exp(a * mp.log(x) - x - mp.loggamma(a)) * f
+    return +q
 
 
 def check_temme():
@@ -113,6 +158,9 @@ def check_temme():
     p, q = temme_pq(a, x)
     assert abs(q / mp.gammainc(a, x, mp.inf, regularized=True) - 1) < mp.mpf(10) ** -45
     assert abs(p / mp.gammainc(a, 0, x, regularized=True) - 1) < mp.mpf(10) ** -45
+    a, x = mp.mpf(1000.5), mp.mpf(1400)
+    assert abs(upper_fraction(a, x) / mp.gammainc(a, x, mp.inf, regularized=True) - 1) < \
+        mp.mpf(10) ** -45
 
 
 def region(a, x):
@@ -161,16 +209,20 @@ def cases():
     return sorted(result)
 
 
-def emit_tails():
+def tail_line(case):
+    a, x = case
+    p, q = tails(a, x)
+    return '    {%s, %s, %s, %s, "%s"},' % (ld(a), ld(x), text(p), text(q), region(a, x))
+
+
+def emit_tails(pool):
     print('const TGammaCase GammaCases[] = {')
-    for a, x in cases():
-        p, q = tails(a, x)
-        print('    {%s, %s, %s, %s, "%s"},' % (ld(a), ld(x), text(p), text(q), region(a, x)))
-        sys.stdout.flush()
+    for line in pool.imap(tail_line, cases()):
+        print(line)
     print('};')
 
 
-def emit_inverses():
+def emit_inverses(pool):
     rnd = random.Random(5)
     result = []
     for a in ['1e-300', '1e-5', '0.1', '0.5', '1', '2.5', '10', '19.5', '20.5', '100', '1e4',
@@ -183,32 +235,30 @@ def emit_inverses():
         result.append((ld_value(mp.mpf(10) ** rnd.uniform(-2, 6)),
                        ld_value(mp.mpf(10) ** -rnd.uniform(0.01, 300))))
     print('const TGammaInverse GammaInverses[] = {')
-    for a, prob in result:
-        for lower in (True, False):
-            x = inverse(a, prob, lower)
-            if x is None:
-                continue
-            p, q = tails(a, x)
-            tail = p if lower else q
-            density = mp.exp((a - 1) * mp.log(x) - x - mp.loggamma(a))
-            condition = tail / (x * density)
-            print('    {%s, %s, %s, %s, %s},' % (ld(a), ld(prob), 'true' if lower else 'false',
-                                               text(x), text(condition)))
-            sys.stdout.flush()
+    jobs = [(a, prob, lower) for a, prob in result for lower in (True, False)]
+    for line in pool.imap(inverse_line, jobs):
+        if line:
+            print(line)
     print('};')
+
+
+def inverse_line(job):
+    a, prob, lower = job
+    x = inverse(a, prob, lower)
+    if x is None:
+        return None
+    p, q = tails(a, x)
+    tail = p if lower else q
+    density = mp.exp((a - 1) * mp.log(x) - x - mp.loggamma(a))
+    condition = tail / (x * density)
+    return '    {%s, %s, %s, %s, %s},' % (ld(a), ld(prob), 'true' if lower else 'false', text(x),
+                                         text(condition))
 
 
 def inverse(a, prob, lower):
     """The x with P(a, x) = prob (lower) or Q(a, x) = prob, by Newton's method on the log of the
     tail in log x, from a bracket found by doubling; None where x leaves the extended range."""
     a = mp.mpf(a)
-    def g(y):
-        x = mp.exp(y)
-        p, q = tails(a, x)
-        t = p if lower else q
-        if t == 0:
-            return -mp.inf
-        return mp.log(t) - mp.log(prob)
     # log x from a crude start, then a bracket.
     lo, hi = mp.mpf(-11400), mp.mpf(11400)
     y = mp.log(a) if a > 1 else mp.mpf(0)
@@ -248,8 +298,9 @@ def inverse(a, prob, lower):
 def main():
     check_temme()
     print('// Generated by make_incgamma_reference.py; do not edit.')
-    emit_tails()
-    emit_inverses()
+    with multiprocessing.Pool(6) as pool:
+        emit_tails(pool)
+        emit_inverses(pool)
 
 
 main()

@@ -73,19 +73,23 @@ private:
 
 TEST(IncompleteGamma, BothTailsAgainstTheReference) {
     TWorstByRegion worst("incomplete gamma");
+    TWorstByRegion worstFine("incomplete gamma, fine");
     for (const TGammaCase &c : GammaCases) {
         SCOPED_TRACE(testing::Message() << "a " << static_cast<double>(c.a) << " x "
                                         << static_cast<double>(c.x) << " (" << c.region << ")");
-        const TGammaTails tails = IncompleteGamma(c.a, c.x);
-        const Extended errorP = RelativeError(tails.Lower, c.p);
-        const Extended errorQ = RelativeError(tails.Upper, c.q);
-        worst.Note(c.region, std::max(errorP, errorQ));
-        EXPECT_LE(errorP, Allowance(c.p)) << "P " << static_cast<double>(tails.Lower) << " expected "
-                                          << c.p;
-        EXPECT_LE(errorQ, Allowance(c.q)) << "Q " << static_cast<double>(tails.Upper) << " expected "
-                                          << c.q;
-        EXPECT_EQ(GammaP(c.a, c.x), tails.Lower);
-        EXPECT_EQ(GammaQ(c.a, c.x), tails.Upper);
+        for (const bool fine : {false, true}) {
+            const TGammaTails tails =
+                fine ? IncompleteGammaFine(c.a, c.x) : IncompleteGamma(c.a, c.x);
+            const Extended errorP = RelativeError(tails.Lower, c.p);
+            const Extended errorQ = RelativeError(tails.Upper, c.q);
+            (fine ? worstFine : worst).Note(c.region, std::max(errorP, errorQ));
+            EXPECT_LE(errorP, Allowance(c.p))
+                << "P " << static_cast<double>(tails.Lower) << " expected " << c.p;
+            EXPECT_LE(errorQ, Allowance(c.q))
+                << "Q " << static_cast<double>(tails.Upper) << " expected " << c.q;
+        }
+        EXPECT_EQ(GammaP(c.a, c.x), IncompleteGamma(c.a, c.x).Lower);
+        EXPECT_EQ(GammaQ(c.a, c.x), IncompleteGamma(c.a, c.x).Upper);
     }
 }
 
@@ -129,6 +133,53 @@ TEST(IncompleteGamma, TailsAreMonotoneAcrossEverySwitch) {
             EXPECT_GE(tails.Lower, previous);
             EXPECT_NEAR(static_cast<double>(tails.Lower + tails.Upper), 1.0, 1e-18);
             previous = tails.Lower;
+        }
+    }
+}
+
+TEST(IncompleteGamma, InversesAgainstTheReference) {
+    // The answer may move by the condition number times the tails' own error (a few 1e-19).
+    TWorstByRegion worst("incomplete gamma inverse");
+    for (const TGammaInverse &c : GammaInverses) {
+        SCOPED_TRACE(testing::Message() << "a " << static_cast<double>(c.a) << " probability "
+                                        << static_cast<double>(c.probability) << " lower "
+                                        << c.lower);
+        const Extended x =
+            c.lower ? GammaPInverse(c.a, c.probability) : GammaQInverse(c.a, c.probability);
+        const Extended condition = std::strtold(c.condition, nullptr);
+        const Extended error = RelativeError(x, c.x);
+        worst.Note(condition > 1e3L ? "condition above 1e3" : "condition up to 1e3", error);
+        EXPECT_LE(error, Limit + condition * 0x1p-58L)
+            << "x " << static_cast<double>(x) << " expected " << c.x;
+    }
+}
+
+TEST(IncompleteGamma, InversesAtTheEnds) {
+    EXPECT_EQ(GammaPInverse(3, 0), 0);
+    EXPECT_EQ(GammaPInverse(3, 1), INFINITY);
+    EXPECT_EQ(GammaQInverse(3, 0), INFINITY);
+    EXPECT_EQ(GammaQInverse(3, 1), 0);
+    EXPECT_TRUE(std::isnan(GammaPInverse(3, 1.5L)));
+    EXPECT_TRUE(std::isnan(GammaQInverse(-3, 0.5L)));
+    // x = p^(1 / a) Gamma(a + 1)^(1 / a) is far below the smallest subnormal.
+    EXPECT_EQ(GammaPInverse(1e-5L, 1e-300L), 0);
+}
+
+TEST(IncompleteGamma, InversesRoundTrip) {
+    // Up to a = 1000, where the spacing of the extended numbers near x moves P by at most a few
+    // 1e-17 (for larger a the reference table holds the inverses).
+    for (const Extended a : {0.05L, 0.7L, 1.0L, 3.5L, 19.9L, 20.1L, 64.0L, 1e3L}) {
+        for (const Extended p : {1e-4000L, 1e-100L, 1e-10L, 0.01L, 0.4L, 0.5L, 0.6L, 0.99L}) {
+            SCOPED_TRACE(testing::Message()
+                         << "a " << static_cast<double>(a) << " p " << static_cast<double>(p));
+            const Extended x = GammaPInverse(a, p);
+            if (x > 0 && std::isfinite(x)) {
+                EXPECT_NEAR(static_cast<double>(GammaP(a, x) / p), 1.0, 1e-15);
+            }
+            const Extended y = GammaQInverse(a, p);
+            if (y > 0 && std::isfinite(y)) {
+                EXPECT_NEAR(static_cast<double>(GammaQ(a, y) / p), 1.0, 1e-15);
+            }
         }
     }
 }
