@@ -117,9 +117,9 @@ std::vector<int> SpreadBounds(Extended centre, Extended sd) {
 }
 
 void PerBound(benchmark::State &state) {
-    state.counters["ns_per_bound"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * SpreadSize * 1e-9,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_bound"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * SpreadSize * 1e-9,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 enum TPoissonKind { pkAtMost, pkAtLeast, pkPoint, pkBetween };

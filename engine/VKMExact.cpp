@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 using namespace ExactParts;
 
@@ -152,6 +153,40 @@ Extended DiscreteRange(const TDiscrete &dist, TExactRange range, long long a, lo
     return 0;
 }
 
+// P(lo <= X <= hi) for X ~ Poisson(mean) over a run too long to sum term by term: the difference
+// of two tails on one side of the mode, or 1 minus the two tails outside a run across it. The
+// kernel's quick tails (within 4e-16) serve where the answer is at least half the larger tail
+// beside it (they cancel by at most 2); elsewhere the fine ones (a few 1e-19) do. A run shorter
+// than a standard deviation nearly always cancels more, so it goes to the fine tails at once.
+Extended PoissonLongRun(Extended mean, long long lo, long long hi, long long mode) {
+    const auto run = [&](bool fine) {
+        const auto tails = [&](long long a) {
+            return fine ? IncompleteGammaFine(static_cast<Extended>(a), mean)
+                        : IncompleteGamma(static_cast<Extended>(a), mean);
+        };
+        // P(X <= k) = Q(k + 1, mean), P(X >= k) = P(k, mean).
+        Extended larger = 0;
+        Extended value = 0;
+        if (lo > mode) {
+            larger = tails(lo).Lower;
+            value = larger - tails(hi + 1).Lower;
+        } else if (hi <= mode) {
+            larger = tails(hi + 1).Upper;
+            value = larger - (lo > 0 ? tails(lo).Upper : 0);
+        } else {
+            larger = 1;
+            value = (1 - (lo > 0 ? tails(lo).Upper : 0)) - tails(hi + 1).Lower;
+        }
+        return std::pair<Extended, bool>{value, value >= larger / 2};
+    };
+    if (static_cast<Extended>(hi - lo) * static_cast<Extended>(hi - lo) >= mean) {
+        const auto [quick, kept] = run(false);
+        if (kept)
+            return quick;
+    }
+    return run(true).first;
+}
+
 // The binomial tails and points are the engine's own (already exact); what is added here is the
 // two-bound range built without a difference of two sums near 1. Needs 0 < p < 1.
 class TBinomialRange final : public TDiscrete {
@@ -232,9 +267,7 @@ Extended ExactPoissonProb(long long K, Extended Mean) {
         return K == 0 ? 1 : 0;
     if (K == 0)
         return std::exp(-Mean);
-    constexpr Extended twoPi = 6.283185307179586476925286766559005768L;
-    const Extended k = static_cast<Extended>(K);
-    return std::exp(-(StirlingError(K) + Deviance(K, {Mean, 0}))) / std::sqrt(twoPi * k);
+    return GammaPrefactor(static_cast<Extended>(K), Mean);
 }
 
 Extended ExactPoissonAtMost(long long K, Extended Mean) {
@@ -270,6 +303,7 @@ TExactAnswer ExactPoissonRange(Extended Mean, TExactRange Range, int A, int B) {
         return Answer(DiscreteRange(TCertain(0), Range, A, B));
     // One tail or one point straight from the kernel; the two-bound shapes through the range
     // code, whose differences need the finer tails.
+    const TPoisson dist(Mean);
     switch (Range.Shape) {
     case rsPoint:
         return Answer(ExactPoissonProb(A, Mean));
@@ -277,9 +311,21 @@ TExactAnswer ExactPoissonRange(Extended Mean, TExactRange Range, int A, int B) {
         return Answer(ExactPoissonAtMost(Range.IncludeA ? A : A - 1LL, Mean));
     case rsAbove:
         return Answer(ExactPoissonAtLeast(Range.IncludeA ? A : A + 1LL, Mean));
-    case rsBetween:
-    case rsOutside:
+    case rsBetween: {
+        const long long lo = std::max(Range.IncludeA ? A : A + 1LL, 0LL);
+        const long long hi = Range.IncludeB ? B : B - 1LL;
+        if (hi - lo >= LongestDirectRun(dist))
+            return Answer(PoissonLongRun(Mean, lo, hi, dist.Mode()));
         break;
     }
-    return Answer(DiscreteRange(TPoisson(Mean), Range, A, B));
+    case rsOutside: {
+        // Two tails apart: a sum, nothing cancels.
+        const long long lo = Range.IncludeA ? A : A - 1LL;
+        const long long hi = Range.IncludeB ? B : B + 1LL;
+        if (hi <= lo + 1)
+            return Answer(1);
+        return Answer(ExactPoissonAtMost(lo, Mean) + ExactPoissonAtLeast(hi, Mean));
+    }
+    }
+    return Answer(DiscreteRange(dist, Range, A, B));
 }

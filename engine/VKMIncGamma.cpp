@@ -31,6 +31,15 @@ struct TReciprocals {
 };
 constexpr TReciprocals Reciprocal{};
 
+struct TDoubleReciprocals {
+    double values[64] = {};
+    constexpr TDoubleReciprocals() {
+        for (int n = 1; n < 64; ++n)
+            values[n] = 1.0 / n;
+    }
+};
+constexpr TDoubleReciprocals DoubleReciprocal{};
+
 // exp(-s) * m for m > 0, rounded once even where the answer is subnormal. Unless `fine`, and
 // where the answer is a normal double, the exponential is the double one of the leading half of
 // s, exp(-hi) (1 - lo): within 0.502 units of the double's last place (1.1e-16 relative), at a
@@ -77,14 +86,14 @@ Extended WholePower(Extended x, int n) {
 }
 
 // log Gamma(a + 1) - ((a + 1/2) log a - a + log(2 pi) / 2), Stirling's error, for a >= 10: its
-// asymptotic series, whose twelfth term is below 1e-21 there.
+// asymptotic series, whose twelfth term is below 1e-21 there; larger a need fewer terms.
 Extended StirlingError(Extended a) {
     static constexpr Extended c[] = {
-        1.0L / 12,         -1.0L / 360,        1.0L / 1260,    -1.0L / 1680,
-        1.0L / 1188,       -691.0L / 360360,   1.0L / 156,     -3617.0L / 122400,
+        1.0L / 12,         -1.0L / 360,         1.0L / 1260,     -1.0L / 1680,
+        1.0L / 1188,       -691.0L / 360360,    1.0L / 156,      -3617.0L / 122400,
         43867.0L / 244188, -174611.0L / 125400, 77683.0L / 5796,
     };
-    constexpr int size = sizeof(c) / sizeof(c[0]);
+    const int size = a >= 1e7L ? 1 : a >= 1e4L ? 2 : a >= 100 ? 5 : sizeof(c) / sizeof(c[0]);
     const Extended r = 1 / a;
     const Extended r2 = r * r;
     Extended s = c[size - 1];
@@ -206,6 +215,31 @@ Extended UpperFraction(Extended a, Extended x, bool fine) {
     return ExpTimes(pre.s, pre.m * a * f, fine);
 }
 
+// The normal Mills ratio R(z) for 0 <= z <= 20 in double, within 2 units of its last place: the
+// tabulated R(z0) at the nearest z0 = j / 32 and the Taylor series about it, whose terms
+// t_n = R^(n)(z0) h^n / n! follow from R' = z R - 1:
+//   t_(n+1) = (z0 h t_n + h^2 t_(n-1)) / (n + 1),  |z0 h| <= 5/16,
+// so the sum is R(z0) plus corrections that settle in under twenty terms.
+double DoubleMills(double z) {
+    const int j = static_cast<int>(z * MillsPerUnit + 0.5);
+    const double z0 = static_cast<double>(j) / MillsPerUnit;
+    const double h = z - z0;
+    const double zh = z0 * h;
+    const double hh = h * h;
+    double previous = MillsTable[j];
+    double current = (z0 * previous - 1) * h;
+    double sum = previous + current;
+    for (int n = 1; n < 40; ++n) {
+        const double next = (zh * current + hh * previous) * DoubleReciprocal.values[n + 1];
+        sum += next;
+        previous = current;
+        current = next;
+        if (std::fabs(current) + std::fabs(previous) <= 0x1p-56 * sum)
+            break;
+    }
+    return sum;
+}
+
 // The tail found directly: the upper one Q, or the lower one P.
 struct TTail {
     Extended value;
@@ -215,9 +249,10 @@ struct TTail {
 // Temme's expansion, for a >= TemmeSmallestA and eta^2 = 2 deviance / a <= TemmeLargestEta^2:
 //   Q = exp(-d) / sqrt(2 pi) (R(z) + S / sqrt(a)),  P = exp(-d) / sqrt(2 pi) (R(z) - S / sqrt(a)),
 // with d the deviance, z = sqrt(2 d), R the normal Mills ratio and S = sum of C_k(eta) / a^k; Q
-// when x >= a, P below. S / sqrt(a) is at most about a third of R(z), and the terms after C_0
-// at most a thousandth of S, so those are summed in double. Each series is cut where the bound
-// on its remaining terms falls below what the sum needs beside R(z).
+// when x >= a, P below. Unless `fine`, R and the exponential come in double, each within two
+// units of the double's last place. S / sqrt(a) is at most about a third of R(z), and the terms
+// after C_0 at most a thousandth of S, so those are summed in double. Each series is cut where the
+// bound on its remaining terms falls below what the sum needs beside R(z).
 TTail Temme(Extended a, Extended x, Extended deviance, bool fine) {
     constexpr Extended inverseSqrtTwoPi = 1 / ExactParts::SqrtTwoPi;
     constexpr Extended inverseRadius = 1 / TemmeRadius;
@@ -226,21 +261,22 @@ TTail Temme(Extended a, Extended x, Extended deviance, bool fine) {
     const Extended rootA = std::sqrt(a);
     const Extended inverseRootA = 1 / rootA;
     const Extended eta = (upper ? z : -z) * inverseRootA;
-    const Extended mills = ExactParts::MillsRatio(z);
+    const Extended mills =
+        fine || z > 20 ? ExactParts::MillsRatio(z) : DoubleMills(static_cast<double>(z));
     const Extended tolerance = Epsilon * mills * rootA;
     const Extended ratio = std::fabs(eta) * inverseRadius;
     // C_0(eta) = 1 / (lambda - 1) - 1 / eta = (a z - (x - a) sqrt(a)) / ((x - a) z) loses at
-    // most 3 / |eta| ulps, a few dozen from |eta| = 1/8 on; nearer the centre its Taylor series
-    // is short.
+    // most 3 / |eta| ulps: a few dozen from |eta| = 1/8 on, which the fine tails allow, or 200
+    // from 1/64 on (1e-17, of a term at most a third of the sum); nearer the centre its Taylor
+    // series is short.
     Extended c0 = 0;
-    if (std::fabs(eta) >= 0.125L) {
+    if (std::fabs(eta) >= (fine ? 0.125L : 0.015625L)) {
         const Extended diff = x - a;
         c0 = (a * (upper ? z : -z) - diff * rootA) / (diff * (upper ? z : -z));
     } else {
         constexpr int size = sizeof(TemmeC0) / sizeof(TemmeC0[0]);
         int degree = 0;
-        for (Extended bound = TemmeC0Bound; degree + 1 < size && bound > tolerance;
-             bound *= ratio)
+        for (Extended bound = TemmeC0Bound; degree + 1 < size && bound > tolerance; bound *= ratio)
             ++degree;
         c0 = TemmeC0[degree];
         for (int i = degree - 1; i >= 0; --i)
@@ -321,6 +357,17 @@ TGammaTails IncompleteGammaFine(Extended a, Extended x) {
     return BothTails(a, x, true);
 }
 
+Extended GammaPrefactor(Extended a, Extended x) {
+    if (!(a >= 0) || !(x >= 0))
+        return NaN;
+    if (a == 0)
+        return std::exp(-x);
+    if (x == 0 || std::isinf(x) || std::isinf(a))
+        return 0;
+    const TScaled d = Prefactor(a, x);
+    return ExpTimes(d.s, d.m, false);
+}
+
 Extended GammaP(Extended a, Extended x) {
     return IncompleteGamma(a, x).Lower;
 }
@@ -378,8 +425,8 @@ Extended GammaInverse(Extended a, Extended t, bool lower) {
             const Extended slope = std::exp(std::log(a * d.m) - d.s - std::log(value));
             step = -(std::log(value) - logT) / (lower ? slope : -slope);
         }
-        Extended next = std::isfinite(step) ? x + x * std::expm1(std::clamp(step, -50.0L, 50.0L))
-                                            : NaN;
+        Extended next =
+            std::isfinite(step) ? x + x * std::expm1(std::clamp(step, -50.0L, 50.0L)) : NaN;
         if (std::fabs(step) <= 0x1p-62L)
             return std::clamp(next, low, high);
         if (!(next > low && next < high))

@@ -37,6 +37,12 @@ TGammaTails IncompleteGamma(Extended a, Extended x);
 // The same to the extended type's own precision, at about 1.3 times the cost.
 TGammaTails IncompleteGammaFine(Extended a, Extended x);
 
+// x^a exp(-x) / Gamma(a + 1) for a, x >= 0: the factor in front of the kernel's series, and for a
+// whole a the Poisson probability of a at mean x. For a >= 10 it is the saddle-point form
+// exp(-(deviance + Stirling's error)) / sqrt(2 pi a); within 2e-16 relative, with the same caveat
+// below 1e-2000 as the tails.
+Extended GammaPrefactor(Extended a, Extended x);
+
 // P(a, x).
 Extended GammaP(Extended a, Extended x);
 // Q(a, x).

@@ -261,6 +261,11 @@ def inverse(a, prob, lower):
     a = mp.mpf(a)
     # log x from a crude start, then a bracket.
     lo, hi = mp.mpf(-11400), mp.mpf(11400)
+    # Where the tail at the low end of the bracket is already past prob, x lies below the range
+    # (at the high end, exp(11400), P is 1 and Q far below any prob for every a of the table).
+    p_lo, q_lo = tails(a, mp.exp(lo))
+    if (lower and p_lo > prob) or (not lower and q_lo < prob):
+        return None
     y = mp.log(a) if a > 1 else mp.mpf(0)
     for _ in range(400):
         x = mp.exp(y)

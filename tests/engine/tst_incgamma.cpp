@@ -113,8 +113,8 @@ TEST(IncompleteGamma, EndsOfTheDomain) {
         EXPECT_EQ(tails.Lower, c.p) << static_cast<double>(c.a) << " " << static_cast<double>(c.x);
         EXPECT_EQ(tails.Upper, c.q) << static_cast<double>(c.a) << " " << static_cast<double>(c.x);
     }
-    for (const auto &[a, x] : {std::pair<Extended, Extended>{0, 1}, {-1, 1}, {1, -1}, {nan, 1},
-                               {1, nan}}) {
+    for (const auto &[a, x] :
+         {std::pair<Extended, Extended>{0, 1}, {-1, 1}, {1, -1}, {nan, 1}, {1, nan}}) {
         EXPECT_TRUE(std::isnan(GammaP(a, x)));
         EXPECT_TRUE(std::isnan(GammaQ(a, x)));
     }
@@ -123,8 +123,8 @@ TEST(IncompleteGamma, EndsOfTheDomain) {
 TEST(IncompleteGamma, TailsAreMonotoneAcrossEverySwitch) {
     // Where the method changes (a = 20, |eta| = 1, x / a = 0.18 and 2.6, x = 1.5, x = alpha(a),
     // whole a up to 64), P must still grow with x and the two tails must make 1.
-    for (const Extended a : {0.3L, 1.0L, 1.5L, 9.5L, 10.0L, 19.9L, 20.0L, 20.1L, 64.0L, 65.0L,
-                             300.0L, 1e6L}) {
+    for (const Extended a :
+         {0.3L, 1.0L, 1.5L, 9.5L, 10.0L, 19.9L, 20.0L, 20.1L, 64.0L, 65.0L, 300.0L, 1e6L}) {
         Extended previous = 0;
         for (Extended x = a / 64; x <= 8 * a + 8; x *= 1.03125L) {
             const TGammaTails tails = IncompleteGamma(a, x);
@@ -141,9 +141,9 @@ TEST(IncompleteGamma, InversesAgainstTheReference) {
     // The answer may move by the condition number times the tails' own error (a few 1e-19).
     TWorstByRegion worst("incomplete gamma inverse");
     for (const TGammaInverse &c : GammaInverses) {
-        SCOPED_TRACE(testing::Message() << "a " << static_cast<double>(c.a) << " probability "
-                                        << static_cast<double>(c.probability) << " lower "
-                                        << c.lower);
+        SCOPED_TRACE(testing::Message()
+                     << "a " << static_cast<double>(c.a) << " probability "
+                     << static_cast<double>(c.probability) << " lower " << c.lower);
         const Extended x =
             c.lower ? GammaPInverse(c.a, c.probability) : GammaQInverse(c.a, c.probability);
         const Extended condition = std::strtold(c.condition, nullptr);
@@ -180,6 +180,24 @@ TEST(IncompleteGamma, InversesRoundTrip) {
             if (y > 0 && std::isfinite(y)) {
                 EXPECT_NEAR(static_cast<double>(GammaQ(a, y) / p), 1.0, 1e-15);
             }
+        }
+    }
+}
+
+TEST(IncompleteGamma, PrefactorIsThePoissonTerm) {
+    // x^a exp(-x) / Gamma(a + 1) at the ends of its domain and where the methods change (a = 10,
+    // whole a up to 64): 2 exp(-2) = P(X = 1) for mean 2, exp(-x) at a = 0.
+    EXPECT_NEAR(static_cast<double>(GammaPrefactor(1, 2) / (2 * std::exp(-2.0L))), 1.0, 1e-15);
+    EXPECT_EQ(GammaPrefactor(0, 3), std::exp(-3.0L));
+    EXPECT_EQ(GammaPrefactor(4, 0), 0);
+    EXPECT_EQ(GammaPrefactor(4, INFINITY), 0);
+    EXPECT_TRUE(std::isnan(GammaPrefactor(-1, 3)));
+    // Each value times x / (a + 1) is the next one.
+    for (const Extended x : {0.5L, 9.0L, 40.0L, 300.0L}) {
+        for (Extended a = 1; a < 80; ++a) {
+            const Extended ratio = GammaPrefactor(a + 1, x) / GammaPrefactor(a, x);
+            EXPECT_NEAR(static_cast<double>(ratio / (x / (a + 1))), 1.0, 1e-15)
+                << static_cast<double>(a) << " " << static_cast<double>(x);
         }
     }
 }
