@@ -263,7 +263,8 @@ TTail Temme(Extended a, Extended x, Extended deviance, bool fine) {
     const Extended eta = (upper ? z : -z) * inverseRootA;
     const Extended mills =
         fine || z > 20 ? ExactParts::MillsRatio(z) : DoubleMills(static_cast<double>(z));
-    const Extended tolerance = Epsilon * mills * rootA;
+    // The quick tails are good to 4e-16 whatever follows 2^-60 of the sum.
+    const Extended tolerance = (fine ? Epsilon : 0x1p-60L) * mills * rootA;
     const Extended ratio = std::fabs(eta) * inverseRadius;
     // C_0(eta) = 1 / (lambda - 1) - 1 / eta = (a z - (x - a) sqrt(a)) / ((x - a) z) loses at
     // most 3 / |eta| ulps: a few dozen from |eta| = 1/8 on, which the fine tails allow, or 200

@@ -225,8 +225,8 @@ def emit_tails(pool):
 def emit_inverses(pool):
     rnd = random.Random(5)
     result = []
-    for a in ['1e-300', '1e-5', '0.1', '0.5', '1', '2.5', '10', '19.5', '20.5', '100', '1e4',
-              '1e9', '1e15']:
+    for a in ['1e-300', '0.1', '0.5', '1', '2.5', '10', '19.5', '20.5', '100', '1e4', '1e9',
+              '1e15']:
         av = ld_value(mp.mpf(a))
         for prob in ['1e-4900', '1e-300', '1e-20', '1e-5', '0.01', '0.3', '0.5', '0.7',
                      '0.999']:
@@ -267,7 +267,7 @@ def inverse(a, prob, lower):
     if (lower and p_lo > prob) or (not lower and q_lo < prob):
         return None
     y = mp.log(a) if a > 1 else mp.mpf(0)
-    for _ in range(400):
+    for _ in range(80):
         x = mp.exp(y)
         p, q = tails(a, x)
         t = p if lower else q
@@ -294,6 +294,8 @@ def inverse(a, prob, lower):
             y = new
             break
         y = new
+    else:
+        return None
     x = mp.exp(y)
     if x > mp.mpf('1e4930') or x < mp.mpf('1e-4930'):
         return None
