@@ -155,9 +155,10 @@ Extended DiscreteRange(const TDiscrete &dist, TExactRange range, long long a, lo
 
 // P(lo <= X <= hi) for X ~ Poisson(mean) over a run too long to sum term by term: the difference
 // of two tails on one side of the mode, or 1 minus the two tails outside a run across it. The
-// kernel's quick tails (within 4e-16) serve where the answer is at least half the larger tail
-// beside it (they cancel by at most 2); elsewhere the fine ones (a few 1e-19) do. A run shorter
-// than a standard deviation nearly always cancels more, so it goes to the fine tails at once.
+// kernel's quick tails (within 4e-16) serve where the answer is at least 3/4 of the larger tail
+// beside it (the two tails' errors then stay below 7e-16 of it); elsewhere the fine ones (a few
+// 1e-19) do. A run shorter than a standard deviation nearly always cancels more, so it goes to
+// the fine tails at once.
 Extended PoissonLongRun(Extended mean, long long lo, long long hi, long long mode) {
     const auto run = [&](bool fine) {
         const auto tails = [&](long long a) {
@@ -177,7 +178,7 @@ Extended PoissonLongRun(Extended mean, long long lo, long long hi, long long mod
             larger = 1;
             value = (1 - (lo > 0 ? tails(lo).Upper : 0)) - tails(hi + 1).Lower;
         }
-        return std::pair<Extended, bool>{value, value >= larger / 2};
+        return std::pair<Extended, bool>{value, value >= 0.75L * larger};
     };
     if (static_cast<Extended>(hi - lo) * static_cast<Extended>(hi - lo) >= mean) {
         const auto [quick, kept] = run(false);

@@ -215,7 +215,7 @@ Extended UpperFraction(Extended a, Extended x, bool fine) {
     return ExpTimes(pre.s, pre.m * a * f, fine);
 }
 
-// The normal Mills ratio R(z) for 0 <= z <= 20 in double, within 2 units of its last place: the
+// The normal Mills ratio R(z) for 0 <= z <= 20 in double, within 1.2 units of its last place: the
 // tabulated R(z0) at the nearest z0 = j / 32 and the Taylor series about it, whose terms
 // t_n = R^(n)(z0) h^n / n! follow from R' = z R - 1:
 //   t_(n+1) = (z0 h t_n + h^2 t_(n-1)) / (n + 1),  |z0 h| <= 5/16,
@@ -226,18 +226,21 @@ double DoubleMills(double z) {
     const double h = z - z0;
     const double zh = z0 * h;
     const double hh = h * h;
-    double previous = MillsTable[j];
+    // The corrections are summed apart and added last, so that only that addition and the
+    // table's own rounding (half a unit each) reach the answer at full weight.
+    const double r0 = MillsTable[j];
+    double previous = r0;
     double current = (z0 * previous - 1) * h;
-    double sum = previous + current;
+    double sum = current;
     for (int n = 1; n < 40; ++n) {
         const double next = (zh * current + hh * previous) * DoubleReciprocal.values[n + 1];
         sum += next;
         previous = current;
         current = next;
-        if (std::fabs(current) + std::fabs(previous) <= 0x1p-56 * sum)
+        if (std::fabs(current) + std::fabs(previous) <= 0x1p-56 * r0)
             break;
     }
-    return sum;
+    return r0 + sum;
 }
 
 // The tail found directly: the upper one Q, or the lower one P.
