@@ -287,6 +287,9 @@ def inverse(a, prob, lower):
         density = mp.exp(a * mp.log(x) - x - mp.loggamma(a))
         slope = density / t if lower else -density / t
         step = -value / slope
+        if a >= TEMME_FROM:
+            # Small steps keep x within the reach of Temme's expansion on the way.
+            step = max(-mp.mpf('0.1'), min(mp.mpf('0.1'), step))
         new = y + step
         if not (lo < new < hi):
             new = (lo + hi) / 2

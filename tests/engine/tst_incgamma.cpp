@@ -51,22 +51,31 @@ Extended Allowance(const char *expectedText) {
     return expected > 0 ? Limit + std::fabs(std::log(expected)) * 0x1p-62L : Limit;
 }
 
+// The worst relative error by region, over all answers and over those above 1e-100 (below
+// that the rounding of the exponent itself shows).
 class TWorstByRegion {
 public:
     explicit TWorstByRegion(std::string name) : m_name(std::move(name)) {}
     ~TWorstByRegion() {
         for (const auto &[region, worst] : m_worst)
-            std::printf("[ worst    ] %s, %s: %.3g relative\n", m_name.c_str(), region.c_str(),
-                        static_cast<double>(worst));
+            std::printf("[ worst    ] %s, %s: %.3g relative, %.3g for answers above 1e-100\n",
+                        m_name.c_str(), region.c_str(), static_cast<double>(worst.all),
+                        static_cast<double>(worst.above));
     }
-    void Note(const std::string &region, Extended error) {
-        Extended &worst = m_worst[region];
-        worst = std::max(worst, error);
+    void Note(const std::string &region, Extended error, const char *expectedText) {
+        TWorst &worst = m_worst[region];
+        worst.all = std::max(worst.all, error);
+        if (std::strtold(expectedText, nullptr) >= 1e-100L)
+            worst.above = std::max(worst.above, error);
     }
 
 private:
+    struct TWorst {
+        Extended all = 0;
+        Extended above = 0;
+    };
     std::string m_name;
-    std::map<std::string, Extended> m_worst;
+    std::map<std::string, TWorst> m_worst;
 };
 
 } // namespace
@@ -82,7 +91,8 @@ TEST(IncompleteGamma, BothTailsAgainstTheReference) {
                 fine ? IncompleteGammaFine(c.a, c.x) : IncompleteGamma(c.a, c.x);
             const Extended errorP = RelativeError(tails.Lower, c.p);
             const Extended errorQ = RelativeError(tails.Upper, c.q);
-            (fine ? worstFine : worst).Note(c.region, std::max(errorP, errorQ));
+            (fine ? worstFine : worst).Note(c.region, errorP, c.p);
+            (fine ? worstFine : worst).Note(c.region, errorQ, c.q);
             EXPECT_LE(errorP, Allowance(c.p))
                 << "P " << static_cast<double>(tails.Lower) << " expected " << c.p;
             EXPECT_LE(errorQ, Allowance(c.q))
@@ -148,7 +158,7 @@ TEST(IncompleteGamma, InversesAgainstTheReference) {
             c.lower ? GammaPInverse(c.a, c.probability) : GammaQInverse(c.a, c.probability);
         const Extended condition = std::strtold(c.condition, nullptr);
         const Extended error = RelativeError(x, c.x);
-        worst.Note(condition > 1e3L ? "condition above 1e3" : "condition up to 1e3", error);
+        worst.Note(condition > 1e3L ? "condition above 1e3" : "condition up to 1e3", error, c.x);
         EXPECT_LE(error, Limit + condition * 0x1p-58L)
             << "x " << static_cast<double>(x) << " expected " << c.x;
     }
