@@ -249,6 +249,18 @@ struct TTail {
     bool upper;
 };
 
+constexpr int TemmeC0Size = sizeof(TemmeC0) / sizeof(TemmeC0[0]);
+
+// TemmeC0 in double, for the quick tails.
+struct TDoubleC0 {
+    double values[TemmeC0Size] = {};
+    constexpr TDoubleC0() {
+        for (int i = 0; i < TemmeC0Size; ++i)
+            values[i] = static_cast<double>(TemmeC0[i]);
+    }
+};
+constexpr TDoubleC0 DoubleC0{};
+
 // Temme's expansion, for a >= TemmeSmallestA and eta^2 = 2 deviance / a <= TemmeLargestEta^2:
 //   Q = exp(-d) / sqrt(2 pi) (R(z) + S / sqrt(a)),  P = exp(-d) / sqrt(2 pi) (R(z) - S / sqrt(a)),
 // with d the deviance, z = sqrt(2 d), R the normal Mills ratio and S = sum of C_k(eta) / a^k; Q
@@ -278,13 +290,22 @@ TTail Temme(Extended a, Extended x, Extended deviance, bool fine) {
         const Extended diff = x - a;
         c0 = (a * (upper ? z : -z) - diff * rootA) / (diff * (upper ? z : -z));
     } else {
-        constexpr int size = sizeof(TemmeC0) / sizeof(TemmeC0[0]);
         int degree = 0;
-        for (Extended bound = TemmeC0Bound; degree + 1 < size && bound > tolerance; bound *= ratio)
+        for (Extended bound = TemmeC0Bound; degree + 1 < TemmeC0Size && bound > tolerance;
+             bound *= ratio)
             ++degree;
-        c0 = TemmeC0[degree];
-        for (int i = degree - 1; i >= 0; --i)
-            c0 = c0 * eta + TemmeC0[i];
+        if (fine) {
+            c0 = TemmeC0[degree];
+            for (int i = degree - 1; i >= 0; --i)
+                c0 = c0 * eta + TemmeC0[i];
+        } else {
+            // C_0 is at most a third of the sum beside R(z): double keeps the quick tails.
+            const double etaD = static_cast<double>(eta);
+            double c = DoubleC0.values[degree];
+            for (int i = degree - 1; i >= 0; --i)
+                c = c * etaD + DoubleC0.values[i];
+            c0 = c;
+        }
     }
     const double etaD = static_cast<double>(eta);
     const double ratioD = static_cast<double>(ratio);
