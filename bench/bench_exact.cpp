@@ -3,6 +3,7 @@
 // ppois per element (timed by r_speed.R in the same run, by hand).
 #include "VKMExact.h"
 #include "VKMIncBeta.h"
+#include "VKMIncGamma.h"
 
 #include <benchmark/benchmark.h>
 
@@ -204,5 +205,93 @@ void BM_IncompleteBetaR(benchmark::State &state) {
     PerCall(state);
 }
 BENCHMARK(BM_IncompleteBetaR)->ArgName("a_e")->DenseRange(1, 9, 2);
+
+} // namespace
+
+// ---- Poisson distribution and the incomplete gamma kernel, beside r_speed_poisson.R ----------
+//
+// Each case runs over a vector of bounds spread evenly over mean +- 5 sd, as R's functions are
+// called on one; the counter ns_per_bound is the time per element to set beside R's.
+
+namespace {
+
+constexpr int SpreadSize = 1000;
+
+// Whole bounds spread evenly over centre +- 5 sd (none below 0).
+std::vector<int> SpreadBounds(Extended centre, Extended sd) {
+    std::vector<int> bounds(SpreadSize);
+    for (int i = 0; i < SpreadSize; ++i) {
+        const Extended z = -5 + 10 * static_cast<Extended>(i) / (SpreadSize - 1);
+        bounds[i] = static_cast<int>(std::max<Extended>(0, std::llround(centre + z * sd)));
+    }
+    return bounds;
+}
+
+void PerBound(benchmark::State &state) {
+    state.counters["ns_per_bound"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * SpreadSize * 1e-9,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+enum TPoissonKind { pkAtMost, pkAtLeast, pkPoint, pkBetween };
+
+// Arguments: the mean, the kind: P(X <= k), P(X > k), P(X = k), or P(k <= X <= k + width) with
+// the width (third argument) in counts.
+void BM_PoissonSpread(benchmark::State &state) {
+    const Extended mean = static_cast<Extended>(state.range(0));
+    const auto kind = static_cast<TPoissonKind>(state.range(1));
+    const int width = static_cast<int>(state.range(2));
+    const std::vector<int> bounds = SpreadBounds(mean, std::sqrt(mean));
+    const TExactRange range = kind == pkAtMost    ? Range(rsBelow, true)
+                              : kind == pkAtLeast ? Range(rsAbove, false)
+                              : kind == pkPoint   ? Range(rsPoint)
+                                                  : Range(rsBetween, true, true);
+    for (auto _ : state) {
+        for (const int k : bounds)
+            benchmark::DoNotOptimize(ExactPoissonRange(mean, range, k, k + width).Value);
+    }
+    PerBound(state);
+}
+BENCHMARK(BM_PoissonSpread)
+    ->ArgNames({"mean", "kind", "width"})
+    ->ArgsProduct({{2, 100, 10000, 1000000000}, {pkAtMost, pkAtLeast, pkPoint}, {0}})
+    ->ArgsProduct({{100, 10000, 1000000000}, {pkBetween}, {10, 100, 1000}});
+
+// Arguments: a in hundredths, the tail (0: P, 1: Q); x spread over a +- 5 sqrt(a).
+void BM_GammaSpread(benchmark::State &state) {
+    const Extended a = static_cast<Extended>(state.range(0)) / 100;
+    const bool lower = state.range(1) == 0;
+    std::vector<Extended> xs(SpreadSize);
+    for (int i = 0; i < SpreadSize; ++i) {
+        const Extended z = -5 + 10 * static_cast<Extended>(i) / (SpreadSize - 1);
+        xs[i] = std::max(a / 100, a + z * std::sqrt(a));
+    }
+    for (auto _ : state) {
+        for (const Extended x : xs)
+            benchmark::DoNotOptimize(lower ? GammaP(a, x) : GammaQ(a, x));
+    }
+    PerBound(state);
+}
+BENCHMARK(BM_GammaSpread)
+    ->ArgNames({"a_e2", "upper"})
+    ->ArgsProduct({{50, 550, 10000, 1000000, 100000000000}, {0, 1}});
+
+// Argument: a in hundredths; P spread over 1e-300 .. 0.999 (evenly in log10 P from -300 to -1,
+// then evenly from 0.1 to 0.999).
+void BM_GammaInverseSpread(benchmark::State &state) {
+    const Extended a = static_cast<Extended>(state.range(0)) / 100;
+    std::vector<Extended> ps(SpreadSize);
+    for (int i = 0; i < SpreadSize; ++i) {
+        const Extended t = static_cast<Extended>(i) / (SpreadSize - 1);
+        ps[i] = i < SpreadSize / 2 ? std::pow(10.0L, -300 + 299 * 2 * t)
+                                   : 0.1L + (0.999L - 0.1L) * (2 * t - 1);
+    }
+    for (auto _ : state) {
+        for (const Extended p : ps)
+            benchmark::DoNotOptimize(GammaPInverse(a, p));
+    }
+    PerBound(state);
+}
+BENCHMARK(BM_GammaInverseSpread)->ArgName("a_e2")->Arg(50)->Arg(550)->Arg(10000)->Arg(1000000);
 
 } // namespace

@@ -135,3 +135,7 @@ for (p in c(10^-c(300, 30, 5, 1.7, 0.5, 0.3), 1 - 10^-c(1, 3))) {
     timed_ns(sprintf("qnorm p=%g", p), p * seq(1, 1.0001, length.out = count),
              function(x) qnorm(x))
 }
+
+# ---- The Poisson distribution and the incomplete gamma kernel: r_speed_poisson.R -------------
+source(file.path(dirname(sub("^--file=", "", grep("^--file=", commandArgs(FALSE), value = TRUE))),
+                 "r_speed_poisson.R"))

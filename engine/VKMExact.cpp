@@ -2,66 +2,18 @@
 
 #include "VKMDiscreteQuantile.h"
 #include "VKMIncBeta.h"
+#include "VKMIncGamma.h"
 #include "VKMSaddlePoint.h"
 #include "VKMStatistics.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 using namespace ExactParts;
 
 namespace {
-
-#include "VKMExactTables.inc"
-
-// ---- Poisson distribution ---------------------------------------------------------------------
-
-// Temme's uniform expansion for Q(a, x) = P(Poisson(x) <= a - 1) and P(a, x) = 1 - Q(a, x):
-// gives the smaller of the two (Q when x >= a, P otherwise) in constant time. Returns false where
-// |eta| is beyond the tabulated series; the walks are short there.
-bool TemmeSmallerTail(long long a, Extended x, Extended &tail) {
-    const Extended fa = static_cast<Extended>(a);
-    // x / a beyond [0.55, 1.7] puts |eta| past its largest value; no need for the deviance.
-    if (a < TemmeSmallestA || x < 0.55L * fa || x > 1.7L * fa)
-        return false;
-    const Extended deviance = Deviance(a, {x, 0});
-    const Extended eta2 = 2 * deviance / fa;
-    if (!(eta2 <= TemmeLargestEta * TemmeLargestEta))
-        return false;
-    const bool upper = x >= fa;
-    const Extended eta = upper ? std::sqrt(eta2) : -std::sqrt(eta2);
-    // Each series is summed upward and cut where the bound on its remaining terms falls below
-    // what its power of 1 / a lets through; near the centre of a wide distribution that is a
-    // handful of terms. |eta| / TemmeRadius is at most 1/4, so the rest is below 4/3 of the bound.
-    const Extended ratio = std::fabs(eta) / TemmeRadius;
-    const Extended inverseA = 1 / fa;
-    Extended sum = 0;
-    Extended power = 1;
-    for (const TTemmeSeries &series : TemmeSeries) {
-        const Extended tolerance = Negligible / 128 / power;
-        if (series.largest <= tolerance)
-            break;
-        // The degree first, from the bound alone, then the polynomial by Horner's rule: one
-        // multiplication and one addition a term instead of three and one.
-        int degree = 0;
-        Extended bound = series.bound;
-        while (degree + 1 < series.size && bound > tolerance) {
-            bound *= ratio;
-            ++degree;
-        }
-        Extended c = series.coefficients[degree];
-        for (int i = degree - 1; i >= 0; --i)
-            c = c * eta + series.coefficients[i];
-        sum += c * power;
-        power *= inverseA;
-    }
-    const Extended z = std::sqrt(2 * deviance);
-    const Extended mills = MillsRatio(z);
-    const Extended correction = sum / std::sqrt(fa);
-    tail = ScaledExp(deviance, (upper ? mills + correction : mills - correction) / SqrtTwoPi);
-    return true;
-}
 
 // ---- Discrete ranges --------------------------------------------------------------------------
 
@@ -142,12 +94,17 @@ private:
     long long m_outcome;
 };
 
+// The tails to the extended type's own precision, as the differences of the range code need.
 class TPoisson final : public TDiscrete {
 public:
     explicit TPoisson(Extended mean) : m_mean(mean) {}
     Extended Prob(long long k) const override { return ExactPoissonProb(k, m_mean); }
-    Extended AtMost(long long k) const override { return ExactPoissonAtMost(k, m_mean); }
-    Extended AtLeast(long long k) const override { return ExactPoissonAtLeast(k, m_mean); }
+    Extended AtMost(long long k) const override {
+        return k < 0 ? 0 : IncompleteGammaFine(static_cast<Extended>(k) + 1, m_mean).Upper;
+    }
+    Extended AtLeast(long long k) const override {
+        return k <= 0 ? 1 : IncompleteGammaFine(static_cast<Extended>(k), m_mean).Lower;
+    }
     long long Mode() const override {
         return m_mean < 0x1p60L ? static_cast<long long>(std::floor(m_mean)) : Largest();
     }
@@ -200,6 +157,41 @@ Extended DiscreteRange(const TDiscrete &dist, TExactRange range, long long a, lo
     }
     }
     return 0;
+}
+
+// P(lo <= X <= hi) for X ~ Poisson(mean) over a run too long to sum term by term: the difference
+// of two tails on one side of the mode, or 1 minus the two tails outside a run across it. The
+// kernel's quick tails (within 4e-16) serve where the answer is at least 3/4 of the larger tail
+// beside it (the two tails' errors then stay below 7e-16 of it); elsewhere the fine ones (a few
+// 1e-19) do. A run shorter than a standard deviation nearly always cancels more, so it goes to
+// the fine tails at once.
+Extended PoissonLongRun(Extended mean, long long lo, long long hi, long long mode) {
+    const auto run = [&](bool fine) {
+        const auto tails = [&](long long a) {
+            return fine ? IncompleteGammaFine(static_cast<Extended>(a), mean)
+                        : IncompleteGamma(static_cast<Extended>(a), mean);
+        };
+        // P(X <= k) = Q(k + 1, mean), P(X >= k) = P(k, mean).
+        Extended larger = 0;
+        Extended value = 0;
+        if (lo > mode) {
+            larger = tails(lo).Lower;
+            value = larger - tails(hi + 1).Lower;
+        } else if (hi <= mode) {
+            larger = tails(hi + 1).Upper;
+            value = larger - (lo > 0 ? tails(lo).Upper : 0);
+        } else {
+            larger = 1;
+            value = (1 - (lo > 0 ? tails(lo).Upper : 0)) - tails(hi + 1).Lower;
+        }
+        return std::pair<Extended, bool>{value, value >= 0.75L * larger};
+    };
+    if (static_cast<Extended>(hi - lo) * static_cast<Extended>(hi - lo) >= mean) {
+        const auto [quick, kept] = run(false);
+        if (kept)
+            return quick;
+    }
+    return run(true).first;
 }
 
 // The binomial tails are the incomplete beta function, P(X <= k) = 1 - I_p(k + 1, n - k) and
@@ -346,9 +338,7 @@ Extended ExactPoissonProb(long long K, Extended Mean) {
         return K == 0 ? 1 : 0;
     if (K == 0)
         return std::exp(-Mean);
-    constexpr Extended twoPi = 6.283185307179586476925286766559005768L;
-    const Extended k = static_cast<Extended>(K);
-    return std::exp(-(StirlingError(K) + Deviance(K, {Mean, 0}))) / std::sqrt(twoPi * k);
+    return GammaPrefactor(static_cast<Extended>(K), Mean);
 }
 
 Extended ExactPoissonAtMost(long long K, Extended Mean) {
@@ -356,15 +346,7 @@ Extended ExactPoissonAtMost(long long K, Extended Mean) {
         return 0;
     if (Mean == 0)
         return 1;
-    Extended tail = 0;
-    if (TemmeSmallerTail(K + 1, Mean, tail))
-        return Mean >= static_cast<Extended>(K + 1) ? tail : 1 - tail;
-    const TPoisson dist(Mean);
-    if (static_cast<Extended>(K) < Mean)
-        return DirectRun(dist, K, 0, -1);
-    // P(X <= K) is above 1/e for K at or above the mean, so the sum beyond K needs only the
-    // precision of 1/4: in the far tail that stops the walk after a term or two.
-    return 1 - DirectRun(dist, K + 1, dist.Largest(), +1, 0.25L);
+    return GammaQ(static_cast<Extended>(K) + 1, Mean);
 }
 
 Extended ExactPoissonAtLeast(long long K, Extended Mean) {
@@ -372,14 +354,7 @@ Extended ExactPoissonAtLeast(long long K, Extended Mean) {
         return 1;
     if (Mean == 0)
         return 0;
-    Extended tail = 0;
-    if (TemmeSmallerTail(K, Mean, tail))
-        return Mean >= static_cast<Extended>(K) ? 1 - tail : tail;
-    const TPoisson dist(Mean);
-    if (static_cast<Extended>(K) > Mean)
-        return DirectRun(dist, K, dist.Largest(), +1);
-    // P(X >= K) is at least 1/2 for K up to the mean (the median lies above mean - log 2).
-    return 1 - DirectRun(dist, K - 1, 0, -1, 0.25L);
+    return GammaP(static_cast<Extended>(K), Mean);
 }
 
 TExactAnswer ExactBinomialRange(int N, Extended P, TExactRange Range, int A, int B) {
@@ -397,7 +372,33 @@ TExactAnswer ExactPoissonRange(Extended Mean, TExactRange Range, int A, int B) {
         return Failure(xsNegativeMean);
     if (Mean == 0)
         return Answer(DiscreteRange(TCertain(0), Range, A, B));
-    return Answer(DiscreteRange(TPoisson(Mean), Range, A, B));
+    // One tail or one point straight from the kernel; the two-bound shapes through the range
+    // code, whose differences need the finer tails.
+    const TPoisson dist(Mean);
+    switch (Range.Shape) {
+    case rsPoint:
+        return Answer(ExactPoissonProb(A, Mean));
+    case rsBelow:
+        return Answer(ExactPoissonAtMost(Range.IncludeA ? A : A - 1LL, Mean));
+    case rsAbove:
+        return Answer(ExactPoissonAtLeast(Range.IncludeA ? A : A + 1LL, Mean));
+    case rsBetween: {
+        const long long lo = std::max(Range.IncludeA ? A : A + 1LL, 0LL);
+        const long long hi = Range.IncludeB ? B : B - 1LL;
+        if (hi - lo >= LongestDirectRun(dist))
+            return Answer(PoissonLongRun(Mean, lo, hi, dist.Mode()));
+        break;
+    }
+    case rsOutside: {
+        // Two tails apart: a sum, nothing cancels.
+        const long long lo = Range.IncludeA ? A : A - 1LL;
+        const long long hi = Range.IncludeB ? B : B + 1LL;
+        if (hi <= lo + 1)
+            return Answer(1);
+        return Answer(ExactPoissonAtMost(lo, Mean) + ExactPoissonAtLeast(hi, Mean));
+    }
+    }
+    return Answer(DiscreteRange(dist, Range, A, B));
 }
 
 TExactCount ExactBinomialQuantile(int N, Extended P, bool UpperTail, Extended Prob) {

@@ -1,11 +1,13 @@
 #pragma once
 // Exact probability routines: every answer within 1e-15 relative of the true value wherever that
 // is a normal extended number (most to the last digit the extended type holds), beside the
-// classic approximations of VKMStatistics, whose results they leave alone. Two known limits:
-// a discrete probability below about 1e-2000 is exp of an exponent in the thousands whose own
-// rounding can reach about 2e-15 relative at 1e-4900; and a Poisson two-bound range of more than
-// 4096 counts near the centre of a mean above about 4e12 is a difference of two tails that may
-// lose up to sd / 3000 ulps.
+// classic approximations of VKMStatistics, whose results they leave alone. The binomial tails
+// are the incomplete beta kernel's (VKMIncBeta), the Poisson tails the incomplete gamma
+// kernel's (VKMIncGamma): P(X <= k) = Q(k + 1, mean), P(X >= k) = P(k, mean), in constant time
+// for any mean. Two known limits: a discrete probability below about 1e-2000 is exp of an
+// exponent in the thousands whose own rounding can reach about 2e-15 relative at 1e-4900; and a
+// Poisson two-bound range of more than 4096 counts near the centre of a mean above about 4e12 is
+// a difference of two tails that may lose up to sd / 3000 ulps.
 //
 //   range           -> TExactRange: the shape and which ends belong to it
 //   parameters      -> Extended (means, deviations, p, probabilities), int (n, bounds)

@@ -461,7 +461,9 @@ Extended ExactParts::MillsRatio(Extended z) {
     constexpr Extended tableEnd = 20;
     if (z > tableEnd)
         return FarMills(z);
-    const int j = static_cast<int>(z * MillsPerUnit + 0.5L);
+    // Through double: an extended-to-int conversion switches the x87 rounding mode, which costs
+    // more than the rest of a short series.
+    const int j = static_cast<int>(static_cast<double>(z * MillsPerUnit + 0.5L));
     const Extended z0 = static_cast<Extended>(j) / MillsPerUnit;
     const Extended h = z - z0;
     const Extended zh = z0 * h;
