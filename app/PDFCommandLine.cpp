@@ -106,9 +106,11 @@ QString UnopenedDisplayText(const TDisplayEnvironment &Environment) {
     if (!Environment.WaylandDisplay.isEmpty())
         displays << Environment.WaylandDisplay;
     if (displays.isEmpty())
-        return Translated("cannot open a window: the window system cannot be started");
-    return Translated("cannot open a window: the display %1 cannot be opened")
-        .arg(displays.join(Translated(" or ")));
+        return QCoreApplication::translate(
+            "PDFCommandLine", "cannot open a window: the window system cannot be started");
+    return QCoreApplication::translate("PDFCommandLine",
+                                       "cannot open a window: the display %1 cannot be opened")
+        .arg(displays.join(QCoreApplication::translate("PDFCommandLine", " or ")));
 }
 
 namespace {

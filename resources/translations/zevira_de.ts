@@ -73,6 +73,18 @@
         <source>cannot open a window: no display (DISPLAY/WAYLAND_DISPLAY not set)</source>
         <translation>kann kein Fenster öffnen: keine Anzeige (DISPLAY/WAYLAND_DISPLAY nicht gesetzt)</translation>
     </message>
+    <message>
+        <source>cannot open a window: the window system cannot be started</source>
+        <translation>kann kein Fenster öffnen: das Fenstersystem lässt sich nicht starten</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the display %1 cannot be opened</source>
+        <translation>kann kein Fenster öffnen: die Anzeige %1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
 </context>
 <context>
     <name>PDFCopy</name>
@@ -904,6 +916,10 @@ und &lt; dasselbe wie &lt;= und &gt; dasselbe wie &gt;= ist.</translation>
         <source>the printer has the report already</source>
         <translation>der Drucker hat den Bericht bereits</translation>
     </message>
+    <message>
+        <source>The report cannot be written to %1: %2.</source>
+        <translation>Der Bericht kann nicht in %1 geschrieben werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>TReportSystem</name>
@@ -1014,6 +1030,10 @@ und &lt; dasselbe wie &lt;= und &gt; dasselbe wie &gt;= ist.</translation>
     <message>
         <source>Report Preview</source>
         <translation>Berichtsvorschau</translation>
+    </message>
+    <message>
+        <source>Saved as %1 (%2)</source>
+        <translation>Gespeichert als %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1688,6 +1708,10 @@ dann drucken</translation>
     <message>
         <source>Output file name</source>
         <translation>Name der Ausgabedatei</translation>
+    </message>
+    <message>
+        <source>The file %1 exists already. Replace it?</source>
+        <translation>Die Datei %1 gibt es schon. Ersetzen?</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,18 @@
         <source>cannot open a window: no display (DISPLAY/WAYLAND_DISPLAY not set)</source>
         <translation>impossible d&apos;ouvrir une fenêtre : pas d&apos;affichage (DISPLAY/WAYLAND_DISPLAY non défini)</translation>
     </message>
+    <message>
+        <source>cannot open a window: the window system cannot be started</source>
+        <translation>impossible d&apos;ouvrir une fenêtre : le système de fenêtres ne démarre pas</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the display %1 cannot be opened</source>
+        <translation>impossible d&apos;ouvrir une fenêtre : l&apos;affichage %1 ne s&apos;ouvre pas</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
 </context>
 <context>
     <name>PDFCopy</name>
@@ -904,6 +916,10 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
         <source>the printer has the report already</source>
         <translation>l&apos;imprimante a déjà le rapport</translation>
     </message>
+    <message>
+        <source>The report cannot be written to %1: %2.</source>
+        <translation>Le rapport ne peut pas être écrit dans %1 : %2.</translation>
+    </message>
 </context>
 <context>
     <name>TReportSystem</name>
@@ -1014,6 +1030,10 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     <message>
         <source>Report Preview</source>
         <translation>Aperçu du rapport</translation>
+    </message>
+    <message>
+        <source>Saved as %1 (%2)</source>
+        <translation>Enregistré sous %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1688,6 +1708,10 @@ puis imprimer</translation>
     <message>
         <source>Output file name</source>
         <translation>Nom du fichier de sortie</translation>
+    </message>
+    <message>
+        <source>The file %1 exists already. Replace it?</source>
+        <translation>Le fichier %1 existe déjà. Le remplacer ?</translation>
     </message>
 </context>
 <context>
