@@ -231,6 +231,13 @@ QString TVKMEdit2::TBox::BoxText() const {
     return m_edit.QLineEdit::text();
 }
 
+QString TVKMEdit2::TBox::BoxTextKeptByTyping() const {
+    QString text = m_edit.QLineEdit::text();
+    if (m_edit.hasSelectedText())
+        text.remove(m_edit.selectionStart(), m_edit.selectionLength());
+    return text;
+}
+
 void TVKMEdit2::TBox::SetBoxText(const QString &Text) {
     m_edit.QLineEdit::setText(Text);
     // A number is read from its start: a text too long for the box shows its first characters.

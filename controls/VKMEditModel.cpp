@@ -187,7 +187,7 @@ TKeyAction TVKMEditModel::FilterKey(QChar Key) const {
         return kaNextField;
     if (m_validKeys.Contains(Key)) {
         const QChar separator = FormatSettings().DecimalSeparator;
-        const QString text = m_box.BoxText();
+        const QString text = m_box.BoxTextKeptByTyping();
         if (GroupOf(m_editType) == grFloat) {
             // "." and the locale's separator are both the decimal point: one of them at most.
             const bool point = Key == separator || Key == QLatin1Char('.');

@@ -68,6 +68,9 @@ class TVKMEditBox {
 public:
     virtual ~TVKMEditBox() = default;
     virtual QString BoxText() const = 0;
+    // The text a typed character keeps: the box's text without its selection, which the
+    // character replaces. A plain text box has no selection.
+    virtual QString BoxTextKeptByTyping() const { return BoxText(); }
     virtual void SetBoxText(const QString &Text) = 0;
     // The maximum length, 0 for none.
     virtual int BoxMaxLength() const = 0;

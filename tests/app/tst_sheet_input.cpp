@@ -310,6 +310,54 @@ private slots:
         QCOMPARE(w.Answer(), QStringLiteral("0,6496107")); // P(X <= 3) = 0.6496107184
     }
 
+    void aPointTypedOverASelectedNumber_data() {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("point, C") << QChar(u'.') << ".5"
+                                  << "0.5000000";
+        QTest::newRow("point, comma locale") << QChar(u',') << ".5"
+                                             << "0,5000000";
+        QTest::newRow("comma, comma locale") << QChar(u',') << ",5"
+                                             << "0,5000000";
+    }
+    void aPointTypedOverASelectedNumber() {
+        QFETCH(QChar, separator);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        TFormatSettings formats;
+        formats.DecimalSeparator = separator;
+        formats.ThousandSeparator = separator == QLatin1Char(',') ? QChar(u'.') : QChar(u',');
+        SetFormatSettings(formats);
+        QList<int> beeps;
+        const TEditBeepHandler beep = SetEditBeepHandler([&beeps] { beeps.append(1); });
+        TWindow w(m_dataLite, m_data);
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        w.Choose(dkNormal, rtLt);
+        w.Enter("Mean", "0");
+        w.Enter("SDev", "1");
+        w.Enter("A", "1.96");
+        // Tab selects the field's whole text, point and all: the point typed replaces it.
+        w.Field("SDev")->setFocus();
+        QTest::keyClick(w.Field("SDev"), Qt::Key_Tab);
+        QVERIFY(w.Field("A")->hasFocus());
+        QCOMPARE(w.Field("A")->selectedText(), w.Text("A"));
+        QTest::keyClicks(w.Field("A"), typed);
+        w.Leave("A");
+        QCOMPARE(beeps.size(), 0);
+        QCOMPARE(w.Text("A"), shown);
+        w.Calculate();
+        QCOMPARE(w.Answer(), separator == QLatin1Char(',') ? QStringLiteral("0,6914625")
+                                                           : QStringLiteral("0.6914625"));
+        // Phi(0.5) = 0.691462461...; a second point in the kept text is still refused.
+        w.Type("A", QStringLiteral("0") + typed);
+        QCOMPARE(beeps.size(), 0);
+        QTest::keyClicks(w.Field("A"), QString(typed.at(0)));
+        QCOMPARE(w.Text("A"), QStringLiteral("0") + typed);
+        QCOMPARE(beeps.size(), 1);
+        SetEditBeepHandler(beep);
+    }
+
     void aDistributionSwitchKeepsWhatWasTyped() {
         TWindow w(m_dataLite, m_data);
         QVERIFY(QTest::qWaitForWindowActive(&w.form));

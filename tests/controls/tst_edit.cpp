@@ -103,25 +103,32 @@ private slots:
         QCOMPARE(m_beeps, 2);
     }
 
-    void secondDecimalSeparatorBeepsEvenWhenSelected() {
+    void secondDecimalSeparatorBeepsOutsideTheSelection() {
         Form f;
         f.first->SetEditType(etReal);
         f.first->SetText(QStringLiteral("1.5"));
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         f.first->setFocus();
-        f.first->selectAll();
+        f.first->setCursorPosition(3);
         QTest::keyClick(f.first, '.');
         QCOMPARE(f.first->text(), QStringLiteral("1.5"));
         QCOMPARE(m_beeps, 1);
-        f.first->setSelection(1, 1); // the separator itself
+        f.first->setSelection(2, 1); // the 5: the separator stays
         QTest::keyClick(f.first, '.');
         QCOMPARE(f.first->text(), QStringLiteral("1.5"));
         QCOMPARE(m_beeps, 2);
-        QTest::keyClick(f.first, '7'); // replaces the selected separator
-        QCOMPARE(f.first->text(), QStringLiteral("175"));
+        // A separator typed over a selection that holds one replaces it.
+        f.first->setSelection(1, 1);
         QTest::keyClick(f.first, '.');
-        QCOMPARE(f.first->text(), QStringLiteral("17.5"));
+        QCOMPARE(f.first->text(), QStringLiteral("1.5"));
+        f.first->selectAll();
+        QTest::keyClicks(f.first, QStringLiteral(".25"));
+        QCOMPARE(f.first->text(), QStringLiteral(".25"));
         QCOMPARE(m_beeps, 2);
+        QTest::keyClick(f.first, '7');
+        QTest::keyClick(f.first, '.');
+        QCOMPARE(f.first->text(), QStringLiteral(".257"));
+        QCOMPARE(m_beeps, 3);
     }
 
     void unreadTextIsReadableOnLightAndDarkFields_data() {
