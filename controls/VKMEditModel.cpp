@@ -54,10 +54,7 @@ TReadError ReadWholeNumber(const QString &Text, int &Value) {
     const QString text = Text.trimmed();
     if (text.isEmpty())
         return reEmpty;
-    if (const std::optional<int> whole = TryTextToInt(text)) {
-        Value = *whole;
-        return reNone;
-    }
+    // Decimal digits only: the integer syntax's "$" hexadecimal form is no number to a user.
     const std::optional<Extended> real = TryTextToReal(text);
     if (!real)
         return reNotANumber;

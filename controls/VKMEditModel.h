@@ -47,8 +47,8 @@ enum TReadError {
     reNotWhole    // a number, but no 32-bit whole number
 };
 
-// Text as a 32-bit whole number: blanks around it are fine; the integer syntax of TextToInt, or a
-// real number (TryTextToReal) that is whole and within -2147483648..2147483647 ("2e3", "5.0").
+// Text as a 32-bit whole number: blanks around it are fine; a real number (TryTextToReal) that is
+// whole and within -2147483648..2147483647 ("17", "+17", "2e3", "5.0"), never hexadecimal ("$11").
 // reNone with Value set, or why it is none (Value then unchanged).
 TReadError ReadWholeNumber(const QString &Text, int &Value);
 

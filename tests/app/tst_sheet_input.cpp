@@ -194,6 +194,8 @@ private slots:
                                  << QString::fromUtf8("Standard Dev (σ) is empty: type a number");
         QTest::newRow("probability") << int(dkInverseNormal) << int(rtLe) << "A"
                                      << "abc" << true << notANumber.arg("Probability", "abc");
+        QTest::newRow("hexadecimal n") << int(dkBinomial) << int(rtLe) << "SDev"
+                                       << "$10" << true << notANumber.arg("n", "$10");
         QTest::newRow("n beyond 32 bits") << int(dkBinomial) << int(rtLe) << "SDev"
                                           << "2147483648" << false << whole.arg("n");
         QTest::newRow("bound not whole") << int(dkBinomial) << int(rtLe) << "A"
@@ -501,6 +503,9 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("letters") << "abc"
                                  << "Up to N: \"abc\" is not a number within the program's range";
+        QTest::newRow("hexadecimal")
+            << "$A"
+            << "Up to N: \"$A\" is not a number within the program's range";
         QTest::newRow("not whole")
             << "2.5"
             << "Up to N must be a whole number from -2147483648 to 2147483647";
