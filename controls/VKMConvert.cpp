@@ -258,7 +258,9 @@ QString FloatToShownText(Extended Value, int Decimals,
 
 std::optional<Extended> TryTextToReal(const QString &Text) {
     const QChar separator = FormatSettings().DecimalSeparator;
-    const auto isBlank = [](QChar Ch) { return Ch == QLatin1Char(' ') || Ch == QLatin1Char('\t'); };
+    // Any white space around the number is a blank: a pasted spreadsheet cell ends in a line
+    // break, a number copied from a page may be wrapped in no-break spaces.
+    const auto isBlank = [](QChar Ch) { return Ch.isSpace(); };
     const auto isPoint = [separator](QChar Ch) {
         return Ch == separator || Ch == QLatin1Char('.');
     };

@@ -46,11 +46,11 @@ QString FloatToShownText(Extended Value, int Decimals,
 // rounds. Infinities and NaN give the empty text.
 QString FloatToScientificText(Extended Value, int Decimals);
 
-// Leading and trailing blanks, an optional sign, digits with at most one decimal point (at least
-// one digit in all), an optional exponent ("E" or "e", optional sign, digits). The decimal point
-// is the locale's decimal separator or ".": a decimal-comma locale's users type either, and the
-// program never reads grouped digits. Any other text, or a value outside the extended range, gives
-// 0; TryTextToReal gives nothing for these instead.
+// Leading and trailing white space, an optional sign, digits with at most one decimal point (at
+// least one digit in all), an optional exponent ("E" or "e", optional sign, digits). The decimal
+// point is the locale's decimal separator or ".": a decimal-comma locale's users type either, and
+// the program never reads grouped digits. Any other text, or a value outside the extended range,
+// gives 0; TryTextToReal gives nothing for these instead.
 Extended TextToReal(const QString &Text);
 std::optional<Extended> TryTextToReal(const QString &Text);
 

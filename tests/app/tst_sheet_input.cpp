@@ -360,6 +360,30 @@ private slots:
         SetEditBeepHandler(beep);
     }
 
+    void blanksAroundAPastedNumber_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("a spreadsheet cell's line break") << "0.5\n";
+        QTest::newRow("Windows line break") << "0.5\r\n";
+        QTest::newRow("tabs") << "\t0.5\t";
+        QTest::newRow("no-break spaces") << QString::fromUtf8("\u00a00.5\u202f");
+    }
+    void blanksAroundAPastedNumber() {
+        QFETCH(QString, pasted);
+        TWindow w(m_dataLite, m_data);
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        w.Choose(dkBinomial, rtLe);
+        w.Paste("Mean", pasted);
+        w.Leave("Mean");
+        QCOMPARE(w.Text("Mean"), QStringLiteral("0.5000000"));
+        QString trials = pasted;
+        w.Paste("SDev", trials.replace(QStringLiteral("0.5"), QStringLiteral("4")));
+        w.Leave("SDev");
+        QCOMPARE(w.Text("SDev"), QStringLiteral("4"));
+        w.Enter("A", "1");
+        w.Calculate();
+        QCOMPARE(w.Answer(), QStringLiteral("0.3125000")); // 5/16
+    }
+
     void aDistributionSwitchKeepsWhatWasTyped() {
         TWindow w(m_dataLite, m_data);
         QVERIFY(QTest::qWaitForWindowActive(&w.form));
