@@ -253,7 +253,12 @@ QString FloatToShownText(Extended Value, int Decimals,
     });
     if ((showsADigit || Value == 0) && (!Fits || Fits(fixed)))
         return fixed;
-    return FloatToScientificText(Value, Decimals);
+    // Where even the scientific form is too wide, its mantissa gives up digits: a cut-off
+    // exponent would show another number.
+    QString scientific = FloatToScientificText(Value, Decimals);
+    for (int decimals = Decimals - 1; Fits && decimals >= 0 && !Fits(scientific); --decimals)
+        scientific = FloatToScientificText(Value, decimals);
+    return scientific;
 }
 
 std::optional<Extended> TryTextToReal(const QString &Text) {

@@ -35,8 +35,9 @@ QString FloatToFixedText(Extended Value, int Decimals);
 // reports, the clipboard): FloatToFixedText with Decimals decimals, unless that text would show no
 // significant digit of a value that is not exactly zero, or Fits (when given) says it does not fit
 // where it is shown. Then the value is written in scientific form with Decimals decimals in its
-// mantissa: 3.66e-350 at 7 decimals is "3.6558935e-350", 0.3 at none is "3e-1". An exact zero
-// stays "0.0000000". Infinities and NaN give the empty text.
+// mantissa: 3.66e-350 at 7 decimals is "3.6558935e-350", 0.3 at none is "3e-1"; where that does
+// not fit either, with fewer decimals in its mantissa, down to none. An exact zero stays
+// "0.0000000". Infinities and NaN give the empty text.
 QString FloatToShownText(Extended Value, int Decimals,
                          const std::function<bool(const QString &)> &Fits = {});
 

@@ -337,10 +337,10 @@ QString TVKMEditModel::ReadErrorMessage(const QString &Name) const {
 QString TVKMEditModel::WholeText() const {
     if (!m_useValues || GroupOf(m_editType) != grFloat || !Valid() || m_blank)
         return QString();
-    const QString fixed = FloatToFixedText(m_float, m_decimals);
-    // A tiny value's scientific form is its whole text already; its fixed form shows no digit.
-    return fixed != m_shownText && FloatToShownText(m_float, m_decimals) == fixed ? fixed
-                                                                                  : QString();
+    // The value as it shows where it fits: its fixed form, or its scientific form with all the
+    // decimals when the fixed form shows no digit.
+    const QString whole = FloatToShownText(m_float, m_decimals);
+    return whole != m_shownText ? whole : QString();
 }
 
 void TVKMEditModel::ReadValue() {

@@ -8,6 +8,7 @@
 #include "PDFMain.h"
 #include "PDFSheetView.h"
 #include "StatList.h"
+#include "VKMConvert.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
 #include "VKMGlobals.h"
@@ -520,6 +521,37 @@ private slots:
         w.Paste("Mean", QStringLiteral("1234567890123456789012345678901234567890x"));
         w.Leave("Mean");
         QCOMPARE(mean->cursorPosition(), 0);
+    }
+
+    void aScientificFormTooWideKeepsItsExponent_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("exponent");
+        QTest::newRow("tiny") << "-1.2345678901e-4000"
+                              << "e-4000";
+        QTest::newRow("huge") << "-1.2345678901e4000"
+                              << "e4000";
+    }
+    void aScientificFormTooWideKeepsItsExponent() {
+        QFETCH(QString, typed);
+        QFETCH(QString, exponent);
+        TWindow w(m_dataLite, m_data);
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        w.Choose(dkNormal, rtLt);
+        w.SetAccuracy(10);
+        TVKMEdit3 *mean = w.Field("Mean");
+        const QString hint = mean->toolTip();
+        w.Enter("Mean", typed);
+        // All eleven digits and the exponent are wider than the field: fewer digits are shown,
+        // rounded, and the exponent whole; the tool tip gives all of them.
+        QVERIFY(mean->fontMetrics().horizontalAdvance(typed) > mean->width() - 8);
+        const QString shown = mean->text();
+        QVERIFY2(shown.endsWith(exponent), qPrintable(shown));
+        QVERIFY(mean->fontMetrics().horizontalAdvance(shown) < mean->width() - 8);
+        const int decimals = int(shown.indexOf(QLatin1Char('e'))) - 3;
+        QVERIFY2(decimals >= 4, qPrintable(shown));
+        QCOMPARE(shown, FloatToScientificText(mean->AsFloat(), decimals));
+        QCOMPARE(mean->toolTip().toLower(), (hint + QLatin1Char('\n') + typed).toLower());
+        QCOMPARE(mean->AsFloat(), TextToReal(typed));
     }
 
     void upToNRefusesWhatIsNoWholeNumber_data() {
