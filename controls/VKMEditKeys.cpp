@@ -36,20 +36,18 @@ TKeySet ValidKeysFor(TEditType Kind, const TKeySet &Previous) {
     switch (Kind) {
     case etPositive:
     case etInteger:
-        // A sign typed into a field that wants no negative number is kept and shown, so that
-        // the command reading the field can refuse it, as it refuses a pasted one.
-        AddDigits(keys);
-        keys.Add(u'+');
-        keys.Add(u'-');
-        break;
     case etPosReal:
     case etReal:
-        // "." is a decimal point in every locale (a decimal-comma locale's users type either),
-        // and an exponent is typed as it is pasted.
+        // A number is typed as it is pasted: its sign (also where no negative number is taken),
+        // "." and the locale's separator as the decimal point, an exponent. A comma or point that
+        // is no decimal point here, or a second one, is kept as well: dropped, it would join the
+        // digits on either side into another number (2.5 into 25). The command that reads the
+        // field refuses by name a text that is no value of its kind.
         AddDigits(keys);
-        for (char16_t c : {u'+', u'-', u'.', u'e', u'E'})
+        for (char16_t c : {u'+', u'-', u'.', u',', u'e', u'E'})
             keys.Add(c);
         keys.Add(fs.DecimalSeparator);
+        keys.Add(fs.ThousandSeparator);
         break;
     case etDate:
         AddDigits(keys);

@@ -184,15 +184,9 @@ TKeyAction TVKMEditModel::FilterKey(QChar Key) const {
         return kaNextField;
     if (m_validKeys.Contains(Key)) {
         const QChar separator = FormatSettings().DecimalSeparator;
-        const QString text = m_box.BoxTextKeptByTyping();
-        if (GroupOf(m_editType) == grFloat) {
-            // "." and the locale's separator are both the decimal point: one of them at most.
-            const bool point = Key == separator || Key == QLatin1Char('.');
-            if (point && (text.contains(separator) || text.contains(QLatin1Char('.'))))
-                return kaSwallow;
-        } else if (m_editType == etCurrency && Key == separator && text.contains(separator)) {
+        if (m_editType == etCurrency && Key == separator &&
+            m_box.BoxTextKeptByTyping().contains(separator))
             return kaSwallow;
-        }
         return kaPass;
     }
     return Key.unicode() > 32 ? kaSwallow : kaPass;

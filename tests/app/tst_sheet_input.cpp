@@ -180,6 +180,14 @@ private slots:
         const QString nines(32767, QLatin1Char('9'));
         QTest::newRow("decimal comma in C") << int(dkNormal) << int(rtLt) << "A"
                                             << "0,5" << true << notANumber.arg("A", "0,5");
+        QTest::newRow("typed decimal comma in C") << int(dkNormal) << int(rtLt) << "A"
+                                                  << "0,5" << false << notANumber.arg("A", "0,5");
+        QTest::newRow("typed second point") << int(dkNormal) << int(rtLt) << "A"
+                                            << "1.2.3" << false << notANumber.arg("A", "1.2.3");
+        QTest::newRow("typed bound not whole") << int(dkBinomial) << int(rtLe) << "A"
+                                               << "2.5" << false << whole.arg("A");
+        QTest::newRow("typed n with a comma") << int(dkBinomial) << int(rtLe) << "SDev"
+                                              << "1,000" << false << notANumber.arg("n", "1,000");
         QTest::newRow("grouping") << int(dkNormal) << int(rtLt) << "A"
                                   << "1 000" << true << notANumber.arg("A", "1 000");
         QTest::newRow("letters after") << int(dkNormal) << int(rtLt) << "A"
@@ -352,12 +360,7 @@ private slots:
         w.Calculate();
         QCOMPARE(w.Answer(), separator == QLatin1Char(',') ? QStringLiteral("0,6914625")
                                                            : QStringLiteral("0.6914625"));
-        // Phi(0.5) = 0.691462461...; a second point in the kept text is still refused.
-        w.Type("A", QStringLiteral("0") + typed);
-        QCOMPARE(beeps.size(), 0);
-        QTest::keyClicks(w.Field("A"), QString(typed.at(0)));
-        QCOMPARE(w.Text("A"), QStringLiteral("0") + typed);
-        QCOMPARE(beeps.size(), 1);
+        // Phi(0.5) = 0.691462461...
         SetEditBeepHandler(beep);
     }
 

@@ -82,11 +82,12 @@ private slots:
         f.third->setFocus();
         QVERIFY(f.third->hasFocus());
         QCOMPARE(f.third->EditType(), etPositive);
-        // A sign is kept, to be refused by whoever reads a negative value; letters and a
-        // decimal point are no part of a whole number.
-        QTest::keyClicks(f.third, QStringLiteral("-a."));
-        QCOMPARE(f.third->text(), QStringLiteral("-"));
+        // A sign is kept, to be refused by whoever reads a negative value, and so is a point,
+        // which dropped would join the digits around it; letters are no part of a number.
+        QTest::keyClicks(f.third, QStringLiteral("-a.x"));
+        QCOMPARE(f.third->text(), QStringLiteral("-."));
         QCOMPARE(m_beeps, 2);
+        QTest::keyClick(f.third, Qt::Key_Backspace);
         QTest::keyClick(f.third, Qt::Key_Backspace);
         QTest::keyClicks(f.third, QStringLiteral("12"));
         QTest::keyClick(f.third, Qt::Key_Backspace);
@@ -94,8 +95,9 @@ private slots:
         QCOMPARE(f.third->text(), QStringLiteral("1 "));
         QCOMPARE(m_beeps, 2);
         QCOMPARE(f.events.filter(QStringLiteral("third key")),
-                 QStringList({"third key 45", "third key 0", "third key 0", "third key 8",
-                              "third key 49", "third key 50", "third key 8", "third key 32"}));
+                 QStringList({"third key 45", "third key 0", "third key 46", "third key 0",
+                              "third key 8", "third key 8", "third key 49", "third key 50",
+                              "third key 8", "third key 32"}));
         // Cursor keys and shortcuts are not characters: the filter leaves them alone.
         QTest::keyClick(f.third, Qt::Key_Home);
         QTest::keyClick(f.third, Qt::Key_A, Qt::ControlModifier);
@@ -103,32 +105,19 @@ private slots:
         QCOMPARE(m_beeps, 2);
     }
 
-    void secondDecimalSeparatorBeepsOutsideTheSelection() {
+    void aSecondDecimalSeparatorIsKept() {
         Form f;
         f.first->SetEditType(etReal);
         f.first->SetText(QStringLiteral("1.5"));
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         f.first->setFocus();
-        f.first->setCursorPosition(3);
+        f.first->setCursorPosition(1);
         QTest::keyClick(f.first, '.');
-        QCOMPARE(f.first->text(), QStringLiteral("1.5"));
-        QCOMPARE(m_beeps, 1);
-        f.first->setSelection(2, 1); // the 5: the separator stays
-        QTest::keyClick(f.first, '.');
-        QCOMPARE(f.first->text(), QStringLiteral("1.5"));
-        QCOMPARE(m_beeps, 2);
-        // A separator typed over a selection that holds one replaces it.
-        f.first->setSelection(1, 1);
-        QTest::keyClick(f.first, '.');
-        QCOMPARE(f.first->text(), QStringLiteral("1.5"));
+        QCOMPARE(f.first->text(), QStringLiteral("1..5"));
         f.first->selectAll();
         QTest::keyClicks(f.first, QStringLiteral(".25"));
         QCOMPARE(f.first->text(), QStringLiteral(".25"));
-        QCOMPARE(m_beeps, 2);
-        QTest::keyClick(f.first, '7');
-        QTest::keyClick(f.first, '.');
-        QCOMPARE(f.first->text(), QStringLiteral(".257"));
-        QCOMPARE(m_beeps, 3);
+        QCOMPARE(m_beeps, 0);
     }
 
     void unreadTextIsReadableOnLightAndDarkFields_data() {
@@ -171,13 +160,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         f.first->setFocus();
         f.first->QLineEdit::clear();
-        // "." is a decimal point as much as ",": the second of either is refused.
-        QTest::keyClicks(f.first, QStringLiteral("-1.5,25,e-1"));
+        // "." is a decimal point as much as ",".
+        QTest::keyClicks(f.first, QStringLiteral("-1.525e-1"));
         QCOMPARE(f.first->text(), QStringLiteral("-1.525e-1"));
-        QCOMPARE(m_beeps, 2);
+        QCOMPARE(m_beeps, 0);
         f.second->setFocus();
         QCOMPARE(f.first->text(), QStringLiteral("-0,15"));
         QCOMPARE(f.first->AsFloat(), -0.1525L);
+        // A second one is kept as typed, to be refused by name, not dropped into 1,525.
+        f.first->setFocus();
+        f.first->QLineEdit::clear();
+        QTest::keyClicks(f.first, QStringLiteral("1.5,25"));
+        QCOMPARE(m_beeps, 0);
+        f.second->setFocus();
+        QCOMPARE(f.first->text(), QStringLiteral("1.5,25"));
+        QVERIFY(!f.first->Model().Valid());
     }
 
     void enterMovesToTheNextFieldAfterItsExit() {
