@@ -195,6 +195,10 @@ private slots:
         QTest::newRow("beyond the extended range")
             << int(dkNormal) << int(rtLt) << "A"
             << "1e5000" << false << notANumber.arg("A", "1e5000");
+        QTest::newRow("below the extended range")
+            << int(dkNormal) << int(rtLt) << "SDev"
+            << "1e-5000" << false
+            << notANumber.arg(QString::fromUtf8("Standard Dev (σ)"), "1e-5000");
         QTest::newRow("a page of nines")
             << int(dkNormal) << int(rtLt) << "Mean" << nines << true
             << notANumber.arg(QString::fromUtf8("Mean (μ)"), nines.left(40) + QChar(0x2026));
