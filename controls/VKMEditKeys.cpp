@@ -38,16 +38,12 @@ TKeySet ValidKeysFor(TEditType Kind, const TKeySet &Previous) {
     case etInteger:
     case etPosReal:
     case etReal:
-        // A number is typed as it is pasted: its sign (also where no negative number is taken),
-        // "." and the locale's separator as the decimal point, an exponent. A comma or point that
-        // is no decimal point here, or a second one, is kept as well: dropped, it would join the
-        // digits on either side into another number (2.5 into 25). The command that reads the
-        // field refuses by name a text that is no value of its kind.
-        AddDigits(keys);
-        for (char16_t c : {u'+', u'-', u'.', u',', u'e', u'E'})
-            keys.Add(c);
-        keys.Add(fs.DecimalSeparator);
-        keys.Add(fs.ThousandSeparator);
+        // A number field keeps every character as typed, as it keeps a pasted text: a key it
+        // dropped would join the digits on either side into another number (2.5 into 25, 1/2
+        // into 12). The command that reads the field refuses by name a text that is no value of
+        // its kind.
+        keys.AddRange(32, 255);
+        keys.AddEverythingAbove255();
         break;
     case etDate:
         AddDigits(keys);

@@ -184,6 +184,11 @@ private slots:
                                                   << "0,5" << false << notANumber.arg("A", "0,5");
         QTest::newRow("typed second point") << int(dkNormal) << int(rtLt) << "A"
                                             << "1.2.3" << false << notANumber.arg("A", "1.2.3");
+        QTest::newRow("typed fraction") << int(dkNormal) << int(rtLt) << "A"
+                                        << "1/2" << false << notANumber.arg("A", "1/2");
+        QTest::newRow("typed letter between digits")
+            << int(dkBinomial) << int(rtLe) << "SDev"
+            << "1o0" << false << notANumber.arg("n", "1o0");
         QTest::newRow("typed bound not whole") << int(dkBinomial) << int(rtLe) << "A"
                                                << "2.5" << false << whole.arg("A");
         QTest::newRow("typed n with a comma") << int(dkBinomial) << int(rtLe) << "SDev"

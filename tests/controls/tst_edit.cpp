@@ -76,33 +76,32 @@ private slots:
         m_errors.clear();
     }
 
-    void positiveFieldSwallowsOtherKeys() {
+    void numberFieldKeepsEveryKey() {
         Form f;
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         f.third->setFocus();
         QVERIFY(f.third->hasFocus());
         QCOMPARE(f.third->EditType(), etPositive);
-        // A sign is kept, to be refused by whoever reads a negative value, and so is a point,
-        // which dropped would join the digits around it; letters are no part of a number.
+        // A sign is kept, to be refused by whoever reads a negative value, and so is any other
+        // character, which dropped would join the digits around it into another number.
         QTest::keyClicks(f.third, QStringLiteral("-a.x"));
-        QCOMPARE(f.third->text(), QStringLiteral("-."));
-        QCOMPARE(m_beeps, 2);
-        QTest::keyClick(f.third, Qt::Key_Backspace);
-        QTest::keyClick(f.third, Qt::Key_Backspace);
+        QCOMPARE(f.third->text(), QStringLiteral("-a.x"));
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(f.third, Qt::Key_Backspace);
         QTest::keyClicks(f.third, QStringLiteral("12"));
         QTest::keyClick(f.third, Qt::Key_Backspace);
         QTest::keyClick(f.third, Qt::Key_Space);
         QCOMPARE(f.third->text(), QStringLiteral("1 "));
-        QCOMPARE(m_beeps, 2);
+        QCOMPARE(m_beeps, 0);
         QCOMPARE(f.events.filter(QStringLiteral("third key")),
-                 QStringList({"third key 45", "third key 0", "third key 46", "third key 0",
-                              "third key 8", "third key 8", "third key 49", "third key 50",
-                              "third key 8", "third key 32"}));
+                 QStringList({"third key 45", "third key 97", "third key 46", "third key 120",
+                              "third key 8", "third key 8", "third key 8", "third key 8",
+                              "third key 49", "third key 50", "third key 8", "third key 32"}));
         // Cursor keys and shortcuts are not characters: the filter leaves them alone.
         QTest::keyClick(f.third, Qt::Key_Home);
         QTest::keyClick(f.third, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(f.third->selectedText(), QStringLiteral("1 "));
-        QCOMPARE(m_beeps, 2);
+        QCOMPARE(m_beeps, 0);
     }
 
     void aSecondDecimalSeparatorIsKept() {
@@ -342,16 +341,17 @@ private slots:
         QVERIFY(f.first->alignment() & Qt::AlignLeft);
     }
 
-    void inputMethodsOnlyForTextBoxes() {
+    void inputMethodsForBoxesThatTakeAnyCharacter() {
         Form f;
         QVERIFY(f.first->testAttribute(Qt::WA_InputMethodEnabled)); // etString
-        f.first->SetEditType(etReal);
+        f.first->SetEditType(etHex);
         QVERIFY(!f.first->testAttribute(Qt::WA_InputMethodEnabled));
-        f.first->SetEditType(etChoice); // keeps the keys of etReal
+        f.first->SetEditType(etChoice); // keeps the keys of etHex
         QVERIFY(!f.first->testAttribute(Qt::WA_InputMethodEnabled));
-        QVERIFY(!f.third->testAttribute(Qt::WA_InputMethodEnabled));
-        f.third->SetEditType(etString);
+        // A number field keeps every character, typed or composed.
         QVERIFY(f.third->testAttribute(Qt::WA_InputMethodEnabled));
+        f.first->SetEditType(etReal);
+        QVERIFY(f.first->testAttribute(Qt::WA_InputMethodEnabled));
     }
 
     // The kind change the main window makes when the distribution changes, with the user's text

@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(edit2.ReadOnlyOnColour(), TColor(0xCCBDB5));
         QCOMPARE(edit2.ReadOnlyOffColour(), clWindow);
         QCOMPARE(edit2.ReadOnly(), false);
-        QCOMPARE(KeysOf(edit2.ValidKeys()), QStringLiteral("+,-.0123456789Ee"));
+        QCOMPARE(KeysOf(edit2.ValidKeys()), KeysOf(ValidKeysFor(etString, TKeySet())));
 
         Edit3 e;
         QCOMPARE(e.model.EditType(), etString);
@@ -67,13 +67,6 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<TEditType>("kind");
         QTest::addColumn<QString>("keys");
-        // Every number kind keeps what joins digits when dropped: points, commas, an exponent.
-        QTest::newRow("etPositive") << "us" << etPositive << "+,-.0123456789Ee";
-        QTest::newRow("etInteger") << "us" << etInteger << "+,-.0123456789Ee";
-        QTest::newRow("etPosReal") << "us" << etPosReal << "+,-.0123456789Ee";
-        QTest::newRow("etReal") << "us" << etReal << "+,-.0123456789Ee";
-        QTest::newRow("etReal comma") << "de" << etReal << "+,-.0123456789Ee";
-        QTest::newRow("etReal apostrophe") << "ch" << etReal << "'+,-.0123456789Ee";
         QTest::newRow("etDate") << "us" << etDate << " -/0123456789@";
         QTest::newRow("etDate point") << "de" << etDate << " -./0123456789@";
         QTest::newRow("etTime") << "us" << etTime << " .0123456789:@";
@@ -106,22 +99,38 @@ private slots:
         QVERIFY(!keys.Contains(QChar(0x00A0)));
     }
 
+    void numberKindsKeepEveryCharacter_data() {
+        QTest::addColumn<TEditType>("kind");
+        QTest::newRow("etPositive") << etPositive;
+        QTest::newRow("etInteger") << etInteger;
+        QTest::newRow("etPosReal") << etPosReal;
+        QTest::newRow("etReal") << etReal;
+    }
+    void numberKindsKeepEveryCharacter() {
+        QFETCH(TEditType, kind);
+        // A character dropped from a number would join the digits on either side.
+        const TKeySet keys = ValidKeysFor(kind, TKeySet());
+        QCOMPARE(KeysOf(keys), KeysOf(ValidKeysFor(etString, TKeySet())));
+        QVERIFY(keys.ContainsEverythingAbove255());
+    }
+
     void choiceKeepsThePreviousKeys() {
         Edit3 e(etHex);
         e.model.SetEditType(etChoice);
         QCOMPARE(KeysOf(e.model.ValidKeys()), QStringLiteral("0123456789ABCDEFabcdef"));
-        e.model.SetEditType(etReal);
+        e.model.SetEditType(etDate);
         e.model.SetEditType(etChoice);
-        QCOMPARE(KeysOf(e.model.ValidKeys()), QStringLiteral("+,-.0123456789Ee"));
+        QCOMPARE(KeysOf(e.model.ValidKeys()), QStringLiteral(" -/0123456789@"));
     }
 
     void keysAreSetWhenTheKindIs() {
-        Edit3 e(etReal);
-        SetFormatSettings(FormatTestLocales::ByName(QStringLiteral("ch")));
+        Edit3 e(etDate);
+        SetFormatSettings(FormatTestLocales::German());
+        QVERIFY(e.model.ValidKeys().Contains(QLatin1Char('/')));
+        QVERIFY(!e.model.ValidKeys().Contains(QLatin1Char('.')));
+        e.model.SetEditType(etTime);
+        e.model.SetEditType(etDate);
         QVERIFY(e.model.ValidKeys().Contains(QLatin1Char('.')));
-        QVERIFY(!e.model.ValidKeys().Contains(QLatin1Char('\'')));
-        e.model.SetEditType(etPosReal);
-        QVERIFY(e.model.ValidKeys().Contains(QLatin1Char('\'')));
     }
 
     void keyFilter_data() {
@@ -133,12 +142,12 @@ private slots:
         // A sign is kept as typed, for the command to refuse a negative value visibly.
         QTest::newRow("positive minus") << etPositive << "" << QChar('-') << int(kaPass);
         QTest::newRow("posreal minus") << etPosReal << "" << QChar('-') << int(kaPass);
-        QTest::newRow("positive letter") << etPositive << "" << QChar('a') << int(kaSwallow);
+        QTest::newRow("positive letter") << etPositive << "" << QChar('a') << int(kaPass);
         QTest::newRow("positive point") << etPositive << "2" << QChar('.') << int(kaPass);
         QTest::newRow("positive backspace") << etPositive << "12" << QChar(8) << int(kaPass);
         QTest::newRow("positive space") << etPositive << "" << QChar(' ') << int(kaPass);
         QTest::newRow("positive ctrl+v") << etPositive << "" << QChar(22) << int(kaPass);
-        QTest::newRow("positive euro") << etPositive << "" << QChar(0x20AC) << int(kaSwallow);
+        QTest::newRow("positive euro") << etPositive << "" << QChar(0x20AC) << int(kaPass);
         QTest::newRow("enter") << etPositive << "" << QChar(13) << int(kaNextField);
         QTest::newRow("real first point") << etReal << "15" << QChar('.') << int(kaPass);
         QTest::newRow("real second point") << etReal << "1.5" << QChar('.') << int(kaPass);
@@ -147,7 +156,7 @@ private slots:
         QTest::newRow("real exponent e") << etReal << "2" << QChar('e') << int(kaPass);
         QTest::newRow("real exponent E") << etPosReal << "2" << QChar('E') << int(kaPass);
         QTest::newRow("real exponent sign") << etReal << "2e" << QChar('-') << int(kaPass);
-        QTest::newRow("real letter") << etReal << "2" << QChar('x') << int(kaSwallow);
+        QTest::newRow("real letter") << etReal << "2" << QChar('x') << int(kaPass);
         QTest::newRow("currency second point")
             << etCurrency << ".5" << QChar('.') << int(kaSwallow);
         QTest::newRow("currency comma") << etCurrency << "1,000" << QChar(',') << int(kaPass);
