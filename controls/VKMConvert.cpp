@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <locale>
 #include <optional>
 #include <sstream>
@@ -311,12 +310,12 @@ std::optional<Extended> TryTextToReal(const QString &Text) {
     stream >> value;
     if (stream.fail() || !std::isfinite(value))
         return std::nullopt;
-    // A number too small for the extended range is beyond it as well: read, it would lose its
-    // digits or become 0. Only the mantissa tells a zero: "0e5" is one, "1e-5000" is none.
+    // A number too small for the extended range to hold is beyond it as well: read, it would
+    // become 0. Only the mantissa tells a zero: "0e5" is one, "1e-5000" is none.
     const std::string mantissa = number.substr(0, number.find('e'));
     const bool zero = std::none_of(mantissa.begin(), mantissa.end(),
                                    [](char Ch) { return Ch >= '1' && Ch <= '9'; });
-    if (!zero && std::fabs(value) < std::numeric_limits<Extended>::min())
+    if (!zero && value == 0)
         return std::nullopt;
     return value;
 }
