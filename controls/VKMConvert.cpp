@@ -253,12 +253,19 @@ QString FloatToShownText(Extended Value, int Decimals,
     });
     if ((showsADigit || Value == 0) && (!Fits || Fits(fixed)))
         return fixed;
-    return FloatToScientificText(Value, Decimals);
+    // Where even the scientific form is too wide, its mantissa gives up digits: a cut-off
+    // exponent would show another number.
+    QString scientific = FloatToScientificText(Value, Decimals);
+    for (int decimals = Decimals - 1; Fits && decimals >= 0 && !Fits(scientific); --decimals)
+        scientific = FloatToScientificText(Value, decimals);
+    return scientific;
 }
 
 std::optional<Extended> TryTextToReal(const QString &Text) {
     const QChar separator = FormatSettings().DecimalSeparator;
-    const auto isBlank = [](QChar Ch) { return Ch == QLatin1Char(' ') || Ch == QLatin1Char('\t'); };
+    // Any white space around the number is a blank: a pasted spreadsheet cell ends in a line
+    // break, a number copied from a page may be wrapped in no-break spaces.
+    const auto isBlank = [](QChar Ch) { return Ch.isSpace(); };
     const auto isPoint = [separator](QChar Ch) {
         return Ch == separator || Ch == QLatin1Char('.');
     };
@@ -302,6 +309,13 @@ std::optional<Extended> TryTextToReal(const QString &Text) {
     Extended value = 0;
     stream >> value;
     if (stream.fail() || !std::isfinite(value))
+        return std::nullopt;
+    // A number too small for the extended range to hold is beyond it as well: read, it would
+    // become 0. Only the mantissa tells a zero: "0e5" is one, "1e-5000" is none.
+    const std::string mantissa = number.substr(0, number.find('e'));
+    const bool zero = std::none_of(mantissa.begin(), mantissa.end(),
+                                   [](char Ch) { return Ch >= '1' && Ch <= '9'; });
+    if (!zero && value == 0)
         return std::nullopt;
     return value;
 }

@@ -35,8 +35,9 @@ QString FloatToFixedText(Extended Value, int Decimals);
 // reports, the clipboard): FloatToFixedText with Decimals decimals, unless that text would show no
 // significant digit of a value that is not exactly zero, or Fits (when given) says it does not fit
 // where it is shown. Then the value is written in scientific form with Decimals decimals in its
-// mantissa: 3.66e-350 at 7 decimals is "3.6558935e-350", 0.3 at none is "3e-1". An exact zero
-// stays "0.0000000". Infinities and NaN give the empty text.
+// mantissa: 3.66e-350 at 7 decimals is "3.6558935e-350", 0.3 at none is "3e-1"; where that does
+// not fit either, with fewer decimals in its mantissa, down to none. An exact zero stays
+// "0.0000000". Infinities and NaN give the empty text.
 QString FloatToShownText(Extended Value, int Decimals,
                          const std::function<bool(const QString &)> &Fits = {});
 
@@ -46,11 +47,11 @@ QString FloatToShownText(Extended Value, int Decimals,
 // rounds. Infinities and NaN give the empty text.
 QString FloatToScientificText(Extended Value, int Decimals);
 
-// Leading and trailing blanks, an optional sign, digits with at most one decimal point (at least
-// one digit in all), an optional exponent ("E" or "e", optional sign, digits). The decimal point
-// is the locale's decimal separator or ".": a decimal-comma locale's users type either, and the
-// program never reads grouped digits. Any other text, or a value outside the extended range, gives
-// 0; TryTextToReal gives nothing for these instead.
+// Leading and trailing white space, an optional sign, digits with at most one decimal point (at
+// least one digit in all), an optional exponent ("E" or "e", optional sign, digits). The decimal
+// point is the locale's decimal separator or ".": a decimal-comma locale's users type either, and
+// the program never reads grouped digits. Any other text, or a value outside the extended range,
+// gives 0; TryTextToReal gives nothing for these instead.
 Extended TextToReal(const QString &Text);
 std::optional<Extended> TryTextToReal(const QString &Text);
 

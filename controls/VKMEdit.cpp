@@ -231,10 +231,10 @@ QString TVKMEdit2::TBox::BoxText() const {
     return m_edit.QLineEdit::text();
 }
 
-QString TVKMEdit2::TBox::BoxTextBesideTyping() const {
+QString TVKMEdit2::TBox::BoxTextKeptByTyping() const {
     QString text = m_edit.QLineEdit::text();
     if (m_edit.hasSelectedText())
-        text.remove(m_edit.selectionStart(), m_edit.selectedText().size());
+        text.remove(m_edit.selectionStart(), m_edit.selectionLength());
     return text;
 }
 

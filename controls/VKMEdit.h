@@ -105,7 +105,7 @@ private:
     public:
         explicit TBox(TVKMEdit2 &Edit) : m_edit(Edit) {}
         QString BoxText() const override;
-        QString BoxTextBesideTyping() const override;
+        QString BoxTextKeptByTyping() const override;
         void SetBoxText(const QString &Text) override;
         int BoxMaxLength() const override;
         void RebuildBox() override;

@@ -36,20 +36,14 @@ TKeySet ValidKeysFor(TEditType Kind, const TKeySet &Previous) {
     switch (Kind) {
     case etPositive:
     case etInteger:
-        // A sign typed into a field that wants no negative number is kept and shown, so that
-        // the command reading the field can refuse it, as it refuses a pasted one.
-        AddDigits(keys);
-        keys.Add(u'+');
-        keys.Add(u'-');
-        break;
     case etPosReal:
     case etReal:
-        // "." is a decimal point in every locale (a decimal-comma locale's users type either),
-        // and an exponent is typed as it is pasted.
-        AddDigits(keys);
-        for (char16_t c : {u'+', u'-', u'.', u'e', u'E'})
-            keys.Add(c);
-        keys.Add(fs.DecimalSeparator);
+        // A number field keeps every character as typed, as it keeps a pasted text: a key it
+        // dropped would join the digits on either side into another number (2.5 into 25, 1/2
+        // into 12). The command that reads the field refuses by name a text that is no value of
+        // its kind.
+        keys.AddRange(32, 255);
+        keys.AddEverythingAbove255();
         break;
     case etDate:
         AddDigits(keys);

@@ -54,10 +54,7 @@ TReadError ReadWholeNumber(const QString &Text, int &Value) {
     const QString text = Text.trimmed();
     if (text.isEmpty())
         return reEmpty;
-    if (const std::optional<int> whole = TryTextToInt(text)) {
-        Value = *whole;
-        return reNone;
-    }
+    // Decimal digits only: the integer syntax's "$" hexadecimal form is no number to a user.
     const std::optional<Extended> real = TryTextToReal(text);
     if (!real)
         return reNotANumber;
@@ -187,15 +184,9 @@ TKeyAction TVKMEditModel::FilterKey(QChar Key) const {
         return kaNextField;
     if (m_validKeys.Contains(Key)) {
         const QChar separator = FormatSettings().DecimalSeparator;
-        const QString text = m_box.BoxTextBesideTyping();
-        if (GroupOf(m_editType) == grFloat) {
-            // "." and the locale's separator are both the decimal point: one of them at most.
-            const bool point = Key == separator || Key == QLatin1Char('.');
-            if (point && (text.contains(separator) || text.contains(QLatin1Char('.'))))
-                return kaSwallow;
-        } else if (m_editType == etCurrency && Key == separator && text.contains(separator)) {
+        if (m_editType == etCurrency && Key == separator &&
+            m_box.BoxTextKeptByTyping().contains(separator))
             return kaSwallow;
-        }
         return kaPass;
     }
     return Key.unicode() > 32 ? kaSwallow : kaPass;
@@ -340,10 +331,10 @@ QString TVKMEditModel::ReadErrorMessage(const QString &Name) const {
 QString TVKMEditModel::WholeText() const {
     if (!m_useValues || GroupOf(m_editType) != grFloat || !Valid() || m_blank)
         return QString();
-    const QString fixed = FloatToFixedText(m_float, m_decimals);
-    // A tiny value's scientific form is its whole text already; its fixed form shows no digit.
-    return fixed != m_shownText && FloatToShownText(m_float, m_decimals) == fixed ? fixed
-                                                                                  : QString();
+    // The value as it shows where it fits: its fixed form, or its scientific form with all the
+    // decimals when the fixed form shows no digit.
+    const QString whole = FloatToShownText(m_float, m_decimals);
+    return whole != m_shownText ? whole : QString();
 }
 
 void TVKMEditModel::ReadValue() {

@@ -47,8 +47,8 @@ enum TReadError {
     reNotWhole    // a number, but no 32-bit whole number
 };
 
-// Text as a 32-bit whole number: blanks around it are fine; the integer syntax of TextToInt, or a
-// real number (TryTextToReal) that is whole and within -2147483648..2147483647 ("2e3", "5.0").
+// Text as a 32-bit whole number: blanks around it are fine; a real number (TryTextToReal) that is
+// whole and within -2147483648..2147483647 ("17", "+17", "2e3", "5.0"), never hexadecimal ("$11").
 // reNone with Value set, or why it is none (Value then unchanged).
 TReadError ReadWholeNumber(const QString &Text, int &Value);
 
@@ -68,9 +68,9 @@ class TVKMEditBox {
 public:
     virtual ~TVKMEditBox() = default;
     virtual QString BoxText() const = 0;
-    // The text that stays beside a typed character: the text without its selection, which the
-    // character replaces.
-    virtual QString BoxTextBesideTyping() const { return BoxText(); }
+    // The text a typed character keeps: the box's text without its selection, which the
+    // character replaces. A plain text box has no selection.
+    virtual QString BoxTextKeptByTyping() const { return BoxText(); }
     virtual void SetBoxText(const QString &Text) = 0;
     // The maximum length, 0 for none.
     virtual int BoxMaxLength() const = 0;

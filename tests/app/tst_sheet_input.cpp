@@ -8,6 +8,7 @@
 #include "PDFMain.h"
 #include "PDFSheetView.h"
 #include "StatList.h"
+#include "VKMConvert.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
 #include "VKMGlobals.h"
@@ -179,6 +180,19 @@ private slots:
         const QString nines(32767, QLatin1Char('9'));
         QTest::newRow("decimal comma in C") << int(dkNormal) << int(rtLt) << "A"
                                             << "0,5" << true << notANumber.arg("A", "0,5");
+        QTest::newRow("typed decimal comma in C") << int(dkNormal) << int(rtLt) << "A"
+                                                  << "0,5" << false << notANumber.arg("A", "0,5");
+        QTest::newRow("typed second point") << int(dkNormal) << int(rtLt) << "A"
+                                            << "1.2.3" << false << notANumber.arg("A", "1.2.3");
+        QTest::newRow("typed fraction") << int(dkNormal) << int(rtLt) << "A"
+                                        << "1/2" << false << notANumber.arg("A", "1/2");
+        QTest::newRow("typed letter between digits")
+            << int(dkBinomial) << int(rtLe) << "SDev"
+            << "1o0" << false << notANumber.arg("n", "1o0");
+        QTest::newRow("typed bound not whole") << int(dkBinomial) << int(rtLe) << "A"
+                                               << "2.5" << false << whole.arg("A");
+        QTest::newRow("typed n with a comma") << int(dkBinomial) << int(rtLe) << "SDev"
+                                              << "1,000" << false << notANumber.arg("n", "1,000");
         QTest::newRow("grouping") << int(dkNormal) << int(rtLt) << "A"
                                   << "1 000" << true << notANumber.arg("A", "1 000");
         QTest::newRow("letters after") << int(dkNormal) << int(rtLt) << "A"
@@ -186,6 +200,10 @@ private slots:
         QTest::newRow("beyond the extended range")
             << int(dkNormal) << int(rtLt) << "A"
             << "1e5000" << false << notANumber.arg("A", "1e5000");
+        QTest::newRow("below the extended range")
+            << int(dkNormal) << int(rtLt) << "SDev"
+            << "1e-5000" << false
+            << notANumber.arg(QString::fromUtf8("Standard Dev (σ)"), "1e-5000");
         QTest::newRow("a page of nines")
             << int(dkNormal) << int(rtLt) << "Mean" << nines << true
             << notANumber.arg(QString::fromUtf8("Mean (μ)"), nines.left(40) + QChar(0x2026));
@@ -194,6 +212,8 @@ private slots:
                                  << QString::fromUtf8("Standard Dev (σ) is empty: type a number");
         QTest::newRow("probability") << int(dkInverseNormal) << int(rtLe) << "A"
                                      << "abc" << true << notANumber.arg("Probability", "abc");
+        QTest::newRow("hexadecimal n") << int(dkBinomial) << int(rtLe) << "SDev"
+                                       << "$10" << true << notANumber.arg("n", "$10");
         QTest::newRow("n beyond 32 bits") << int(dkBinomial) << int(rtLe) << "SDev"
                                           << "2147483648" << false << whole.arg("n");
         QTest::newRow("bound not whole") << int(dkBinomial) << int(rtLe) << "A"
@@ -308,6 +328,73 @@ private slots:
         w.Enter("A", "3");
         w.Calculate();
         QCOMPARE(w.Answer(), QStringLiteral("0,6496107")); // P(X <= 3) = 0.6496107184
+    }
+
+    void aPointTypedOverASelectedNumber_data() {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("point, C") << QChar(u'.') << ".5"
+                                  << "0.5000000";
+        QTest::newRow("point, comma locale") << QChar(u',') << ".5"
+                                             << "0,5000000";
+        QTest::newRow("comma, comma locale") << QChar(u',') << ",5"
+                                             << "0,5000000";
+    }
+    void aPointTypedOverASelectedNumber() {
+        QFETCH(QChar, separator);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        TFormatSettings formats;
+        formats.DecimalSeparator = separator;
+        formats.ThousandSeparator = separator == QLatin1Char(',') ? QChar(u'.') : QChar(u',');
+        SetFormatSettings(formats);
+        QList<int> beeps;
+        const TEditBeepHandler beep = SetEditBeepHandler([&beeps] { beeps.append(1); });
+        TWindow w(m_dataLite, m_data);
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        w.Choose(dkNormal, rtLt);
+        w.Enter("Mean", "0");
+        w.Enter("SDev", "1");
+        w.Enter("A", "1.96");
+        // Tab selects the field's whole text, point and all: the point typed replaces it.
+        w.Field("SDev")->setFocus();
+        QTest::keyClick(w.Field("SDev"), Qt::Key_Tab);
+        QVERIFY(w.Field("A")->hasFocus());
+        QCOMPARE(w.Field("A")->selectedText(), w.Text("A"));
+        QTest::keyClicks(w.Field("A"), typed);
+        w.Leave("A");
+        QCOMPARE(beeps.size(), 0);
+        QCOMPARE(w.Text("A"), shown);
+        w.Calculate();
+        QCOMPARE(w.Answer(), separator == QLatin1Char(',') ? QStringLiteral("0,6914625")
+                                                           : QStringLiteral("0.6914625"));
+        // Phi(0.5) = 0.691462461...
+        SetEditBeepHandler(beep);
+    }
+
+    void blanksAroundAPastedNumber_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("a spreadsheet cell's line break") << "0.5\n";
+        QTest::newRow("Windows line break") << "0.5\r\n";
+        QTest::newRow("tabs") << "\t0.5\t";
+        QTest::newRow("no-break spaces") << QString::fromUtf8("\u00a00.5\u202f");
+    }
+    void blanksAroundAPastedNumber() {
+        QFETCH(QString, pasted);
+        TWindow w(m_dataLite, m_data);
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        w.Choose(dkBinomial, rtLe);
+        w.Paste("Mean", pasted);
+        w.Leave("Mean");
+        QCOMPARE(w.Text("Mean"), QStringLiteral("0.5000000"));
+        QString trials = pasted;
+        w.Paste("SDev", trials.replace(QStringLiteral("0.5"), QStringLiteral("4")));
+        w.Leave("SDev");
+        QCOMPARE(w.Text("SDev"), QStringLiteral("4"));
+        w.Enter("A", "1");
+        w.Calculate();
+        QCOMPARE(w.Answer(), QStringLiteral("0.3125000")); // 5/16
     }
 
     void aDistributionSwitchKeepsWhatWasTyped() {
@@ -448,11 +535,45 @@ private slots:
         QCOMPARE(mean->cursorPosition(), 0);
     }
 
+    void aScientificFormTooWideKeepsItsExponent_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("exponent");
+        QTest::newRow("tiny") << "-1.2345678901e-4000"
+                              << "e-4000";
+        QTest::newRow("huge") << "-1.2345678901e4000"
+                              << "e4000";
+    }
+    void aScientificFormTooWideKeepsItsExponent() {
+        QFETCH(QString, typed);
+        QFETCH(QString, exponent);
+        TWindow w(m_dataLite, m_data);
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        w.Choose(dkNormal, rtLt);
+        w.SetAccuracy(10);
+        TVKMEdit3 *mean = w.Field("Mean");
+        const QString hint = mean->toolTip();
+        w.Enter("Mean", typed);
+        // All eleven digits and the exponent are wider than the field: fewer digits are shown,
+        // rounded, and the exponent whole; the tool tip gives all of them.
+        QVERIFY(mean->fontMetrics().horizontalAdvance(typed) > mean->width() - 8);
+        const QString shown = mean->text();
+        QVERIFY2(shown.endsWith(exponent), qPrintable(shown));
+        QVERIFY(mean->fontMetrics().horizontalAdvance(shown) < mean->width() - 8);
+        const int decimals = int(shown.indexOf(QLatin1Char('e'))) - 3;
+        QVERIFY2(decimals >= 4, qPrintable(shown));
+        QCOMPARE(shown, FloatToScientificText(mean->AsFloat(), decimals));
+        QCOMPARE(mean->toolTip().toLower(), (hint + QLatin1Char('\n') + typed).toLower());
+        QCOMPARE(mean->AsFloat(), TextToReal(typed));
+    }
+
     void upToNRefusesWhatIsNoWholeNumber_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("error");
         QTest::newRow("letters") << "abc"
                                  << "Up to N: \"abc\" is not a number within the program's range";
+        QTest::newRow("hexadecimal")
+            << "$A"
+            << "Up to N: \"$A\" is not a number within the program's range";
         QTest::newRow("not whole")
             << "2.5"
             << "Up to N must be a whole number from -2147483648 to 2147483647";

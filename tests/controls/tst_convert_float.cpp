@@ -190,8 +190,12 @@ private slots:
         QTest::newRow("fits") << "us" << 1.5L << 7 << 12 << "1.5000000";
         QTest::newRow("does not fit") << "us" << 98765432101.0L << 7 << 12 << "9.8765432e10";
         QTest::newRow("does not fit, negative") << "us" << -98765432101.0L << 2 << 12 << "-9.88e10";
-        QTest::newRow("nothing fits: scientific still")
-            << "us" << 98765432101.0L << 7 << 3 << "9.8765432e10";
+        QTest::newRow("scientific too wide: fewer decimals")
+            << "us" << 98765432101.0L << 7 << 9 << "9.8765e10";
+        QTest::newRow("tiny and too wide: the exponent whole")
+            << "us" << -1.2345678901e-4000L << 10 << 14 << "-1.23457e-4000";
+        QTest::newRow("nothing fits: the shortest scientific form")
+            << "us" << 98765432101.0L << 7 << 3 << "1e11";
     }
     void floatToShownText() {
         QFETCH(QString, locale);

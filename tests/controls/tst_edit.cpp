@@ -76,59 +76,47 @@ private slots:
         m_errors.clear();
     }
 
-    void positiveFieldSwallowsOtherKeys() {
+    void numberFieldKeepsEveryKey() {
         Form f;
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         f.third->setFocus();
         QVERIFY(f.third->hasFocus());
         QCOMPARE(f.third->EditType(), etPositive);
-        // A sign is kept, to be refused by whoever reads a negative value; letters and a
-        // decimal point are no part of a whole number.
-        QTest::keyClicks(f.third, QStringLiteral("-a."));
-        QCOMPARE(f.third->text(), QStringLiteral("-"));
-        QCOMPARE(m_beeps, 2);
-        QTest::keyClick(f.third, Qt::Key_Backspace);
+        // A sign is kept, to be refused by whoever reads a negative value, and so is any other
+        // character, which dropped would join the digits around it into another number.
+        QTest::keyClicks(f.third, QStringLiteral("-a.x"));
+        QCOMPARE(f.third->text(), QStringLiteral("-a.x"));
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(f.third, Qt::Key_Backspace);
         QTest::keyClicks(f.third, QStringLiteral("12"));
         QTest::keyClick(f.third, Qt::Key_Backspace);
         QTest::keyClick(f.third, Qt::Key_Space);
         QCOMPARE(f.third->text(), QStringLiteral("1 "));
-        QCOMPARE(m_beeps, 2);
+        QCOMPARE(m_beeps, 0);
         QCOMPARE(f.events.filter(QStringLiteral("third key")),
-                 QStringList({"third key 45", "third key 0", "third key 0", "third key 8",
+                 QStringList({"third key 45", "third key 97", "third key 46", "third key 120",
+                              "third key 8", "third key 8", "third key 8", "third key 8",
                               "third key 49", "third key 50", "third key 8", "third key 32"}));
         // Cursor keys and shortcuts are not characters: the filter leaves them alone.
         QTest::keyClick(f.third, Qt::Key_Home);
         QTest::keyClick(f.third, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(f.third->selectedText(), QStringLiteral("1 "));
-        QCOMPARE(m_beeps, 2);
+        QCOMPARE(m_beeps, 0);
     }
 
-    // A second decimal point is refused, but a typed point replaces a selected text with the
-    // point in it: over a selected "0.0000000", ".5" is 0.5, not 5.
-    void secondDecimalSeparatorBeepsUnlessTheFirstIsReplaced() {
+    void aSecondDecimalSeparatorIsKept() {
         Form f;
         f.first->SetEditType(etReal);
         f.first->SetText(QStringLiteral("1.5"));
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         f.first->setFocus();
-        f.first->setCursorPosition(3);
+        f.first->setCursorPosition(1);
         QTest::keyClick(f.first, '.');
-        QCOMPARE(f.first->text(), QStringLiteral("1.5"));
-        QCOMPARE(m_beeps, 1);
-        f.first->setSelection(0, 1); // the 1, not the separator
-        QTest::keyClick(f.first, '.');
-        QCOMPARE(f.first->text(), QStringLiteral("1.5"));
-        QCOMPARE(m_beeps, 2);
-        f.first->setSelection(1, 1); // the separator itself
-        QTest::keyClick(f.first, '.');
-        QCOMPARE(f.first->text(), QStringLiteral("1.5"));
-        QCOMPARE(m_beeps, 2);
+        QCOMPARE(f.first->text(), QStringLiteral("1..5"));
         f.first->selectAll();
-        QTest::keyClicks(f.first, QStringLiteral(".5"));
-        QCOMPARE(f.first->text(), QStringLiteral(".5"));
-        QCOMPARE(m_beeps, 2);
-        f.second->setFocus();
-        QCOMPARE(f.first->AsFloat(), 0.5L);
+        QTest::keyClicks(f.first, QStringLiteral(".25"));
+        QCOMPARE(f.first->text(), QStringLiteral(".25"));
+        QCOMPARE(m_beeps, 0);
     }
 
     void unreadTextIsReadableOnLightAndDarkFields_data() {
@@ -171,13 +159,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         f.first->setFocus();
         f.first->QLineEdit::clear();
-        // "." is a decimal point as much as ",": the second of either is refused.
-        QTest::keyClicks(f.first, QStringLiteral("-1.5,25,e-1"));
+        // "." is a decimal point as much as ",".
+        QTest::keyClicks(f.first, QStringLiteral("-1.525e-1"));
         QCOMPARE(f.first->text(), QStringLiteral("-1.525e-1"));
-        QCOMPARE(m_beeps, 2);
+        QCOMPARE(m_beeps, 0);
         f.second->setFocus();
         QCOMPARE(f.first->text(), QStringLiteral("-0,15"));
         QCOMPARE(f.first->AsFloat(), -0.1525L);
+        // A second one is kept as typed, to be refused by name, not dropped into 1,525.
+        f.first->setFocus();
+        f.first->QLineEdit::clear();
+        QTest::keyClicks(f.first, QStringLiteral("1.5,25"));
+        QCOMPARE(m_beeps, 0);
+        f.second->setFocus();
+        QCOMPARE(f.first->text(), QStringLiteral("1.5,25"));
+        QVERIFY(!f.first->Model().Valid());
     }
 
     void enterMovesToTheNextFieldAfterItsExit() {
@@ -345,16 +341,17 @@ private slots:
         QVERIFY(f.first->alignment() & Qt::AlignLeft);
     }
 
-    void inputMethodsOnlyForTextBoxes() {
+    void inputMethodsForBoxesThatTakeAnyCharacter() {
         Form f;
         QVERIFY(f.first->testAttribute(Qt::WA_InputMethodEnabled)); // etString
-        f.first->SetEditType(etReal);
+        f.first->SetEditType(etHex);
         QVERIFY(!f.first->testAttribute(Qt::WA_InputMethodEnabled));
-        f.first->SetEditType(etChoice); // keeps the keys of etReal
+        f.first->SetEditType(etChoice); // keeps the keys of etHex
         QVERIFY(!f.first->testAttribute(Qt::WA_InputMethodEnabled));
-        QVERIFY(!f.third->testAttribute(Qt::WA_InputMethodEnabled));
-        f.third->SetEditType(etString);
+        // A number field keeps every character, typed or composed.
         QVERIFY(f.third->testAttribute(Qt::WA_InputMethodEnabled));
+        f.first->SetEditType(etReal);
+        QVERIFY(f.first->testAttribute(Qt::WA_InputMethodEnabled));
     }
 
     // The kind change the main window makes when the distribution changes, with the user's text

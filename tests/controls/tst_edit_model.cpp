@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(edit2.ReadOnlyOnColour(), TColor(0xCCBDB5));
         QCOMPARE(edit2.ReadOnlyOffColour(), clWindow);
         QCOMPARE(edit2.ReadOnly(), false);
-        QCOMPARE(KeysOf(edit2.ValidKeys()), QStringLiteral("+-0123456789"));
+        QCOMPARE(KeysOf(edit2.ValidKeys()), KeysOf(ValidKeysFor(etString, TKeySet())));
 
         Edit3 e;
         QCOMPARE(e.model.EditType(), etString);
@@ -67,11 +67,6 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<TEditType>("kind");
         QTest::addColumn<QString>("keys");
-        QTest::newRow("etPositive") << "us" << etPositive << "+-0123456789";
-        QTest::newRow("etInteger") << "us" << etInteger << "+-0123456789";
-        QTest::newRow("etPosReal") << "us" << etPosReal << "+-.0123456789Ee";
-        QTest::newRow("etReal") << "us" << etReal << "+-.0123456789Ee";
-        QTest::newRow("etReal comma") << "de" << etReal << "+,-.0123456789Ee";
         QTest::newRow("etDate") << "us" << etDate << " -/0123456789@";
         QTest::newRow("etDate point") << "de" << etDate << " -./0123456789@";
         QTest::newRow("etTime") << "us" << etTime << " .0123456789:@";
@@ -104,22 +99,38 @@ private slots:
         QVERIFY(!keys.Contains(QChar(0x00A0)));
     }
 
+    void numberKindsKeepEveryCharacter_data() {
+        QTest::addColumn<TEditType>("kind");
+        QTest::newRow("etPositive") << etPositive;
+        QTest::newRow("etInteger") << etInteger;
+        QTest::newRow("etPosReal") << etPosReal;
+        QTest::newRow("etReal") << etReal;
+    }
+    void numberKindsKeepEveryCharacter() {
+        QFETCH(TEditType, kind);
+        // A character dropped from a number would join the digits on either side.
+        const TKeySet keys = ValidKeysFor(kind, TKeySet());
+        QCOMPARE(KeysOf(keys), KeysOf(ValidKeysFor(etString, TKeySet())));
+        QVERIFY(keys.ContainsEverythingAbove255());
+    }
+
     void choiceKeepsThePreviousKeys() {
         Edit3 e(etHex);
         e.model.SetEditType(etChoice);
         QCOMPARE(KeysOf(e.model.ValidKeys()), QStringLiteral("0123456789ABCDEFabcdef"));
-        e.model.SetEditType(etReal);
+        e.model.SetEditType(etDate);
         e.model.SetEditType(etChoice);
-        QCOMPARE(KeysOf(e.model.ValidKeys()), QStringLiteral("+-.0123456789Ee"));
+        QCOMPARE(KeysOf(e.model.ValidKeys()), QStringLiteral(" -/0123456789@"));
     }
 
     void keysAreSetWhenTheKindIs() {
-        Edit3 e(etReal);
+        Edit3 e(etDate);
         SetFormatSettings(FormatTestLocales::German());
+        QVERIFY(e.model.ValidKeys().Contains(QLatin1Char('/')));
+        QVERIFY(!e.model.ValidKeys().Contains(QLatin1Char('.')));
+        e.model.SetEditType(etTime);
+        e.model.SetEditType(etDate);
         QVERIFY(e.model.ValidKeys().Contains(QLatin1Char('.')));
-        QVERIFY(!e.model.ValidKeys().Contains(QLatin1Char(',')));
-        e.model.SetEditType(etPosReal);
-        QVERIFY(e.model.ValidKeys().Contains(QLatin1Char(',')));
     }
 
     void keyFilter_data() {
@@ -131,20 +142,21 @@ private slots:
         // A sign is kept as typed, for the command to refuse a negative value visibly.
         QTest::newRow("positive minus") << etPositive << "" << QChar('-') << int(kaPass);
         QTest::newRow("posreal minus") << etPosReal << "" << QChar('-') << int(kaPass);
-        QTest::newRow("positive letter") << etPositive << "" << QChar('a') << int(kaSwallow);
-        QTest::newRow("positive point") << etPositive << "" << QChar('.') << int(kaSwallow);
+        QTest::newRow("positive letter") << etPositive << "" << QChar('a') << int(kaPass);
+        QTest::newRow("positive point") << etPositive << "2" << QChar('.') << int(kaPass);
         QTest::newRow("positive backspace") << etPositive << "12" << QChar(8) << int(kaPass);
         QTest::newRow("positive space") << etPositive << "" << QChar(' ') << int(kaPass);
         QTest::newRow("positive ctrl+v") << etPositive << "" << QChar(22) << int(kaPass);
-        QTest::newRow("positive euro") << etPositive << "" << QChar(0x20AC) << int(kaSwallow);
+        QTest::newRow("positive euro") << etPositive << "" << QChar(0x20AC) << int(kaPass);
         QTest::newRow("enter") << etPositive << "" << QChar(13) << int(kaNextField);
         QTest::newRow("real first point") << etReal << "15" << QChar('.') << int(kaPass);
-        QTest::newRow("real second point") << etReal << "1.5" << QChar('.') << int(kaSwallow);
-        QTest::newRow("posreal second point") << etPosReal << "1." << QChar('.') << int(kaSwallow);
+        QTest::newRow("real second point") << etReal << "1.5" << QChar('.') << int(kaPass);
+        QTest::newRow("posreal second point") << etPosReal << "1." << QChar('.') << int(kaPass);
+        QTest::newRow("real comma in C") << etReal << "0" << QChar(',') << int(kaPass);
         QTest::newRow("real exponent e") << etReal << "2" << QChar('e') << int(kaPass);
         QTest::newRow("real exponent E") << etPosReal << "2" << QChar('E') << int(kaPass);
         QTest::newRow("real exponent sign") << etReal << "2e" << QChar('-') << int(kaPass);
-        QTest::newRow("real letter") << etReal << "2" << QChar('x') << int(kaSwallow);
+        QTest::newRow("real letter") << etReal << "2" << QChar('x') << int(kaPass);
         QTest::newRow("currency second point")
             << etCurrency << ".5" << QChar('.') << int(kaSwallow);
         QTest::newRow("currency comma") << etCurrency << "1,000" << QChar(',') << int(kaPass);
@@ -169,17 +181,17 @@ private slots:
         QCOMPARE(e.model.FilterKey(QChar(13)), kaPass);
     }
 
-    void secondDecimalSeparatorInACommaLocale() {
+    void everyPointIsKeptInACommaLocale() {
         SetFormatSettings(FormatTestLocales::German());
         Edit3 e(etReal);
         e.Type(QStringLiteral("1,5"));
-        QCOMPARE(e.model.FilterKey(QLatin1Char(',')), kaSwallow);
-        QCOMPARE(e.model.FilterKey(QLatin1Char('.')), kaSwallow); // "." is a decimal point too
-        e.Type(QStringLiteral("15"));
         QCOMPARE(e.model.FilterKey(QLatin1Char(',')), kaPass);
         QCOMPARE(e.model.FilterKey(QLatin1Char('.')), kaPass);
-        e.Type(QStringLiteral("1.5"));
-        QCOMPARE(e.model.FilterKey(QLatin1Char(',')), kaSwallow);
+        // Kept, a second point makes a text that is no number: refused, never another number.
+        e.Type(QStringLiteral("1,5,2"));
+        e.Leave();
+        QVERIFY(!e.model.Valid());
+        QCOMPARE(e.box.text, QStringLiteral("1,5,2"));
     }
 
     // ---- Kind changes ------------------------------------------------------------------------

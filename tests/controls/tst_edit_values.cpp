@@ -77,7 +77,7 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::newRow("blanks around") << "  42 " << reNone << 42;
         QTest::newRow("plus") << "+7" << reNone << 7;
-        QTest::newRow("hexadecimal") << "$1F" << reNone << 31;
+        QTest::newRow("hexadecimal") << "$1F" << reNotANumber << -1;
         QTest::newRow("written as a real") << "2e3" << reNone << 2000;
         QTest::newRow("point zero") << "5.0" << reNone << 5;
         QTest::newRow("largest") << "2147483647" << reNone << 2147483647;

@@ -206,8 +206,9 @@ void TestMessages::inputInteger_data() {
     QTest::newRow("not a number")
         << 25 << std::optional<QString>("abc") << "25" << false << 25
         << QStringLiteral("Enter N: \"abc\" is not a number within the program's range");
-    QTest::newRow("hexadecimal") << 0 << std::optional<QString>("$FF") << "" << true << 255
-                                 << QString();
+    QTest::newRow("hexadecimal")
+        << 25 << std::optional<QString>("$FF") << "25" << false << 25
+        << QStringLiteral("Enter N: \"$FF\" is not a number within the program's range");
     QTest::newRow("out of range") << 9 << std::optional<QString>("2147483648") << "9" << false << 9
                                   << whole;
     QTest::newRow("not whole") << 9 << std::optional<QString>("2.5") << "9" << false << 9 << whole;
