@@ -4,8 +4,7 @@
 // and default commands, boxes answered at random). Nothing may escape or abort, and after every
 // step:
 //
-// - a field shows what the user put into it: the keys typed, less those the field refused with a
-//   beep (a key of no number, a second decimal point), or the text pasted;
+// - a field shows what the user put into it: every key typed, or the text pasted;
 // - the Answer is empty, or it is the answer of the inputs on the screen; right after a Calculate
 //   it is that answer, or empty beside an error box when those inputs have none;
 // - the graph window writes an answer only when it is the answer of the inputs it draws.
@@ -149,18 +148,18 @@ bool IsPoint(QChar c) {
 std::optional<Extended> ReadReal(const QString &text) {
     int begin = 0;
     int end = int(text.size());
-    while (begin < end &&
-           (text.at(begin) == QLatin1Char(' ') || text.at(begin) == QLatin1Char('\t')))
+    while (begin < end && text.at(begin).isSpace())
         ++begin;
-    while (end > begin &&
-           (text.at(end - 1) == QLatin1Char(' ') || text.at(end - 1) == QLatin1Char('\t')))
+    while (end > begin && text.at(end - 1).isSpace())
         --end;
     std::string c; // the same number as strtold reads it
     int i = begin;
     if (i < end && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
         c += char(text.at(i++).unicode());
     int digits = 0;
+    bool nonZero = false;
     while (i < end && IsAsciiDigit(text.at(i))) {
+        nonZero = nonZero || text.at(i) != QLatin1Char('0');
         c += char(text.at(i++).unicode());
         ++digits;
     }
@@ -168,6 +167,7 @@ std::optional<Extended> ReadReal(const QString &text) {
         c += '.';
         ++i;
         while (i < end && IsAsciiDigit(text.at(i))) {
+            nonZero = nonZero || text.at(i) != QLatin1Char('0');
             c += char(text.at(i++).unicode());
             ++digits;
         }
@@ -191,28 +191,17 @@ std::optional<Extended> ReadReal(const QString &text) {
         return std::nullopt;
     const Extended value =
         std::strtold(c.c_str(), nullptr); // the C locale: the test never sets one
-    if (!std::isfinite(value))
+    // Beyond the range either way: too large, or a number that is not 0 held as 0.
+    if (!std::isfinite(value) || (nonZero && value == 0))
         return std::nullopt;
     return value;
 }
 
-// A 32-bit whole number: blanks around it; decimal digits with a sign, "$" and up to eight
-// hexadecimal digits (a 32-bit pattern), or a real number that is whole and in range.
+// A 32-bit whole number: blanks around it; a real number that is whole and in range.
 std::optional<int> ReadWhole(const QString &text) {
     const QString t = text.trimmed();
     if (t.isEmpty())
         return std::nullopt;
-    if (t.startsWith(QLatin1Char('$'))) {
-        bool ok = false;
-        const QString hex = t.mid(1);
-        const uint pattern = hex.size() <= 8 ? hex.toUInt(&ok, 16) : 0;
-        const bool plain = std::all_of(hex.begin(), hex.end(), [](QChar c) {
-            return IsAsciiDigit(c) ||
-                   (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
-        });
-        if (ok && plain && !hex.isEmpty())
-            return static_cast<int>(pattern);
-    }
     const std::optional<Extended> real = ReadReal(t);
     if (!real || *real != std::floor(*real) || *real < Extended(INT_MIN) ||
         *real > Extended(INT_MAX))
@@ -714,31 +703,18 @@ private:
                         user[f] = {put, whole};
                     } else {
                         did = QStringLiteral("type '%1' into field %2").arg(text).arg(f);
-                        // Key by key: the field takes what can be part of a number of its kind
-                        // (a blank too) and refuses the rest with a beep, a second decimal point
-                        // among them; the first key it takes replaces the selected text.
-                        int refused = 0;
+                        // Key by key: a number field keeps every key as typed (a key it dropped
+                        // would join the digits beside it into another number), so nothing
+                        // beeps; the first key replaces the selected text.
                         const int beepsBefore = beeps;
                         for (QChar c : text) {
-                            const bool sign = c == QLatin1Char('+') || c == QLatin1Char('-');
-                            bool takes = IsAsciiDigit(c) || sign || c == QLatin1Char(' ');
-                            if (!whole) {
-                                takes = takes || c == QLatin1Char('e') || c == QLatin1Char('E');
-                                if (IsPoint(c))
-                                    takes = !std::any_of(put.begin(), put.end(), IsPoint);
-                            }
-                            if (takes)
-                                put += c;
-                            else
-                                ++refused;
+                            put += c;
                             QTest::keyClick(field, char(c.unicode()));
                         }
-                        QVERIFY2(beeps - beepsBefore == refused,
-                                 qPrintable(where + QStringLiteral(": %1: %2 beeps for %3 keys "
-                                                                   "refused")
+                        QVERIFY2(beeps == beepsBefore,
+                                 qPrintable(where + QStringLiteral(": %1: %2 beeps")
                                                         .arg(did)
-                                                        .arg(beeps - beepsBefore)
-                                                        .arg(refused)));
+                                                        .arg(beeps - beepsBefore)));
                         if (put.isEmpty())
                             put = before; // nothing taken: the text stays
                         else
@@ -860,14 +836,16 @@ private:
                                                 .arg(double(answer->AsFloat()), 0, 'g', 19)
                                                 .arg(double(expected.Value), 0, 'g', 19)));
                 // Shown with its digits: the fixed decimals, or the scientific form of the same
-                // value where those would not show it.
+                // value where those would not show it or not fit (with fewer decimals in its
+                // mantissa where even that form is too wide for the field).
                 const Extended value = expected.Value;
                 const QString fixedForm = FloatToShownText(value, accuracy->value());
-                const QString scientific = FloatToShownText(value, accuracy->value(),
-                                                            [](const QString &) { return false; });
+                bool scientific = false;
+                for (int decimals = accuracy->value(); decimals >= 0 && !scientific; --decimals)
+                    scientific = shown == FloatToScientificText(value, decimals);
                 ++answersChecked;
                 QVERIFY2(
-                    shown == fixedForm || shown == scientific,
+                    shown == fixedForm || scientific,
                     qPrintable(where + QStringLiteral(": shows %1 for %2").arg(shown, fixedForm)));
             }
 
