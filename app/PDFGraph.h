@@ -43,6 +43,8 @@ struct TGraphInput {
     std::optional<Extended> Answer; // none while the sheet shows no answer
     int Accuracy = 7;               // decimals of the answer, as the window shows it
     QColor Shade = QColor(0, 0, 128);
+    // The message naming a field the sheet cannot read: the graph then draws nothing but that.
+    QString Unread;
 };
 
 enum TGraphShape {

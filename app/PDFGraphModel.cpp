@@ -45,6 +45,10 @@ QString WholeText(Extended X) {
 } // namespace
 
 TGraphModel::TGraphModel(const TGraphInput &Input) : m_kind(Input.Distribution) {
+    if (!Input.Unread.isEmpty()) {
+        m_error = Input.Unread;
+        return;
+    }
     switch (m_kind) {
     case dkNormal:
     case dkInverseNormal:

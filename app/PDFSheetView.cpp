@@ -8,8 +8,8 @@
 #include "VKMEdit.h"
 #include "VKMMathLabel.h"
 #include "VKMMessages.h"
-#include "VKMShownColours.h"
 #include "VKMScale.h"
+#include "VKMShownColours.h"
 #include "VKMStatOptions.h"
 #include "VKMStatOptionsForm.h"
 #include "VKMSymbols.h"
@@ -179,11 +179,14 @@ void TPDFSheetView::CreateFields() {
         field->SetAsFloat(0);
         field->Reformat();
         // Whatever the user types or pastes, the answer beside it is no longer its answer.
-        if (control != scAnswer)
+        if (control != scAnswer) {
             ConnectCommand(field, &QLineEdit::textEdited, this, [this] {
                 if (!m_answer->text().isEmpty())
                     ClearAnswer();
             });
+            // Left, the field holds what it read of its text: what draws the sheet draws that.
+            ConnectCommand(field, &TVKMEdit3::OnExit, this, [this] { emit Changed(); });
+        }
         return field;
     };
     auto makeCaption = [this](auto *label, const QString &name, int y) {
@@ -341,6 +344,11 @@ void TPDFSheetView::TakeInFields() {
 }
 
 void TPDFSheetView::RefuseUnreadFields() const {
+    if (const std::optional<QString> unread = UnreadField())
+        throw TFieldError(*unread);
+}
+
+std::optional<QString> TPDFSheetView::UnreadField() const {
     const TSheetView &view = m_sheet.View();
     const bool b = NeedsB(m_sheet.PDFRange());
     const std::pair<const TVKMEdit3 *, QString> read[] = {
@@ -351,7 +359,8 @@ void TPDFSheetView::RefuseUnreadFields() const {
         {b ? m_b : nullptr, view.LabelBCaption}};
     for (const auto &[field, caption] : read)
         if (field && !field->Model().Valid())
-            throw TFieldError(field->Model().ReadErrorMessage(FieldName(caption)));
+            return field->Model().ReadErrorMessage(FieldName(caption));
+    return std::nullopt;
 }
 
 TCalcInputs TPDFSheetView::ReadInputs(bool Exact) {
@@ -424,6 +433,8 @@ TGraphInput TPDFSheetView::GraphInput(const QColor &Shade) const {
         input.Answer = m_answer->AsFloat();
     input.Accuracy = Accuracy();
     input.Shade = Shade;
+    if (const std::optional<QString> unread = UnreadField())
+        input.Unread = *unread;
     return input;
 }
 

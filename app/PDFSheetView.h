@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 class QAction;
@@ -79,6 +80,8 @@ private:
     void TakeInFields();
     // Throws TFieldError for the first field the distribution reads that holds no value.
     void RefuseUnreadFields() const;
+    // The message naming the first field the distribution reads that holds no value, if any.
+    std::optional<QString> UnreadField() const;
     // Ties each caption to its control and names the controls whose names never change.
     void TieCaptions();
     // Names the fields by the captions the sheet shows now.

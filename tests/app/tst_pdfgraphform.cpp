@@ -348,6 +348,19 @@ void TestPDFGraphForm::graphWritesOnlyTheAnswerOfItsInputs() {
     calculate();
     QCOMPARE(graph->Plan().AnswerText.Text, QStringLiteral("P(X %1 8) = 0.88666854").arg(atMost));
 
+    // Leaving an edited field redraws at once: the new bound, and no value.
+    enter("A", QStringLiteral("7"));
+    QCOMPARE(graph->Input().A, 7.0L);
+    QCOMPARE(graph->Plan().AnswerText.Text, QStringLiteral("P(X %1 7)").arg(atMost));
+    // A text the field cannot read is drawn as no bound at all: the graph says which field.
+    enter("A", QStringLiteral("abc"));
+    QCOMPARE(graph->Plan().Shape, gsNone);
+    QVERIFY2(graph->Plan().Message.startsWith(QStringLiteral("A: \"abc\"")),
+             qPrintable(graph->Plan().Message));
+    enter("A", QStringLiteral("8"));
+    calculate();
+    QCOMPARE(graph->Plan().AnswerText.Text, QStringLiteral("P(X %1 8) = 0.88666854").arg(atMost));
+
     // The answer of the other mode is no answer either.
     main.findChild<QAction *>(QStringLiteral("ExactItem"))->toggle();
     QVERIFY(!graph->Input().Answer);
