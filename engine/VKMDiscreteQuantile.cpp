@@ -5,20 +5,6 @@
 
 namespace {
 
-// The first k in (below, above] for which reaches(k) holds, given that it fails at below and
-// holds at above.
-template <class TReaches>
-long long FirstReaching(long long below, long long above, const TReaches &reaches) {
-    while (above - below > 1) {
-        const long long middle = below + (above - below) / 2;
-        if (reaches(middle))
-            above = middle;
-        else
-            below = middle;
-    }
-    return above;
-}
-
 // The first k in [0, largest] at which a predicate that holds from some count on first holds,
 // from a guess: steps that double from the guess bracket it, a bisection finishes. The caller
 // knows that it holds at largest.

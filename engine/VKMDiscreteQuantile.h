@@ -32,6 +32,20 @@ inline constexpr Extended QuantileTieTolerance = 1e-15L;
 // Largest() of a distribution without a largest count.
 inline constexpr long long Unbounded = 0x3fffffffffffffffLL;
 
+// The first k in (Below, Above] for which Reaches(k) holds, given that it fails at Below and
+// holds at Above and from there on: a bisection.
+template <class TReaches>
+long long FirstReaching(long long Below, long long Above, const TReaches &Reaches) {
+    while (Above - Below > 1) {
+        const long long middle = Below + (Above - Below) / 2;
+        if (Reaches(middle))
+            Above = middle;
+        else
+            Below = middle;
+    }
+    return Above;
+}
+
 // The result of a quantile search: Exists false where no count reaches P (P = 1 for the lower
 // quantile, or P = 0 for the upper one, of an unbounded distribution).
 struct TCount {

@@ -1,6 +1,7 @@
 #include "DistTable.h"
 
 #include "VKMConvert.h"
+#include "VKMDiscreteQuantile.h"
 #include "VKMExact.h"
 
 #include <QCoreApplication>
@@ -93,20 +94,6 @@ private:
     TDistParameters m_parameters;
     Extended m_ratio = 0; // binomial p / q
 };
-
-// The smallest k in (Below, Above] for which Reaches holds, given that it fails at Below and
-// holds at Above and from there on.
-template <class TReaches>
-long long FirstReaching(long long Below, long long Above, const TReaches &Reaches) {
-    while (Above - Below > 1) {
-        const long long middle = Below + (Above - Below) / 2;
-        if (Reaches(middle))
-            Above = middle;
-        else
-            Below = middle;
-    }
-    return Above;
-}
 
 // A sum of positive terms with the rounding error of each addition carried along (Neumaier):
 // 100,000 additions lose no more than one.
