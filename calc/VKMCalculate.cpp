@@ -262,6 +262,8 @@ QString AnswerText(const TQuestionAnswer &answer, int decimals) {
 namespace {
 
 QString MomentText(Extended value, int decimals) {
+    if (value == std::numeric_limits<Extended>::infinity())
+        return QStringLiteral("infinite");
     if (!std::isfinite(value))
         return QStringLiteral("undefined");
     return FloatToShownText(value, decimals);

@@ -1,6 +1,8 @@
 #include "VKMDistributions.h"
 
 #include "VKMClassic.h"
+#include "VKMContinuous.h"
+#include "VKMWaitingTimes.h"
 
 #include <algorithm>
 #include <climits>
@@ -17,6 +19,7 @@ constexpr TDomain AnyReal{-Infinity, false, Infinity, false};
 constexpr TDomain NotNegative{0, true, Infinity, false};
 constexpr TDomain Positive{0, false, Infinity, false};
 constexpr TDomain UnitClosed{0, true, 1, true};
+constexpr TDomain UnitOpenClosed{0, false, 1, true};
 constexpr TDomain Counts{0, true, INT_MAX, true};
 
 Extended Zero(const TParams &) {
@@ -130,6 +133,196 @@ TMoments PoissonMoments(const TParams &v) {
     return {v[0], v[0]};
 }
 
+// ---- The rows built on the tails of VKMContinuous and VKMWaitingTimes --------------------------
+
+const char *UniformJointError(const TParams &v) {
+    return v[0] < v[1] ? "" : "The lower end a (lower) must be below the upper end b (upper)";
+}
+
+Extended Undefined() {
+    return NaN;
+}
+
+void AddNewRows(std::vector<TDistribution> &rows) {
+    rows.push_back(
+        {"Student t Distribution",
+         "t",
+         {{"df", "Degrees of freedom", "ν", Positive, pkReal, 10,
+           "The degrees of freedom ν (df) must be above 0"}},
+         "all real numbers",
+         false,
+         EndlessBelow,
+         Endless,
+         NoJointError,
+         [](const TParams &v) -> TMoments {
+             const Extended nu = v[0];
+             const Extended variance = nu > 2 ? nu / (nu - 2) : nu > 1 ? Infinity : Undefined();
+             return {nu > 1 ? 0 : Undefined(), variance};
+         },
+         {[](const TParams &v, Extended x) { return StudentTails(v[0], x).Lower; },
+          [](const TParams &v, Extended x) { return StudentTails(v[0], x).Upper; },
+          [](const TParams &v, Extended x) { return StudentDensity(v[0], x); },
+          [](const TParams &v, Extended p) { return StudentLowerQuantile(v[0], p); },
+          [](const TParams &v, Extended p) { return StudentUpperQuantile(v[0], p); }, nullptr,
+          nullptr},
+         std::nullopt});
+    rows.push_back(
+        {"F Distribution",
+         "f",
+         {{"df1", "Numerator degrees of freedom", "d1", Positive, pkReal, 5,
+           "The degrees of freedom d1 (df1) must be above 0"},
+          {"df2", "Denominator degrees of freedom", "d2", Positive, pkReal, 10,
+           "The degrees of freedom d2 (df2) must be above 0"}},
+         "x ≥ 0",
+         false,
+         Zero,
+         Endless,
+         NoJointError,
+         [](const TParams &v) -> TMoments {
+             const Extended d1 = v[0];
+             const Extended d2 = v[1];
+             const Extended mean = d2 > 2 ? d2 / (d2 - 2) : Undefined();
+             Extended variance = Undefined();
+             if (d2 > 4)
+                 variance = 2 * d2 * d2 * (d1 + d2 - 2) / (d1 * (d2 - 2) * (d2 - 2) * (d2 - 4));
+             else if (d2 > 2)
+                 variance = Infinity;
+             return {mean, variance};
+         },
+         {[](const TParams &v, Extended x) { return FisherTails(v[0], v[1], x).Lower; },
+          [](const TParams &v, Extended x) { return FisherTails(v[0], v[1], x).Upper; },
+          [](const TParams &v, Extended x) { return FisherDensity(v[0], v[1], x); },
+          [](const TParams &v, Extended p) { return FisherLowerQuantile(v[0], v[1], p); },
+          [](const TParams &v, Extended p) { return FisherUpperQuantile(v[0], v[1], p); }, nullptr,
+          nullptr},
+         std::nullopt});
+    rows.push_back(
+        {"Exponential Distribution",
+         "exponential",
+         {{"rate", "Rate", "λ", Positive, pkReal, 1, "The rate λ (rate) must be above 0"}},
+         "x ≥ 0",
+         false,
+         Zero,
+         Endless,
+         NoJointError,
+         [](const TParams &v) -> TMoments {
+             return {1 / v[0], 1 / (v[0] * v[0])};
+         },
+         {[](const TParams &v, Extended x) { return ExponentialTails(v[0], x).Lower; },
+          [](const TParams &v, Extended x) { return ExponentialTails(v[0], x).Upper; },
+          [](const TParams &v, Extended x) { return ExponentialDensity(v[0], x); },
+          [](const TParams &v, Extended p) { return ExponentialLowerQuantile(v[0], p); },
+          [](const TParams &v, Extended p) { return ExponentialUpperQuantile(v[0], p); }, nullptr,
+          nullptr},
+         std::nullopt});
+    rows.push_back(
+        {"Uniform Distribution",
+         "uniform",
+         {{"lower", "Lower end", "a", AnyReal, pkReal, 0, ""},
+          {"upper", "Upper end", "b", AnyReal, pkReal, 1, ""}},
+         "a ≤ x ≤ b",
+         false,
+         [](const TParams &v) { return v[0]; },
+         [](const TParams &v) { return v[1]; },
+         UniformJointError,
+         [](const TParams &v) -> TMoments {
+             const Extended width = v[1] - v[0];
+             return {v[0] + width / 2, width * width / 12};
+         },
+         {[](const TParams &v, Extended x) { return UniformTails(v[0], v[1], x).Lower; },
+          [](const TParams &v, Extended x) { return UniformTails(v[0], v[1], x).Upper; },
+          [](const TParams &v, Extended x) { return UniformDensity(v[0], v[1], x); },
+          [](const TParams &v, Extended p) { return UniformLowerQuantile(v[0], v[1], p); },
+          [](const TParams &v, Extended p) { return UniformUpperQuantile(v[0], v[1], p); }, nullptr,
+          nullptr},
+         std::nullopt});
+    rows.push_back(
+        {"Beta Distribution",
+         "beta",
+         {{"alpha", "Shape α", "α", Positive, pkReal, 2, "The shape α (alpha) must be above 0"},
+          {"beta", "Shape β", "β", Positive, pkReal, 2, "The shape β (beta) must be above 0"}},
+         "0 ≤ x ≤ 1",
+         false,
+         Zero,
+         [](const TParams &) -> Extended { return 1; },
+         NoJointError,
+         [](const TParams &v) -> TMoments {
+             const Extended sum = v[0] + v[1];
+             return {v[0] / sum, v[0] * v[1] / (sum * sum * (sum + 1))};
+         },
+         {[](const TParams &v, Extended x) { return BetaTails(v[0], v[1], x).Lower; },
+          [](const TParams &v, Extended x) { return BetaTails(v[0], v[1], x).Upper; },
+          [](const TParams &v, Extended x) { return BetaDensity(v[0], v[1], x); },
+          [](const TParams &v, Extended p) { return BetaLowerQuantile(v[0], v[1], p); },
+          [](const TParams &v, Extended p) { return BetaUpperQuantile(v[0], v[1], p); }, nullptr,
+          nullptr},
+         std::nullopt});
+    rows.push_back(
+        {"Lognormal Distribution",
+         "lognormal",
+         {{"meanlog", "Mean of the logarithm", "μ", AnyReal, pkReal, 0, ""},
+          {"sdlog", "Standard deviation of the logarithm", "σ", Positive, pkReal, 1,
+           "The standard deviation σ of the logarithm (sdlog) must be above 0"}},
+         "x > 0",
+         false,
+         Zero,
+         Endless,
+         NoJointError,
+         [](const TParams &v) -> TMoments {
+             const Extended s2 = v[1] * v[1];
+             return {std::exp(v[0] + s2 / 2), std::expm1(s2) * std::exp(2 * v[0] + s2)};
+         },
+         {[](const TParams &v, Extended x) { return LognormalTails(v[0], v[1], x).Lower; },
+          [](const TParams &v, Extended x) { return LognormalTails(v[0], v[1], x).Upper; },
+          [](const TParams &v, Extended x) { return LognormalDensity(v[0], v[1], x); },
+          [](const TParams &v, Extended p) { return LognormalLowerQuantile(v[0], v[1], p); },
+          [](const TParams &v, Extended p) { return LognormalUpperQuantile(v[0], v[1], p); },
+          nullptr, nullptr},
+         std::nullopt});
+    rows.push_back({"Geometric Distribution",
+                    "geometric",
+                    {{"p", "Probability of success", "p", UnitOpenClosed, pkReal, 0.5L,
+                      "p must be in (0, 1]"}},
+                    "1, 2, 3, …",
+                    true,
+                    [](const TParams &) -> Extended { return 1; },
+                    Endless,
+                    NoJointError,
+                    [](const TParams &v) -> TMoments {
+                        return {1 / v[0], (1 - v[0]) / (v[0] * v[0])};
+                    },
+                    {[](const TParams &v, Extended k) { return GeometricLower(v[0], k); },
+                     [](const TParams &v, Extended k) { return GeometricUpper(v[0], k); },
+                     [](const TParams &v, Extended k) { return GeometricPoint(v[0], k); },
+                     [](const TParams &v, Extended p) { return GeometricLowerQuantile(v[0], p); },
+                     [](const TParams &v, Extended p) { return GeometricUpperQuantile(v[0], p); },
+                     nullptr, nullptr},
+                    std::nullopt});
+    rows.push_back(
+        {"Negative Binomial Distribution",
+         "negbinomial",
+         {{"r", "Number of successes", "r", Positive, pkReal, 5,
+           "The number of successes r must be above 0"},
+          {"p", "Probability of success", "p", UnitOpenClosed, pkReal, 0.5L,
+           "p must be in (0, 1]"}},
+         "0, 1, 2, …",
+         true,
+         Zero,
+         Endless,
+         NoJointError,
+         [](const TParams &v) -> TMoments {
+             const Extended q = 1 - v[1];
+             return {v[0] * q / v[1], v[0] * q / (v[1] * v[1])};
+         },
+         {[](const TParams &v, Extended k) { return NegBinomialLower(v[0], v[1], k); },
+          [](const TParams &v, Extended k) { return NegBinomialUpper(v[0], v[1], k); },
+          [](const TParams &v, Extended k) { return NegBinomialPoint(v[0], v[1], k); },
+          [](const TParams &v, Extended p) { return NegBinomialLowerQuantile(v[0], v[1], p); },
+          [](const TParams &v, Extended p) { return NegBinomialUpperQuantile(v[0], v[1], p); },
+          nullptr, nullptr},
+         std::nullopt});
+}
+
 std::vector<TDistribution> MakeTable() {
     std::vector<TDistribution> rows;
     rows.push_back({"Normal Distribution",
@@ -174,6 +367,7 @@ std::vector<TDistribution> MakeTable() {
          {PoissonLower, PoissonUpper, PoissonPoint, PoissonLowerQuantile, PoissonUpperQuantile,
           PoissonRange, nullptr},
          TClassicFunctions{ClassicPoissonRange, nullptr}});
+    AddNewRows(rows);
     return rows;
 }
 

@@ -1,0 +1,246 @@
+#include "VKMContinuous.h"
+
+#include "VKMExact.h"
+#include "VKMIncBeta.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr Extended Infinity = std::numeric_limits<Extended>::infinity();
+constexpr Extended NaN = std::numeric_limits<Extended>::quiet_NaN();
+constexpr Extended LogSqrtTwoPi = 0.9189385332046727417803297364056176398L;
+
+bool IsProbability(Extended P) {
+    return P >= 0 && P <= 1;
+}
+
+// log B(a, b).
+Extended LogBeta(Extended a, Extended b) {
+    return std::lgamma(a) + std::lgamma(b) - std::lgamma(a + b);
+}
+
+// I_y(a, b) and 1 - I_y(a, b) where y and its complement yc = 1 - y are both known exactly: the
+// kernel is handed the smaller of the two.
+TContinuousTails BetaOfRatio(Extended a, Extended b, Extended y, Extended yc) {
+    if (y <= yc)
+        return {IncompleteBeta(a, b, y), IncompleteBetaComplement(a, b, y)};
+    return {IncompleteBetaComplement(b, a, yc), IncompleteBeta(b, a, yc)};
+}
+
+// The y with I_y(a, b) = P (upper false) or 1 - I_y(a, b) = P (upper true), as y and 1 - y, each
+// solved on its own side.
+struct TRatio {
+    Extended y;
+    Extended yc;
+};
+TRatio InverseRatio(Extended a, Extended b, Extended P, bool upper) {
+    const Extended y =
+        upper ? InverseIncompleteBetaComplement(a, b, P) : InverseIncompleteBeta(a, b, P);
+    if (!(y > 0.5L))
+        return {y, 1 - y};
+    const Extended yc =
+        upper ? InverseIncompleteBeta(b, a, P) : InverseIncompleteBetaComplement(b, a, P);
+    return {1 - yc, yc};
+}
+
+} // namespace
+
+// ---- Student t ----------------------------------------------------------------------------------
+
+// P(T > |x|) = I_z(nu / 2, 1 / 2) / 2 with z = nu / (nu + x^2), 1 - z = x^2 / (nu + x^2).
+TContinuousTails StudentTails(Extended nu, Extended x) {
+    if (std::isnan(x))
+        return {NaN, NaN};
+    if (std::isinf(x))
+        return x > 0 ? TContinuousTails{1, 0} : TContinuousTails{0, 1};
+    const Extended x2 = x * x;
+    const Extended sum = nu + x2;
+    const TContinuousTails t = BetaOfRatio(nu / 2, 0.5L, nu / sum, x2 / sum);
+    const Extended far = t.Lower / 2;         // beyond |x|
+    const Extended near = 0.5L + t.Upper / 2; // on the near side of |x|
+    return x < 0 ? TContinuousTails{far, near} : TContinuousTails{near, far};
+}
+
+Extended StudentDensity(Extended nu, Extended x) {
+    const Extended logDensity =
+        -(nu + 1) / 2 * std::log1p(x * x / nu) - std::log(nu) / 2 - LogBeta(nu / 2, 0.5L);
+    return std::exp(logDensity);
+}
+
+Extended StudentUpperQuantile(Extended nu, Extended Q) {
+    if (!IsProbability(Q))
+        return NaN;
+    if (Q > 0.5L)
+        return -StudentUpperQuantile(nu, 1 - Q);
+    if (Q == 0.5L)
+        return 0;
+    if (Q == 0)
+        return Infinity;
+    // I_z(nu / 2, 1 / 2) = 2 Q, t = sqrt(nu (1 - z) / z).
+    const TRatio r = InverseRatio(nu / 2, 0.5L, 2 * Q, false);
+    return std::sqrt(nu * r.yc / r.y);
+}
+
+Extended StudentLowerQuantile(Extended nu, Extended P) {
+    return -StudentUpperQuantile(nu, P);
+}
+
+// ---- F ------------------------------------------------------------------------------------------
+
+// P(X <= x) = I_y(d1 / 2, d2 / 2) with y = d1 x / (d1 x + d2), 1 - y = d2 / (d1 x + d2).
+TContinuousTails FisherTails(Extended d1, Extended d2, Extended x) {
+    if (std::isnan(x))
+        return {NaN, NaN};
+    if (x <= 0)
+        return {0, 1};
+    if (std::isinf(x))
+        return {1, 0};
+    const Extended u = d1 * x;
+    const Extended sum = u + d2;
+    return BetaOfRatio(d1 / 2, d2 / 2, u / sum, d2 / sum);
+}
+
+Extended FisherDensity(Extended d1, Extended d2, Extended x) {
+    if (x < 0)
+        return 0;
+    const Extended a = d1 / 2;
+    const Extended b = d2 / 2;
+    const Extended logDensity = a * std::log(d1 / d2) + (a - 1) * std::log(x) -
+                                (a + b) * std::log1p(d1 * x / d2) - LogBeta(a, b);
+    return std::exp(logDensity);
+}
+
+namespace {
+Extended FisherFromRatio(Extended d1, Extended d2, const TRatio &r) {
+    if (r.yc == 0)
+        return Infinity;
+    return d2 * r.y / (d1 * r.yc);
+}
+} // namespace
+
+Extended FisherLowerQuantile(Extended d1, Extended d2, Extended P) {
+    if (!IsProbability(P))
+        return NaN;
+    return FisherFromRatio(d1, d2, InverseRatio(d1 / 2, d2 / 2, P, false));
+}
+
+Extended FisherUpperQuantile(Extended d1, Extended d2, Extended Q) {
+    if (!IsProbability(Q))
+        return NaN;
+    return FisherFromRatio(d1, d2, InverseRatio(d1 / 2, d2 / 2, Q, true));
+}
+
+// ---- Beta ---------------------------------------------------------------------------------------
+
+TContinuousTails BetaTails(Extended alpha, Extended beta, Extended x) {
+    if (std::isnan(x))
+        return {NaN, NaN};
+    if (x <= 0)
+        return {0, 1};
+    if (x >= 1)
+        return {1, 0};
+    return {IncompleteBeta(alpha, beta, x), IncompleteBetaComplement(alpha, beta, x)};
+}
+
+Extended BetaDensity(Extended alpha, Extended beta, Extended x) {
+    if (x < 0 || x > 1)
+        return 0;
+    return std::exp((alpha - 1) * std::log(x) + (beta - 1) * std::log1p(-x) - LogBeta(alpha, beta));
+}
+
+Extended BetaLowerQuantile(Extended alpha, Extended beta, Extended P) {
+    return InverseIncompleteBeta(alpha, beta, P);
+}
+
+Extended BetaUpperQuantile(Extended alpha, Extended beta, Extended Q) {
+    return InverseIncompleteBetaComplement(alpha, beta, Q);
+}
+
+// ---- Exponential --------------------------------------------------------------------------------
+
+TContinuousTails ExponentialTails(Extended rate, Extended x) {
+    if (std::isnan(x))
+        return {NaN, NaN};
+    if (x <= 0)
+        return {0, 1};
+    return {-std::expm1(-rate * x), std::exp(-rate * x)};
+}
+
+Extended ExponentialDensity(Extended rate, Extended x) {
+    return x < 0 ? 0 : rate * std::exp(-rate * x);
+}
+
+Extended ExponentialLowerQuantile(Extended rate, Extended P) {
+    return IsProbability(P) ? -std::log1p(-P) / rate : NaN;
+}
+
+Extended ExponentialUpperQuantile(Extended rate, Extended Q) {
+    return IsProbability(Q) ? -std::log(Q) / rate : NaN;
+}
+
+// ---- Uniform ------------------------------------------------------------------------------------
+
+TContinuousTails UniformTails(Extended lower, Extended upper, Extended x) {
+    if (std::isnan(x))
+        return {NaN, NaN};
+    if (x <= lower)
+        return {0, 1};
+    if (x >= upper)
+        return {1, 0};
+    const Extended width = upper - lower;
+    return {(x - lower) / width, (upper - x) / width};
+}
+
+Extended UniformDensity(Extended lower, Extended upper, Extended x) {
+    return x < lower || x > upper ? 0 : 1 / (upper - lower);
+}
+
+Extended UniformLowerQuantile(Extended lower, Extended upper, Extended P) {
+    return IsProbability(P) ? lower + P * (upper - lower) : NaN;
+}
+
+Extended UniformUpperQuantile(Extended lower, Extended upper, Extended Q) {
+    return IsProbability(Q) ? upper - Q * (upper - lower) : NaN;
+}
+
+// ---- Lognormal ----------------------------------------------------------------------------------
+
+TContinuousTails LognormalTails(Extended meanlog, Extended sdlog, Extended x) {
+    if (std::isnan(x))
+        return {NaN, NaN};
+    if (x <= 0)
+        return {0, 1};
+    const Extended y = std::log(x);
+    return {ExactNormalRange(meanlog, sdlog, {rsBelow, true, false}, y, y).Value,
+            ExactNormalRange(meanlog, sdlog, {rsAbove, false, false}, y, y).Value};
+}
+
+Extended LognormalDensity(Extended meanlog, Extended sdlog, Extended x) {
+    if (x <= 0)
+        return 0;
+    const Extended z = (std::log(x) - meanlog) / sdlog;
+    return std::exp(-z * z / 2 - LogSqrtTwoPi) / (x * sdlog);
+}
+
+namespace {
+Extended LognormalQuantile(Extended meanlog, Extended sdlog, Extended P, TRangeShape shape) {
+    if (!IsProbability(P))
+        return NaN;
+    if (P == 0)
+        return shape == rsBelow ? 0 : Infinity;
+    if (P == 1)
+        return shape == rsBelow ? Infinity : 0;
+    const TExactAnswer y = ExactInverseNormalRange(meanlog, sdlog, shape, fxA, P, 0);
+    return y.Status == xsOk ? std::exp(y.Value) : NaN;
+}
+} // namespace
+
+Extended LognormalLowerQuantile(Extended meanlog, Extended sdlog, Extended P) {
+    return LognormalQuantile(meanlog, sdlog, P, rsBelow);
+}
+
+Extended LognormalUpperQuantile(Extended meanlog, Extended sdlog, Extended Q) {
+    return LognormalQuantile(meanlog, sdlog, Q, rsAbove);
+}
