@@ -14,7 +14,7 @@ QString Tr(const char *text) {
     return QCoreApplication::translate("VKMCalcCommand", text);
 }
 
-constexpr int MaxDecimals = 10;
+constexpr int MaxDecimals = 17;
 constexpr int DefaultDecimals = 7;
 
 QString UsageLine() {
@@ -129,7 +129,7 @@ QString CalcHelpText() {
         "                 its own line, an error as \"error: ...\" and the run goes on.\n\n");
     text += Tr("Options:\n"
                "  --classic      the classic formulas (normal, binomial, poisson only)\n"
-               "  --decimals N   decimals of the answer, 0 to 10 (default 7); a tiny value is\n"
+               "  --decimals N   decimals of the answer, 0 to 17 (default 7); a tiny value is\n"
                "                 shown in scientific form so that its digits show\n"
                "  --moments      print mean=... variance=... sd=... (\"undefined\" where none)\n"
                "  --table        print the distribution table; --csv: comma-separated\n"
@@ -175,7 +175,7 @@ int RunCalcCommand(const QStringList &arguments, std::FILE *in, std::FILE *out, 
         bool ok = false;
         places = parser.value(decimals).toInt(&ok);
         if (!ok || places < 0 || places > MaxDecimals)
-            return Malformed(err, Tr("--decimals takes a whole number from 0 to 10"));
+            return Malformed(err, Tr("--decimals takes a whole number from 0 to 17"));
     }
     QStringList words = parser.positionalArguments();
     if (words.isEmpty())

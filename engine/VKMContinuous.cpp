@@ -25,8 +25,10 @@ Extended LogBeta(Extended a, Extended b) {
 // kernel is handed the smaller of the two.
 TContinuousTails BetaOfRatio(Extended a, Extended b, Extended y, Extended yc) {
     if (y <= yc)
-        return {IncompleteBeta(a, b, y), IncompleteBetaComplement(a, b, y)};
-    return {IncompleteBetaComplement(b, a, yc), IncompleteBeta(b, a, yc)};
+        return {IncompleteBetaForDifference(a, b, y, false),
+                IncompleteBetaForDifference(a, b, y, true)};
+    return {IncompleteBetaForDifference(b, a, yc, true),
+            IncompleteBetaForDifference(b, a, yc, false)};
 }
 
 // The y with I_y(a, b) = P (upper false) or 1 - I_y(a, b) = P (upper true), as y and 1 - y, each

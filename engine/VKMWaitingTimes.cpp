@@ -106,7 +106,7 @@ Extended NegBinomialUpper(Extended r, Extended p, Extended k) {
 
 // P(X = k) = r / (r + k) times the binomial probability of r successes in n = r + k trials,
 // written (Loader's saddle-point form) as
-//   sqrt(n / (2 pi r k)) exp(-(theta(n) - theta(r) - theta(k)) - D(r, n p) - D(k, n q)),
+//   sqrt(n / (2 pi r k)) exp(theta(n) - theta(r) - theta(k) - D(r, n p) - D(k, n q)),
 // theta the error of Stirling's formula and D(x, m) = x log(x / m) + m - x, which is
 // x (u - log(1 + u)) with u = (m - x) / x and keeps its digits however close x is to m.
 Extended NegBinomialPoint(Extended r, Extended p, Extended k) {
@@ -121,8 +121,8 @@ Extended NegBinomialPoint(Extended r, Extended p, Extended k) {
     const auto deviance = [](Extended x, Extended m) {
         return x * BetaParts::LogOnePlusComplement((m - x) / x);
     };
-    const Extended exponent = BetaParts::StirlingGamma(n) - BetaParts::StirlingGamma(r) -
-                              BetaParts::StirlingGamma(k) + deviance(r, n * p) + deviance(k, n * q);
+    const Extended exponent = BetaParts::StirlingGamma(r) + BetaParts::StirlingGamma(k) -
+                              BetaParts::StirlingGamma(n) + deviance(r, n * p) + deviance(k, n * q);
     return r / n * std::sqrt(n / (BetaParts::TwoPi * r * k)) * std::exp(-exponent);
 }
 
