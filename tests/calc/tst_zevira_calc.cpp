@@ -1,4 +1,6 @@
 // zevira-calc as a user runs it: answers, exit statuses, standard input, --help and its examples.
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -228,6 +230,36 @@ private slots:
         // The standard-input example.
         QVERIFY(examples.contains(QLatin1String("printf 'P(X<=1)\\nP(X>5)\\n' | zevira-calc "
                                                 "normal mean=0 sd=1 -")));
+    }
+
+    // The README's examples, run by the shell as written, with zevira-calc on the PATH.
+    void readmeExamples() {
+        QFile readme(QStringLiteral(ZEVIRA_README));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n'));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PATH"),
+                           QFileInfo(QStringLiteral(ZEVIRA_CALC_EXECUTABLE)).absolutePath() +
+                               QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+        int checked = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (!lines[i].startsWith(QLatin1String("    $ ")) ||
+                !lines[i].contains(QLatin1String("zevira-calc")))
+                continue;
+            QString expected;
+            for (int j = i + 1; j < lines.size() && lines[j].startsWith(QLatin1String("    ")) &&
+                                !lines[j].startsWith(QLatin1String("    $ "));
+                 ++j)
+                expected += lines[j].mid(4) + QLatin1Char('\n');
+            QProcess shell;
+            shell.setProcessEnvironment(environment);
+            shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), lines[i].mid(6)});
+            QVERIFY(shell.waitForFinished(30000));
+            QCOMPARE(shell.exitCode(), 0);
+            QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), expected);
+            ++checked;
+        }
+        QCOMPARE(checked, 3);
     }
 };
 
