@@ -9,6 +9,10 @@ and its answer at 25 significant digits, computed with mpmath at 50 digits and m
   - bounds: a bound x0 is chosen, the probability of its range computed and written with 25
     digits into the question; the answer is x0 (for a discrete distribution the whole number x0
     itself: a probability equal to a cumulative value gives that count).
+For the t and F probabilities a fifth column gives the answer's condition |d log P / d log x|:
+their tails are the incomplete beta function at a ratio formed from x in extended arithmetic,
+whose rounding (about 2^-64) the tail magnifies by that factor (up to some 1e5 for two degrees
+of freedom of 1e8 far out in a tail), and the test allows 1e-15 plus four such roundings.
 The incomplete beta function is taken from the project's own reference generator
 (tests/engine/make_incbeta_reference.py: the hypergeometric series of positive terms, or
 Gauss-Legendre quadrature for two large parameters).
@@ -24,6 +28,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 import make_incbeta_reference as incbeta  # noqa: E402
 
 mp.mp.dps = 50
+
+
+# The smallest normal extended value: a tail below it is not asked for.
+SMALLEST = mp.mpf(2) ** -16382
 
 
 def L(x):
@@ -146,6 +154,9 @@ def negbinomial(r, p):
     return tails
 
 
+# The distributions whose tails are the kernel's at a ratio formed from x.
+RATIO_FORMED = ('t', 'f')
+
 RANGES = ['X=A', 'X<A', 'X<=A', 'X>A', 'X>=A', 'A<X<B', 'A<X<=B', 'A<=X<B', 'A<=X<=B',
           'X<A|X>B', 'X<A|X>=B', 'X<=A|X>B', 'X<=A|X>=B']
 
@@ -211,6 +222,22 @@ def question(r, a, b):
     return 'P(' + RANGES[r].replace('A', a).replace('B', b) + ')'
 
 
+def condition(tails, r, a, b, p):
+    """|d log P / d log x| summed over the range's ends: how far a rounding of the ratio the t and
+    F tails are formed from (nu / (nu + x^2), d1 x / (d1 x + d2)) moves the answer."""
+    if p == 0 or r == 0:
+        return mp.mpf(0)
+    total = mp.mpf(0)
+    for end in ('A', 'B') if r >= 5 else ('A',):
+        x0 = a if end == 'A' else b
+        if x0 == 0:
+            continue
+        h = abs(x0) * mp.mpf('1e-30')
+        aa, bb = (a + h, b) if end == 'A' else (a, b + h)
+        total += abs(probability(tails, False, r, aa, bb) - p) / h * abs(x0) / p
+    return total
+
+
 def cases_for(name, params, tails, discrete, points, pairs, bounds):
     """Rows for every range type at the points (one bound) and pairs (two), and bound questions
     solving for each end in turn."""
@@ -218,12 +245,17 @@ def cases_for(name, params, tails, discrete, points, pairs, bounds):
     for r in range(13):
         for a, b in (pairs if r >= 5 else [(x, None) for x in points]):
             p = probability(tails, discrete, r, L(a), L(b) if b is not None else 0)
-            rows.append((name, params, question(r, num(a), num(b) if b is not None else ''), p))
+            if 0 < p < SMALLEST:
+                continue
+            kappa = condition(tails, r, L(a), L(b) if b is not None else 0, p) \
+                if name in RATIO_FORMED else 0
+            rows.append((name, params, question(r, num(a), num(b) if b is not None else ''), p,
+                         kappa))
     for r in range(1, 13):
         for a, b in (pairs if r >= 5 else [(x, None) for x in bounds]):
             for unknown in ('A', 'B') if r >= 5 else ('A',):
                 p = probability(tails, discrete, r, L(a), L(b) if b is not None else 0)
-                if p <= 0 or p >= 1:
+                if p < SMALLEST or p >= 1:
                     continue
                 if r >= 5 and discrete:
                     # The answer is the unknown end k0 itself only where the range's
@@ -243,7 +275,7 @@ def cases_for(name, params, tails, discrete, points, pairs, bounds):
                 qa = 'x' if unknown == 'A' else num(a)
                 qb = '' if b is None else ('x' if unknown == 'B' else num(b))
                 rows.append((name, params, question(r, qa, qb) + '=' + num(p),
-                             L(a) if unknown == 'A' else L(b)))
+                             L(a) if unknown == 'A' else L(b), 0))
     return rows
 
 
@@ -269,7 +301,7 @@ def discrete_one_bound(name, params, tails, ks):
                                 ('X>=x', upper_m, upper), ('X>x', upper, upper_p)):
             answer = {'X<=x': k, 'X<x': k + 1, 'X>=x': k, 'X>x': k}[text]
             if 0 < p < 1 and distinct(before, p) and readable(p):
-                rows.append((name, params, 'P(%s)=%s' % (text, num(p)), mp.mpf(answer)))
+                rows.append((name, params, 'P(%s)=%s' % (text, num(p)), mp.mpf(answer), 0))
     return rows
 
 
@@ -320,15 +352,61 @@ def all_cases():
                           ['0', '1', '4', '30', '500'], [('0', '3'), ('2', '9'), ('20', '200')],
                           [])
         rows += discrete_one_bound('negbinomial', 'r=%s p=%s' % (r, p), nb, [0, 3, 25, 150])
+    rows += extremes()
+    return rows
+
+
+def extremes():
+    """The parameters' extremes and tails out to the extended range's end."""
+    rows = []
+    for nu, points, pairs, bounds in [
+            ('1e8', ['-40', '-5', '0.5', '5'], [('-5', '-0.5'), ('0.5', '40')], ['-5', '1.5', '5']),
+            ('0.1', ['-1e300', '-1e10', '1e10'], [('1e10', '1e300')], ['1e10', '-1e5']),
+            ('1000', ['3e5', '-3e5', '-2e4'], [('-3e5', '-2e4')], ['-2e4', '1e3'])]:
+        rows += cases_for('t', 'df=' + nu, student(nu), False, points, pairs, bounds)
+    for d1, d2, points, pairs, bounds in [
+            ('1e8', '1e8', ['0.99', '1.0001', '1.01', '1.025'], [('0.999', '1.001'),
+                                                                ('1.001', '1.01')],
+             ['0.999', '1.0002', '1.001']),
+            ('1e8', '0.1', ['0.5', '1e5', '1e300'], [('2', '1e10')], ['1e5', '3']),
+            ('0.1', '1e8', ['1e-300', '1e-10', '5'], [('1e-10', '3')], ['1e-5', '2'])]:
+        rows += cases_for('f', 'df1=%s df2=%s' % (d1, d2), fisher(d1, d2), False, points, pairs,
+                          bounds)
+    for a, b, points, pairs, bounds in [
+            ('1e6', '1e6', ['0.4995', '0.5005', '0.505', '0.51'], [('0.499', '0.5005'),
+                                                                ('0.5005', '0.51')],
+             ['0.4999', '0.5002', '0.501']),
+            ('0.1', '0.1', ['1e-300', '1e-20', '0.5', '0.999'], [('1e-20', '0.5')],
+             ['1e-20', '0.3'])]:
+        rows += cases_for('beta', 'alpha=%s beta=%s' % (a, b), beta(a, b), False, points, pairs,
+                          bounds)
+    rows += cases_for('exponential', 'rate=1', exponential('1'), False, ['5000', '11000'],
+                      [('5000', '11000')], ['5000', '11000'])
+    for mu, sigma, points, bounds in [('0', '1', ['1e-40', '1e40', '2.7e43'], ['1e40']),
+                                      ('0', '0.1', ['2e4', '0.9'], ['2e4'])]:
+        rows += cases_for('lognormal', 'meanlog=%s sdlog=%s' % (mu, sigma),
+                          lognormal(mu, sigma), False, points, [(points[0], points[1])], bounds)
+    for p, points, pairs, ks in [('0.9', ['1000', '4000'], [('1000', '4000')], [1000, 4000]),
+                                 ('1e-8', ['1e8', '5e9'], [('1e8', '3e8')], [100000000])]:
+        rows += cases_for('geometric', 'p=' + p, geometric(p), True, points, pairs, [])
+        rows += discrete_one_bound('geometric', 'p=' + p, geometric(p), ks)
+    for r, p, points, pairs, ks in [
+            ('1e6', '0.5', ['999000', '1000000', '1003000'], [('999000', '1001000')], [1000000]),
+            ('0.1', '0.9', ['0', '3', '300'], [('1', '300')], [0, 2])]:
+        nb = negbinomial(r, p)
+        rows += cases_for('negbinomial', 'r=%s p=%s' % (r, p), nb, True, points, pairs, [])
+        rows += discrete_one_bound('negbinomial', 'r=%s p=%s' % (r, p), nb, ks)
     return rows
 
 
 def main():
     out = sys.stdout
     out.write('// Generated by make_calc_reference.py (mpmath, 50 digits); do not edit.\n')
-    out.write('// {distribution, parameters, question, answer}\n')
-    for name, params, q, v in all_cases():
-        out.write('{"%s", "%s", "%s", "%s"},\n' % (name, params, q, mp.nstr(v, 25)))
+    out.write('// {distribution, parameters, question, answer, condition}: the condition, for a\n'
+              '// probability of the t and F distributions, is |d log P / d log x| over the ends.\n')
+    for name, params, q, v, kappa in all_cases():
+        out.write('{"%s", "%s", "%s", "%s", %s},\n' % (name, params, q, mp.nstr(v, 25),
+                                                       mp.nstr(kappa, 3)))
 
 
 if __name__ == '__main__':

@@ -19,14 +19,18 @@ struct TReference {
     const char *Params;
     const char *Question;
     const char *Answer;
+    double Condition; // t and F probabilities: |d log P / d log x| over the range's ends
 };
 
 const TReference References[] = {
 #include "calc_reference.inc"
 };
 
-// The relative error every answer keeps.
-constexpr Extended Tolerance = 1e-15L;
+// The relative error every answer keeps, beside four roundings of the ratio a t or F tail is
+// formed from, magnified by the answer's condition.
+Extended ToleranceOf(const TReference &ref) {
+    return 1e-15L + ref.Condition * 0x1p-62L;
+}
 
 Extended Parse(const char *text) {
     return std::strtold(text, nullptr);
@@ -58,6 +62,7 @@ private slots:
     // Every reference question, calculated by the table's functions.
     void direct() {
         QMap<QString, double> worst;
+        QMap<QString, double> worstWellConditioned; // condition below 1000
         int failures = 0;
         for (const TReference &ref : References) {
             const TDistribution *dist = FindDistribution(ref.Distribution);
@@ -70,7 +75,10 @@ private slots:
             const Extended error = answer.Ok ? RelativeError(answer.Value, Parse(ref.Answer)) : 1;
             QString &&key = QString::fromUtf8(ref.Distribution);
             worst[key] = std::max(worst.value(key), double(error));
-            if (!(error <= Tolerance)) {
+            if (ref.Condition < 1000)
+                worstWellConditioned[key] =
+                    std::max(worstWellConditioned.value(key), double(error));
+            if (!(error <= ToleranceOf(ref))) {
                 if (++failures <= 40)
                     qWarning("%s %s %s: got %s want %s (%.2e)", ref.Distribution, ref.Params,
                              ref.Question,
@@ -80,7 +88,8 @@ private slots:
             }
         }
         for (auto it = worst.cbegin(); it != worst.cend(); ++it)
-            qInfo("worst relative error, %s: %.2e", qPrintable(it.key()), it.value());
+            qInfo("worst relative error, %s: %.2e (%.2e where the condition is below 1000)",
+                  qPrintable(it.key()), it.value(), worstWellConditioned.value(it.key()));
         QCOMPARE(failures, 0);
     }
 
@@ -112,7 +121,8 @@ private slots:
                 const Extended want = Parse(ref.Answer);
                 const std::optional<Extended> got = TryTextToReal(QString::fromUtf8(lines[i]));
                 const Extended shownDigit = lines[i].contains('e') ? 0 : 5.01e-18L;
-                if (!got || !(std::fabs(*got - want) <= Tolerance * std::fabs(want) + shownDigit)) {
+                if (!got ||
+                    !(std::fabs(*got - want) <= ToleranceOf(ref) * std::fabs(want) + shownDigit)) {
                     if (++failures <= 20)
                         qWarning("%s %s: shown %s, want %s", qPrintable(it.key()), ref.Question,
                                  lines[i].constData(), ref.Answer);
