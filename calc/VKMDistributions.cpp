@@ -2,6 +2,7 @@
 
 #include "VKMClassic.h"
 #include "VKMContinuous.h"
+#include "VKMHypergeometric.h"
 #include "VKMWaitingTimes.h"
 
 #include <algorithm>
@@ -323,6 +324,60 @@ void AddNewRows(std::vector<TDistribution> &rows) {
          std::nullopt});
 }
 
+// ---- Hypergeometric (N, K, n) ------------------------------------------------------------------
+
+long long Whole(Extended v) {
+    return (long long)v;
+}
+
+const char *HypergeometricJointError(const TParams &v) {
+    if (v[1] > v[0])
+        return "The successes K must be from 0 to the population N";
+    if (v[2] > v[0])
+        return "The draws n must be from 0 to the population N";
+    return "";
+}
+
+void AddHypergeometric(std::vector<TDistribution> &rows) {
+    rows.push_back(
+        {"Hypergeometric Distribution",
+         "hypergeometric",
+         {{"N", "Population", "N", Counts, pkWhole, 50,
+           "The population N must be from 0 to 2147483647"},
+          {"K", "Successes in the population", "K", Counts, pkWhole, 10,
+           "The successes K must be from 0 to the population N"},
+          {"n", "Draws", "n", Counts, pkWhole, 5,
+           "The draws n must be from 0 to the population N"}},
+         "max(0, n + K − N), …, min(n, K)",
+         true,
+         [](const TParams &v) { return std::max<Extended>(0, v[2] + v[1] - v[0]); },
+         [](const TParams &v) { return std::min(v[2], v[1]); },
+         HypergeometricJointError,
+         [](const TParams &v) -> TMoments {
+             const Extended N = v[0];
+             const Extended share = N > 0 ? v[1] / N : 0;
+             const Extended finite = N > 1 ? (N - v[2]) / (N - 1) : 0;
+             return {v[2] * share, v[2] * share * (1 - share) * finite};
+         },
+         {[](const TParams &v, Extended k) {
+              return HypergeometricLower(Whole(v[0]), Whole(v[1]), Whole(v[2]), k);
+          },
+          [](const TParams &v, Extended k) {
+              return HypergeometricUpper(Whole(v[0]), Whole(v[1]), Whole(v[2]), k);
+          },
+          [](const TParams &v, Extended k) {
+              return HypergeometricPoint(Whole(v[0]), Whole(v[1]), Whole(v[2]), k);
+          },
+          [](const TParams &v, Extended p) {
+              return HypergeometricLowerQuantile(Whole(v[0]), Whole(v[1]), Whole(v[2]), p);
+          },
+          [](const TParams &v, Extended p) {
+              return HypergeometricUpperQuantile(Whole(v[0]), Whole(v[1]), Whole(v[2]), p);
+          },
+          nullptr, nullptr},
+         std::nullopt});
+}
+
 std::vector<TDistribution> MakeTable() {
     std::vector<TDistribution> rows;
     rows.push_back({"Normal Distribution",
@@ -368,6 +423,7 @@ std::vector<TDistribution> MakeTable() {
           PoissonRange, nullptr},
          TClassicFunctions{ClassicPoissonRange, nullptr}});
     AddNewRows(rows);
+    AddHypergeometric(rows);
     return rows;
 }
 

@@ -157,6 +157,49 @@ def negbinomial(r, p):
 # The distributions whose tails are the kernel's at a ratio formed from x.
 RATIO_FORMED = ('t', 'f')
 
+def hypergeometric(N, K, n):
+    N, K, n = int(N), int(K), int(n)
+    lo, hi = max(0, n + K - N), min(n, K)
+
+    def point(j):
+        with mp.workdps(90):
+            lg = mp.loggamma
+            return mp.exp(lg(K + 1) - lg(j + 1) - lg(K - j + 1) + lg(N - K + 1) - lg(n - j + 1)
+                          - lg(N - K - n + j + 1) - lg(N + 1) + lg(n + 1) + lg(N - n + 1))
+
+    def sum_from(j, step):
+        """The points from j outward (step -1 down, +1 up) until they no longer count."""
+        with mp.workdps(90):
+            total, term = mp.mpf(0), point(j)
+            while lo <= j <= hi:
+                total += term
+                if term < total * mp.mpf('1e-70'):
+                    break
+                if step < 0:
+                    term *= mp.mpf(j) * (N - K - n + j) / ((K - j + 1) * (n - j + 1)) if j > lo \
+                        else 0
+                else:
+                    term *= mp.mpf(K - j) * (n - j) / ((j + 1) * (N - K - n + j + 1)) if j < hi \
+                        else 0
+                j += step
+            return +total
+
+    mean = mp.mpf(n) * K / N if N else 0
+
+    def tails(k):
+        k = int(k)
+        if k < lo:
+            return mp.mpf(0), mp.mpf(1)
+        if k >= hi:
+            return mp.mpf(1), mp.mpf(0)
+        if k < mean:
+            low = sum_from(k, -1)
+            return low, 1 - low
+        up = sum_from(k + 1, 1)
+        return 1 - up, up
+    return tails
+
+
 RANGES = ['X=A', 'X<A', 'X<=A', 'X>A', 'X>=A', 'A<X<B', 'A<X<=B', 'A<=X<B', 'A<=X<=B',
           'X<A|X>B', 'X<A|X>=B', 'X<=A|X>B', 'X<=A|X>=B']
 
@@ -352,6 +395,19 @@ def all_cases():
                           ['0', '1', '4', '30', '500'], [('0', '3'), ('2', '9'), ('20', '200')],
                           [])
         rows += discrete_one_bound('negbinomial', 'r=%s p=%s' % (r, p), nb, [0, 3, 25, 150])
+    for N, K, n, points, pairs, ks in [
+            ('50', '10', '5', ['0', '1', '2', '4', '5'], [('0', '3'), ('1', '4')], [0, 1, 2, 3]),
+            ('1000', '300', '200', ['30', '55', '60', '90', '150'],
+             [('40', '70'), ('58', '62'), ('60', '120')], [45, 60, 80]),
+            ('1000000', '400000', '500000', ['198000', '199900', '200000', '201500', '210000'],
+             [('199000', '201000'), ('200000', '200030'), ('195000', '199990')],
+             [199000, 200000, 201000]),
+            ('1000000', '10', '999995', ['5', '9', '10'], [('5', '9')], [6, 9]),
+            ('20', '20', '7', ['6', '7'], [('6', '7')], [])]:
+        h = hypergeometric(N, K, n)
+        params = 'N=%s K=%s n=%s' % (N, K, n)
+        rows += cases_for('hypergeometric', params, h, True, points, pairs, [])
+        rows += discrete_one_bound('hypergeometric', params, h, ks)
     rows += extremes()
     return rows
 

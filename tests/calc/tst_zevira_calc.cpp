@@ -100,6 +100,13 @@ private slots:
                                                << "0.0000000";
         QTest::newRow("negbinomial") << "negbinomial r=2.5 p=0.3 P(X=4)"
                                      << "0.1067990";
+        QTest::newRow("hypergeometric") << "hypergeometric N=50 K=10 n=5 P(X=2)"
+                                        << "0.2098397";
+        QTest::newRow("hypergeometric largest N")
+            << "hypergeometric N=2147483647 K=1000000000 n=1000000000 P(X<=465000000)"
+            << "4.1522131e-717";
+        QTest::newRow("hypergeometric bound") << "hypergeometric N=50 K=10 n=5 P(X<=x)=0.5"
+                                              << "1";
         // Moments and their absence.
         QTest::newRow("moments") << "binomial n=20 p=0.3 --moments"
                                  << "mean=6.0000000 variance=4.2000000 sd=2.0493902";
@@ -131,6 +138,8 @@ private slots:
         QTest::newRow("uniform ends") << "uniform lower=3 upper=1 P(X<=2)" << 1
                                       << "The lower end a (lower) must be below the upper end b "
                                          "(upper)";
+        QTest::newRow("hypergeometric K") << "hypergeometric N=10 K=11 n=2 P(X<=1)" << 1
+                                          << "The successes K must be from 0 to the population N";
         QTest::newRow("not a number") << "t df=abc P(X<=3)" << 1 << "df: \"abc\" is not a number";
         QTest::newRow("whole n") << "binomial n=2.5 P(X<=1)" << 1 << "n must be a whole number";
         QTest::newRow("whole bound") << "poisson mean=2 P(X<=1.5)" << 1
