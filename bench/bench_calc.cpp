@@ -50,27 +50,27 @@ void Run(benchmark::State &state, const std::function<Extended(Extended)> &f, Ex
 
 // The cases, named after R's functions with R's arguments (r_speed.R uses the same).
 BENCHMARK_CAPTURE(
-    Run, pt_df5, [](Extended x) { return StudentTails(5, x).Lower; }, -3, 3, false);
+    Run, pt_df5, [](Extended x) { return StudentTail(5, x, false); }, -3, 3, false);
 BENCHMARK_CAPTURE(
     Run, qt_df5, [](Extended p) { return StudentLowerQuantile(5, p); }, 0.01L, 0.99L, false);
 BENCHMARK_CAPTURE(
-    Run, pf_5_10, [](Extended x) { return FisherTails(5, 10, x).Lower; }, 0.1L, 4, false);
+    Run, pf_5_10, [](Extended x) { return FisherTail(5, 10, x, false); }, 0.1L, 4, false);
 BENCHMARK_CAPTURE(
     Run, qf_5_10, [](Extended p) { return FisherLowerQuantile(5, 10, p); }, 0.01L, 0.99L, false);
 BENCHMARK_CAPTURE(
-    Run, pexp_2, [](Extended x) { return ExponentialTails(2, x).Lower; }, 0, 3, false);
+    Run, pexp_2, [](Extended x) { return ExponentialTail(2, x, false); }, 0, 3, false);
 BENCHMARK_CAPTURE(
     Run, qexp_2, [](Extended p) { return ExponentialLowerQuantile(2, p); }, 0.01L, 0.99L, false);
 BENCHMARK_CAPTURE(
-    Run, punif_0_1, [](Extended x) { return UniformTails(0, 1, x).Lower; }, 0, 1, false);
+    Run, punif_0_1, [](Extended x) { return UniformTail(0, 1, x, false); }, 0, 1, false);
 BENCHMARK_CAPTURE(
     Run, qunif_0_1, [](Extended p) { return UniformLowerQuantile(0, 1, p); }, 0.01L, 0.99L, false);
 BENCHMARK_CAPTURE(
-    Run, pbeta_2_3, [](Extended x) { return BetaTails(2, 3, x).Lower; }, 0.01L, 0.99L, false);
+    Run, pbeta_2_3, [](Extended x) { return BetaTail(2, 3, x, false); }, 0.01L, 0.99L, false);
 BENCHMARK_CAPTURE(
     Run, qbeta_2_3, [](Extended p) { return BetaLowerQuantile(2, 3, p); }, 0.01L, 0.99L, false);
 BENCHMARK_CAPTURE(
-    Run, plnorm_0_1, [](Extended x) { return LognormalTails(0, 1, x).Lower; }, 0.1L, 5, false);
+    Run, plnorm_0_1, [](Extended x) { return LognormalTail(0, 1, x, false); }, 0.1L, 5, false);
 BENCHMARK_CAPTURE(
     Run, qlnorm_0_1, [](Extended p) { return LognormalLowerQuantile(0, 1, p); }, 0.01L, 0.99L,
     false);

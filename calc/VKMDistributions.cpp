@@ -160,8 +160,8 @@ void AddNewRows(std::vector<TDistribution> &rows) {
              const Extended variance = nu > 2 ? nu / (nu - 2) : nu > 1 ? Infinity : Undefined();
              return {nu > 1 ? 0 : Undefined(), variance};
          },
-         {[](const TParams &v, Extended x) { return StudentTails(v[0], x).Lower; },
-          [](const TParams &v, Extended x) { return StudentTails(v[0], x).Upper; },
+         {[](const TParams &v, Extended x) { return StudentTail(v[0], x, false); },
+          [](const TParams &v, Extended x) { return StudentTail(v[0], x, true); },
           [](const TParams &v, Extended x) { return StudentDensity(v[0], x); },
           [](const TParams &v, Extended p) { return StudentLowerQuantile(v[0], p); },
           [](const TParams &v, Extended p) { return StudentUpperQuantile(v[0], p); }, nullptr,
@@ -190,8 +190,8 @@ void AddNewRows(std::vector<TDistribution> &rows) {
                  variance = Infinity;
              return {mean, variance};
          },
-         {[](const TParams &v, Extended x) { return FisherTails(v[0], v[1], x).Lower; },
-          [](const TParams &v, Extended x) { return FisherTails(v[0], v[1], x).Upper; },
+         {[](const TParams &v, Extended x) { return FisherTail(v[0], v[1], x, false); },
+          [](const TParams &v, Extended x) { return FisherTail(v[0], v[1], x, true); },
           [](const TParams &v, Extended x) { return FisherDensity(v[0], v[1], x); },
           [](const TParams &v, Extended p) { return FisherLowerQuantile(v[0], v[1], p); },
           [](const TParams &v, Extended p) { return FisherUpperQuantile(v[0], v[1], p); }, nullptr,
@@ -209,8 +209,8 @@ void AddNewRows(std::vector<TDistribution> &rows) {
          [](const TParams &v) -> TMoments {
              return {1 / v[0], 1 / (v[0] * v[0])};
          },
-         {[](const TParams &v, Extended x) { return ExponentialTails(v[0], x).Lower; },
-          [](const TParams &v, Extended x) { return ExponentialTails(v[0], x).Upper; },
+         {[](const TParams &v, Extended x) { return ExponentialTail(v[0], x, false); },
+          [](const TParams &v, Extended x) { return ExponentialTail(v[0], x, true); },
           [](const TParams &v, Extended x) { return ExponentialDensity(v[0], x); },
           [](const TParams &v, Extended p) { return ExponentialLowerQuantile(v[0], p); },
           [](const TParams &v, Extended p) { return ExponentialUpperQuantile(v[0], p); }, nullptr,
@@ -230,8 +230,8 @@ void AddNewRows(std::vector<TDistribution> &rows) {
              const Extended width = v[1] - v[0];
              return {v[0] + width / 2, width * width / 12};
          },
-         {[](const TParams &v, Extended x) { return UniformTails(v[0], v[1], x).Lower; },
-          [](const TParams &v, Extended x) { return UniformTails(v[0], v[1], x).Upper; },
+         {[](const TParams &v, Extended x) { return UniformTail(v[0], v[1], x, false); },
+          [](const TParams &v, Extended x) { return UniformTail(v[0], v[1], x, true); },
           [](const TParams &v, Extended x) { return UniformDensity(v[0], v[1], x); },
           [](const TParams &v, Extended p) { return UniformLowerQuantile(v[0], v[1], p); },
           [](const TParams &v, Extended p) { return UniformUpperQuantile(v[0], v[1], p); }, nullptr,
@@ -251,8 +251,8 @@ void AddNewRows(std::vector<TDistribution> &rows) {
              const Extended sum = v[0] + v[1];
              return {v[0] / sum, v[0] * v[1] / (sum * sum * (sum + 1))};
          },
-         {[](const TParams &v, Extended x) { return BetaTails(v[0], v[1], x).Lower; },
-          [](const TParams &v, Extended x) { return BetaTails(v[0], v[1], x).Upper; },
+         {[](const TParams &v, Extended x) { return BetaTail(v[0], v[1], x, false); },
+          [](const TParams &v, Extended x) { return BetaTail(v[0], v[1], x, true); },
           [](const TParams &v, Extended x) { return BetaDensity(v[0], v[1], x); },
           [](const TParams &v, Extended p) { return BetaLowerQuantile(v[0], v[1], p); },
           [](const TParams &v, Extended p) { return BetaUpperQuantile(v[0], v[1], p); }, nullptr,
@@ -273,8 +273,8 @@ void AddNewRows(std::vector<TDistribution> &rows) {
              const Extended s2 = v[1] * v[1];
              return {std::exp(v[0] + s2 / 2), std::expm1(s2) * std::exp(2 * v[0] + s2)};
          },
-         {[](const TParams &v, Extended x) { return LognormalTails(v[0], v[1], x).Lower; },
-          [](const TParams &v, Extended x) { return LognormalTails(v[0], v[1], x).Upper; },
+         {[](const TParams &v, Extended x) { return LognormalTail(v[0], v[1], x, false); },
+          [](const TParams &v, Extended x) { return LognormalTail(v[0], v[1], x, true); },
           [](const TParams &v, Extended x) { return LognormalDensity(v[0], v[1], x); },
           [](const TParams &v, Extended p) { return LognormalLowerQuantile(v[0], v[1], p); },
           [](const TParams &v, Extended p) { return LognormalUpperQuantile(v[0], v[1], p); },

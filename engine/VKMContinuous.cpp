@@ -21,27 +21,30 @@ Extended LogBeta(Extended a, Extended b) {
     return std::lgamma(a) + std::lgamma(b) - std::lgamma(a + b);
 }
 
-// I_y(a, b) and 1 - I_y(a, b) where y and its complement yc = 1 - y are both known exactly: the
-// kernel is handed the smaller of the two.
-TContinuousTails BetaOfRatio(Extended a, Extended b, Extended y, Extended yc) {
+// I_y(a, b) (upper false) or 1 - I_y(a, b) (upper true) where y and its complement yc = 1 - y
+// are both known exactly: the kernel is handed the smaller of the two.
+Extended BetaOfRatio(Extended a, Extended b, Extended y, Extended yc, bool upper) {
     if (y <= yc)
-        return {IncompleteBetaForDifference(a, b, y, false),
-                IncompleteBetaForDifference(a, b, y, true)};
-    return {IncompleteBetaForDifference(b, a, yc, true),
-            IncompleteBetaForDifference(b, a, yc, false)};
+        return IncompleteBetaForDifference(a, b, y, upper);
+    return IncompleteBetaForDifference(b, a, yc, !upper);
 }
 
-// The y with I_y(a, b) = P (upper false) or 1 - I_y(a, b) = P (upper true), as y and 1 - y, each
-// solved on its own side.
+// The y with I_y(a, b) = P (upper false) or 1 - I_y(a, b) = P (upper true), as y and 1 - y:
+// the side of 1/2 it lies on is read from the tail at 1/2, and it is solved on that side only (the
+// smaller of y and 1 - y is the one solved for, the other is 1 minus it).
 struct TRatio {
     Extended y;
     Extended yc;
 };
 TRatio InverseRatio(Extended a, Extended b, Extended P, bool upper) {
-    const Extended y =
-        upper ? InverseIncompleteBetaComplement(a, b, P) : InverseIncompleteBeta(a, b, P);
-    if (!(y > 0.5L))
+    const bool aboveHalf =
+        upper ? P < IncompleteBetaComplement(a, b, 0.5L) : P > IncompleteBeta(a, b, 0.5L);
+    if (!aboveHalf) {
+        const Extended y =
+            upper ? InverseIncompleteBetaComplement(a, b, P) : InverseIncompleteBeta(a, b, P);
         return {y, 1 - y};
+    }
+    // 1 - y solves the mirrored problem: I_y(a, b) = 1 - I_(1-y)(b, a).
     const Extended yc =
         upper ? InverseIncompleteBeta(b, a, P) : InverseIncompleteBetaComplement(b, a, P);
     return {1 - yc, yc};
@@ -52,17 +55,18 @@ TRatio InverseRatio(Extended a, Extended b, Extended P, bool upper) {
 // ---- Student t ----------------------------------------------------------------------------------
 
 // P(T > |x|) = I_z(nu / 2, 1 / 2) / 2 with z = nu / (nu + x^2), 1 - z = x^2 / (nu + x^2).
-TContinuousTails StudentTails(Extended nu, Extended x) {
+Extended StudentTail(Extended nu, Extended x, bool upper) {
     if (std::isnan(x))
-        return {NaN, NaN};
+        return NaN;
     if (std::isinf(x))
-        return x > 0 ? TContinuousTails{1, 0} : TContinuousTails{0, 1};
+        return (x > 0) == upper ? 0 : 1;
     const Extended x2 = x * x;
     const Extended sum = nu + x2;
-    const TContinuousTails t = BetaOfRatio(nu / 2, 0.5L, nu / sum, x2 / sum);
-    const Extended far = t.Lower / 2;         // beyond |x|
-    const Extended near = 0.5L + t.Upper / 2; // on the near side of |x|
-    return x < 0 ? TContinuousTails{far, near} : TContinuousTails{near, far};
+    // The far tail (beyond |x|) is I_z / 2; the near side 1/2 + (1 - I_z) / 2.
+    const bool far = (x < 0) != upper;
+    if (far)
+        return BetaOfRatio(nu / 2, 0.5L, nu / sum, x2 / sum, false) / 2;
+    return 0.5L + BetaOfRatio(nu / 2, 0.5L, nu / sum, x2 / sum, true) / 2;
 }
 
 Extended StudentDensity(Extended nu, Extended x) {
@@ -92,16 +96,16 @@ Extended StudentLowerQuantile(Extended nu, Extended P) {
 // ---- F ------------------------------------------------------------------------------------------
 
 // P(X <= x) = I_y(d1 / 2, d2 / 2) with y = d1 x / (d1 x + d2), 1 - y = d2 / (d1 x + d2).
-TContinuousTails FisherTails(Extended d1, Extended d2, Extended x) {
+Extended FisherTail(Extended d1, Extended d2, Extended x, bool upper) {
     if (std::isnan(x))
-        return {NaN, NaN};
+        return NaN;
     if (x <= 0)
-        return {0, 1};
+        return upper ? 1 : 0;
     if (std::isinf(x))
-        return {1, 0};
+        return upper ? 0 : 1;
     const Extended u = d1 * x;
     const Extended sum = u + d2;
-    return BetaOfRatio(d1 / 2, d2 / 2, u / sum, d2 / sum);
+    return BetaOfRatio(d1 / 2, d2 / 2, u / sum, d2 / sum, upper);
 }
 
 Extended FisherDensity(Extended d1, Extended d2, Extended x) {
@@ -136,14 +140,14 @@ Extended FisherUpperQuantile(Extended d1, Extended d2, Extended Q) {
 
 // ---- Beta ---------------------------------------------------------------------------------------
 
-TContinuousTails BetaTails(Extended alpha, Extended beta, Extended x) {
+Extended BetaTail(Extended alpha, Extended beta, Extended x, bool upper) {
     if (std::isnan(x))
-        return {NaN, NaN};
+        return NaN;
     if (x <= 0)
-        return {0, 1};
+        return upper ? 1 : 0;
     if (x >= 1)
-        return {1, 0};
-    return {IncompleteBeta(alpha, beta, x), IncompleteBetaComplement(alpha, beta, x)};
+        return upper ? 0 : 1;
+    return upper ? IncompleteBetaComplement(alpha, beta, x) : IncompleteBeta(alpha, beta, x);
 }
 
 Extended BetaDensity(Extended alpha, Extended beta, Extended x) {
@@ -162,12 +166,12 @@ Extended BetaUpperQuantile(Extended alpha, Extended beta, Extended Q) {
 
 // ---- Exponential --------------------------------------------------------------------------------
 
-TContinuousTails ExponentialTails(Extended rate, Extended x) {
+Extended ExponentialTail(Extended rate, Extended x, bool upper) {
     if (std::isnan(x))
-        return {NaN, NaN};
+        return NaN;
     if (x <= 0)
-        return {0, 1};
-    return {-std::expm1(-rate * x), std::exp(-rate * x)};
+        return upper ? 1 : 0;
+    return upper ? std::exp(-rate * x) : -std::expm1(-rate * x);
 }
 
 Extended ExponentialDensity(Extended rate, Extended x) {
@@ -184,15 +188,14 @@ Extended ExponentialUpperQuantile(Extended rate, Extended Q) {
 
 // ---- Uniform ------------------------------------------------------------------------------------
 
-TContinuousTails UniformTails(Extended lower, Extended upper, Extended x) {
+Extended UniformTail(Extended lower, Extended upper, Extended x, bool upperTail) {
     if (std::isnan(x))
-        return {NaN, NaN};
+        return NaN;
     if (x <= lower)
-        return {0, 1};
+        return upperTail ? 1 : 0;
     if (x >= upper)
-        return {1, 0};
-    const Extended width = upper - lower;
-    return {(x - lower) / width, (upper - x) / width};
+        return upperTail ? 0 : 1;
+    return (upperTail ? upper - x : x - lower) / (upper - lower);
 }
 
 Extended UniformDensity(Extended lower, Extended upper, Extended x) {
@@ -209,14 +212,15 @@ Extended UniformUpperQuantile(Extended lower, Extended upper, Extended Q) {
 
 // ---- Lognormal ----------------------------------------------------------------------------------
 
-TContinuousTails LognormalTails(Extended meanlog, Extended sdlog, Extended x) {
+Extended LognormalTail(Extended meanlog, Extended sdlog, Extended x, bool upper) {
     if (std::isnan(x))
-        return {NaN, NaN};
+        return NaN;
     if (x <= 0)
-        return {0, 1};
+        return upper ? 1 : 0;
     const Extended y = std::log(x);
-    return {ExactNormalRange(meanlog, sdlog, {rsBelow, true, false}, y, y).Value,
-            ExactNormalRange(meanlog, sdlog, {rsAbove, false, false}, y, y).Value};
+    const TExactRange range =
+        upper ? TExactRange{rsAbove, false, false} : TExactRange{rsBelow, true, false};
+    return ExactNormalRange(meanlog, sdlog, range, y, y).Value;
 }
 
 Extended LognormalDensity(Extended meanlog, Extended sdlog, Extended x) {

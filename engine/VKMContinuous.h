@@ -6,8 +6,8 @@
 //   exponential (rate), uniform (lower, upper)      closed forms
 //   lognormal (meanlog, sdlog)                       on the exact normal distribution (VKMExact)
 //
-// Lower(x) = P(X <= x), Upper(x) = P(X > x); LowerQuantile(P) is the x with P(X <= x) = P and
-// UpperQuantile(Q) the x with P(X > x) = Q, for P, Q in [0, 1] (the ends of the support for 0
+// Tail(x, false) = P(X <= x), Tail(x, true) = P(X > x); LowerQuantile(P) is the x with P(X <= x) =
+// P and UpperQuantile(Q) the x with P(X > x) = Q, for P, Q in [0, 1] (the ends of the support for 0
 // and 1, NaN outside). Parameters are taken as valid (the callers check the domains).
 //
 // Where a tail is an incomplete beta function of a ratio such as nu / (nu + x^2), the ratio and
@@ -16,43 +16,38 @@
 
 #include "VKMExtended.h"
 
-struct TContinuousTails {
-    Extended Lower;
-    Extended Upper;
-};
-
 // Student t with nu > 0 degrees of freedom.
-TContinuousTails StudentTails(Extended nu, Extended x);
+Extended StudentTail(Extended nu, Extended x, bool upper);
 Extended StudentDensity(Extended nu, Extended x);
 Extended StudentUpperQuantile(Extended nu, Extended Q);
 Extended StudentLowerQuantile(Extended nu, Extended P);
 
 // F with d1, d2 > 0 degrees of freedom.
-TContinuousTails FisherTails(Extended d1, Extended d2, Extended x);
+Extended FisherTail(Extended d1, Extended d2, Extended x, bool upper);
 Extended FisherDensity(Extended d1, Extended d2, Extended x);
 Extended FisherLowerQuantile(Extended d1, Extended d2, Extended P);
 Extended FisherUpperQuantile(Extended d1, Extended d2, Extended Q);
 
 // Beta with alpha, beta > 0 on [0, 1].
-TContinuousTails BetaTails(Extended alpha, Extended beta, Extended x);
+Extended BetaTail(Extended alpha, Extended beta, Extended x, bool upper);
 Extended BetaDensity(Extended alpha, Extended beta, Extended x);
 Extended BetaLowerQuantile(Extended alpha, Extended beta, Extended P);
 Extended BetaUpperQuantile(Extended alpha, Extended beta, Extended Q);
 
 // Exponential with rate > 0.
-TContinuousTails ExponentialTails(Extended rate, Extended x);
+Extended ExponentialTail(Extended rate, Extended x, bool upper);
 Extended ExponentialDensity(Extended rate, Extended x);
 Extended ExponentialLowerQuantile(Extended rate, Extended P);
 Extended ExponentialUpperQuantile(Extended rate, Extended Q);
 
 // Uniform on [lower, upper], lower < upper.
-TContinuousTails UniformTails(Extended lower, Extended upper, Extended x);
+Extended UniformTail(Extended lower, Extended upper, Extended x, bool upperTail);
 Extended UniformDensity(Extended lower, Extended upper, Extended x);
 Extended UniformLowerQuantile(Extended lower, Extended upper, Extended P);
 Extended UniformUpperQuantile(Extended lower, Extended upper, Extended Q);
 
 // Lognormal: log X ~ Normal(meanlog, sdlog), sdlog > 0.
-TContinuousTails LognormalTails(Extended meanlog, Extended sdlog, Extended x);
+Extended LognormalTail(Extended meanlog, Extended sdlog, Extended x, bool upper);
 Extended LognormalDensity(Extended meanlog, Extended sdlog, Extended x);
 Extended LognormalLowerQuantile(Extended meanlog, Extended sdlog, Extended P);
 Extended LognormalUpperQuantile(Extended meanlog, Extended sdlog, Extended Q);
