@@ -94,6 +94,20 @@ int AnswerStream(const TDistribution &dist, const TParams &params, bool classic,
     return 0;
 }
 
+// text in lines of at most 80 characters, each indented by indent blanks.
+QString Wrapped(const QString &text, int indent) {
+    QString lines;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '))) {
+        if (!line.isEmpty() && indent + line.size() + 1 + word.size() > 80) {
+            lines += QString(indent, QLatin1Char(' ')) + line + QLatin1Char('\n');
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    return lines + QString(indent, QLatin1Char(' ')) + line + QLatin1Char('\n');
+}
+
 } // namespace
 
 QString CalcHelpText() {
@@ -103,18 +117,23 @@ QString CalcHelpText() {
     text += Tr("  zevira-calc [--classic] [--decimals N] DISTRIBUTION NAME=VALUE... QUESTION\n"
                "  zevira-calc DISTRIBUTION NAME=VALUE... --moments\n"
                "  zevira-calc DISTRIBUTION NAME=VALUE... --table [--csv]\n\n");
-    text += Tr("Distributions and their parameters (a parameter left out takes its default):\n");
+    text += Tr("Distributions and their parameters, NAME=default (a parameter left out takes\n"
+               "its default):\n");
     for (const TDistribution &row : Distributions()) {
-        QStringList params;
-        for (const TParameter &param : row.Parameters)
-            params << QStringLiteral("%1=%2").arg(QString::fromUtf8(param.Name),
-                                                  FloatToShownText(param.Default, 0).isEmpty()
-                                                      ? QString()
-                                                      : QString::number(double(param.Default)));
-        text +=
-            QStringLiteral("  %1 %2  (%3; %4)\n")
-                .arg(QString::fromUtf8(row.Name).leftJustified(15), params.join(QLatin1Char(' ')),
-                     QString::fromUtf8(row.Caption), QString::fromUtf8(row.Support));
+        text += QStringLiteral("  %1 %2, X in %3\n")
+                    .arg(QString::fromUtf8(row.Name).leftJustified(15),
+                         QString::fromUtf8(row.Caption), QString::fromUtf8(row.Support));
+        if (*row.Note)
+            text += Wrapped(QString::fromUtf8(row.Note), 18);
+        for (const TParameter &param : row.Parameters) {
+            const QString setting = QStringLiteral("%1=%2").arg(
+                QString::fromUtf8(param.Name), QString::number(double(param.Default)));
+            text += QStringLiteral("                  %1 %2 %3, %4%5\n")
+                        .arg(setting.leftJustified(14), QString::fromUtf8(param.Caption),
+                             QString::fromUtf8(param.Symbol),
+                             QString::fromStdString(DomainText(param.Domain)),
+                             param.Kind == pkWhole ? QStringLiteral(", whole") : QString());
+        }
     }
     text += Tr(
         "\nQUESTION, in the sheet's notation with numbers for A and B (<= >= or ≤ ≥, | for or):\n"

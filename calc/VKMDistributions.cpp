@@ -151,6 +151,7 @@ void AddNewRows(std::vector<TDistribution> &rows) {
          {{"df", "Degrees of freedom", "ν", Positive, pkReal, 10,
            "The degrees of freedom ν (df) must be above 0"}},
          "all real numbers",
+         "",
          false,
          EndlessBelow,
          Endless,
@@ -175,6 +176,7 @@ void AddNewRows(std::vector<TDistribution> &rows) {
           {"df2", "Denominator degrees of freedom", "d2", Positive, pkReal, 10,
            "The degrees of freedom d2 (df2) must be above 0"}},
          "x ≥ 0",
+         "",
          false,
          Zero,
          Endless,
@@ -202,6 +204,7 @@ void AddNewRows(std::vector<TDistribution> &rows) {
          "exponential",
          {{"rate", "Rate", "λ", Positive, pkReal, 1, "The rate λ (rate) must be above 0"}},
          "x ≥ 0",
+         "",
          false,
          Zero,
          Endless,
@@ -222,6 +225,7 @@ void AddNewRows(std::vector<TDistribution> &rows) {
          {{"lower", "Lower end", "a", AnyReal, pkReal, 0, ""},
           {"upper", "Upper end", "b", AnyReal, pkReal, 1, ""}},
          "a ≤ x ≤ b",
+         "",
          false,
          [](const TParams &v) { return v[0]; },
          [](const TParams &v) { return v[1]; },
@@ -240,9 +244,10 @@ void AddNewRows(std::vector<TDistribution> &rows) {
     rows.push_back(
         {"Beta Distribution",
          "beta",
-         {{"alpha", "Shape α", "α", Positive, pkReal, 2, "The shape α (alpha) must be above 0"},
-          {"beta", "Shape β", "β", Positive, pkReal, 2, "The shape β (beta) must be above 0"}},
+         {{"alpha", "Shape", "α", Positive, pkReal, 2, "The shape α (alpha) must be above 0"},
+          {"beta", "Shape", "β", Positive, pkReal, 2, "The shape β (beta) must be above 0"}},
          "0 ≤ x ≤ 1",
+         "",
          false,
          Zero,
          [](const TParams &) -> Extended { return 1; },
@@ -265,6 +270,7 @@ void AddNewRows(std::vector<TDistribution> &rows) {
           {"sdlog", "Standard deviation of the logarithm", "σ", Positive, pkReal, 1,
            "The standard deviation σ of the logarithm (sdlog) must be above 0"}},
          "x > 0",
+         "",
          false,
          Zero,
          Endless,
@@ -280,25 +286,28 @@ void AddNewRows(std::vector<TDistribution> &rows) {
           [](const TParams &v, Extended p) { return LognormalUpperQuantile(v[0], v[1], p); },
           nullptr, nullptr},
          std::nullopt});
-    rows.push_back({"Geometric Distribution",
-                    "geometric",
-                    {{"p", "Probability of success", "p", UnitOpenClosed, pkReal, 0.5L,
-                      "p must be in (0, 1]"}},
-                    "1, 2, 3, …",
-                    true,
-                    [](const TParams &) -> Extended { return 1; },
-                    Endless,
-                    NoJointError,
-                    [](const TParams &v) -> TMoments {
-                        return {1 / v[0], (1 - v[0]) / (v[0] * v[0])};
-                    },
-                    {[](const TParams &v, Extended k) { return GeometricLower(v[0], k); },
-                     [](const TParams &v, Extended k) { return GeometricUpper(v[0], k); },
-                     [](const TParams &v, Extended k) { return GeometricPoint(v[0], k); },
-                     [](const TParams &v, Extended p) { return GeometricLowerQuantile(v[0], p); },
-                     [](const TParams &v, Extended p) { return GeometricUpperQuantile(v[0], p); },
-                     nullptr, nullptr},
-                    std::nullopt});
+    rows.push_back(
+        {"Geometric Distribution",
+         "geometric",
+         {{"p", "Probability of success", "p", UnitOpenClosed, pkReal, 0.5L,
+           "p must be in (0, 1]"}},
+         "1, 2, 3, …",
+         "X counts the trials up to and including the first success; some texts count the "
+         "failures before it instead (0, 1, 2, …)",
+         true,
+         [](const TParams &) -> Extended { return 1; },
+         Endless,
+         NoJointError,
+         [](const TParams &v) -> TMoments {
+             return {1 / v[0], (1 - v[0]) / (v[0] * v[0])};
+         },
+         {[](const TParams &v, Extended k) { return GeometricLower(v[0], k); },
+          [](const TParams &v, Extended k) { return GeometricUpper(v[0], k); },
+          [](const TParams &v, Extended k) { return GeometricPoint(v[0], k); },
+          [](const TParams &v, Extended p) { return GeometricLowerQuantile(v[0], p); },
+          [](const TParams &v, Extended p) { return GeometricUpperQuantile(v[0], p); }, nullptr,
+          nullptr},
+         std::nullopt});
     rows.push_back(
         {"Negative Binomial Distribution",
          "negbinomial",
@@ -307,6 +316,8 @@ void AddNewRows(std::vector<TDistribution> &rows) {
           {"p", "Probability of success", "p", UnitOpenClosed, pkReal, 0.5L,
            "p must be in (0, 1]"}},
          "0, 1, 2, …",
+         "X counts the failures before the r-th success; some texts count the trials "
+         "(r, r + 1, …)",
          true,
          Zero,
          Endless,
@@ -349,6 +360,7 @@ void AddHypergeometric(std::vector<TDistribution> &rows) {
           {"n", "Draws", "n", Counts, pkWhole, 5,
            "The draws n must be from 0 to the population N"}},
          "max(0, n + K − N), …, min(n, K)",
+         "",
          true,
          [](const TParams &v) { return std::max<Extended>(0, v[2] + v[1] - v[0]); },
          [](const TParams &v) { return std::min(v[2], v[1]); },
@@ -386,6 +398,7 @@ std::vector<TDistribution> MakeTable() {
                      {"sd", "Standard Dev", "σ", NotNegative, pkReal, 1,
                       "The standard deviation must not be negative"}},
                     "all real numbers",
+                    "",
                     false,
                     EndlessBelow,
                     Endless,
@@ -401,6 +414,7 @@ std::vector<TDistribution> MakeTable() {
            "The number of trials n must not be negative"},
           {"p", "Probability of success", "p", UnitClosed, pkReal, 0.5L, "p must be in [0, 1]"}},
          "0, 1, …, n",
+         "",
          true,
          Zero,
          BinomialHigh,
@@ -414,6 +428,7 @@ std::vector<TDistribution> MakeTable() {
          "poisson",
          {{"mean", "Mean", "μ", NotNegative, pkReal, 1, "The mean must not be negative"}},
          "0, 1, 2, …",
+         "",
          true,
          Zero,
          Endless,
@@ -459,6 +474,29 @@ std::optional<std::string> ParameterError(const TDistribution &dist, const TPara
     if (!joint.empty())
         return joint;
     return std::nullopt;
+}
+
+namespace {
+
+std::string NumberText(Extended x) {
+    std::string text = std::to_string(double(x));
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
+std::string DomainText(const TDomain &d) {
+    const bool low = std::isfinite(d.Low);
+    const bool high = std::isfinite(d.High);
+    if (!low && !high)
+        return "any number";
+    if (!high)
+        return (d.LowIncluded ? "≥ " : "> ") + NumberText(d.Low);
+    return (d.LowIncluded ? "[" : "(") + NumberText(d.Low) + ", " + NumberText(d.High) +
+           (d.HighIncluded ? "]" : ")");
 }
 
 TParams DefaultParams(const TDistribution &dist) {

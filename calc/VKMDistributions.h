@@ -79,6 +79,7 @@ struct TDistribution {
     const char *Name;    // "t"
     std::vector<TParameter> Parameters;
     const char *Support; // as shown: "0, 1, …, n"
+    const char *Note;    // what X counts, where texts differ ("" where nothing needs saying)
     bool Discrete;
     // The smallest and the largest value of the support (infinite where it has no end).
     Extended (*SupportLow)(const TParams &);
@@ -99,6 +100,9 @@ const TDistribution *FindDistribution(const std::string &name);
 // The text of the first value outside its domain (a single parameter's, then the row's joint
 // checks), or nothing when all are within.
 std::optional<std::string> ParameterError(const TDistribution &dist, const TParams &values);
+
+// A domain as it reads: "> 0", "≥ 0", "(0, 1]", "any number".
+std::string DomainText(const TDomain &domain);
 
 // The row's defaults.
 TParams DefaultParams(const TDistribution &dist);
