@@ -21,12 +21,21 @@ TQuestionAnswer Failed(const QString &text) {
     return {false, 0, false, text};
 }
 
-TQuestionAnswer FromExact(const TExactAnswer &answer, bool whole = false) {
+// The text where the engine gives no number (NaN) for a probability.
+QString NoPrecisionText() {
+    return Tr("These parameters lie where the probability cannot be calculated to full precision");
+}
+
+TQuestionAnswer FromExact(const TExactAnswer &answer, const QString &noNumber) {
     if (answer.Status != xsOk)
         return Failed(QString::fromUtf8(ExactStatusText(answer.Status)));
     if (std::isnan(answer.Value))
-        return Failed(QString::fromUtf8(ExactStatusText(xsUnreachable)));
-    return {true, answer.Value, whole, {}};
+        return Failed(noNumber);
+    return {true, answer.Value, false, {}};
+}
+
+TQuestionAnswer FromExact(const TExactAnswer &answer) {
+    return FromExact(answer, QString::fromUtf8(ExactStatusText(xsUnreachable)));
 }
 
 TExactRange RangeOf(TQuestionRange range) {
@@ -116,7 +125,7 @@ TExactAnswer RangeProbability(const TDistribution &d, const TParams &v, TQuestio
     if (d.Exact.Range)
         return d.Exact.Range(v, r, a, b);
     const Extended p = d.Discrete ? DiscreteRange(d, v, r, a, b) : ContinuousRange(d, v, r, a, b);
-    return {xsOk, std::clamp<Extended>(p, 0, 1)};
+    return {xsOk, std::isnan(p) ? p : std::clamp<Extended>(p, 0, 1)};
 }
 
 // ---- Bounds ------------------------------------------------------------------------------------
@@ -227,8 +236,8 @@ TQuestionAnswer CalculateQuestion(const TDistribution &d, const TParams &v, cons
     try {
         if (q.Unknown == ueNone) {
             if (classic)
-                return FromExact(d.Classic->Range(v, q.Range, q.A, q.B));
-            return FromExact(RangeProbability(d, v, q.Range, q.A, q.B));
+                return FromExact(d.Classic->Range(v, q.Range, q.A, q.B), NoPrecisionText());
+            return FromExact(RangeProbability(d, v, q.Range, q.A, q.B), NoPrecisionText());
         }
         const TFixedEnd fixed = q.Unknown == ueB ? fxA : fxB;
         const Extended given = q.Unknown == ueB ? q.A : q.B;

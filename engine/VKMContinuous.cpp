@@ -62,11 +62,18 @@ Extended StudentTail(Extended nu, Extended x, bool upper) {
         return (x > 0) == upper ? 0 : 1;
     const Extended x2 = x * x;
     const Extended sum = nu + x2;
+    Extended z = nu / sum;
+    Extended zc = x2 / sum;
+    if (std::isinf(sum)) { // x^2 beyond the extended range: z from nu / x^2 taken in two steps
+        const Extended r = nu / std::fabs(x) / std::fabs(x);
+        z = r / (1 + r);
+        zc = 1 / (1 + r);
+    }
     // The far tail (beyond |x|) is I_z / 2; the near side 1/2 + (1 - I_z) / 2.
     const bool far = (x < 0) != upper;
     if (far)
-        return BetaOfRatio(nu / 2, 0.5L, nu / sum, x2 / sum, false) / 2;
-    return 0.5L + BetaOfRatio(nu / 2, 0.5L, nu / sum, x2 / sum, true) / 2;
+        return BetaOfRatio(nu / 2, 0.5L, z, zc, false) / 2;
+    return 0.5L + BetaOfRatio(nu / 2, 0.5L, z, zc, true) / 2;
 }
 
 Extended StudentDensity(Extended nu, Extended x) {
@@ -105,6 +112,10 @@ Extended FisherTail(Extended d1, Extended d2, Extended x, bool upper) {
         return upper ? 0 : 1;
     const Extended u = d1 * x;
     const Extended sum = u + d2;
+    if (std::isinf(sum)) { // d1 x beyond the extended range: from d2 / (d1 x) in two steps
+        const Extended r = d2 / d1 / x;
+        return BetaOfRatio(d1 / 2, d2 / 2, 1 / (1 + r), r / (1 + r), upper);
+    }
     return BetaOfRatio(d1 / 2, d2 / 2, u / sum, d2 / sum, upper);
 }
 

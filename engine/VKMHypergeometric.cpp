@@ -50,6 +50,8 @@ Extended Deviance(long long j, long long dNum, long long mNum, long long N) {
 Extended Point(const THyper &h, long long k) {
     if (k < h.Low() || k > h.High())
         return 0;
+    if (h.N == 0)
+        return 1; // nothing to draw from: X = 0
     const long long N = h.N;
     const long long K = h.K;
     const long long n = h.n;

@@ -107,6 +107,10 @@ private slots:
             << "4.1522131e-717";
         QTest::newRow("hypergeometric bound") << "hypergeometric N=50 K=10 n=5 P(X<=x)=0.5"
                                               << "1";
+        QTest::newRow("hypergeometric empty") << "hypergeometric N=0 K=0 n=0 P(X=0)"
+                                              << "1.0000000";
+        QTest::newRow("t beyond the range") << "t df=5 P(X<=1e4900)"
+                                            << "1.0000000";
         // Moments and their absence.
         QTest::newRow("moments") << "binomial n=20 p=0.3 --moments"
                                  << "mean=6.0000000 variance=4.2000000 sd=2.0493902";
@@ -140,6 +144,8 @@ private slots:
                                          "(upper)";
         QTest::newRow("hypergeometric K") << "hypergeometric N=10 K=11 n=2 P(X<=1)" << 1
                                           << "The successes K must be from 0 to the population N";
+        QTest::newRow("no precision")
+            << "t df=1e-300 P(X<=1)" << 1 << "cannot be calculated to full precision";
         QTest::newRow("not a number") << "t df=abc P(X<=3)" << 1 << "df: \"abc\" is not a number";
         QTest::newRow("whole n") << "binomial n=2.5 P(X<=1)" << 1 << "n must be a whole number";
         QTest::newRow("whole bound") << "poisson mean=2 P(X<=1.5)" << 1
