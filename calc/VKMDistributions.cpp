@@ -169,6 +169,27 @@ void AddNewRows(std::vector<TDistribution> &rows) {
           nullptr},
          std::nullopt});
     rows.push_back(
+        {"Chi-Square Distribution",
+         "chisq",
+         {{"df", "Degrees of freedom", "k", Positive, pkReal, 5,
+           "The degrees of freedom k (df) must be above 0"}},
+         "x ≥ 0",
+         "",
+         false,
+         Zero,
+         Endless,
+         NoJointError,
+         [](const TParams &v) -> TMoments {
+             return {v[0], 2 * v[0]};
+         },
+         {[](const TParams &v, Extended x) { return GammaTail(v[0] / 2, 2, x, false); },
+          [](const TParams &v, Extended x) { return GammaTail(v[0] / 2, 2, x, true); },
+          [](const TParams &v, Extended x) { return GammaDensity(v[0] / 2, 2, x); },
+          [](const TParams &v, Extended p) { return GammaLowerQuantile(v[0] / 2, 2, p); },
+          [](const TParams &v, Extended p) { return GammaUpperQuantile(v[0] / 2, 2, p); }, nullptr,
+          nullptr},
+         std::nullopt});
+    rows.push_back(
         {"F Distribution",
          "f",
          {{"df1", "Numerator degrees of freedom", "d1", Positive, pkReal, 5,
@@ -239,6 +260,27 @@ void AddNewRows(std::vector<TDistribution> &rows) {
           [](const TParams &v, Extended x) { return UniformDensity(v[0], v[1], x); },
           [](const TParams &v, Extended p) { return UniformLowerQuantile(v[0], v[1], p); },
           [](const TParams &v, Extended p) { return UniformUpperQuantile(v[0], v[1], p); }, nullptr,
+          nullptr},
+         std::nullopt});
+    rows.push_back(
+        {"Gamma Distribution",
+         "gamma",
+         {{"shape", "Shape", "k", Positive, pkReal, 2, "The shape k (shape) must be above 0"},
+          {"scale", "Scale", "θ", Positive, pkReal, 1, "The scale θ (scale) must be above 0"}},
+         "x ≥ 0",
+         "",
+         false,
+         Zero,
+         Endless,
+         NoJointError,
+         [](const TParams &v) -> TMoments {
+             return {v[0] * v[1], v[0] * v[1] * v[1]};
+         },
+         {[](const TParams &v, Extended x) { return GammaTail(v[0], v[1], x, false); },
+          [](const TParams &v, Extended x) { return GammaTail(v[0], v[1], x, true); },
+          [](const TParams &v, Extended x) { return GammaDensity(v[0], v[1], x); },
+          [](const TParams &v, Extended p) { return GammaLowerQuantile(v[0], v[1], p); },
+          [](const TParams &v, Extended p) { return GammaUpperQuantile(v[0], v[1], p); }, nullptr,
           nullptr},
          std::nullopt});
     rows.push_back(

@@ -2,6 +2,7 @@
 
 #include "VKMExact.h"
 #include "VKMIncBeta.h"
+#include "VKMIncGamma.h"
 
 #include <cmath>
 #include <limits>
@@ -173,6 +174,32 @@ Extended BetaLowerQuantile(Extended alpha, Extended beta, Extended P) {
 
 Extended BetaUpperQuantile(Extended alpha, Extended beta, Extended Q) {
     return InverseIncompleteBetaComplement(alpha, beta, Q);
+}
+
+// ---- Gamma --------------------------------------------------------------------------------------
+
+Extended GammaTail(Extended shape, Extended scale, Extended x, bool upper) {
+    if (std::isnan(x))
+        return NaN;
+    if (x <= 0)
+        return upper ? 1 : 0;
+    const Extended y = x / scale;
+    return upper ? GammaQ(shape, y) : GammaP(shape, y);
+}
+
+Extended GammaDensity(Extended shape, Extended scale, Extended x) {
+    if (x < 0)
+        return 0;
+    const Extended y = x / scale;
+    return std::exp((shape - 1) * std::log(y) - y - std::lgamma(shape)) / scale;
+}
+
+Extended GammaLowerQuantile(Extended shape, Extended scale, Extended P) {
+    return IsProbability(P) ? scale * GammaPInverse(shape, P) : NaN;
+}
+
+Extended GammaUpperQuantile(Extended shape, Extended scale, Extended Q) {
+    return IsProbability(Q) ? scale * GammaQInverse(shape, Q) : NaN;
 }
 
 // ---- Exponential --------------------------------------------------------------------------------

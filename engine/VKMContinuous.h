@@ -3,6 +3,8 @@
 // tail), its density and its two quantiles:
 //
 //   Student t (nu), F (d1, d2), beta (alpha, beta)  on the incomplete beta function (VKMIncBeta)
+//   gamma (shape, scale), chi-square (k)              on the incomplete gamma function
+//                                                     (VKMIncGamma), chi-square as gamma(k/2, 2)
 //   exponential (rate), uniform (lower, upper)      closed forms
 //   lognormal (meanlog, sdlog)                       on the exact normal distribution (VKMExact)
 //
@@ -33,6 +35,13 @@ Extended BetaTail(Extended alpha, Extended beta, Extended x, bool upper);
 Extended BetaDensity(Extended alpha, Extended beta, Extended x);
 Extended BetaLowerQuantile(Extended alpha, Extended beta, Extended P);
 Extended BetaUpperQuantile(Extended alpha, Extended beta, Extended Q);
+
+// Gamma with shape k > 0 and scale theta > 0; the chi-square with k degrees of freedom is
+// GammaTail(k / 2, 2, x, upper) (x / 2 is exact).
+Extended GammaTail(Extended shape, Extended scale, Extended x, bool upper);
+Extended GammaDensity(Extended shape, Extended scale, Extended x);
+Extended GammaLowerQuantile(Extended shape, Extended scale, Extended P);
+Extended GammaUpperQuantile(Extended shape, Extended scale, Extended Q);
 
 // Exponential with rate > 0.
 Extended ExponentialTail(Extended rate, Extended x, bool upper);

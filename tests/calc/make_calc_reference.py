@@ -86,6 +86,56 @@ def fisher(d1, d2):
     return tails
 
 
+def gamma_series(a, y):
+    """(P(a, y), Q(a, y)) for a large shape: the smaller tail as a series of positive terms,
+    P = y^a e^-y / Gamma(a + 1) * sum y^n / ((a + 1) ... (a + n)) below the mean, and above it
+    Q = y^(a - 1) e^-y / Gamma(a) * sum (a - 1) ... (a - k) / y^k, whose terms fall (y >= a)
+    far below 1e-70 of the sum before they would turn."""
+    with mp.workdps(70 + int(mp.log10(a))):
+        a, y = mp.mpf(a), mp.mpf(y)
+        if y < a:
+            total, term, n = mp.mpf(1), mp.mpf(1), 0
+            while term > total * mp.mpf('1e-75'):
+                n += 1
+                term *= y / (a + n)
+                total += term
+            low = mp.exp(a * mp.log(y) - y - mp.loggamma(a + 1)) * total
+            return +low, +(1 - low)
+        total, term, k = mp.mpf(1), mp.mpf(1), 0
+        while term > total * mp.mpf('1e-75'):
+            k += 1
+            ratio = (a - k) / y
+            assert abs(ratio) < 1
+            term *= ratio
+            total += term
+        up = mp.exp((a - 1) * mp.log(y) - y - mp.loggamma(a)) * total
+        return +(1 - up), +up
+
+
+def gamma(shape, scale):
+    shape, scale = L(shape), L(scale)
+
+    def tails(x):
+        x = mp.mpf(x)
+        if x <= 0:
+            return mp.mpf(0), mp.mpf(1)
+        y = x / scale
+        if shape >= 1000:
+            return gamma_series(shape, y)
+        with mp.workdps(60 + int(mp.log10(shape + 1))):
+            # The smaller tail directly, the other as 1 minus it.
+            if y < shape:
+                low = mp.gammainc(shape, 0, y, regularized=True)
+                return +low, +(1 - low)
+            up = mp.gammainc(shape, y, mp.inf, regularized=True)
+            return +(1 - up), +up
+    return tails
+
+
+def chisq(k):
+    return gamma(L(k) / 2, 2)
+
+
 def beta(a, b):
     a, b = L(a), L(b)
     return lambda x: ibeta(mp.mpf(a), mp.mpf(b), mp.mpf(x))
@@ -155,7 +205,7 @@ def negbinomial(r, p):
 
 
 # The distributions whose tails are the kernel's at a ratio formed from x.
-RATIO_FORMED = ('t', 'f')
+RATIO_FORMED = ('t', 'f', 'gamma')
 
 def hypergeometric(N, K, n):
     N, K, n = int(N), int(K), int(n)
@@ -362,6 +412,18 @@ def all_cases():
                           ['1e-6', '0.3', '1', '2.5', '30'], [('0.2', '0.9'), ('0.5', '3'),
                                                              ('2', '50')],
                           ['0.05', '0.8', '4'])
+    for k in ['0.1', '1', '3', '10.5', '100', '1e4']:
+        c = chisq(k)
+        m = mp.mpf(k)
+        xs = [num(m * mp.mpf(f)) for f in ('0.001', '0.3', '1', '2', '10')]
+        rows += cases_for('chisq', 'df=' + k, c, False, xs, [(xs[0], xs[1]), (xs[1], xs[3]),
+                                                           (xs[2], xs[4])], xs[1:4])
+    for shape, scale in [('0.1', '1'), ('2.5', '3'), ('40', '0.25'), ('1000', '7')]:
+        g = gamma(shape, scale)
+        m = mp.mpf(shape) * mp.mpf(scale)
+        xs = [num(m * mp.mpf(f)) for f in ('0.01', '0.5', '1', '1.5', '8')]
+        rows += cases_for('gamma', 'shape=%s scale=%s' % (shape, scale), g, False, xs,
+                          [(xs[0], xs[2]), (xs[1], xs[3])], xs[1:4])
     for a, b in [('0.5', '0.5'), ('2', '3'), ('0.2', '5'), ('30', '70'), ('1', '1')]:
         bt = beta(a, b)
         rows += cases_for('beta', 'alpha=%s beta=%s' % (a, b), bt, False,
@@ -436,6 +498,11 @@ def extremes():
              ['1e-20', '0.3'])]:
         rows += cases_for('beta', 'alpha=%s beta=%s' % (a, b), beta(a, b), False, points, pairs,
                           bounds)
+    for k, points, pairs, bounds in [
+            ('1e8', ['9.9e7', '1e8', '1.001e8', '1.01e8', '1.1e8'], [('9.99e7', '1.001e8')],
+             ['9.99e7', '1.0003e8']),
+            ('0.1', ['1e-300', '1e-20', '1', '1000', '20000'], [('1e-20', '1')], ['1e-10', '3'])]:
+        rows += cases_for('chisq', 'df=' + k, chisq(k), False, points, pairs, bounds)
     rows += cases_for('exponential', 'rate=1', exponential('1'), False, ['5000', '11000'],
                       [('5000', '11000')], ['5000', '11000'])
     for mu, sigma, points, bounds in [('0', '1', ['1e-40', '1e40', '2.7e43'], ['1e40']),

@@ -84,6 +84,12 @@ private slots:
                            << "2.5705818";
         QTest::newRow("t real df") << "t df=2.5 P(X>2)"
                                    << "0.0786957";
+        QTest::newRow("chisq") << "chisq df=3 P(X>x)=0.05"
+                               << "7.8147279";
+        QTest::newRow("chisq far tail") << "chisq df=1e8 P(X>1.01e8)"
+                                        << "1.5831348e-1081";
+        QTest::newRow("gamma") << "gamma shape=2.5 scale=3 P(X<=5)"
+                               << "0.3512576";
         QTest::newRow("f") << "f df1=3 df2=7 P(X>x)=0.05"
                            << "4.3468314";
         QTest::newRow("exponential") << "exponential rate=2 P(X>10)"
