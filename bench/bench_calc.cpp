@@ -54,6 +54,15 @@ BENCHMARK_CAPTURE(
 BENCHMARK_CAPTURE(
     Run, qt_df5, [](Extended p) { return StudentLowerQuantile(5, p); }, 0.01L, 0.99L, false);
 BENCHMARK_CAPTURE(
+    Run, pchisq_5, [](Extended x) { return GammaTail(2.5L, 2, x, false); }, 0.1L, 15, false);
+BENCHMARK_CAPTURE(
+    Run, qchisq_5, [](Extended p) { return GammaLowerQuantile(2.5L, 2, p); }, 0.01L, 0.99L, false);
+BENCHMARK_CAPTURE(
+    Run, pgamma_2_5_3, [](Extended x) { return GammaTail(2.5L, 3, x, false); }, 0.1L, 25, false);
+BENCHMARK_CAPTURE(
+    Run, qgamma_2_5_3, [](Extended p) { return GammaLowerQuantile(2.5L, 3, p); }, 0.01L, 0.99L,
+    false);
+BENCHMARK_CAPTURE(
     Run, pf_5_10, [](Extended x) { return FisherTail(5, 10, x, false); }, 0.1L, 4, false);
 BENCHMARK_CAPTURE(
     Run, qf_5_10, [](Extended p) { return FisherLowerQuantile(5, 10, p); }, 0.01L, 0.99L, false);
