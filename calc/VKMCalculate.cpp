@@ -122,7 +122,10 @@ Extended DiscreteRange(const TDistribution &d, const TParams &v, TExactRange r, 
 TExactAnswer RangeProbability(const TDistribution &d, const TParams &v, TQuestionRange range,
                               Extended a, Extended b) {
     const TExactRange r = RangeOf(range);
-    if (d.Exact.Range)
+    const Extended limit = d.Exact.RangeLimit;
+    const bool withinLimit =
+        std::fabs(a) <= limit && (!HasTwoBounds(range) || std::fabs(b) <= limit);
+    if (d.Exact.Range && withinLimit)
         return d.Exact.Range(v, r, a, b);
     const Extended p = d.Discrete ? DiscreteRange(d, v, r, a, b) : ContinuousRange(d, v, r, a, b);
     return {xsOk, std::isnan(p) ? p : std::clamp<Extended>(p, 0, 1)};
@@ -226,6 +229,9 @@ TQuestionAnswer CalculateQuestion(const TDistribution &d, const TParams &v, cons
                                   bool classic) {
     if (classic && !d.Classic)
         return Failed(Tr("The %1 has no classic form").arg(QString::fromUtf8(d.Caption)));
+    constexpr Extended classicLimit = 2147483647;
+    if (classic && (std::fabs(q.A) > classicLimit || std::fabs(q.B) > classicLimit))
+        return Failed(Tr("The classic formulas take bounds from -2147483647 to 2147483647"));
     if (d.Discrete) {
         const bool aWhole = q.Unknown == ueA || IsWhole(q.A);
         const bool bWhole = q.Unknown == ueB || !HasTwoBounds(q.Range) || IsWhole(q.B);

@@ -477,7 +477,7 @@ std::vector<TDistribution> MakeTable() {
          NoJointError,
          PoissonMoments,
          {PoissonLower, PoissonUpper, PoissonPoint, PoissonLowerQuantile, PoissonUpperQuantile,
-          PoissonRange, nullptr},
+          PoissonRange, nullptr, INT_MAX - 1},
          TClassicFunctions{ClassicPoissonRange, nullptr}});
     AddNewRows(rows);
     AddHypergeometric(rows);

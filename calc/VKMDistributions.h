@@ -16,6 +16,7 @@
 #include "VKMExtended.h"
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +66,9 @@ struct TEngineFunctions {
     // The bound of a range with probability P where the engine has a routine of its own: the
     // continuous ranges' A (one bound), or the end other than the fixed one's value F.
     TExactAnswer (*Bound)(const TParams &, TRangeShape, TFixedEnd, Extended P, Extended F);
+    // The largest bound (in size) the row's own Range takes; beyond it the range is formed from
+    // the tails and points above.
+    Extended RangeLimit = std::numeric_limits<Extended>::infinity();
 };
 
 // The classic formulas of a row (VKMClassic), for the spec's range types 0 to 12 (TQuestionRange

@@ -77,6 +77,8 @@ private slots:
                                               << "0.2706705665";
         QTest::newRow("poisson no decimals") << "--decimals 0 poisson mean=2 P(X=2)"
                                              << "3e-1";
+        QTest::newRow("poisson bound beyond int") << "poisson mean=1e10 P(X<=1e10)"
+                                                  << "0.5000027";
         QTest::newRow("poisson bound above") << "poisson mean=2 P(X>=x)=0.5"
                                              << "2";
         // The new distributions.
@@ -150,6 +152,9 @@ private slots:
                                          "(upper)";
         QTest::newRow("hypergeometric K") << "hypergeometric N=10 K=11 n=2 P(X<=1)" << 1
                                           << "The successes K must be from 0 to the population N";
+        QTest::newRow("classic bounds") << "--classic poisson mean=3 P(X<=3e9)" << 1
+                                        << "The classic formulas take bounds from -2147483647 to "
+                                           "2147483647";
         QTest::newRow("no precision")
             << "t df=1e-300 P(X<=1)" << 1 << "cannot be calculated to full precision";
         QTest::newRow("not a number") << "t df=abc P(X<=3)" << 1 << "df: \"abc\" is not a number";
