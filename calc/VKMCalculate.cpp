@@ -61,8 +61,10 @@ Extended Between(const TEngineFunctions &f, const TParams &v, Extended belowLo, 
     return (0.5L - lower) + (0.5L - upper);
 }
 
-// The number of points up to which a discrete between range is the sum of its points.
+// The number of points up to which a discrete between range is the sum of its points, and the
+// counts below which each whole number is an extended value of its own (beyond, the tails serve).
 constexpr Extended ShortRange = 64;
+constexpr Extended WholeRange = 0x1p62L;
 
 Extended ContinuousRange(const TDistribution &d, const TParams &v, TExactRange r, Extended a,
                          Extended b) {
@@ -219,8 +221,10 @@ TQuestionAnswer DiscreteBound(const TDistribution &d, const TParams &v, const TQ
     return count(rising ? hi : lo);
 }
 
-bool IsWhole(Extended x) {
-    return std::isfinite(x) && x == std::floor(x);
+// A bound of a discrete distribution: a whole number small enough that its neighbours are
+// extended values of their own.
+bool IsCount(Extended x) {
+    return std::fabs(x) <= WholeRange && x == std::floor(x);
 }
 
 } // namespace
@@ -233,11 +237,11 @@ TQuestionAnswer CalculateQuestion(const TDistribution &d, const TParams &v, cons
     if (classic && (std::fabs(q.A) > classicLimit || std::fabs(q.B) > classicLimit))
         return Failed(Tr("The classic formulas take bounds from -2147483647 to 2147483647"));
     if (d.Discrete) {
-        const bool aWhole = q.Unknown == ueA || IsWhole(q.A);
-        const bool bWhole = q.Unknown == ueB || !HasTwoBounds(q.Range) || IsWhole(q.B);
+        const bool aWhole = q.Unknown == ueA || IsCount(q.A);
+        const bool bWhole = q.Unknown == ueB || !HasTwoBounds(q.Range) || IsCount(q.B);
         if (!aWhole || !bWhole)
-            return Failed(
-                Tr("The bounds of the %1 are whole numbers").arg(QString::fromUtf8(d.Caption)));
+            return Failed(Tr("The bounds of the %1 are whole numbers from -2^62 to 2^62")
+                              .arg(QString::fromUtf8(d.Caption)));
     }
     try {
         if (q.Unknown == ueNone) {

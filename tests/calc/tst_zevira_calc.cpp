@@ -155,12 +155,15 @@ private slots:
         QTest::newRow("classic bounds") << "--classic poisson mean=3 P(X<=3e9)" << 1
                                         << "The classic formulas take bounds from -2147483647 to "
                                            "2147483647";
+        QTest::newRow("count too large")
+            << "geometric p=1e-30 P(1e30<=X<=1e30)" << 1 << "whole numbers from -2^62 to 2^62";
         QTest::newRow("no precision")
             << "t df=1e-300 P(X<=1)" << 1 << "cannot be calculated to full precision";
         QTest::newRow("not a number") << "t df=abc P(X<=3)" << 1 << "df: \"abc\" is not a number";
         QTest::newRow("whole n") << "binomial n=2.5 P(X<=1)" << 1 << "n must be a whole number";
-        QTest::newRow("whole bound") << "poisson mean=2 P(X<=1.5)" << 1
-                                     << "The bounds of the Poisson Distribution are whole numbers";
+        QTest::newRow("whole bound")
+            << "poisson mean=2 P(X<=1.5)" << 1
+            << "The bounds of the Poisson Distribution are whole numbers from -2^62 to 2^62";
         QTest::newRow("unreadable") << "normal P(X<<3)" << 1 << "Cannot read the question";
         QTest::newRow("probability")
             << "normal P(X<=x)=1.5" << 1 << "The probability must lie strictly between 0 and 1.";
@@ -200,7 +203,7 @@ private slots:
         QVERIFY(lines[2].startsWith(QLatin1String("error: ")));
         QCOMPARE(lines[3], QStringLiteral("2"));
         QCOMPARE(lines[4], QStringLiteral("error: The bounds of the Poisson Distribution are "
-                                          "whole numbers"));
+                                          "whole numbers from -2^62 to 2^62"));
         QCOMPARE(lines[5], QStringLiteral("0.7217882"));
         QCOMPARE(lines[6], QString());
     }
