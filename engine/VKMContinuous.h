@@ -16,6 +16,12 @@
 // its complement are both formed from x without subtraction, and the kernel is given the smaller
 // of the two, so that neither loses digits to 1 - ratio.
 
+// Accuracy, against 50-digit references (tests/calc): within 1e-15 relative, except that a tail
+// taken at a ratio formed from x (nu / (nu + x^2), d1 x / (d1 x + d2), x / scale) inherits that
+// ratio's one rounding (2^-64) times the tail's condition |d log P / d log x|: for both degrees
+// of freedom of F near 1e8 far out in a tail (condition 1e5) up to about 4e-14. The quantiles
+// are the kernels' inverses (VKMIncBeta, VKMIncGamma), with their stated precision.
+
 #include "VKMExtended.h"
 
 // Student t with nu > 0 degrees of freedom.
