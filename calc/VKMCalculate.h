@@ -9,7 +9,7 @@
 //                    that keeps its digits; discrete: the smallest (largest) whole number whose
 //                    range reaches the probability where the unknown end bounds X from above
 //                    (below), a probability within 1e-15 of a cumulative value counting as it
-//   Classic: the spec's four formulas (VKMStatistics), for the rows with HasClassic.
+//   Classic: the classic formulas (VKMClassic on VKMStatistics), for the rows that have them.
 //   TQuestionAnswer -> AnswerText (FloatToShownText, or the whole number of a discrete bound)
 //   Moments -> MomentsText; the distribution table -> TableLines.
 

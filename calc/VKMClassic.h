@@ -1,8 +1,8 @@
 #pragma once
-// The classic formulas of the spec's four distributions (VKMStatistics) as the rows of the table
-// of distributions take them: the range types numbered as on the sheet (0 to 12), the answers as
-// the sheet's calculate command forms them (an inverted normal interval is empty, the discrete
-// ranges from the strict sums P(X < a) and P(X > a)).
+// The classic formulas of the normal, binomial and Poisson distributions (VKMStatistics) as the
+// rows of the table of distributions take them: the range types numbered as on the sheet (0 to 12),
+// the answers as the sheet's calculate command forms them (an inverted normal interval is empty,
+// the discrete ranges from the strict sums P(X < a) and P(X > a)).
 
 #include "VKMDistributions.h"
 

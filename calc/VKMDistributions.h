@@ -71,7 +71,7 @@ struct TEngineFunctions {
     Extended RangeLimit = std::numeric_limits<Extended>::infinity();
 };
 
-// The classic formulas of a row (VKMClassic), for the spec's range types 0 to 12 (TQuestionRange
+// The classic formulas of a row (VKMClassic), for the sheet's range types 0 to 12 (TQuestionRange
 // numbering): Range the probability of a range, Bound the bound (null where there is none).
 struct TClassicFunctions {
     TExactAnswer (*Range)(const TParams &, int rangeType, Extended A, Extended B);

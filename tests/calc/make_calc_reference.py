@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes calc_reference.inc: questions to zevira-calc and their true answers, for the
-distributions of the calc layer's table beyond the spec's four.
+distributions of the calc layer's table beyond the normal, binomial and Poisson ones.
 
 Each row is a distribution, its parameters as NAME=VALUE words, a question in the sheet's notation
 and its answer at 25 significant digits, computed with mpmath at 50 digits and more:
