@@ -4,6 +4,7 @@
 #     Rscript bench/r_speed.R
 #     build/bench/bench_exact
 #     build/bench/bench_normal
+#     build/bench/bench_calc
 #
 # For each case the script prints the time per element of one vectorised call, in microseconds,
 # for bounds spread over the same region as the matching benchmark.
@@ -139,3 +140,41 @@ for (p in c(10^-c(300, 30, 5, 1.7, 0.5, 0.3), 1 - 10^-c(1, 3))) {
 # ---- The Poisson distribution and the incomplete gamma kernel: r_speed_poisson.R -------------
 source(file.path(dirname(sub("^--file=", "", grep("^--file=", commandArgs(FALSE), value = TRUE))),
                  "r_speed_poisson.R"))
+
+# ---- Distributions of the calc layer -----------------------------------------------------------
+# Beside bench/bench_calc: the same cases (R's functions with the same arguments), each a vector
+# of 1000 arguments spread evenly over the case's interval, repeated 1000 times per timing so the
+# clock's steps do not count, timed per element in nanoseconds: the best of ten timings.
+timed_calc <- function(label, x, f) {
+    best <- Inf
+    for (i in 1:10) {
+        start <- Sys.time()
+        for (j in 1:1000) f(x)
+        best <- min(best, as.numeric(Sys.time() - start, units = "secs") / 1000)
+    }
+    cat(sprintf("%-44s %8.2f ns per element\n", label, best / length(x) * 1e9))
+}
+spread <- function(from, to) seq(from, to, length.out = 1000)
+probabilities <- spread(0.01, 0.99)
+timed_calc("pt_df5", spread(-3, 3), function(x) pt(x, 5))
+timed_calc("qt_df5", probabilities, function(p) qt(p, 5))
+timed_calc("pchisq_5", spread(0.1, 15), function(x) pchisq(x, 5))
+timed_calc("qchisq_5", probabilities, function(p) qchisq(p, 5))
+timed_calc("pgamma_2_5_3", spread(0.1, 25), function(x) pgamma(x, 2.5, scale = 3))
+timed_calc("qgamma_2_5_3", probabilities, function(p) qgamma(p, 2.5, scale = 3))
+timed_calc("pf_5_10", spread(0.1, 4), function(x) pf(x, 5, 10))
+timed_calc("qf_5_10", probabilities, function(p) qf(p, 5, 10))
+timed_calc("pexp_2", spread(0, 3), function(x) pexp(x, 2))
+timed_calc("qexp_2", probabilities, function(p) qexp(p, 2))
+timed_calc("punif_0_1", spread(0, 1), function(x) punif(x, 0, 1))
+timed_calc("qunif_0_1", probabilities, function(p) qunif(p, 0, 1))
+timed_calc("pbeta_2_3", spread(0.01, 0.99), function(x) pbeta(x, 2, 3))
+timed_calc("qbeta_2_3", probabilities, function(p) qbeta(p, 2, 3))
+timed_calc("plnorm_0_1", spread(0.1, 5), function(x) plnorm(x, 0, 1))
+timed_calc("qlnorm_0_1", probabilities, function(p) qlnorm(p, 0, 1))
+timed_calc("pgeom_0_2", floor(spread(0, 20)), function(k) pgeom(k, 0.2))
+timed_calc("qgeom_0_2", probabilities, function(p) qgeom(p, 0.2))
+timed_calc("pnbinom_2_5_0_3", floor(spread(0, 30)), function(k) pnbinom(k, 2.5, 0.3))
+timed_calc("qnbinom_2_5_0_3", probabilities, function(p) qnbinom(p, 2.5, 0.3))
+timed_calc("phyper_300_700_200", floor(spread(40, 80)), function(k) phyper(k, 300, 700, 200))
+timed_calc("qhyper_300_700_200", probabilities, function(p) qhyper(p, 300, 700, 200))

@@ -125,6 +125,8 @@ install(CODE "
     endforeach()
 ")
 install(TARGETS zevira RUNTIME DESTINATION ${ZEVIRA_INSTALL_FOLDER} BUNDLE DESTINATION .)
+# The command line's answers (calc/), beside the program.
+install(TARGETS zevira-calc RUNTIME DESTINATION ${ZEVIRA_INSTALL_FOLDER})
 install(FILES ${ZEVIRA_HELP_FILE} ${ZEVIRA_TEXT_FILES} DESTINATION ${ZEVIRA_INSTALL_FOLDER})
 install(CODE "
     set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/zevira\")

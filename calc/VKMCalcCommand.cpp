@@ -1,0 +1,261 @@
+#include "VKMCalcCommand.h"
+
+#include "VKMCalculate.h"
+#include "VKMConvert.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <string>
+
+namespace {
+
+QString Tr(const char *text) {
+    return QCoreApplication::translate("VKMCalcCommand", text);
+}
+
+constexpr int MaxDecimals = 17;
+constexpr int DefaultDecimals = 7;
+
+QString UsageLine() {
+    return QStringLiteral(
+        "usage: zevira-calc [--classic] [--decimals N] DISTRIBUTION NAME=VALUE... "
+        "QUESTION | --moments | --table [--csv]");
+}
+
+void Write(std::FILE *stream, const QString &text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+}
+
+int Malformed(std::FILE *err, const QString &why) {
+    Write(err, QStringLiteral("zevira-calc: %1\n%2\n").arg(why, UsageLine()));
+    return 2;
+}
+
+int Refused(std::FILE *err, const QString &why) {
+    Write(err, why + QLatin1Char('\n'));
+    return 1;
+}
+
+QString DistributionNames() {
+    QStringList names;
+    for (const TDistribution &row : Distributions())
+        names << QString::fromUtf8(row.Name);
+    return names.join(QLatin1String(", "));
+}
+
+QString ParameterNames(const TDistribution &dist) {
+    QStringList names;
+    for (const TParameter &param : dist.Parameters)
+        names << QString::fromUtf8(param.Name) + QLatin1Char('=');
+    return names.join(QLatin1Char(' '));
+}
+
+// The questions on standard input, one a line, each answered on its own line.
+int AnswerStream(const TDistribution &dist, const TParams &params, bool classic, int decimals,
+                 std::FILE *in, std::FILE *out) {
+    std::string line;
+    QByteArray answers;
+    char buffer[4096];
+    const auto answerLine = [&]() {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const TQuestionReading reading =
+            ReadQuestion(QString::fromUtf8(line.data(), int(line.size())));
+        QString text;
+        if (!reading.Question) {
+            text = QStringLiteral("error: ") + reading.Error;
+        } else {
+            const TQuestionAnswer answer =
+                CalculateQuestion(dist, params, *reading.Question, classic);
+            text =
+                answer.Ok ? AnswerText(answer, decimals) : QStringLiteral("error: ") + answer.Error;
+        }
+        answers += text.toUtf8();
+        answers += '\n';
+        if (answers.size() > 65536) {
+            std::fwrite(answers.constData(), 1, std::size_t(answers.size()), out);
+            answers.clear();
+        }
+        line.clear();
+    };
+    while (std::fgets(buffer, sizeof buffer, in)) {
+        line += buffer;
+        if (!line.empty() && line.back() == '\n') {
+            line.pop_back();
+            answerLine();
+        }
+    }
+    if (!line.empty())
+        answerLine();
+    std::fwrite(answers.constData(), 1, std::size_t(answers.size()), out);
+    std::fflush(out);
+    return 0;
+}
+
+// text in lines of at most 80 characters, each indented by indent blanks.
+QString Wrapped(const QString &text, int indent) {
+    QString lines;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '))) {
+        if (!line.isEmpty() && indent + line.size() + 1 + word.size() > 80) {
+            lines += QString(indent, QLatin1Char(' ')) + line + QLatin1Char('\n');
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    return lines + QString(indent, QLatin1Char(' ')) + line + QLatin1Char('\n');
+}
+
+} // namespace
+
+QString CalcHelpText() {
+    QString text = UsageLine() + QLatin1String("\n\n");
+    text += Tr("Answers a question about a probability distribution, exactly (to 1e-15 relative),\n"
+               "as the sheet of VKM VED Arorerud shows it.\n\n");
+    text += Tr("  zevira-calc [--classic] [--decimals N] DISTRIBUTION NAME=VALUE... QUESTION\n"
+               "  zevira-calc DISTRIBUTION NAME=VALUE... --moments\n"
+               "  zevira-calc DISTRIBUTION NAME=VALUE... --table [--csv]\n\n");
+    text += Tr("Distributions and their parameters, NAME=default (a parameter left out takes\n"
+               "its default):\n");
+    for (const TDistribution &row : Distributions()) {
+        text += QStringLiteral("  %1 %2, X in %3\n")
+                    .arg(QString::fromUtf8(row.Name).leftJustified(15),
+                         QString::fromUtf8(row.Caption), QString::fromUtf8(row.Support));
+        if (*row.Note)
+            text += Wrapped(QString::fromUtf8(row.Note), 18);
+        for (const TParameter &param : row.Parameters) {
+            const QString setting = QStringLiteral("%1=%2").arg(
+                QString::fromUtf8(param.Name), QString::number(double(param.Default)));
+            text += QStringLiteral("                  %1 %2 %3, %4%5\n")
+                        .arg(setting.leftJustified(14), QString::fromUtf8(param.Caption),
+                             QString::fromUtf8(param.Symbol),
+                             QString::fromStdString(DomainText(param.Domain)),
+                             param.Kind == pkWhole ? QStringLiteral(", whole") : QString());
+        }
+    }
+    text += Tr(
+        "\nQUESTION, in the sheet's notation with numbers for A and B (<= >= or ≤ ≥, | for or):\n"
+        "  a probability  'P(X<=5)'  'P(2<X<=8)'  'P(X<1|X>=3)'  'P(X=4)'\n"
+        "  a bound        'P(X<=x)=0.975'  'P(X>x)=0.05'  'P(100<=X<=x)=0.4'  "
+        "'P(X<=x|X>=2)=0.1'\n"
+        "                 the letter is the end solved for; with two bounds the number is\n"
+        "                 the fixed end. A discrete bound is the smallest whole number that\n"
+        "                 reaches the probability where it bounds X from above, the largest\n"
+        "                 where it bounds X from below.\n"
+        "  -              read the questions from standard input, one a line; each answer on\n"
+        "                 its own line, an error as \"error: ...\" and the run goes on.\n\n");
+    text += Tr("Options:\n"
+               "  --classic      the classic formulas (normal, binomial, poisson only)\n"
+               "  --decimals N   decimals of the answer, 0 to 17 (default 7); a tiny value is\n"
+               "                 shown in scientific form so that its digits show\n"
+               "  --moments      print mean=... variance=... sd=... (\"undefined\" where none)\n"
+               "  --table        print the distribution table; --csv: comma-separated\n"
+               "  --help, --version\n\n");
+    text += Tr("Exit status: 0 answered, 1 the question or a parameter is an error (the message\n"
+               "on standard error), 2 the command is malformed (a usage line).\n\n");
+    text += Tr("Examples:\n"
+               "  zevira-calc normal mean=0 sd=1 'P(X<=1.96)'          0.9750021\n"
+               "  zevira-calc binomial n=10 p=0.5 'P(3<X<6)'           0.4511719\n"
+               "  zevira-calc normal mean=100 sd=15 'P(X<=x)=0.9'      119.2232735\n"
+               "  zevira-calc poisson mean=2 --decimals 10 'P(X=2)'    0.2706705665\n"
+               "  zevira-calc --classic binomial n=10 p=0.5 'P(X<=4)'  0.3769531\n"
+               "  zevira-calc poisson mean=4 'P(X<=x)=0.9'             7\n"
+               "  zevira-calc binomial n=20 p=0.3 --moments            mean=6.0000000 "
+               "variance=4.2000000 sd=2.0493902\n"
+               "  printf 'P(X<=1)\\nP(X>5)\\n' | zevira-calc normal mean=0 sd=1 -\n");
+    return text;
+}
+
+int RunCalcCommand(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption classic(QStringLiteral("classic"));
+    const QCommandLineOption decimals(QStringLiteral("decimals"), QString(), QStringLiteral("N"));
+    const QCommandLineOption moments(QStringLiteral("moments"));
+    const QCommandLineOption table(QStringLiteral("table"));
+    const QCommandLineOption csv(QStringLiteral("csv"));
+    const QCommandLineOption help(QStringLiteral("help"));
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({classic, decimals, moments, table, csv, help, version});
+    if (!parser.parse(arguments))
+        return Malformed(err, parser.errorText());
+    if (parser.isSet(help)) {
+        Write(out, CalcHelpText());
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        Write(out, QStringLiteral("zevira-calc %1\n").arg(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    int places = DefaultDecimals;
+    if (parser.isSet(decimals)) {
+        bool ok = false;
+        places = parser.value(decimals).toInt(&ok);
+        if (!ok || places < 0 || places > MaxDecimals)
+            return Malformed(err, Tr("--decimals takes a whole number from 0 to 17"));
+    }
+    QStringList words = parser.positionalArguments();
+    if (words.isEmpty())
+        return Malformed(err, Tr("no distribution given; one of: %1").arg(DistributionNames()));
+    const TDistribution *dist = FindDistribution(words.takeFirst().toStdString());
+    if (!dist)
+        return Malformed(err, Tr("unknown distribution; one of: %1").arg(DistributionNames()));
+
+    TParams params = DefaultParams(*dist);
+    QString question;
+    bool hasQuestion = false;
+    for (const QString &word : words) {
+        if (hasQuestion)
+            return Malformed(err, Tr("nothing may follow the question"));
+        if (word == QLatin1String("-") || word.startsWith(QLatin1String("P("))) {
+            question = word;
+            hasQuestion = true;
+            continue;
+        }
+        const int equals = word.indexOf(QLatin1Char('='));
+        const QString name = word.left(equals);
+        std::size_t index = dist->Parameters.size();
+        for (std::size_t i = 0; i < dist->Parameters.size(); ++i)
+            if (name == QString::fromUtf8(dist->Parameters[i].Name))
+                index = i;
+        if (equals < 0 || index == dist->Parameters.size())
+            return Malformed(err, Tr("\"%1\" is neither a parameter (%2) nor a question")
+                                      .arg(word, ParameterNames(*dist)));
+        const std::optional<Extended> value = TryTextToReal(word.mid(equals + 1));
+        if (!value)
+            return Refused(err, Tr("%1: \"%2\" is not a number").arg(name, word.mid(equals + 1)));
+        params[index] = *value;
+    }
+    const int modes = int(hasQuestion) + int(parser.isSet(moments)) + int(parser.isSet(table));
+    if (modes != 1)
+        return Malformed(err, Tr("give exactly one of a QUESTION, --moments and --table"));
+    if (parser.isSet(csv) && !parser.isSet(table))
+        return Malformed(err, Tr("--csv goes with --table"));
+    if (const std::optional<std::string> error = ParameterError(*dist, params))
+        return Refused(err, QString::fromStdString(*error));
+
+    if (parser.isSet(moments)) {
+        Write(out, MomentsText(*dist, params, places) + QLatin1Char('\n'));
+        return 0;
+    }
+    if (parser.isSet(table)) {
+        const TTableLines lines = TableLines(*dist, params, places, parser.isSet(csv));
+        if (!lines.Error.isEmpty())
+            return Refused(err, lines.Error);
+        Write(out, lines.Lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        return 0;
+    }
+    if (question == QLatin1String("-"))
+        return AnswerStream(*dist, params, parser.isSet(classic), places, in, out);
+    const TQuestionReading reading = ReadQuestion(question);
+    if (!reading.Question)
+        return Refused(err, reading.Error);
+    const TQuestionAnswer answer =
+        CalculateQuestion(*dist, params, *reading.Question, parser.isSet(classic));
+    if (!answer.Ok)
+        return Refused(err, answer.Error);
+    Write(out, AnswerText(answer, places) + QLatin1Char('\n'));
+    return 0;
+}

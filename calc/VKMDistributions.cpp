@@ -1,0 +1,549 @@
+#include "VKMDistributions.h"
+
+#include "VKMClassic.h"
+#include "VKMContinuous.h"
+#include "VKMHypergeometric.h"
+#include "VKMWaitingTimes.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr Extended Infinity = std::numeric_limits<Extended>::infinity();
+constexpr Extended NaN = std::numeric_limits<Extended>::quiet_NaN();
+constexpr Extended SqrtTwoPi = 2.506628274631000502415765284811045253L;
+
+constexpr TDomain AnyReal{-Infinity, false, Infinity, false};
+constexpr TDomain NotNegative{0, true, Infinity, false};
+constexpr TDomain Positive{0, false, Infinity, false};
+constexpr TDomain UnitClosed{0, true, 1, true};
+constexpr TDomain UnitOpenClosed{0, false, 1, true};
+constexpr TDomain Counts{0, true, INT_MAX, true};
+
+Extended Zero(const TParams &) {
+    return 0;
+}
+Extended Endless(const TParams &) {
+    return Infinity;
+}
+Extended EndlessBelow(const TParams &) {
+    return -Infinity;
+}
+const char *NoJointError(const TParams &) {
+    return "";
+}
+
+Extended ValueOf(const TExactAnswer &answer) {
+    return answer.Status == xsOk ? answer.Value : NaN;
+}
+
+Extended CountOf(const TExactCount &count) {
+    return count.Status == xsOk && count.Exists ? Extended(count.Value) : NaN;
+}
+
+// A bound of a discrete range as the engine's int routines take it: outside [-1, High] every
+// bound gives the same sets of outcomes as the nearest end of that interval.
+int ClampedBound(Extended x, Extended High) {
+    return int(std::clamp<Extended>(x, -1, std::min<Extended>(High, INT_MAX - 1)));
+}
+
+// ---- Normal (mean, sd) -------------------------------------------------------------------------
+
+TExactAnswer NormalRange(const TParams &v, TExactRange range, Extended a, Extended b) {
+    return ExactNormalRange(v[0], v[1], range, a, b);
+}
+TExactAnswer NormalBound(const TParams &v, TRangeShape shape, TFixedEnd fixed, Extended p,
+                         Extended f) {
+    return ExactInverseNormalRange(v[0], v[1], shape, fixed, p, f);
+}
+Extended NormalLower(const TParams &v, Extended x) {
+    return ValueOf(ExactNormalRange(v[0], v[1], {rsBelow, true, false}, x, x));
+}
+Extended NormalUpper(const TParams &v, Extended x) {
+    return ValueOf(ExactNormalRange(v[0], v[1], {rsAbove, false, false}, x, x));
+}
+Extended NormalDensity(const TParams &v, Extended x) {
+    const Extended z = (x - v[0]) / v[1];
+    return std::exp(-z * z / 2) / (v[1] * SqrtTwoPi);
+}
+Extended NormalLowerQuantile(const TParams &v, Extended p) {
+    return ValueOf(ExactInverseNormalRange(v[0], v[1], rsBelow, fxA, p, 0));
+}
+Extended NormalUpperQuantile(const TParams &v, Extended p) {
+    return ValueOf(ExactInverseNormalRange(v[0], v[1], rsAbove, fxA, p, 0));
+}
+TMoments NormalMoments(const TParams &v) {
+    return {v[0], v[1] * v[1]};
+}
+
+// ---- Binomial (n, p) ---------------------------------------------------------------------------
+
+int Trials(const TParams &v) {
+    return int(v[0]);
+}
+TExactAnswer BinomialRange(const TParams &v, TExactRange range, Extended a, Extended b) {
+    return ExactBinomialRange(Trials(v), v[1], range, ClampedBound(a, v[0] + 1),
+                              ClampedBound(b, v[0] + 1));
+}
+Extended BinomialLower(const TParams &v, Extended x) {
+    return ValueOf(BinomialRange(v, {rsBelow, true, false}, x, x));
+}
+Extended BinomialUpper(const TParams &v, Extended x) {
+    return ValueOf(BinomialRange(v, {rsAbove, false, false}, x, x));
+}
+Extended BinomialPoint(const TParams &v, Extended x) {
+    return ValueOf(BinomialRange(v, {rsPoint, true, false}, x, x));
+}
+Extended BinomialLowerQuantile(const TParams &v, Extended p) {
+    return CountOf(ExactBinomialQuantile(Trials(v), v[1], false, p));
+}
+Extended BinomialUpperQuantile(const TParams &v, Extended p) {
+    return CountOf(ExactBinomialQuantile(Trials(v), v[1], true, p));
+}
+Extended BinomialHigh(const TParams &v) {
+    return v[0];
+}
+TMoments BinomialMoments(const TParams &v) {
+    return {v[0] * v[1], v[0] * v[1] * (1 - v[1])};
+}
+
+// ---- Poisson (mean) ----------------------------------------------------------------------------
+
+TExactAnswer PoissonRange(const TParams &v, TExactRange range, Extended a, Extended b) {
+    return ExactPoissonRange(v[0], range, ClampedBound(a, INT_MAX), ClampedBound(b, INT_MAX));
+}
+Extended PoissonLower(const TParams &v, Extended x) {
+    return x < 0 ? 0 : ExactPoissonAtMost((long long)x, v[0]);
+}
+Extended PoissonUpper(const TParams &v, Extended x) {
+    return x < 0 ? 1 : ExactPoissonAtLeast((long long)x + 1, v[0]);
+}
+Extended PoissonPoint(const TParams &v, Extended x) {
+    return x < 0 ? 0 : ExactPoissonProb((long long)x, v[0]);
+}
+Extended PoissonLowerQuantile(const TParams &v, Extended p) {
+    return CountOf(ExactPoissonQuantile(v[0], false, p));
+}
+Extended PoissonUpperQuantile(const TParams &v, Extended p) {
+    return CountOf(ExactPoissonQuantile(v[0], true, p));
+}
+TMoments PoissonMoments(const TParams &v) {
+    return {v[0], v[0]};
+}
+
+// ---- The rows built on the tails of VKMContinuous and VKMWaitingTimes --------------------------
+
+const char *UniformJointError(const TParams &v) {
+    return v[0] < v[1] ? "" : "The lower end a (lower) must be below the upper end b (upper)";
+}
+
+Extended Undefined() {
+    return NaN;
+}
+
+void AddNewRows(std::vector<TDistribution> &rows) {
+    rows.push_back(
+        {"Student t Distribution",
+         "t",
+         {{"df", "Degrees of freedom", "ν", Positive, pkReal, 10,
+           "The degrees of freedom ν (df) must be above 0"}},
+         "all real numbers",
+         "",
+         false,
+         EndlessBelow,
+         Endless,
+         NoJointError,
+         [](const TParams &v) -> TMoments {
+             const Extended nu = v[0];
+             const Extended variance = nu > 2 ? nu / (nu - 2) : nu > 1 ? Infinity : Undefined();
+             return {nu > 1 ? 0 : Undefined(), variance};
+         },
+         {[](const TParams &v, Extended x) { return StudentTail(v[0], x, false); },
+          [](const TParams &v, Extended x) { return StudentTail(v[0], x, true); },
+          [](const TParams &v, Extended x) { return StudentDensity(v[0], x); },
+          [](const TParams &v, Extended p) { return StudentLowerQuantile(v[0], p); },
+          [](const TParams &v, Extended p) { return StudentUpperQuantile(v[0], p); }, nullptr,
+          nullptr},
+         std::nullopt});
+    rows.push_back(
+        {"Chi-Square Distribution",
+         "chisq",
+         {{"df", "Degrees of freedom", "k", Positive, pkReal, 5,
+           "The degrees of freedom k (df) must be above 0"}},
+         "x ≥ 0",
+         "",
+         false,
+         Zero,
+         Endless,
+         NoJointError,
+         [](const TParams &v) -> TMoments {
+             return {v[0], 2 * v[0]};
+         },
+         {[](const TParams &v, Extended x) { return GammaTail(v[0] / 2, 2, x, false); },
+          [](const TParams &v, Extended x) { return GammaTail(v[0] / 2, 2, x, true); },
+          [](const TParams &v, Extended x) { return GammaDensity(v[0] / 2, 2, x); },
+          [](const TParams &v, Extended p) { return GammaLowerQuantile(v[0] / 2, 2, p); },
+          [](const TParams &v, Extended p) { return GammaUpperQuantile(v[0] / 2, 2, p); }, nullptr,
+          nullptr},
+         std::nullopt});
+    rows.push_back(
+        {"F Distribution",
+         "f",
+         {{"df1", "Numerator degrees of freedom", "d1", Positive, pkReal, 5,
+           "The degrees of freedom d1 (df1) must be above 0"},
+          {"df2", "Denominator degrees of freedom", "d2", Positive, pkReal, 10,
+           "The degrees of freedom d2 (df2) must be above 0"}},
+         "x ≥ 0",
+         "",
+         false,
+         Zero,
+         Endless,
+         NoJointError,
+         [](const TParams &v) -> TMoments {
+             const Extended d1 = v[0];
+             const Extended d2 = v[1];
+             const Extended mean = d2 > 2 ? d2 / (d2 - 2) : Undefined();
+             Extended variance = Undefined();
+             if (d2 > 4)
+                 variance = 2 * d2 * d2 * (d1 + d2 - 2) / (d1 * (d2 - 2) * (d2 - 2) * (d2 - 4));
+             else if (d2 > 2)
+                 variance = Infinity;
+             return {mean, variance};
+         },
+         {[](const TParams &v, Extended x) { return FisherTail(v[0], v[1], x, false); },
+          [](const TParams &v, Extended x) { return FisherTail(v[0], v[1], x, true); },
+          [](const TParams &v, Extended x) { return FisherDensity(v[0], v[1], x); },
+          [](const TParams &v, Extended p) { return FisherLowerQuantile(v[0], v[1], p); },
+          [](const TParams &v, Extended p) { return FisherUpperQuantile(v[0], v[1], p); }, nullptr,
+          nullptr},
+         std::nullopt});
+    rows.push_back(
+        {"Exponential Distribution",
+         "exponential",
+         {{"rate", "Rate", "λ", Positive, pkReal, 1, "The rate λ (rate) must be above 0"}},
+         "x ≥ 0",
+         "",
+         false,
+         Zero,
+         Endless,
+         NoJointError,
+         [](const TParams &v) -> TMoments {
+             return {1 / v[0], 1 / (v[0] * v[0])};
+         },
+         {[](const TParams &v, Extended x) { return ExponentialTail(v[0], x, false); },
+          [](const TParams &v, Extended x) { return ExponentialTail(v[0], x, true); },
+          [](const TParams &v, Extended x) { return ExponentialDensity(v[0], x); },
+          [](const TParams &v, Extended p) { return ExponentialLowerQuantile(v[0], p); },
+          [](const TParams &v, Extended p) { return ExponentialUpperQuantile(v[0], p); }, nullptr,
+          nullptr},
+         std::nullopt});
+    rows.push_back(
+        {"Uniform Distribution",
+         "uniform",
+         {{"lower", "Lower end", "a", AnyReal, pkReal, 0, ""},
+          {"upper", "Upper end", "b", AnyReal, pkReal, 1, ""}},
+         "a ≤ x ≤ b",
+         "",
+         false,
+         [](const TParams &v) { return v[0]; },
+         [](const TParams &v) { return v[1]; },
+         UniformJointError,
+         [](const TParams &v) -> TMoments {
+             const Extended width = v[1] - v[0];
+             return {v[0] + width / 2, width * width / 12};
+         },
+         {[](const TParams &v, Extended x) { return UniformTail(v[0], v[1], x, false); },
+          [](const TParams &v, Extended x) { return UniformTail(v[0], v[1], x, true); },
+          [](const TParams &v, Extended x) { return UniformDensity(v[0], v[1], x); },
+          [](const TParams &v, Extended p) { return UniformLowerQuantile(v[0], v[1], p); },
+          [](const TParams &v, Extended p) { return UniformUpperQuantile(v[0], v[1], p); }, nullptr,
+          nullptr},
+         std::nullopt});
+    rows.push_back(
+        {"Gamma Distribution",
+         "gamma",
+         {{"shape", "Shape", "k", Positive, pkReal, 2, "The shape k (shape) must be above 0"},
+          {"scale", "Scale", "θ", Positive, pkReal, 1, "The scale θ (scale) must be above 0"}},
+         "x ≥ 0",
+         "",
+         false,
+         Zero,
+         Endless,
+         NoJointError,
+         [](const TParams &v) -> TMoments {
+             return {v[0] * v[1], v[0] * v[1] * v[1]};
+         },
+         {[](const TParams &v, Extended x) { return GammaTail(v[0], v[1], x, false); },
+          [](const TParams &v, Extended x) { return GammaTail(v[0], v[1], x, true); },
+          [](const TParams &v, Extended x) { return GammaDensity(v[0], v[1], x); },
+          [](const TParams &v, Extended p) { return GammaLowerQuantile(v[0], v[1], p); },
+          [](const TParams &v, Extended p) { return GammaUpperQuantile(v[0], v[1], p); }, nullptr,
+          nullptr},
+         std::nullopt});
+    rows.push_back(
+        {"Beta Distribution",
+         "beta",
+         {{"alpha", "Shape", "α", Positive, pkReal, 2, "The shape α (alpha) must be above 0"},
+          {"beta", "Shape", "β", Positive, pkReal, 2, "The shape β (beta) must be above 0"}},
+         "0 ≤ x ≤ 1",
+         "",
+         false,
+         Zero,
+         [](const TParams &) -> Extended { return 1; },
+         NoJointError,
+         [](const TParams &v) -> TMoments {
+             const Extended sum = v[0] + v[1];
+             return {v[0] / sum, v[0] * v[1] / (sum * sum * (sum + 1))};
+         },
+         {[](const TParams &v, Extended x) { return BetaTail(v[0], v[1], x, false); },
+          [](const TParams &v, Extended x) { return BetaTail(v[0], v[1], x, true); },
+          [](const TParams &v, Extended x) { return BetaDensity(v[0], v[1], x); },
+          [](const TParams &v, Extended p) { return BetaLowerQuantile(v[0], v[1], p); },
+          [](const TParams &v, Extended p) { return BetaUpperQuantile(v[0], v[1], p); }, nullptr,
+          nullptr},
+         std::nullopt});
+    rows.push_back(
+        {"Lognormal Distribution",
+         "lognormal",
+         {{"meanlog", "Mean of the logarithm", "μ", AnyReal, pkReal, 0, ""},
+          {"sdlog", "Standard deviation of the logarithm", "σ", Positive, pkReal, 1,
+           "The standard deviation σ of the logarithm (sdlog) must be above 0"}},
+         "x > 0",
+         "",
+         false,
+         Zero,
+         Endless,
+         NoJointError,
+         [](const TParams &v) -> TMoments {
+             const Extended s2 = v[1] * v[1];
+             return {std::exp(v[0] + s2 / 2), std::expm1(s2) * std::exp(2 * v[0] + s2)};
+         },
+         {[](const TParams &v, Extended x) { return LognormalTail(v[0], v[1], x, false); },
+          [](const TParams &v, Extended x) { return LognormalTail(v[0], v[1], x, true); },
+          [](const TParams &v, Extended x) { return LognormalDensity(v[0], v[1], x); },
+          [](const TParams &v, Extended p) { return LognormalLowerQuantile(v[0], v[1], p); },
+          [](const TParams &v, Extended p) { return LognormalUpperQuantile(v[0], v[1], p); },
+          nullptr, nullptr},
+         std::nullopt});
+    rows.push_back(
+        {"Geometric Distribution",
+         "geometric",
+         {{"p", "Probability of success", "p", UnitOpenClosed, pkReal, 0.5L,
+           "p must be in (0, 1]"}},
+         "1, 2, 3, …",
+         "X counts the trials up to and including the first success; some texts count the "
+         "failures before it instead (0, 1, 2, …)",
+         true,
+         [](const TParams &) -> Extended { return 1; },
+         Endless,
+         NoJointError,
+         [](const TParams &v) -> TMoments {
+             return {1 / v[0], (1 - v[0]) / (v[0] * v[0])};
+         },
+         {[](const TParams &v, Extended k) { return GeometricLower(v[0], k); },
+          [](const TParams &v, Extended k) { return GeometricUpper(v[0], k); },
+          [](const TParams &v, Extended k) { return GeometricPoint(v[0], k); },
+          [](const TParams &v, Extended p) { return GeometricLowerQuantile(v[0], p); },
+          [](const TParams &v, Extended p) { return GeometricUpperQuantile(v[0], p); }, nullptr,
+          nullptr},
+         std::nullopt});
+    rows.push_back(
+        {"Negative Binomial Distribution",
+         "negbinomial",
+         {{"r", "Number of successes", "r", Positive, pkReal, 5,
+           "The number of successes r must be above 0"},
+          {"p", "Probability of success", "p", UnitOpenClosed, pkReal, 0.5L,
+           "p must be in (0, 1]"}},
+         "0, 1, 2, …",
+         "X counts the failures before the r-th success; some texts count the trials "
+         "(r, r + 1, …)",
+         true,
+         Zero,
+         Endless,
+         NoJointError,
+         [](const TParams &v) -> TMoments {
+             const Extended q = 1 - v[1];
+             return {v[0] * q / v[1], v[0] * q / (v[1] * v[1])};
+         },
+         {[](const TParams &v, Extended k) { return NegBinomialLower(v[0], v[1], k); },
+          [](const TParams &v, Extended k) { return NegBinomialUpper(v[0], v[1], k); },
+          [](const TParams &v, Extended k) { return NegBinomialPoint(v[0], v[1], k); },
+          [](const TParams &v, Extended p) { return NegBinomialLowerQuantile(v[0], v[1], p); },
+          [](const TParams &v, Extended p) { return NegBinomialUpperQuantile(v[0], v[1], p); },
+          nullptr, nullptr},
+         std::nullopt});
+}
+
+// ---- Hypergeometric (N, K, n) ------------------------------------------------------------------
+
+long long Whole(Extended v) {
+    return (long long)v;
+}
+
+const char *HypergeometricJointError(const TParams &v) {
+    if (v[1] > v[0])
+        return "The successes K must be from 0 to the population N";
+    if (v[2] > v[0])
+        return "The draws n must be from 0 to the population N";
+    return "";
+}
+
+void AddHypergeometric(std::vector<TDistribution> &rows) {
+    rows.push_back(
+        {"Hypergeometric Distribution",
+         "hypergeometric",
+         {{"N", "Population", "N", Counts, pkWhole, 50,
+           "The population N must be from 0 to 2147483647"},
+          {"K", "Successes in the population", "K", Counts, pkWhole, 10,
+           "The successes K must be from 0 to the population N"},
+          {"n", "Draws", "n", Counts, pkWhole, 5,
+           "The draws n must be from 0 to the population N"}},
+         "max(0, n + K − N), …, min(n, K)",
+         "",
+         true,
+         [](const TParams &v) { return std::max<Extended>(0, v[2] + v[1] - v[0]); },
+         [](const TParams &v) { return std::min(v[2], v[1]); },
+         HypergeometricJointError,
+         [](const TParams &v) -> TMoments {
+             const Extended N = v[0];
+             const Extended share = N > 0 ? v[1] / N : 0;
+             const Extended finite = N > 1 ? (N - v[2]) / (N - 1) : 0;
+             return {v[2] * share, v[2] * share * (1 - share) * finite};
+         },
+         {[](const TParams &v, Extended k) {
+              return HypergeometricLower(Whole(v[0]), Whole(v[1]), Whole(v[2]), k);
+          },
+          [](const TParams &v, Extended k) {
+              return HypergeometricUpper(Whole(v[0]), Whole(v[1]), Whole(v[2]), k);
+          },
+          [](const TParams &v, Extended k) {
+              return HypergeometricPoint(Whole(v[0]), Whole(v[1]), Whole(v[2]), k);
+          },
+          [](const TParams &v, Extended p) {
+              return HypergeometricLowerQuantile(Whole(v[0]), Whole(v[1]), Whole(v[2]), p);
+          },
+          [](const TParams &v, Extended p) {
+              return HypergeometricUpperQuantile(Whole(v[0]), Whole(v[1]), Whole(v[2]), p);
+          },
+          nullptr, nullptr},
+         std::nullopt});
+}
+
+std::vector<TDistribution> MakeTable() {
+    std::vector<TDistribution> rows;
+    rows.push_back({"Normal Distribution",
+                    "normal",
+                    {{"mean", "Mean", "μ", AnyReal, pkReal, 0, ""},
+                     {"sd", "Standard Dev", "σ", NotNegative, pkReal, 1,
+                      "The standard deviation must not be negative"}},
+                    "all real numbers",
+                    "",
+                    false,
+                    EndlessBelow,
+                    Endless,
+                    NoJointError,
+                    NormalMoments,
+                    {NormalLower, NormalUpper, NormalDensity, NormalLowerQuantile,
+                     NormalUpperQuantile, NormalRange, NormalBound},
+                    TClassicFunctions{ClassicNormalRange, ClassicNormalBound}});
+    rows.push_back(
+        {"Binomial Distribution",
+         "binomial",
+         {{"n", "Number of trials", "n", Counts, pkWhole, 10,
+           "The number of trials n must not be negative"},
+          {"p", "Probability of success", "p", UnitClosed, pkReal, 0.5L, "p must be in [0, 1]"}},
+         "0, 1, …, n",
+         "",
+         true,
+         Zero,
+         BinomialHigh,
+         NoJointError,
+         BinomialMoments,
+         {BinomialLower, BinomialUpper, BinomialPoint, BinomialLowerQuantile, BinomialUpperQuantile,
+          BinomialRange, nullptr},
+         TClassicFunctions{ClassicBinomialRange, nullptr}});
+    rows.push_back(
+        {"Poisson Distribution",
+         "poisson",
+         {{"mean", "Mean", "μ", NotNegative, pkReal, 1, "The mean must not be negative"}},
+         "0, 1, 2, …",
+         "",
+         true,
+         Zero,
+         Endless,
+         NoJointError,
+         PoissonMoments,
+         {PoissonLower, PoissonUpper, PoissonPoint, PoissonLowerQuantile, PoissonUpperQuantile,
+          PoissonRange, nullptr, INT_MAX - 1},
+         TClassicFunctions{ClassicPoissonRange, nullptr}});
+    AddNewRows(rows);
+    AddHypergeometric(rows);
+    return rows;
+}
+
+bool Within(const TDomain &d, Extended x) {
+    const bool aboveLow = d.LowIncluded ? x >= d.Low : x > d.Low;
+    const bool belowHigh = d.HighIncluded ? x <= d.High : x < d.High;
+    return aboveLow && belowHigh;
+}
+
+} // namespace
+
+const std::vector<TDistribution> &Distributions() {
+    static const std::vector<TDistribution> table = MakeTable();
+    return table;
+}
+
+const TDistribution *FindDistribution(const std::string &name) {
+    for (const TDistribution &row : Distributions())
+        if (name == row.Name)
+            return &row;
+    return nullptr;
+}
+
+std::optional<std::string> ParameterError(const TDistribution &dist, const TParams &values) {
+    for (std::size_t i = 0; i < dist.Parameters.size(); ++i) {
+        const TParameter &param = dist.Parameters[i];
+        if (!Within(param.Domain, values[i]))
+            return std::string(param.DomainError);
+        if (param.Kind == pkWhole && values[i] != std::floor(values[i]))
+            return std::string(param.Name) + " must be a whole number";
+    }
+    const std::string joint = dist.JointError(values);
+    if (!joint.empty())
+        return joint;
+    return std::nullopt;
+}
+
+namespace {
+
+std::string NumberText(Extended x) {
+    std::string text = std::to_string(double(x));
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
+std::string DomainText(const TDomain &d) {
+    const bool low = std::isfinite(d.Low);
+    const bool high = std::isfinite(d.High);
+    if (!low && !high)
+        return "any number";
+    if (!high)
+        return (d.LowIncluded ? "≥ " : "> ") + NumberText(d.Low);
+    return (d.LowIncluded ? "[" : "(") + NumberText(d.Low) + ", " + NumberText(d.High) +
+           (d.HighIncluded ? "]" : ")");
+}
+
+TParams DefaultParams(const TDistribution &dist) {
+    TParams values{};
+    for (std::size_t i = 0; i < dist.Parameters.size(); ++i)
+        values[i] = dist.Parameters[i].Default;
+    return values;
+}

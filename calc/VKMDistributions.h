@@ -1,0 +1,112 @@
+#pragma once
+// The one table of distributions. Each row says everything the program knows about one
+// distribution: how it is named (shown and on the command line), its parameters and their
+// domains, its support, whether it is discrete and whether the classic formulas exist for it, its
+// moments and its engine functions. The command line reads it (VKMCalculate, VKMCalcCommand);
+// adding a distribution is adding a row and its engine functions.
+//
+//   name on the command line -> FindDistribution -> TDistribution
+//   NAME=VALUE texts         -> ParameterError (domain) -> TParams, in the row's order
+//   TParams                  -> the row's functions: tails, point, quantiles, moments
+//
+// Every engine function works on the values as given (already checked against their domains).
+// Tails are computed as tails: Upper is never 1 - Lower where Lower is close to 1.
+
+#include "VKMExact.h"
+#include "VKMExtended.h"
+
+#include <array>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The values of a row's parameters, in the order of TDistribution::Parameters.
+using TParams = std::array<Extended, 3>;
+
+enum TParamKind { pkReal, pkWhole };
+
+// Low <= value <= High, with each end included or not; an infinite end is no limit.
+struct TDomain {
+    Extended Low;
+    bool LowIncluded;
+    Extended High;
+    bool HighIncluded;
+};
+
+struct TParameter {
+    const char *Name;    // on the command line: "df" in df=5
+    const char *Caption; // as shown: "Degrees of freedom"
+    const char *Symbol;  // as shown: "ν"
+    TDomain Domain;
+    TParamKind Kind;
+    Extended Default;
+    const char *DomainError; // the text shown for a value outside the domain
+};
+
+// Mean and variance; NaN where a moment does not exist.
+struct TMoments {
+    Extended Mean;
+    Extended Variance;
+};
+
+// The engine functions of a row. For a discrete distribution x is a whole number.
+struct TEngineFunctions {
+    Extended (*Lower)(const TParams &, Extended x); // P(X <= x)
+    Extended (*Upper)(const TParams &, Extended x); // P(X > x), as a tail
+    Extended (*Point)(const TParams &, Extended x); // the density, or P(X = x)
+    // Continuous: the x with P(X <= x) = P (LowerQuantile) or P(X > x) = P (UpperQuantile).
+    // Discrete: the smallest k with P(X <= k) >= P, or the largest k with P(X >= k) >= P.
+    // NaN where no value reaches P.
+    Extended (*LowerQuantile)(const TParams &, Extended P);
+    Extended (*UpperQuantile)(const TParams &, Extended P);
+    // The range's probability where the engine has a routine of its own for every range type;
+    // null where the range is formed from the tails and points above.
+    TExactAnswer (*Range)(const TParams &, TExactRange, Extended A, Extended B);
+    // The bound of a range with probability P where the engine has a routine of its own: the
+    // continuous ranges' A (one bound), or the end other than the fixed one's value F.
+    TExactAnswer (*Bound)(const TParams &, TRangeShape, TFixedEnd, Extended P, Extended F);
+    // The largest bound (in size) the row's own Range takes; beyond it the range is formed from
+    // the tails and points above.
+    Extended RangeLimit = std::numeric_limits<Extended>::infinity();
+};
+
+// The classic formulas of a row (VKMClassic), for the sheet's range types 0 to 12 (TQuestionRange
+// numbering): Range the probability of a range, Bound the bound (null where there is none).
+struct TClassicFunctions {
+    TExactAnswer (*Range)(const TParams &, int rangeType, Extended A, Extended B);
+    TExactAnswer (*Bound)(const TParams &, int rangeType, TFixedEnd, Extended P, Extended F);
+};
+
+struct TDistribution {
+    const char *Caption; // "Student t Distribution"
+    const char *Name;    // "t"
+    std::vector<TParameter> Parameters;
+    const char *Support; // as shown: "0, 1, …, n"
+    const char *Note;    // what X counts, where texts differ ("" where nothing needs saying)
+    bool Discrete;
+    // The smallest and the largest value of the support (infinite where it has no end).
+    Extended (*SupportLow)(const TParams &);
+    Extended (*SupportHigh)(const TParams &);
+    // The domain checks that involve more than one parameter ("" where all is well).
+    const char *(*JointError)(const TParams &);
+    TMoments (*Moments)(const TParams &);
+    TEngineFunctions Exact;
+    std::optional<TClassicFunctions> Classic; // where the classic formulas exist
+};
+
+// Every row, in the order the program lists them.
+const std::vector<TDistribution> &Distributions();
+
+// The row of a command-line name, or null.
+const TDistribution *FindDistribution(const std::string &name);
+
+// The text of the first value outside its domain (a single parameter's, then the row's joint
+// checks), or nothing when all are within.
+std::optional<std::string> ParameterError(const TDistribution &dist, const TParams &values);
+
+// A domain as it reads: "> 0", "≥ 0", "(0, 1]", "any number".
+std::string DomainText(const TDomain &domain);
+
+// The row's defaults.
+TParams DefaultParams(const TDistribution &dist);

@@ -1,0 +1,202 @@
+#include "VKMQuestion.h"
+
+#include "VKMConvert.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+enum TOperator { opEq, opLt, opLe, opGt, opGe };
+
+enum TTermKind { tkVariable, tkNumber, tkUnknown };
+
+struct TTerm {
+    TTermKind Kind;
+    Extended Value;
+};
+
+// One comparison chain: terms with the operators between them.
+struct TChain {
+    std::vector<TTerm> Terms;
+    std::vector<TOperator> Operators;
+};
+
+QString Tr(const char *text) {
+    return QCoreApplication::translate("VKMQuestion", text);
+}
+
+bool IsNumberChar(QChar c) {
+    return c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('e') ||
+           c == QLatin1Char('E');
+}
+
+// Reads a chain such as "2<X<=8" from text[begin, end).
+std::optional<TChain> ReadChain(const QString &text, int begin, int end) {
+    TChain chain;
+    int i = begin;
+    bool wantTerm = true;
+    while (i < end) {
+        const QChar c = text.at(i);
+        if (wantTerm) {
+            if (c == QLatin1Char('X')) {
+                chain.Terms.push_back({tkVariable, 0});
+                ++i;
+            } else if (c.isLetter() && (i + 1 == end || !text.at(i + 1).isLetterOrNumber())) {
+                chain.Terms.push_back({tkUnknown, 0});
+                ++i;
+            } else {
+                int j = i;
+                if (j < end && (text.at(j) == QLatin1Char('-') || text.at(j) == QLatin1Char('+')))
+                    ++j;
+                // An exponent's sign belongs to the number.
+                while (
+                    j < end &&
+                    (IsNumberChar(text.at(j)) ||
+                     ((text.at(j) == QLatin1Char('-') || text.at(j) == QLatin1Char('+')) &&
+                      (text.at(j - 1) == QLatin1Char('e') || text.at(j - 1) == QLatin1Char('E')))))
+                    ++j;
+                const std::optional<Extended> value = TryTextToReal(text.mid(i, j - i));
+                if (j == i || !value)
+                    return std::nullopt;
+                chain.Terms.push_back({tkNumber, *value});
+                i = j;
+            }
+        } else {
+            const bool orEqual = i + 1 < end && text.at(i + 1) == QLatin1Char('=');
+            if (c == QLatin1Char('<'))
+                chain.Operators.push_back(orEqual ? opLe : opLt);
+            else if (c == QLatin1Char('>'))
+                chain.Operators.push_back(orEqual ? opGe : opGt);
+            else if (c == QLatin1Char('='))
+                chain.Operators.push_back(opEq);
+            else
+                return std::nullopt;
+            i += (c != QLatin1Char('=') && orEqual) ? 2 : 1;
+        }
+        wantTerm = !wantTerm;
+    }
+    if (wantTerm) // empty, or ends with an operator
+        return std::nullopt;
+    return chain;
+}
+
+bool IsBound(const TTerm &term) {
+    return term.Kind != tkVariable;
+}
+
+// "X op v": the operator and the bound.
+bool OneSided(const TChain &chain) {
+    return chain.Terms.size() == 2 && chain.Terms[0].Kind == tkVariable && IsBound(chain.Terms[1]);
+}
+
+std::optional<TQuestion> FromChains(const std::vector<TChain> &chains) {
+    TQuestion q;
+    std::array<TTerm, 2> bounds{};
+    std::size_t count = 2;
+    if (chains.size() == 1 && OneSided(chains[0])) {
+        static const TQuestionRange ranges[] = {qrEq, qrLt, qrLe, qrGt, qrGe};
+        q.Range = ranges[chains[0].Operators[0]];
+        bounds[0] = chains[0].Terms[1];
+        count = 1;
+    } else if (chains.size() == 1) {
+        const TChain &c = chains[0];
+        if (c.Terms.size() != 3 || !IsBound(c.Terms[0]) || c.Terms[1].Kind != tkVariable ||
+            !IsBound(c.Terms[2]))
+            return std::nullopt;
+        const TOperator left = c.Operators[0];
+        const TOperator right = c.Operators[1];
+        if ((left != opLt && left != opLe) || (right != opLt && right != opLe))
+            return std::nullopt;
+        q.Range =
+            left == opLt ? (right == opLt ? qrLtLt : qrLtLe) : (right == opLt ? qrLeLt : qrLeLe);
+        bounds = {c.Terms[0], c.Terms[2]};
+    } else {
+        if (chains.size() != 2 || !OneSided(chains[0]) || !OneSided(chains[1]))
+            return std::nullopt;
+        const TOperator left = chains[0].Operators[0];
+        const TOperator right = chains[1].Operators[0];
+        if ((left != opLt && left != opLe) || (right != opGt && right != opGe))
+            return std::nullopt;
+        q.Range = left == opLt ? (right == opGt ? qrOutLtGt : qrOutLtGe)
+                               : (right == opGt ? qrOutLeGt : qrOutLeGe);
+        bounds = {chains[0].Terms[1], chains[1].Terms[1]};
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (bounds[i].Kind == tkUnknown) {
+            if (q.Unknown != ueNone)
+                return std::nullopt; // one end at most is solved for
+            q.Unknown = i == 0 ? ueA : ueB;
+        }
+    }
+    q.A = bounds[0].Value;
+    if (count > 1)
+        q.B = bounds[1].Value;
+    return q;
+}
+
+} // namespace
+
+bool HasTwoBounds(TQuestionRange range) {
+    return range >= qrLtLt;
+}
+
+TQuestionReading ReadQuestion(const QString &line) {
+    QString text;
+    text.reserve(line.size());
+    for (const QChar c : line) {
+        if (c.isSpace())
+            continue;
+        if (c == QChar(0x2264))
+            text += QLatin1String("<=");
+        else if (c == QChar(0x2265))
+            text += QLatin1String(">=");
+        else
+            text += c;
+    }
+    const auto refuse = [&line]() {
+        return TQuestionReading{
+            std::nullopt,
+            Tr("Cannot read the question \"%1\": write it as P(X<=5), P(2<X<=8), P(X<1|X>=3), "
+               "P(X=4), or a bound as P(X<=x)=0.975")
+                .arg(line.trimmed())};
+    };
+    if (!text.startsWith(QLatin1String("P(")))
+        return refuse();
+    const int close = text.indexOf(QLatin1Char(')'));
+    if (close < 0)
+        return refuse();
+    std::vector<TChain> chains;
+    int begin = 2;
+    while (true) {
+        const int bar = text.indexOf(QLatin1Char('|'), begin);
+        const int end = bar >= 0 && bar < close ? bar : close;
+        const std::optional<TChain> chain = ReadChain(text, begin, end);
+        if (!chain)
+            return refuse();
+        chains.push_back(*chain);
+        if (end == close)
+            break;
+        begin = end + 1;
+    }
+    std::optional<TQuestion> question = FromChains(chains);
+    if (!question)
+        return refuse();
+    const QString rest = text.mid(close + 1);
+    if (question->Unknown == ueNone) {
+        if (!rest.isEmpty())
+            return refuse();
+        return {question, {}};
+    }
+    if (!rest.startsWith(QLatin1Char('=')))
+        return {std::nullopt, Tr("A bound question needs its probability: P(X<=x)=0.975")};
+    const std::optional<Extended> p = TryTextToReal(rest.mid(1));
+    if (!p)
+        return refuse();
+    if (question->Range == qrEq)
+        return {std::nullopt, Tr("P(X = A) gives no bound to solve for: ask for a range")};
+    question->Probability = *p;
+    return {question, {}};
+}

@@ -1,0 +1,55 @@
+#pragma once
+// A question in the sheet's own notation, read from one line of text.
+//
+//   "P(X<=5)"           probability of a range        rtLe, A = 5
+//   "P(2<X<=8)"         two bounds                    rtLtLe, A = 2, B = 8
+//   "P(X<1|X>=3)"       "|" for "or"                  rtOutLtGe, A = 1, B = 3
+//   "P(X<=x)=0.975"     a bound: the letter is the end solved for, the number after "=" the
+//   "P(100<=X<=x)=0.4"  probability; with two bounds the number is the fixed end
+//
+// "≤" and "≥" read as "<=" and ">="; blanks anywhere are ignored. The range types are the sheet's
+// thirteen (TRangeType, numbered as on the sheet).
+
+#include "VKMExtended.h"
+
+#include <QString>
+
+#include <optional>
+
+// The sheet's range types, in the sheet's numbering.
+enum TQuestionRange {
+    qrEq,
+    qrLt,
+    qrLe,
+    qrGt,
+    qrGe,
+    qrLtLt,
+    qrLtLe,
+    qrLeLt,
+    qrLeLe,
+    qrOutLtGt,
+    qrOutLtGe,
+    qrOutLeGt,
+    qrOutLeGe,
+};
+
+// Which end a bound question solves for.
+enum TUnknownEnd { ueNone, ueA, ueB };
+
+struct TQuestion {
+    TQuestionRange Range = qrEq;
+    Extended A = 0;
+    Extended B = 0; // with a two-bound range
+    TUnknownEnd Unknown = ueNone;
+    Extended Probability = 0; // with a bound question
+};
+
+// Whether a range has two bounds.
+bool HasTwoBounds(TQuestionRange range);
+
+struct TQuestionReading {
+    std::optional<TQuestion> Question;
+    QString Error; // why the text is no question, when Question is empty
+};
+
+TQuestionReading ReadQuestion(const QString &text);
