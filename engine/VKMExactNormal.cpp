@@ -696,8 +696,14 @@ TExactAnswer ExactInverseNormalRange(const Extended &Mean, const Extended &StdDe
         else
             solved = false;
         constexpr Extended largest = std::numeric_limits<double>::max();
-        if (solved && StdDev >= 0 && StdDev <= largest && std::fabs(Mean) <= largest)
-            return Answer(Mean + StdDev * static_cast<Extended>(Shape == rsAbove ? -z : z));
+        if (solved && StdDev >= 0 && StdDev <= largest && std::fabs(Mean) <= largest) {
+            const Extended bound = Mean + StdDev * static_cast<Extended>(Shape == rsAbove ? -z : z);
+            // The double z carries up to 5e-16 of itself, StdDev |z| 5e-16 in the bound: within
+            // 1e-15 of max(|bound|, StdDev) up to |z| = 2, and beyond unless the mean cancels
+            // more than half of StdDev z. There the extended z serves.
+            if (std::fabs(z) <= 2 || 2 * std::fabs(bound) >= std::fabs(z) * StdDev)
+                return Answer(bound);
+        }
     }
     return ExtendedInverseNormalRange(Mean, StdDev, Shape, Fixed, P, F);
 }
