@@ -273,6 +273,29 @@ TEST(ExactBinomial, OneBoundRangesAreTheEngineTails) {
     EXPECT_EQ(ExactBinomialRange(10, 0.5L, Shape(rsAbove, true), INT_MIN, 0).Value, 1);
 }
 
+TEST(ExactBinomial, RangesOverTheWholeSupportAreNeverAboveOne) {
+    // Sums of every term, which rounded to 1 + 2^-63 or 1 + 2^-62 before.
+    const struct {
+        int n;
+        Extended p;
+        int a, b;
+    } cases[] = {
+        {3, 0xf.f4485eb7b11fp-5L, -262, 9},
+        {24, 0xd.30cb992fea928p-5L, -17, 48},
+        {90, 0xf.f461fdcd9597544p-4L, 57, 147},
+    };
+    for (const auto &c : cases) {
+        for (const TExactRange range :
+             {Shape(rsBetween, false, false), Shape(rsBetween, true, true),
+              Shape(rsBetween, true, false)}) {
+            const TExactAnswer answer = ExactBinomialRange(c.n, c.p, range, c.a, c.b);
+            ASSERT_EQ(answer.Status, xsOk);
+            EXPECT_LE(answer.Value, 1) << "n " << c.n << " a " << c.a << " b " << c.b;
+            EXPECT_GE(answer.Value, 1 - 1e-18L);
+        }
+    }
+}
+
 TEST(ExactBinomial, ParametersOutsideTheirDomain) {
     EXPECT_EQ(ExactBinomialRange(10, 1.5L, Shape(rsPoint), 4, 0).Status, xsPOutside);
     EXPECT_STREQ(ExactStatusText(xsPOutside), "p must be in [0, 1]");
