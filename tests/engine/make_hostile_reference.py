@@ -274,6 +274,10 @@ def inverse_cases(r, count):
 # ---- Binomial -------------------------------------------------------------------------------
 
 
+# Tails of fewer terms than this are summed term by term.
+SHORT_SIDE = 3000
+
+
 def log_beta(a, b):
     return mp.loggamma(a) + mp.loggamma(b) - mp.loggamma(a + b)
 
@@ -299,6 +303,15 @@ def binom_at_least(n, k, p):
     if p == 1:
         return mp.mpf(1)
     q = 1 - p
+    # A short side term by term: the series below would take about sqrt(k n / (n - k)) terms.
+    mode = int(mp.floor((n + 1) * p))
+    if n - k < SHORT_SIDE:
+        return _run(n, p, k, n, mode)
+    if k < SHORT_SIDE and k <= mode:
+        # 1 minus a short sum (the tail holds the mode, so it is not small).
+        with mp.workdps(150):
+            v = 1 - _run(n, p, 0, k - 1, mode)
+        return +v
     # P(X >= k) = I_p(k, n - k + 1); P(X <= k - 1) = I_q(n - k + 1, k).
     if p <= mp.mpf(k) / (n + 1):
         return inc_beta_series(k, n - k + 1, p, q)
@@ -316,6 +329,13 @@ def binom_at_most(n, k, p):
     if p == 1:
         return mp.mpf(0)
     q = 1 - p
+    mode = int(mp.floor((n + 1) * p))
+    if k < SHORT_SIDE:
+        return _run(n, p, 0, k, mode)
+    if n - k < SHORT_SIDE and k >= mode:
+        with mp.workdps(150):
+            v = 1 - _run(n, p, k + 1, n, mode)
+        return +v
     if q <= mp.mpf(n - k) / (n + 1):
         return inc_beta_series(n - k, k + 1, q, p)
     return 1 - inc_beta_series(k + 1, n - k, p, q)
@@ -418,7 +438,8 @@ def pick_bound(r, n, p):
     sd = mp.sqrt(n * p * (1 - p))
     t = r.random()
     if t < 0.15:
-        return r.choice([-5, -1, 0, 1, n - 1, n, n + 1, n + 5, INT_MAX, -INT_MAX - 1])
+        return min(r.choice([-5, -1, 0, 1, n - 1, n, n + 1, n + 5, INT_MAX, -INT_MAX - 1]),
+                   INT_MAX)
     if t < 0.6:
         v = mean + sd * r.gauss(0, 3)
     elif t < 0.8:
