@@ -371,10 +371,12 @@ TStandard Standardise(const Extended &x, const Extended &mean, const Extended &s
 }
 
 // (b - a) / sd for the width of a between range: positive, 0, negative or an infinity, NaN for
-// an empty range at a point of a distribution with sd = 0.
+// an empty range at a point of a distribution with sd = 0. Next to the end of the range the
+// difference, or only its rounding error (s - b for a = the largest value), can overflow: then
+// both ends are halved.
 Extended Width(Extended a, Extended b, Extended sd) {
     TExtendedPair d = TwoSum(b, -a);
-    if (!std::isfinite(d.hi) && std::isfinite(a) && std::isfinite(b) && sd > 0) {
+    if (!std::isfinite(d.hi + d.lo) && std::isfinite(a) && std::isfinite(b) && sd > 0) {
         d = TwoSum(b / 2, -a / 2);
         sd /= 2;
     }

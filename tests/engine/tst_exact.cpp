@@ -150,6 +150,21 @@ TEST(ExactNormal, EveryRangeShape) {
     }
 }
 
+TEST(ExactNormal, OutsideRangeWithTheLargestBoundAboveTheOtherIsCertain) {
+    // B below A = LDBL_MAX: the two parts cover every outcome. B - A rounds so that the error
+    // term of the difference overflowed, and the width came out NaN; the sum of the two tails
+    // was then 1.25 and 1.012.
+    const Extended top = LDBL_MAX;
+    const TExactAnswer wide =
+        ExactNormalRange(top / 4, top / 2, Shape(rsOutside), top, 5.79759196876410601796e+4931L);
+    const TExactAnswer narrow =
+        ExactNormalRange(0, top / 8, Shape(rsOutside, true), top, 3.35203397333088885335e+4931L);
+    ASSERT_EQ(wide.Status, xsOk);
+    ASSERT_EQ(narrow.Status, xsOk);
+    EXPECT_EQ(wide.Value, 1);
+    EXPECT_EQ(narrow.Value, 1);
+}
+
 TEST(ExactNormal, NegativeDeviationIsAnError) {
     const TExactAnswer answer = ExactNormalRange(0, -1, Shape(rsBelow), 0, 0);
     EXPECT_EQ(answer.Status, xsNegativeDeviation);
