@@ -39,22 +39,30 @@ Extended StirlingGamma(Extended z) {
 
 Extended LogOnePlusComplement(Extended u) {
     // With v = u / (2 + u): log(1 + u) = 2 atanh v and u - 2 v = u v, so
-    // u - log(1 + u) = u v - 2 (v^3 / 3 + v^5 / 5 + ...), every term far smaller than the first.
+    // u - log(1 + u) = u v - 2 (v^3 / 3 + v^5 / 5 + ...), every term far smaller than the first
+    // and, for u < 0, of its sign. Up to |v| = 1/2 (u from -2/3 to 2) the series keeps the last
+    // bits that u - log1p(u) would lose to cancellation: a caller that multiplies the result by
+    // a large weight (an exponent in the thousands) needs them.
     const Extended v = u / (2 + u);
-    if (std::fabs(v) > 0.125L)
+    if (std::fabs(v) > 0.5L)
         return u - std::log1p(u);
-    static const Extended reciprocal[] = {
-        1.0L / 3,  1.0L / 5,  1.0L / 7,  1.0L / 9,  1.0L / 11, 1.0L / 13, 1.0L / 15,
-        1.0L / 17, 1.0L / 19, 1.0L / 21, 1.0L / 23, 1.0L / 25, 1.0L / 27, 1.0L / 29,
+    constexpr int most = 36;
+    struct TReciprocals {
+        Extended values[most] = {};
+        constexpr TReciprocals() {
+            for (int j = 0; j < most; ++j)
+                values[j] = 1.0L / (2 * j + 3);
+        }
     };
+    static constexpr TReciprocals reciprocal{};
     const Extended v2 = v * v;
-    // The terms fall by v^2 <= 1/64 each: as many as bring the last below 2^-70 of the first.
+    // The terms fall by v^2 <= 1/4 each: as many as bring the last below 2^-70 of the first.
     int terms = 1;
-    for (Extended rest = v2; rest > 0x1p-70L && terms < 14; rest *= v2)
+    for (Extended rest = v2; rest > 0x1p-70L && terms < most; rest *= v2)
         ++terms;
     Extended sum = 0;
     for (int j = terms - 1; j >= 0; --j)
-        sum = sum * v2 + reciprocal[j];
+        sum = sum * v2 + reciprocal.values[j];
     return u * v - 2 * v * v2 * sum;
 }
 

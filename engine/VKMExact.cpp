@@ -364,7 +364,8 @@ TExactAnswer ExactBinomialRange(int N, Extended P, TExactRange Range, int A, int
         return Failure(xsNegativeTrials);
     if (N == 0 || P == 0 || P == 1)
         return Answer(DiscreteRange(TCertain(P == 1 ? N : 0), Range, A, B));
-    return Answer(DiscreteRange(TBinomialRange(N, P), Range, A, B));
+    // A sum of nearly every term can round to just above 1 (by an ulp or two); it is 1.
+    return Answer(std::min(DiscreteRange(TBinomialRange(N, P), Range, A, B), Extended(1)));
 }
 
 TExactAnswer ExactPoissonRange(Extended Mean, TExactRange Range, int A, int B) {

@@ -371,10 +371,12 @@ TStandard Standardise(const Extended &x, const Extended &mean, const Extended &s
 }
 
 // (b - a) / sd for the width of a between range: positive, 0, negative or an infinity, NaN for
-// an empty range at a point of a distribution with sd = 0.
+// an empty range at a point of a distribution with sd = 0. Next to the end of the range the
+// difference, or only its rounding error (s - b for a = the largest value), can overflow: then
+// both ends are halved.
 Extended Width(Extended a, Extended b, Extended sd) {
     TExtendedPair d = TwoSum(b, -a);
-    if (!std::isfinite(d.hi) && std::isfinite(a) && std::isfinite(b) && sd > 0) {
+    if (!std::isfinite(d.hi + d.lo) && std::isfinite(a) && std::isfinite(b) && sd > 0) {
         d = TwoSum(b / 2, -a / 2);
         sd /= 2;
     }
@@ -698,8 +700,14 @@ TExactAnswer ExactInverseNormalRange(const Extended &Mean, const Extended &StdDe
         else
             solved = false;
         constexpr Extended largest = std::numeric_limits<double>::max();
-        if (solved && StdDev >= 0 && StdDev <= largest && std::fabs(Mean) <= largest)
-            return Answer(Mean + StdDev * static_cast<Extended>(Shape == rsAbove ? -z : z));
+        if (solved && StdDev >= 0 && StdDev <= largest && std::fabs(Mean) <= largest) {
+            const Extended bound = Mean + StdDev * static_cast<Extended>(Shape == rsAbove ? -z : z);
+            // The double z carries up to 5e-16 of itself, StdDev |z| 5e-16 in the bound: within
+            // 1e-15 of max(|bound|, StdDev) up to |z| = 2, and beyond unless the mean cancels
+            // more than half of StdDev z. There the extended z serves.
+            if (std::fabs(z) <= 2 || 2 * std::fabs(bound) >= std::fabs(z) * StdDev)
+                return Answer(bound);
+        }
     }
     return ExtendedInverseNormalRange(Mean, StdDev, Shape, Fixed, P, F);
 }

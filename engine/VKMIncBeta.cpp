@@ -53,12 +53,13 @@ Extended Offset(const TArgs &s) {
 
 // a log(x0 / x) + b log(y0 / y) = a d(x / x0 - 1) + b d(y / y0 - 1) with d(u) = u - log(1 + u),
 // from the offset (a + b) x - a: x / x0 - 1 = offset / a and y / y0 - 1 = -offset / b. Far below
-// a mean, where u is close to -1 and 1 + u would lose its digits, log(x / x0) is taken as the log
-// of x (a + b) / a, rounded twice; x is the exact one of the pair there (it is below x0 / 2).
+// a mean, where u is close to -1 and 1 + u would lose its digits (from u = -2/3 down, where the
+// series of LogOnePlusComplement ends), log(x / x0) is taken as the log of x (a + b) / a, rounded
+// twice; x is the exact one of the pair there (it is below x0 / 3).
 Extended Deviance(const TArgs &s, Extended offset) {
     const Extended mu = s.a + s.b;
     const auto part = [&](Extended weight, Extended u, Extended value) {
-        if (u > -0.5L)
+        if (u > -2.0L / 3)
             return weight * LogOnePlusComplement(u);
         return weight * (u - std::log(value * mu / weight));
     };

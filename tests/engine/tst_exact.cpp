@@ -150,6 +150,21 @@ TEST(ExactNormal, EveryRangeShape) {
     }
 }
 
+TEST(ExactNormal, OutsideRangeWithTheLargestBoundAboveTheOtherIsCertain) {
+    // B below A = LDBL_MAX: the two parts cover every outcome. B - A rounds so that the error
+    // term of the difference overflowed, and the width came out NaN; the sum of the two tails
+    // was then 1.25 and 1.012.
+    const Extended top = LDBL_MAX;
+    const TExactAnswer wide =
+        ExactNormalRange(top / 4, top / 2, Shape(rsOutside), top, 5.79759196876410601796e+4931L);
+    const TExactAnswer narrow =
+        ExactNormalRange(0, top / 8, Shape(rsOutside, true), top, 3.35203397333088885335e+4931L);
+    ASSERT_EQ(wide.Status, xsOk);
+    ASSERT_EQ(narrow.Status, xsOk);
+    EXPECT_EQ(wide.Value, 1);
+    EXPECT_EQ(narrow.Value, 1);
+}
+
 TEST(ExactNormal, NegativeDeviationIsAnError) {
     const TExactAnswer answer = ExactNormalRange(0, -1, Shape(rsBelow), 0, 0);
     EXPECT_EQ(answer.Status, xsNegativeDeviation);
@@ -271,6 +286,29 @@ TEST(ExactBinomial, OneBoundRangesAreTheEngineTails) {
                 638.0 / 1024, 1e-18);
     EXPECT_EQ(ExactBinomialRange(10, 0.5L, Shape(rsBelow, true), INT_MAX, 0).Value, 1);
     EXPECT_EQ(ExactBinomialRange(10, 0.5L, Shape(rsAbove, true), INT_MIN, 0).Value, 1);
+}
+
+TEST(ExactBinomial, RangesOverTheWholeSupportAreNeverAboveOne) {
+    // Sums of every term, which rounded to 1 + 2^-63 or 1 + 2^-62 before.
+    const struct {
+        int n;
+        Extended p;
+        int a, b;
+    } cases[] = {
+        {3, 0xf.f4485eb7b11fp-5L, -262, 9},
+        {24, 0xd.30cb992fea928p-5L, -17, 48},
+        {90, 0xf.f461fdcd9597544p-4L, 57, 147},
+    };
+    for (const auto &c : cases) {
+        for (const TExactRange range :
+             {Shape(rsBetween, false, false), Shape(rsBetween, true, true),
+              Shape(rsBetween, true, false)}) {
+            const TExactAnswer answer = ExactBinomialRange(c.n, c.p, range, c.a, c.b);
+            ASSERT_EQ(answer.Status, xsOk);
+            EXPECT_LE(answer.Value, 1) << "n " << c.n << " a " << c.a << " b " << c.b;
+            EXPECT_GE(answer.Value, 1 - 1e-18L);
+        }
+    }
 }
 
 TEST(ExactBinomial, ParametersOutsideTheirDomain) {

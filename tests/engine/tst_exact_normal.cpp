@@ -163,3 +163,19 @@ TEST(ExactInverseNormal, ExampleOfAnOutsideRangeNearlyCertain) {
     const Extended expected = std::strtold("6.017329855396463853065637", nullptr);
     EXPECT_LE(std::fabs(b.Value - expected), 1e-15L * expected) << static_cast<double>(b.Value);
 }
+
+TEST(ExactInverseNormal, BoundNearZeroFromAMeanFarFromIt) {
+    // P(X <= A) = Q(29.9) for X ~ Normal(30, 1), and its mirror P(X > A) for Normal(-30, 1): A is
+    // 30 - 29.9 = 0.1 (mpmath, for P as given), where the mean cancels most of sd z, so z itself
+    // must be known to far better than 1e-15.
+    const Extended p = 0x75acf93dc0ab43dfp-714L;
+    const Extended expected = std::strtold("0.100000000000000000000794", nullptr);
+    const TExactAnswer below = ExactInverseNormalRange(30, 1, rsBelow, fxA, p, 0);
+    const TExactAnswer above = ExactInverseNormalRange(-30, 1, rsAbove, fxA, p, 0);
+    ASSERT_EQ(below.Status, xsOk);
+    ASSERT_EQ(above.Status, xsOk);
+    EXPECT_LE(std::fabs(below.Value - expected), 1e-15L * expected)
+        << static_cast<double>(below.Value);
+    EXPECT_LE(std::fabs(above.Value + expected), 1e-15L * expected)
+        << static_cast<double>(above.Value);
+}
