@@ -1,13 +1,12 @@
 #include "PDFCalc.h"
 
+#include "VKMClassic.h"
 #include "VKMExact.h"
 #include "VKMGuard.h"
-#include "VKMStatistics.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -27,179 +26,31 @@ TCalcResult NoAnswer() {
     return {coNoAnswer, 0, {}};
 }
 
-// The engine's three routines for one discrete distribution: Prob(k) = P(X = k), Below(a) =
-// P(X < a), Above(a) = P(X > a).
-struct TBinomialTerms {
-    int m_n;
-    Extended m_p;
-    Extended Prob(int k) const { return BinomialProb(m_n, k, m_p); }
-    Extended Below(int a) const { return BinomialBelow(m_n, a, m_p); }
-    Extended Above(int a) const { return BinomialAbove(m_n, a, m_p); }
-};
-
-struct TPoissonTerms {
-    Extended m_mean;
-    Extended Prob(int k) const { return PoissonProb(k, m_mean); }
-    Extended Below(int a) const { return PoissonBelow(a, m_mean); }
-    Extended Above(int a) const { return PoissonAbove(a, m_mean); }
-};
-
-// The thirteen ranges of a discrete distribution built from the strict sums. Inverted or empty
-// intervals give their fixed answer before any sum is formed; the terms of a difference or sum
-// are computed in the order written.
-template <typename TTerms>
-Extended DiscreteAnswer(const TTerms &d, TRangeType range, int a, int b) {
-    // P(X <= k) is P(X < k + 1), and P(X >= k) is P(X > k - 1); at the ends of the int range,
-    // where k + 1 or k - 1 does not exist, the one term at k is added to the strict sum instead.
-    const auto atMost = [&d](int k) -> Extended {
-        if (k < INT_MAX)
-            return d.Below(k + 1);
-        const Extended below = d.Below(k);
-        return d.Prob(k) + below;
-    };
-    const auto atLeast = [&d](int k) -> Extended {
-        if (k > INT_MIN)
-            return d.Above(k - 1);
-        const Extended above = d.Above(k);
-        return d.Prob(k) + above;
-    };
-    switch (range) {
-    case rtEq:
-        return d.Prob(a);
-    case rtLt:
-        return d.Below(a);
-    case rtLe:
-        return atMost(a);
-    case rtGt:
-        return d.Above(a);
-    case rtGe:
-        return atLeast(a);
-    case rtLtLt: {
-        if (b <= a)
-            return 0;
-        const Extended upper = d.Below(b);
-        return upper - atMost(a);
-    }
-    case rtLtLe: {
-        if (b <= a)
-            return 0;
-        const Extended upper = atMost(b);
-        return upper - atMost(a);
-    }
-    case rtLeLt: {
-        if (b <= a)
-            return 0;
-        const Extended upper = d.Below(b);
-        return upper - d.Below(a);
-    }
-    case rtLeLe: {
-        if (b < a)
-            return 0;
-        const Extended upper = atMost(b);
-        return upper - d.Below(a);
-    }
-    case rtOutLtGt: {
-        if (b < a)
-            return 1;
-        const Extended lower = d.Below(a);
-        return lower + d.Above(b);
-    }
-    case rtOutLtGe: {
-        if (b < a)
-            return 1;
-        const Extended lower = d.Below(a);
-        return lower + atLeast(b);
-    }
-    case rtOutLeGt: {
-        if (b < a)
-            return 1;
-        const Extended lower = atMost(a);
-        return lower + d.Above(b);
-    }
-    case rtOutLeGe: {
-        if (b <= a)
-            return 1;
-        const Extended lower = atMost(a);
-        return lower + atLeast(b);
-    }
-    }
-    return 0;
+TCalcResult FromExact(const TExactAnswer &answer) {
+    if (answer.Status != xsOk)
+        return Error(ExactStatusText(answer.Status));
+    return Answer(answer.Value);
 }
 
-TCalcResult NormalAnswer(const TCalcInputs &in, TRangeType range) {
-    const Extended mean = in.Mean.AsFloat;
-    const Extended sd = in.SDev.AsFloat;
-    const Extended a = in.A.AsFloat;
-    Extended b = in.B.AsFloat;
-    const Extended pa = NormalBelow(mean, sd, a);
-    Extended pb = 0;
-    if (NeedsB(range)) {
-        if (a > b)
-            b = a; // an inverted interval is empty
-        pb = NormalBelow(mean, sd, b);
-    }
-    // For a continuous distribution strict and non-strict bounds give the same probability.
-    switch (RangeClassOf(range)) {
-    case rcPoint:
-        return Answer(0);
-    case rcBelow:
-        return Answer(pa);
-    case rcAbove:
-        return Answer(1 - pa);
-    case rcBetween:
-        return Answer(pb - pa);
-    case rcOutside:
-        return Answer(pa + (1 - pb));
+// The classic formulas, combined range by range as the calc layer combines them for every user of
+// the classic mode.
+TCalcResult ClassicAnswer(const TCalcInputs &in, TDistributionKind kind, TRangeType range) {
+    switch (kind) {
+    case dkNormal:
+        return FromExact(ClassicNormalRange({in.Mean.AsFloat, in.SDev.AsFloat, 0}, range,
+                                            in.A.AsFloat, in.B.AsFloat));
+    case dkInverseNormal:
+        return FromExact(ClassicNormalBound({in.Mean.AsFloat, in.SDev.AsFloat, 0}, range,
+                                            in.FixType.value_or(feFixA) == feFixA ? fxA : fxB,
+                                            in.A.AsFloat, in.B.AsFloat));
+    case dkBinomial:
+        return FromExact(ClassicBinomialRange({Extended(in.SDev.AsInteger), in.Mean.AsFloat, 0},
+                                              range, in.A.AsInteger, in.B.AsInteger));
+    case dkPoisson:
+        return FromExact(
+            ClassicPoissonRange({in.Mean.AsFloat, 0, 0}, range, in.A.AsInteger, in.B.AsInteger));
     }
     return NoAnswer();
-}
-
-TCalcResult InverseNormalAnswer(const TCalcInputs &in, TRangeType range) {
-    const Extended mean = in.Mean.AsFloat;
-    const Extended sd = in.SDev.AsFloat;
-    const Extended p = in.A.AsFloat;     // the probability wanted
-    const Extended fixed = in.B.AsFloat; // the end held fixed in the two-bound ranges
-    // The classic routine answers 0 for a probability outside (0, 1); that 0 would read as a
-    // bound, so such a question is refused as the exact routines refuse it.
-    if (!(p > 0 && p < 1))
-        return Error(ExactStatusText(xsProbabilityOutside));
-    const TRangeClass rangeClass = RangeClassOf(range);
-    switch (rangeClass) {
-    case rcPoint: // never reached: a point is refused before
-    case rcBelow:
-        return Answer(InverseNormal(true, mean, sd, p));
-    case rcAbove:
-        return Answer(InverseNormal(false, mean, sd, p));
-    case rcBetween:
-    case rcOutside:
-        break;
-    }
-    const Extended belowFixed = NormalBelow(mean, sd, fixed);
-    // The tail the other end must cut off; outside (0, 1) the probability cannot be reached from
-    // the fixed end.
-    bool lower = true;
-    Extended tail = 0;
-    if (rangeClass == rcBetween) {
-        lower = *in.FixType == feFixA;
-        tail = lower ? belowFixed + p : (1 - belowFixed) + p;
-    } else {
-        lower = *in.FixType != feFixA;
-        tail = lower ? p - (1 - belowFixed) : p - belowFixed;
-    }
-    if (!(tail > 0 && tail < 1))
-        return Error(ExactStatusText(xsUnreachable));
-    return Answer(InverseNormal(lower, mean, sd, tail));
-}
-
-TCalcResult BinomialAnswer(const TCalcInputs &in, TRangeType range) {
-    const Extended p = in.Mean.AsFloat;
-    const int n = in.SDev.AsInteger;
-    return Answer(DiscreteAnswer(TBinomialTerms{n, p}, range, in.A.AsInteger, in.B.AsInteger));
-}
-
-TCalcResult PoissonAnswer(const TCalcInputs &in, TRangeType range) {
-    const Extended m = in.Mean.AsFloat;
-    return Answer(DiscreteAnswer(TPoissonTerms{m}, range, in.A.AsInteger, in.B.AsInteger));
 }
 
 // ---- Exact values ------------------------------------------------------------------------------
@@ -235,12 +86,6 @@ TExactRange ExactRangeOf(TRangeType range) {
         return {rsOutside, true, true};
     }
     return {};
-}
-
-TCalcResult FromExact(const TExactAnswer &answer) {
-    if (answer.Status != xsOk)
-        return Error(ExactStatusText(answer.Status));
-    return Answer(answer.Value);
 }
 
 TCalcResult ExactAnswer(const TCalcInputs &in, TDistributionKind kind, TRangeType range) {
@@ -319,17 +164,7 @@ TCalcResult Dispatch(const TCalcInputs &inputs) {
     }
     if (inputs.Exact)
         return ExactAnswer(inputs, *inputs.PDFType, range);
-    switch (*inputs.PDFType) {
-    case dkNormal:
-        return NormalAnswer(inputs, range);
-    case dkInverseNormal:
-        return InverseNormalAnswer(inputs, range);
-    case dkBinomial:
-        return BinomialAnswer(inputs, range);
-    case dkPoisson:
-        return PoissonAnswer(inputs, range);
-    }
-    return NoAnswer();
+    return ClassicAnswer(inputs, *inputs.PDFType, range);
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "VKMHelp.h"
 #include "VKMLabel.h"
 #include "VKMMessages.h"
-#include "VKMShownColours.h"
 #include "VKMScale.h"
+#include "VKMShownColours.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -112,21 +112,32 @@ TExactAnswer ClassicNormalBound(const TParams &v, int rangeType, TFixedEnd fixed
                                 Extended F) {
     const Extended mean = v[0];
     const Extended sd = v[1];
+    // A single value has probability 0 whatever it is: there is no bound to find.
     if (rangeType == 0)
-        return Answer(0);
+        return {xsPointQuantile, 0};
+    // The classic routine answers 0 for a probability outside (0, 1); that 0 would read as a
+    // bound, so such a question is refused as the exact routines refuse it.
+    if (!(P > 0 && P < 1))
+        return {xsProbabilityOutside, 0};
     if (rangeType <= 2)
         return Answer(InverseNormal(true, mean, sd, P));
     if (rangeType <= 4)
         return Answer(InverseNormal(false, mean, sd, P));
     const Extended belowFixed = NormalBelow(mean, sd, F);
+    // The tail the other end must cut off; outside (0, 1) the probability cannot be reached from
+    // the fixed end.
+    bool lower = true;
+    Extended tail = 0;
     if (rangeType <= 8) {
-        if (fixed == fxA)
-            return Answer(InverseNormal(true, mean, sd, belowFixed + P));
-        return Answer(InverseNormal(false, mean, sd, (1 - belowFixed) + P));
+        lower = fixed == fxA;
+        tail = lower ? belowFixed + P : (1 - belowFixed) + P;
+    } else {
+        lower = fixed != fxA;
+        tail = lower ? P - (1 - belowFixed) : P - belowFixed;
     }
-    if (fixed == fxA)
-        return Answer(InverseNormal(false, mean, sd, P - belowFixed));
-    return Answer(InverseNormal(true, mean, sd, P - (1 - belowFixed)));
+    if (!(tail > 0 && tail < 1))
+        return {xsUnreachable, 0};
+    return Answer(InverseNormal(lower, mean, sd, tail));
 }
 
 TExactAnswer ClassicBinomialRange(const TParams &v, int rangeType, Extended A, Extended B) {

@@ -7,7 +7,8 @@
 #include "VKMDistributions.h"
 
 TExactAnswer ClassicNormalRange(const TParams &v, int rangeType, Extended A, Extended B);
-// The inverse normal: an unreachable probability gives 0, as on the sheet.
+// The inverse normal: a probability outside (0, 1), one the fixed end cannot reach and the point
+// range are refused with the exact routines' statuses, never answered with a bound.
 TExactAnswer ClassicNormalBound(const TParams &v, int rangeType, TFixedEnd fixed, Extended P,
                                 Extended F);
 TExactAnswer ClassicBinomialRange(const TParams &v, int rangeType, Extended A, Extended B);

@@ -9,9 +9,9 @@
 // precision. Relative error at most 1e-15 wherever the true value is a normal extended number:
 // IncompleteGamma within about 4e-16 (its exponential, and near the transition for large a its
 // normal Mills ratio, are the double ones wherever the tail is a normal double),
-// IncompleteGammaFine within a few 1e-19 for callers that take differences of tails. One caveat, as for every probability that is exp of a large exponent: below about
-// 1e-2000 the exponent (in the thousands) carries its own rounding, which can reach about 2e-15
-// relative at 1e-4900.
+// IncompleteGammaFine within a few 1e-19 for callers that take differences of tails. One caveat, as
+// for every probability that is exp of a large exponent: below about 1e-2000 the exponent (in the
+// thousands) carries its own rounding, which can reach about 2e-15 relative at 1e-4900.
 //
 // The method is chosen by region, as Temme and Gautschi do, so that the cost does not grow with
 // a or x:

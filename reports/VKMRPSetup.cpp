@@ -444,10 +444,9 @@ void TVKMRPSetupForm::UpdatePrinterLabel() {
         return;
     }
     if (!printer.Valid()) {
-        SetFittedText(*PrinterLabel,
-                      printer.Printers().contains(printer.DeviceName())
-                          ? tr("%1 cannot be reached").arg(printer.DeviceName())
-                          : tr("%1 is not installed").arg(printer.DeviceName()));
+        SetFittedText(*PrinterLabel, printer.Printers().contains(printer.DeviceName())
+                                         ? tr("%1 cannot be reached").arg(printer.DeviceName())
+                                         : tr("%1 is not installed").arg(printer.DeviceName()));
         throw std::runtime_error(tr("Invalid Printer - %1 on %2 (%3)")
                                      .arg(printer.DeviceName(), printer.Port(), printer.Driver())
                                      .toStdString());

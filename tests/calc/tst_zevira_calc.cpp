@@ -169,6 +169,12 @@ private slots:
             << "normal P(X<=x)=1.5" << 1 << "The probability must lie strictly between 0 and 1.";
         QTest::newRow("unreachable") << "normal P(1<=X<=x)=0.5" << 1
                                      << "The probability cannot be reached from the fixed end.";
+        QTest::newRow("classic probability")
+            << "--classic normal P(X<=x)=3" << 1
+            << "The probability must lie strictly between 0 and 1.";
+        QTest::newRow("classic unreachable")
+            << "--classic normal P(1<=X<=x)=0.5" << 1
+            << "The probability cannot be reached from the fixed end.";
         QTest::newRow("no classic")
             << "--classic t df=3 P(X<=1)" << 1 << "The Student t Distribution has no classic form";
         QTest::newRow("unknown distribution") << "nosuch P(X<=1)" << 2 << "usage: zevira-calc";

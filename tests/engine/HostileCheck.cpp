@@ -51,22 +51,33 @@ std::string Describe(const THostileCase &c) {
     return s.str();
 }
 
-// The answer of a probability against the true value: relative, and absolute below the least
-// normal extended value, where the type itself holds fewer digits.
-THostileVerdict Probability(const THostileCase &c, const TExactAnswer &got) {
-    THostileVerdict verdict;
-    std::ostringstream s;
-    s.precision(21);
+// A case whose answer is a status ("xs..."), or an answer that came with a status other than
+// xsOk, is decided by the status alone; true where the value is left to compare.
+bool ValueToCompare(const THostileCase &c, const TExactAnswer &got, THostileVerdict &verdict,
+                    std::ostringstream &s) {
     const std::string want = c.answer;
     if (want.rfind("xs", 0) == 0) {
         if (want != StatusName(got.Status)) {
             verdict.ok = false;
             s << "status " << StatusName(got.Status) << " value " << got.Value;
         }
-    } else if (got.Status != xsOk) {
+        return false;
+    }
+    if (got.Status != xsOk) {
         verdict.ok = false;
         s << "status " << StatusName(got.Status);
-    } else {
+        return false;
+    }
+    return true;
+}
+
+// The answer of a probability against the true value: relative, and absolute below the least
+// normal extended value, where the type itself holds fewer digits.
+THostileVerdict Probability(const THostileCase &c, const TExactAnswer &got) {
+    THostileVerdict verdict;
+    std::ostringstream s;
+    s.precision(21);
+    if (ValueToCompare(c, got, verdict, s)) {
         const Extended truth = std::strtold(c.answer, nullptr);
         const Extended tolerance = std::strtold(c.tolerance, nullptr);
         const Extended v = got.Value;
@@ -89,16 +100,7 @@ THostileVerdict Bound(const THostileCase &c, const TExactAnswer &got) {
     THostileVerdict verdict;
     std::ostringstream s;
     s.precision(21);
-    const std::string want = c.answer;
-    if (want.rfind("xs", 0) == 0) {
-        if (want != StatusName(got.Status)) {
-            verdict.ok = false;
-            s << "status " << StatusName(got.Status) << " value " << got.Value;
-        }
-    } else if (got.Status != xsOk) {
-        verdict.ok = false;
-        s << "status " << StatusName(got.Status);
-    } else {
+    if (ValueToCompare(c, got, verdict, s)) {
         const Extended truth = std::strtold(c.answer, nullptr);
         const Extended tolerance = std::strtold(c.tolerance, nullptr);
         const TRangeShape shape = RangeOf(c.range).Shape;

@@ -37,8 +37,8 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 
 #include <memory>
 
