@@ -80,22 +80,6 @@ QString FixEndCaption(TFixEnd end) {
                          : QCoreApplication::translate("TPDFSheet", "Fix B");
 }
 
-TRangeClass RangeClassOf(TRangeType range) {
-    if (range == rtEq)
-        return rcPoint;
-    if (range <= rtLe)
-        return rcBelow;
-    if (range <= rtGe)
-        return rcAbove;
-    if (range <= rtLeLe)
-        return rcBetween;
-    return rcOutside;
-}
-
-bool NeedsB(TRangeType range) {
-    return range >= rtLtLt;
-}
-
 QString RangeLabelName(TRangeType range) {
     // Range 0's caption is VKMLabel5; ranges 1 to 12 are VKMLabel8 to VKMLabel19.
     const int number = range == rtEq ? 5 : range + 7;

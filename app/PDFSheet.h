@@ -12,6 +12,7 @@
 //                      empties the answer whenever an operation reports a change.
 
 #include "VKMEditModel.h" // TEditType, the kinds of the sheet's fields
+#include "VKMQuestion.h"  // TRangeType, TRangeClass, TFixEnd
 
 #include <QString>
 
@@ -19,27 +20,6 @@
 
 enum TDistributionKind { dkNormal, dkInverseNormal, dkBinomial, dkPoisson };
 constexpr int DistributionCount = 4;
-
-enum TRangeType {
-    rtEq,
-    rtLt,
-    rtLe,
-    rtGt,
-    rtGe,
-    rtLtLt,
-    rtLtLe,
-    rtLeLt,
-    rtLeLe,
-    rtOutLtGt,
-    rtOutLtGe,
-    rtOutLeGt,
-    rtOutLeGe
-};
-constexpr int RangeTypeCount = 13;
-
-enum TRangeClass { rcPoint, rcBelow, rcAbove, rcBetween, rcOutside };
-
-enum TFixEnd { feFixA, feFixB };
 
 // The controls of the sheet that carry a help context or a fixed hint. Their object names are
 // ControlName's answers.
@@ -68,9 +48,6 @@ QString DistributionCaption(TDistributionKind kind);
 // The caption in the mathematical label markup ("^L" less-or-equal, "^G" greater-or-equal).
 QString RangeCaption(TRangeType range);
 QString FixEndCaption(TFixEnd end);
-TRangeClass RangeClassOf(TRangeType range);
-// True for the two-bound ranges (5 to 12), which need the field B.
-bool NeedsB(TRangeType range);
 // The object name of the caption label beside a range button; its tag is the range number.
 QString RangeLabelName(TRangeType range);
 

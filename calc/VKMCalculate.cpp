@@ -38,7 +38,7 @@ TQuestionAnswer FromExact(const TExactAnswer &answer) {
     return FromExact(answer, QString::fromUtf8(ExactStatusText(xsUnreachable)));
 }
 
-TExactRange RangeOf(TQuestionRange range) {
+TExactRange RangeOf(TRangeType range) {
     static const TExactRange ranges[] = {
         {rsPoint, true, false},    {rsBelow, false, false},  {rsBelow, true, false},
         {rsAbove, false, false},   {rsAbove, true, false},   {rsBetween, false, false},
@@ -121,12 +121,12 @@ Extended DiscreteRange(const TDistribution &d, const TParams &v, TExactRange r, 
     return NaN;
 }
 
-TExactAnswer RangeProbability(const TDistribution &d, const TParams &v, TQuestionRange range,
+TExactAnswer RangeProbability(const TDistribution &d, const TParams &v, TRangeType range,
                               Extended a, Extended b) {
     const TExactRange r = RangeOf(range);
     const Extended limit = d.Exact.RangeLimit;
     const bool withinLimit =
-        std::fabs(a) <= limit && (!HasTwoBounds(range) || std::fabs(b) <= limit);
+        std::fabs(a) <= limit && (!NeedsB(range) || std::fabs(b) <= limit);
     if (d.Exact.Range && withinLimit)
         return d.Exact.Range(v, r, a, b);
     const Extended p = d.Discrete ? DiscreteRange(d, v, r, a, b) : ContinuousRange(d, v, r, a, b);
@@ -238,7 +238,7 @@ TQuestionAnswer CalculateQuestion(const TDistribution &d, const TParams &v, cons
         return Failed(Tr("The classic formulas take bounds from -2147483647 to 2147483647"));
     if (d.Discrete) {
         const bool aWhole = q.Unknown == ueA || IsCount(q.A);
-        const bool bWhole = q.Unknown == ueB || !HasTwoBounds(q.Range) || IsCount(q.B);
+        const bool bWhole = q.Unknown == ueB || !NeedsB(q.Range) || IsCount(q.B);
         if (!aWhole || !bWhole)
             return Failed(Tr("The bounds of the %1 are whole numbers from -2^62 to 2^62")
                               .arg(QString::fromUtf8(d.Caption)));

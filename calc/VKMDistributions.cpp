@@ -448,7 +448,8 @@ std::vector<TDistribution> MakeTable() {
                     NormalMoments,
                     {NormalLower, NormalUpper, NormalDensity, NormalLowerQuantile,
                      NormalUpperQuantile, NormalRange, NormalBound},
-                    TClassicFunctions{ClassicNormalRange, ClassicNormalBound}});
+                    TClassicFunctions{ClassicNormalRange, ClassicNormalBound},
+                    "Inverse Normal Distribution"});
     rows.push_back(
         {"Binomial Distribution",
          "binomial",

@@ -71,7 +71,7 @@ struct TEngineFunctions {
     Extended RangeLimit = std::numeric_limits<Extended>::infinity();
 };
 
-// The classic formulas of a row (VKMClassic), for the sheet's range types 0 to 12 (TQuestionRange
+// The classic formulas of a row (VKMClassic), for the sheet's range types 0 to 12 (TRangeType
 // numbering): Range the probability of a range, Bound the bound (null where there is none).
 struct TClassicFunctions {
     TExactAnswer (*Range)(const TParams &, int rangeType, Extended A, Extended B);
@@ -93,6 +93,8 @@ struct TDistribution {
     TMoments (*Moments)(const TParams &);
     TEngineFunctions Exact;
     std::optional<TClassicFunctions> Classic; // where the classic formulas exist
+    // The caption of a chooser entry of its own that asks this row for a bound ("" for none).
+    const char *BoundEntry = "";
 };
 
 // Every row, in the order the program lists them.

@@ -97,7 +97,7 @@ std::optional<TQuestion> FromChains(const std::vector<TChain> &chains) {
     std::array<TTerm, 2> bounds{};
     std::size_t count = 2;
     if (chains.size() == 1 && OneSided(chains[0])) {
-        static const TQuestionRange ranges[] = {qrEq, qrLt, qrLe, qrGt, qrGe};
+        static const TRangeType ranges[] = {rtEq, rtLt, rtLe, rtGt, rtGe};
         q.Range = ranges[chains[0].Operators[0]];
         bounds[0] = chains[0].Terms[1];
         count = 1;
@@ -111,7 +111,7 @@ std::optional<TQuestion> FromChains(const std::vector<TChain> &chains) {
         if ((left != opLt && left != opLe) || (right != opLt && right != opLe))
             return std::nullopt;
         q.Range =
-            left == opLt ? (right == opLt ? qrLtLt : qrLtLe) : (right == opLt ? qrLeLt : qrLeLe);
+            left == opLt ? (right == opLt ? rtLtLt : rtLtLe) : (right == opLt ? rtLeLt : rtLeLe);
         bounds = {c.Terms[0], c.Terms[2]};
     } else {
         if (chains.size() != 2 || !OneSided(chains[0]) || !OneSided(chains[1]))
@@ -120,8 +120,8 @@ std::optional<TQuestion> FromChains(const std::vector<TChain> &chains) {
         const TOperator right = chains[1].Operators[0];
         if ((left != opLt && left != opLe) || (right != opGt && right != opGe))
             return std::nullopt;
-        q.Range = left == opLt ? (right == opGt ? qrOutLtGt : qrOutLtGe)
-                               : (right == opGt ? qrOutLeGt : qrOutLeGe);
+        q.Range = left == opLt ? (right == opGt ? rtOutLtGt : rtOutLtGe)
+                               : (right == opGt ? rtOutLeGt : rtOutLeGe);
         bounds = {chains[0].Terms[1], chains[1].Terms[1]};
     }
     for (std::size_t i = 0; i < count; ++i) {
@@ -138,10 +138,6 @@ std::optional<TQuestion> FromChains(const std::vector<TChain> &chains) {
 }
 
 } // namespace
-
-bool HasTwoBounds(TQuestionRange range) {
-    return range >= qrLtLt;
-}
 
 TQuestionReading ReadQuestion(const QString &line) {
     QString text;
@@ -195,8 +191,24 @@ TQuestionReading ReadQuestion(const QString &line) {
     const std::optional<Extended> p = TryTextToReal(rest.mid(1));
     if (!p)
         return refuse();
-    if (question->Range == qrEq)
+    if (question->Range == rtEq)
         return {std::nullopt, Tr("P(X = A) gives no bound to solve for: ask for a range")};
     question->Probability = *p;
     return {question, {}};
+}
+
+TRangeClass RangeClassOf(TRangeType range) {
+    if (range == rtEq)
+        return rcPoint;
+    if (range <= rtLe)
+        return rcBelow;
+    if (range <= rtGe)
+        return rcAbove;
+    if (range <= rtLeLe)
+        return rcBetween;
+    return rcOutside;
+}
+
+bool NeedsB(TRangeType range) {
+    return range >= rtLtLt;
 }

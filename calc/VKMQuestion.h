@@ -8,7 +8,7 @@
 //   "P(100<=X<=x)=0.4"  probability; with two bounds the number is the fixed end
 //
 // "≤" and "≥" read as "<=" and ">="; blanks anywhere are ignored. The range types are the sheet's
-// thirteen (TRangeType, numbered as on the sheet).
+// thirteen (TRangeType).
 
 #include "VKMExtended.h"
 
@@ -16,36 +16,43 @@
 
 #include <optional>
 
-// The sheet's range types, in the sheet's numbering.
-enum TQuestionRange {
-    qrEq,
-    qrLt,
-    qrLe,
-    qrGt,
-    qrGe,
-    qrLtLt,
-    qrLtLe,
-    qrLeLt,
-    qrLeLe,
-    qrOutLtGt,
-    qrOutLtGe,
-    qrOutLeGt,
-    qrOutLeGe,
+// The sheet's range types, in the sheet's numbering (stored and printed values rely on it).
+enum TRangeType {
+    rtEq,
+    rtLt,
+    rtLe,
+    rtGt,
+    rtGe,
+    rtLtLt,
+    rtLtLe,
+    rtLeLt,
+    rtLeLe,
+    rtOutLtGt,
+    rtOutLtGe,
+    rtOutLeGt,
+    rtOutLeGe
 };
+constexpr int RangeTypeCount = 13;
+
+enum TRangeClass { rcPoint, rcBelow, rcAbove, rcBetween, rcOutside };
+
+// The end of a two-bound range that a bound question keeps fixed.
+enum TFixEnd { feFixA, feFixB };
+
+TRangeClass RangeClassOf(TRangeType range);
+// True for the two-bound ranges (5 to 12), which need the field B.
+bool NeedsB(TRangeType range);
 
 // Which end a bound question solves for.
 enum TUnknownEnd { ueNone, ueA, ueB };
 
 struct TQuestion {
-    TQuestionRange Range = qrEq;
+    TRangeType Range = rtEq;
     Extended A = 0;
     Extended B = 0; // with a two-bound range
     TUnknownEnd Unknown = ueNone;
     Extended Probability = 0; // with a bound question
 };
-
-// Whether a range has two bounds.
-bool HasTwoBounds(TQuestionRange range);
 
 struct TQuestionReading {
     std::optional<TQuestion> Question;

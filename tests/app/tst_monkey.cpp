@@ -266,7 +266,7 @@ struct TUserText {
 // ---- The answers, from the engine routines ----------------------------------------------------
 
 // The question on the screen, in the values each distribution reads.
-struct TQuestion {
+struct TMonkeyQuestion {
     TDistributionKind kind = dkNormal;
     TRangeType range = rtEq;
     TFixEnd fix = feFixA;
@@ -327,7 +327,7 @@ TExpected FromExact(const TExactAnswer &answer) {
     return answer.Value;
 }
 
-TExpected ExactExpected(const TQuestion &q) {
+TExpected ExactExpected(const TMonkeyQuestion &q) {
     const TExactRange shape = ShapeOf(q.range);
     switch (q.kind) {
     case dkNormal:
@@ -380,7 +380,7 @@ Extended ClassicDiscrete(TRangeType r, int a, int b, TProb prob, TBelow below, T
     return 0;
 }
 
-TExpected ClassicExpected(const TQuestion &q) {
+TExpected ClassicExpected(const TMonkeyQuestion &q) {
     const TRangeClass rangeClass = RangeClassOf(q.range);
     switch (q.kind) {
     case dkNormal: {
@@ -440,7 +440,7 @@ TExpected ClassicExpected(const TQuestion &q) {
     return std::nullopt;
 }
 
-TExpected Expected(const TQuestion &question, bool exact) {
+TExpected Expected(const TMonkeyQuestion &question, bool exact) {
     try {
         return exact ? ExactExpected(question) : ClassicExpected(question);
     } catch (const std::exception &) {
@@ -449,8 +449,8 @@ TExpected Expected(const TQuestion &question, bool exact) {
 }
 
 // The graph's inputs as a question.
-TQuestion QuestionOf(const TGraphInput &input) {
-    TQuestion q;
+TMonkeyQuestion QuestionOf(const TGraphInput &input) {
+    TMonkeyQuestion q;
     q.kind = input.Distribution;
     q.range = input.Range;
     q.fix = input.FixEnd;
@@ -606,8 +606,8 @@ private:
 
         // The question on the screen, from what the user put into the fields; none while a field
         // that the distribution reads holds no value of its kind.
-        const auto screenQuestion = [&]() -> std::optional<TQuestion> {
-            TQuestion q;
+        const auto screenQuestion = [&]() -> std::optional<TMonkeyQuestion> {
+            TMonkeyQuestion q;
             q.kind = *DistributionFromIndex(chooser->currentIndex());
             for (int r = 0; r < ranges.size(); ++r)
                 if (ranges.at(r)->isChecked())
@@ -812,7 +812,7 @@ private:
                               user[3].text.left(20), answer->text());
 
             const bool exact = exactItem->isChecked();
-            const std::optional<TQuestion> question = screenQuestion();
+            const std::optional<TMonkeyQuestion> question = screenQuestion();
             const TExpected expected = question ? Expected(*question, exact) : std::nullopt;
             const bool calculated = calculations > calculationsBefore;
             const QString shown = answer->text();
