@@ -135,9 +135,15 @@ void TVKMEdit2::ShowTip() {
     // A box whose tool tip the program sets itself is left alone.
     if (!m_hintSet)
         return;
+    QStringList lines;
+    if (!m_hint.isEmpty())
+        lines << m_hint;
+    if (!m_model.Expression().isEmpty())
+        lines << tr("Expression: %1").arg(m_model.Expression());
     const QString whole = m_model.WholeText();
-    setToolTip(whole.isEmpty() ? m_hint
-                               : (m_hint.isEmpty() ? whole : m_hint + QLatin1Char('\n') + whole));
+    if (!whole.isEmpty())
+        lines << whole;
+    setToolTip(lines.join(QLatin1Char('\n')));
 }
 
 bool TVKMEdit2::Fits(const QString &Text) const {
@@ -278,9 +284,13 @@ TVKMEdit3::TVKMEdit3(QWidget *Parent) : TVKMEdit2(TVKMEditModel::lvEdit3, Parent
 
 void TVKMEdit3::TakeInText() {
     Guarded([this] { m_model.Rerender(); });
+    if (Entered())
+        m_model.ShowExpression();
 }
 
 void TVKMEdit3::DoEnter() {
+    // What was typed, to be read and mended, rather than the value it gave.
+    m_model.ShowExpression();
     selectAll();
     emit OnEnter();
 }
@@ -296,7 +306,7 @@ void TVKMEdit3::DoExit() {
 
 void TVKMEdit3::Refit() {
     // A new width or face may let the value's fixed form fit, or no longer.
-    if (!m_model.Edited())
+    if (!m_model.Edited() && !m_model.ShowsExpression())
         Guarded([this] { m_model.Rerender(); });
 }
 

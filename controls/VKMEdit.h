@@ -66,8 +66,8 @@ public:
     TColor Colour() const { return m_model.Colour(); }
     void SetColour(TColor Value) { m_model.SetColour(Value); }
 
-    // The tool tip: Hint, and below it the value's fixed form while the box shows it in another
-    // form for want of room.
+    // The tool tip: Hint, below it the expression that gave the value (while there is one), and
+    // the value's fixed form while the box shows it in another form for want of room.
     void SetHint(const QString &Hint);
 
     TVKMEditModel &Model() { return m_model; }
@@ -91,6 +91,8 @@ protected:
     // reading and re-rendering.
     virtual void DoEnter();
     virtual void DoExit();
+    // True between the field's entering and its leaving.
+    bool Entered() const { return m_entered; }
 
     // Runs Action; an exception it throws goes to the error handler instead of on into Qt.
     // False when it threw.
@@ -172,8 +174,11 @@ public:
     void Reformat() { m_model.Reformat(); }
     // Reads a text the user has changed into the value and shows it in canonical form, as
     // leaving the field does; a command that reads the fields calls it first, so that the field
-    // being edited counts with what it shows.
+    // being edited counts with what it shows. A field the user is still in goes on showing the
+    // expression that was typed.
     void TakeInText();
+    // The expression typed into the field when its value came from one, else empty.
+    QString Expression() const { return m_model.Expression(); }
 
 protected:
     void DoEnter() override;

@@ -1,6 +1,7 @@
 #include "VKMEditModel.h"
 
 #include "VKMConvert.h"
+#include "VKMExpression.h"
 #include "VKMFinancials.h"
 #include "VkmDateTime.h"
 
@@ -50,21 +51,30 @@ std::optional<int> RoundToInteger(Extended Value) {
 
 } // namespace
 
-TReadError ReadWholeNumber(const QString &Text, int &Value) {
+TReadError ReadWholeNumber(const QString &Text, int &Value, QString *Detail, bool *Expression) {
     const QString text = Text.trimmed();
     if (text.isEmpty())
         return reEmpty;
     // Decimal digits only: the integer syntax's "$" hexadecimal form is no number to a user.
-    const std::optional<Extended> real = TryTextToReal(text);
-    if (!real)
-        return reNotANumber;
+    const TNumberReading reading = ReadNumberText(text);
+    if (Expression)
+        *Expression = reading.Expression;
+    const std::optional<Extended> real = reading.Value;
+    if (!real) {
+        if (reading.Error.isEmpty())
+            return reNotANumber;
+        if (Detail)
+            *Detail = reading.Error;
+        return reExpression;
+    }
     if (*real != std::floor(*real) || *real < Extended(INT_MIN) || *real > Extended(INT_MAX))
         return reNotWhole;
     Value = static_cast<int>(*real);
     return reNone;
 }
 
-QString ReadErrorMessage(TReadError Error, const QString &Name, const QString &Text) {
+QString ReadErrorMessage(TReadError Error, const QString &Name, const QString &Text,
+                         const QString &Detail) {
     // A pasted page of digits is named by its start.
     constexpr int Longest = 40;
     const QString shown = Text.size() > Longest ? Text.left(Longest) + QChar(0x2026) : Text;
@@ -80,6 +90,9 @@ QString ReadErrorMessage(TReadError Error, const QString &Name, const QString &T
     case reNotWhole:
         return QCoreApplication::translate("TVKMEdit", "%1 must be a whole number from %2 to %3")
             .arg(Name, IntToText(INT_MIN), IntToText(INT_MAX));
+    case reExpression:
+        return QCoreApplication::translate("TVKMEdit", "%1: %2 in \"%3\"")
+            .arg(Name, Detail, shown.trimmed());
     }
     return QString();
 }
@@ -125,6 +138,9 @@ void TVKMEditModel::SetEditType(TEditType Kind) {
     } else {
         if (to != grInteger)
             m_keptFloat.reset();
+        // An expression's value carried into another group is no longer what it says.
+        if (GroupOf(from) != to)
+            m_expression.clear();
         // A text the old kind could not read carries no value over; the new kind may read it.
         if (!Valid() && m_useValues)
             ReadValue();
@@ -307,6 +323,7 @@ void TVKMEditModel::ShowValue() {
     m_shownText = m_box.BoxText();
     m_box.ClearBoxModified();
     m_keptFloat.reset();
+    m_expression.clear();
     Reformat();
 }
 
@@ -325,7 +342,13 @@ void TVKMEditModel::SetReadError(TReadError Error) {
 }
 
 QString TVKMEditModel::ReadErrorMessage(const QString &Name) const {
-    return ::ReadErrorMessage(m_readError, Name, m_cachedText);
+    return ::ReadErrorMessage(m_readError, Name, m_cachedText, m_readDetail);
+}
+
+void TVKMEditModel::ShowExpression() {
+    if (m_expression.isEmpty() || !Valid() || m_box.BoxText() == m_expression)
+        return;
+    ShowText(m_expression);
 }
 
 QString TVKMEditModel::WholeText() const {
@@ -342,10 +365,13 @@ void TVKMEditModel::ReadValue() {
     m_float = 0;
     m_dateTime = 0;
     m_keptFloat.reset();
+    m_expression.clear();
+    m_readDetail.clear();
     m_cachedText = m_box.BoxText();
     m_shownText = m_cachedText;
     m_box.ClearBoxModified();
     TReadError error = reNone;
+    bool expression = false;
     // An empty number field is no value, unless the field shows 0 as empty.
     const bool empty = m_cachedText.trimmed().isEmpty();
     switch (m_useValues ? m_editType : etString) {
@@ -354,16 +380,18 @@ void TVKMEditModel::ReadValue() {
         if (empty)
             error = m_blankIfZero ? reNone : reEmpty;
         else
-            error = ReadWholeNumber(m_cachedText, m_integer);
+            error = ReadWholeNumber(m_cachedText, m_integer, &m_readDetail, &expression);
         break;
     case etPosReal:
     case etReal:
         if (empty) {
             error = m_blankIfZero ? reNone : reEmpty;
         } else {
-            const std::optional<Extended> value = TryTextToReal(m_cachedText);
-            m_float = value.value_or(0);
-            error = value ? reNone : reNotANumber;
+            const TNumberReading reading = ReadNumberText(m_cachedText);
+            m_float = reading.Value.value_or(0);
+            expression = reading.Expression;
+            m_readDetail = reading.Error;
+            error = reading.Value ? reNone : reading.Error.isEmpty() ? reNotANumber : reExpression;
         }
         break;
     case etDate:
@@ -378,6 +406,8 @@ void TVKMEditModel::ReadValue() {
     default:
         break;
     }
+    if (expression && error == reNone)
+        m_expression = m_cachedText.trimmed();
     SetReadError(error);
 }
 

@@ -14,6 +14,11 @@
 // A value-holding field the program emptied (SetText of the empty text) stays empty through
 // re-renders for new options until a value is written, Reformat is called or the user types.
 //
+// A number field also takes an expression (VKMExpression: "1/6", "sqrt(12)", "30%"): its value is
+// what the expression gives, and Expression() keeps the text, which the box shows again while the
+// user is in the field (ShowExpression) and the tool tip shows beside the value. An expression
+// that gives no value is not Valid() either, and ReadErrorMessage says where it went wrong.
+//
 // A number field whose text cannot be read as its kind's value (letters, grouping, a number beyond
 // the extended range, a whole-number field's 2.5 or 2147483648, an empty text without BlankIfZero)
 // keeps the text as typed and is not Valid(); its value is 0, and ReadErrorMessage says why, for
@@ -44,17 +49,23 @@ enum TReadError {
     reNone,       // the text is a value
     reEmpty,      // nothing but blanks, in a field that does not show 0 as empty
     reNotANumber, // no number, or one beyond the extended range
-    reNotWhole    // a number, but no 32-bit whole number
+    reNotWhole,   // a number, but no 32-bit whole number
+    reExpression  // an expression that gives no value (the reader's error says why)
 };
 
-// Text as a 32-bit whole number: blanks around it are fine; a real number (TryTextToReal) that is
-// whole and within -2147483648..2147483647 ("17", "+17", "2e3", "5.0"), never hexadecimal ("$11").
-// reNone with Value set, or why it is none (Value then unchanged).
-TReadError ReadWholeNumber(const QString &Text, int &Value);
+// Text as a 32-bit whole number: blanks around it are fine; a real number or an expression
+// (ReadNumberText) whose value is whole and within -2147483648..2147483647 ("17", "+17", "2e3",
+// "5.0", "10^6", "2*50"), never hexadecimal ("$11"). reNone with Value set, or why it is none
+// (Value then unchanged; Detail, when given, gets the reader's error for reExpression). Expression,
+// when given, says whether the text was an expression.
+TReadError ReadWholeNumber(const QString &Text, int &Value, QString *Detail = nullptr,
+                           bool *Expression = nullptr);
 
 // The message for a field captioned Name whose text Text gave Error (empty for reNone): it names
-// the field and, where that says more, the text (cut short when it is long).
-QString ReadErrorMessage(TReadError Error, const QString &Name, const QString &Text);
+// the field and, where that says more, the text (cut short when it is long); for reExpression
+// Detail, the reader's error ("B: cannot read ')' at position 7 in "(1+2))"").
+QString ReadErrorMessage(TReadError Error, const QString &Name, const QString &Text,
+                         const QString &Detail = QString());
 
 // What the key filter does with a typed character.
 enum TKeyAction {
@@ -152,6 +163,14 @@ public:
     TReadError ReadError() const { return m_readError; }
     // ReadErrorMessage for this field's text, the field being captioned Name.
     QString ReadErrorMessage(const QString &Name) const;
+    // The expression that gave the value, as typed (without the blanks around it); empty when the
+    // text was a plain number, or the value was written by the program.
+    QString Expression() const { return m_expression; }
+    // Shows the expression again in place of the value's text, as the text the model last
+    // showed (so that it counts as not edited); nothing when there is none.
+    void ShowExpression();
+    // True while the box shows the expression.
+    bool ShowsExpression() const { return !m_expression.isEmpty() && m_box.BoxText() == m_expression; }
     // The value as its decimals write it, when the box shows it in another form because that one
     // does not fit; empty otherwise. For a tool tip.
     QString WholeText() const;
@@ -211,6 +230,8 @@ private:
     // changed it.
     std::optional<Extended> m_keptFloat;
     TReadError m_readError = reNone;
+    QString m_readDetail; // the expression reader's error, for reExpression
+    QString m_expression;
     TDateTime m_dateTime = 0;
     QString m_cachedText;
     QString m_shownText;  // what the model last put into the box or read from it

@@ -173,13 +173,14 @@ bool InputInteger(const QString &Caption, const QString &Prompt, int &Value, int
     if (!typed || typed->trimmed().isEmpty())
         return false;
     int value = 0;
-    const TReadError error = ReadWholeNumber(*typed, value);
+    QString detail;
+    const TReadError error = ReadWholeNumber(*typed, value, &detail);
     if (error != reNone) {
         // The prompt names the field: "Up to N = " asks for "Up to N".
         QString name = Prompt.trimmed();
         while (name.endsWith(QLatin1Char('=')) || name.endsWith(QLatin1Char(':')))
             name = name.chopped(1).trimmed();
-        ErrorBox(ReadErrorMessage(error, name, *typed));
+        ErrorBox(ReadErrorMessage(error, name, *typed, detail));
         return false;
     }
     Value = value;

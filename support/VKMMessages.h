@@ -72,7 +72,8 @@ bool WarningBox(const QString &Msg);
 bool ErrorBox(const QString &Msg);
 
 // Asks for a whole number under the window title Caption. The field starts with Value's digits
-// (empty for 0). True when the user confirmed a text that is a whole number (ReadWholeNumber):
+// (empty for 0). True when the user confirmed a text that is a whole number or an expression
+// whose value is one (ReadWholeNumber: "1547", "10^3", "2*500"):
 // Value is then that number. A text that is none is refused in the error box, which names the
 // field by the Prompt and gives the text; then, as when cancelled or confirmed empty: false,
 // Value unchanged. F1 in the query shows the topic of HelpContext.

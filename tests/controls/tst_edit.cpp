@@ -271,6 +271,130 @@ private slots:
         QVERIFY(f.events.contains(QStringLiteral("third exit [007]")));
     }
 
+    void expressionShowsItsValueOutsideAndItselfInside_data() {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("value");
+        QTest::newRow("C, p of a die") << false << int(etReal) << "1/6" << "0.1666667" << 1.0 / 6;
+        QTest::newRow("C, root") << false << int(etPosReal) << "sqrt(12)" << "3.4641016"
+                                 << std::sqrt(12.0);
+        QTest::newRow("C, percent") << false << int(etReal) << "30%" << "0.3000000" << 0.3;
+        QTest::newRow("C, whole power") << false << int(etPositive) << "10^6" << "1000000"
+                                        << 1e6;
+        QTest::newRow("C, whole product") << false << int(etInteger) << "-2*50" << "-100"
+                                          << -100.0;
+        QTest::newRow("de, decimal comma") << true << int(etReal) << "1,5*3" << "4,5000000"
+                                           << 4.5;
+        QTest::newRow("de, decimal point") << true << int(etReal) << "0.1+0,2" << "0,3000000"
+                                           << 0.3;
+        QTest::newRow("de, whole") << true << int(etPositive) << "2,5*4" << "10" << 10.0;
+    }
+    // Typed, the expression stays while the user is in the field; left, the field shows the
+    // value in its format and the expression in its tool tip; entered again, the expression.
+    void expressionShowsItsValueOutsideAndItselfInside() {
+        QFETCH(bool, german);
+        QFETCH(int, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(double, value);
+        if (german)
+            SetFormatSettings(FormatTestLocales::German());
+        Form f;
+        f.first->SetEditType(TEditType(kind));
+        f.first->SetDecimals(7);
+        f.first->SetHint(QStringLiteral("Mean"));
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.first->setFocus();
+        f.first->QLineEdit::clear();
+        QTest::keyClicks(f.first, typed);
+        QCOMPARE(f.first->text(), typed);
+        f.second->setFocus();
+        QCOMPARE(f.first->text(), shown);
+        QVERIFY(f.first->Model().Valid());
+        QVERIFY(std::fabs(double(f.first->AsFloat()) - value) <= 1e-15 * std::fabs(value));
+        QCOMPARE(f.first->Expression(), typed);
+        QCOMPARE(f.first->toolTip(), QStringLiteral("Mean\nExpression: ") + typed);
+        f.first->setFocus();
+        QCOMPARE(f.first->text(), typed);
+        QCOMPARE(f.first->selectedText(), typed);
+        QVERIFY(!f.first->Model().Edited());
+        // Left unchanged: the value again, unchanged.
+        const Extended before = f.first->AsFloat();
+        f.second->setFocus();
+        QCOMPARE(f.first->text(), shown);
+        QCOMPARE(f.first->AsFloat(), before);
+        // A plain number behaves as it always did: reformatted, no expression, no tip of it.
+        f.first->setFocus();
+        f.first->QLineEdit::clear();
+        QTest::keyClicks(f.first, QStringLiteral("7"));
+        f.second->setFocus();
+        QCOMPARE(f.first->Expression(), QString());
+        QCOMPARE(f.first->toolTip(), QStringLiteral("Mean"));
+        f.first->setFocus();
+        QCOMPARE(f.first->text(), f.first->Model().FormatValue());
+        // A value the program writes replaces the expression.
+        f.second->setFocus();
+        f.first->SetText(typed);
+        QCOMPARE(f.first->Expression(), typed);
+        if (kind == etPositive || kind == etInteger)
+            f.first->SetAsInteger(3);
+        else
+            f.first->SetAsFloat(3);
+        QCOMPARE(f.first->Expression(), QString());
+    }
+
+    void expressionThatGivesNoValueIsKept_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("extra parenthesis") << int(etReal) << "(1+2))"
+                                           << "B: cannot read ')' at position 6 in \"(1+2))\"";
+        QTest::newRow("division by zero") << int(etReal) << "2/(1-1)"
+                                          << "B: division by zero at position 2 in \"2/(1-1)\"";
+        QTest::newRow("whole field, fraction") << int(etPositive) << "2/4"
+                                               << "B must be a whole number from -2147483648 to "
+                                                  "2147483647";
+        QTest::newRow("whole field, beyond 32 bits") << int(etInteger) << "2^31"
+                                                     << "B must be a whole number from "
+                                                        "-2147483648 to 2147483647";
+    }
+    // As a bad number: kept as typed, not valid, refused by name with where it went wrong.
+    void expressionThatGivesNoValueIsKept() {
+        QFETCH(int, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        Form f;
+        f.first->SetEditType(TEditType(kind));
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.first->setFocus();
+        QTest::keyClicks(f.first, typed);
+        f.second->setFocus();
+        QCOMPARE(f.first->text(), typed);
+        QVERIFY(!f.first->Model().Valid());
+        QCOMPARE(f.first->Expression(), QString());
+        QCOMPARE(f.first->Model().ReadErrorMessage(QStringLiteral("B")), message);
+    }
+
+    // A command that reads the fields while the user is in one takes in its expression and leaves
+    // it on show.
+    void takingInKeepsTheExpressionOnShow() {
+        Form f;
+        f.first->SetEditType(etReal);
+        f.first->SetDecimals(7);
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.first->setFocus();
+        QTest::keyClicks(f.first, QStringLiteral("2^-20"));
+        f.first->TakeInText();
+        QCOMPARE(f.first->AsFloat(), 0x1p-20L);
+        QCOMPARE(f.first->text(), QStringLiteral("2^-20"));
+        f.first->resize(f.first->width() + 10, f.first->height());
+        QCOMPARE(f.first->text(), QStringLiteral("2^-20"));
+        f.second->setFocus();
+        QCOMPARE(f.first->text(), QStringLiteral("0.0000010"));
+    }
+
     void pastedTextBypassesTheFilter() {
         Form f;
         f.first->SetEditType(etReal);

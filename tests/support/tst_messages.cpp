@@ -212,6 +212,20 @@ void TestMessages::inputInteger_data() {
     QTest::newRow("out of range") << 9 << std::optional<QString>("2147483648") << "9" << false << 9
                                   << whole;
     QTest::newRow("not whole") << 9 << std::optional<QString>("2.5") << "9" << false << 9 << whole;
+    QTest::newRow("whole power") << 9 << std::optional<QString>("10^3") << "9" << true << 1000
+                                 << QString();
+    QTest::newRow("whole product")
+        << 9 << std::optional<QString>(" 2 * 500 ") << "9" << true << 1000 << QString();
+    QTest::newRow("expression not whole")
+        << 9 << std::optional<QString>("1000/3") << "9" << false << 9 << whole;
+    QTest::newRow("expression beyond 32 bits")
+        << 9 << std::optional<QString>("2^31") << "9" << false << 9 << whole;
+    QTest::newRow("expression that cannot be read")
+        << 9 << std::optional<QString>("(10^3") << "9" << false << 9
+        << QStringLiteral("Enter N: something is missing at position 6 in \"(10^3\"");
+    QTest::newRow("expression dividing by zero")
+        << 9 << std::optional<QString>("10/0") << "9" << false << 9
+        << QStringLiteral("Enter N: division by zero at position 3 in \"10/0\"");
 }
 
 void TestMessages::inputInteger() {
