@@ -2,6 +2,7 @@
 
 #include "VKMCalculate.h"
 #include "VKMConvert.h"
+#include "VKMExpression.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -71,6 +72,9 @@ int AnswerStream(const TDistribution &dist, const TParams &params, bool classic,
                 CalculateQuestion(dist, params, *reading.Question, classic);
             text =
                 answer.Ok ? AnswerText(answer, decimals) : QStringLiteral("error: ") + answer.Error;
+            // The next line's "ans" is this answer.
+            if (answer.Ok)
+                SetLastAnswer(answer.Value);
         }
         answers += text.toUtf8();
         answers += '\n';
@@ -146,6 +150,10 @@ QString CalcHelpText() {
         "                 where it bounds X from below.\n"
         "  -              read the questions from standard input, one a line; each answer on\n"
         "                 its own line, an error as \"error: ...\" and the run goes on.\n\n");
+    text += Tr("Every VALUE and every number of a QUESTION may be arithmetic: + - * / ^, ( ),\n"
+               "30% for 0.3, pi, e, sqrt() exp() ln() log10() abs(), and on standard input ans\n"
+               "for the answer of the line before: p=1/6, sd=sqrt(12), 'P(X<=(1+2)/3)'.\n"
+               "A bound that is one letter alone is the end solved for: write e as (e).\n\n");
     text += Tr("Options:\n"
                "  --classic      the classic formulas (normal, binomial, poisson only)\n"
                "  --decimals N   decimals of the answer, 0 to 17 (default 7); a tiny value is\n"
@@ -223,10 +231,13 @@ int RunCalcCommand(const QStringList &arguments, std::FILE *in, std::FILE *out, 
         if (equals < 0 || index == dist->Parameters.size())
             return Malformed(err, Tr("\"%1\" is neither a parameter (%2) nor a question")
                                       .arg(word, ParameterNames(*dist)));
-        const std::optional<Extended> value = TryTextToReal(word.mid(equals + 1));
-        if (!value)
-            return Refused(err, Tr("%1: \"%2\" is not a number").arg(name, word.mid(equals + 1)));
-        params[index] = *value;
+        const QString text = word.mid(equals + 1);
+        const TNumberReading value = ReadNumberText(text);
+        if (!value.Value && !value.Error.isEmpty())
+            return Refused(err, Tr("%1: %2 in \"%3\"").arg(name, value.Error, text.trimmed()));
+        if (!value.Value)
+            return Refused(err, Tr("%1: \"%2\" is not a number").arg(name, text));
+        params[index] = *value.Value;
     }
     const int modes = int(hasQuestion) + int(parser.isSet(moments)) + int(parser.isSet(table));
     if (modes != 1)

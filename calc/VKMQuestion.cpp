@@ -1,6 +1,6 @@
 #include "VKMQuestion.h"
 
-#include "VKMConvert.h"
+#include "VKMExpression.h"
 
 #include <QCoreApplication>
 
@@ -28,42 +28,44 @@ QString Tr(const char *text) {
     return QCoreApplication::translate("VKMQuestion", text);
 }
 
-bool IsNumberChar(QChar c) {
-    return c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('e') ||
-           c == QLatin1Char('E');
+bool IsComparison(QChar c) {
+    return c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('=');
 }
 
-// Reads a chain such as "2<X<=8" from text[begin, end).
-std::optional<TChain> ReadChain(const QString &text, int begin, int end) {
+// Why a number of the question gives no value, or empty for a text that is no number at all.
+QString NumberError(const QString &number, const TNumberReading &reading) {
+    if (reading.Error.isEmpty())
+        return QString();
+    return Tr("Cannot read \"%1\" in the question: %2").arg(number, reading.Error);
+}
+
+// Reads a chain such as "2<X<=8" from text[begin, end); a bound is a number or an expression
+// (which holds no comparison). Error, when the chain cannot be read for an expression's sake,
+// says why.
+std::optional<TChain> ReadChain(const QString &text, int begin, int end, QString &error) {
     TChain chain;
     int i = begin;
     bool wantTerm = true;
     while (i < end) {
         const QChar c = text.at(i);
         if (wantTerm) {
-            if (c == QLatin1Char('X')) {
+            int j = i;
+            while (j < end && !IsComparison(text.at(j)))
+                ++j;
+            const QString term = text.mid(i, j - i);
+            if (term == QLatin1String("X")) {
                 chain.Terms.push_back({tkVariable, 0});
-                ++i;
-            } else if (c.isLetter() && (i + 1 == end || !text.at(i + 1).isLetterOrNumber())) {
+            } else if (term.size() == 1 && term.at(0).isLetter()) {
                 chain.Terms.push_back({tkUnknown, 0});
-                ++i;
             } else {
-                int j = i;
-                if (j < end && (text.at(j) == QLatin1Char('-') || text.at(j) == QLatin1Char('+')))
-                    ++j;
-                // An exponent's sign belongs to the number.
-                while (
-                    j < end &&
-                    (IsNumberChar(text.at(j)) ||
-                     ((text.at(j) == QLatin1Char('-') || text.at(j) == QLatin1Char('+')) &&
-                      (text.at(j - 1) == QLatin1Char('e') || text.at(j - 1) == QLatin1Char('E')))))
-                    ++j;
-                const std::optional<Extended> value = TryTextToReal(text.mid(i, j - i));
-                if (j == i || !value)
+                const TNumberReading reading = ReadNumberText(term);
+                if (!reading.Value) {
+                    error = NumberError(term, reading);
                     return std::nullopt;
-                chain.Terms.push_back({tkNumber, *value});
-                i = j;
+                }
+                chain.Terms.push_back({tkNumber, *reading.Value});
             }
+            i = j;
         } else {
             const bool orEqual = i + 1 < end && text.at(i + 1) == QLatin1Char('=');
             if (c == QLatin1Char('<'))
@@ -81,6 +83,18 @@ std::optional<TChain> ReadChain(const QString &text, int begin, int end) {
     if (wantTerm) // empty, or ends with an operator
         return std::nullopt;
     return chain;
+}
+
+// The index of the parenthesis that closes the one at open, or -1.
+int ClosingParenthesis(const QString &text, int open) {
+    int depth = 0;
+    for (int i = open; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('('))
+            ++depth;
+        else if (text.at(i) == QLatin1Char(')') && --depth == 0)
+            return i;
+    }
+    return -1;
 }
 
 bool IsBound(const TTerm &term) {
@@ -161,7 +175,7 @@ TQuestionReading ReadQuestion(const QString &line) {
     };
     if (!text.startsWith(QLatin1String("P(")))
         return refuse();
-    const int close = text.indexOf(QLatin1Char(')'));
+    const int close = ClosingParenthesis(text, 1);
     if (close < 0)
         return refuse();
     std::vector<TChain> chains;
@@ -169,9 +183,10 @@ TQuestionReading ReadQuestion(const QString &line) {
     while (true) {
         const int bar = text.indexOf(QLatin1Char('|'), begin);
         const int end = bar >= 0 && bar < close ? bar : close;
-        const std::optional<TChain> chain = ReadChain(text, begin, end);
+        QString error;
+        const std::optional<TChain> chain = ReadChain(text, begin, end, error);
         if (!chain)
-            return refuse();
+            return error.isEmpty() ? refuse() : TQuestionReading{std::nullopt, error};
         chains.push_back(*chain);
         if (end == close)
             break;
@@ -188,12 +203,14 @@ TQuestionReading ReadQuestion(const QString &line) {
     }
     if (!rest.startsWith(QLatin1Char('=')))
         return {std::nullopt, Tr("A bound question needs its probability: P(X<=x)=0.975")};
-    const std::optional<Extended> p = TryTextToReal(rest.mid(1));
-    if (!p)
-        return refuse();
+    const TNumberReading p = ReadNumberText(rest.mid(1));
+    if (!p.Value) {
+        const QString error = NumberError(rest.mid(1), p);
+        return error.isEmpty() ? refuse() : TQuestionReading{std::nullopt, error};
+    }
     if (question->Range == rtEq)
         return {std::nullopt, Tr("P(X = A) gives no bound to solve for: ask for a range")};
-    question->Probability = *p;
+    question->Probability = *p.Value;
     return {question, {}};
 }
 

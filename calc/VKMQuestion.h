@@ -7,6 +7,9 @@
 //   "P(X<=x)=0.975"     a bound: the letter is the end solved for, the number after "=" the
 //   "P(100<=X<=x)=0.4"  probability; with two bounds the number is the fixed end
 //
+// Every number may be an expression (VKMExpression) without a comparison in it: "P(X<=1/3)",
+// "P(X<=(1+2)/3)", "P(X>x)=5%"; a bound that is one letter alone is the end solved for, so the
+// constant e as a bound is written "(e)".
 // "≤" and "≥" read as "<=" and ">="; blanks anywhere are ignored. The range types are the sheet's
 // thirteen (TRangeType).
 

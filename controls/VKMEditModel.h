@@ -170,7 +170,9 @@ public:
     // showed (so that it counts as not edited); nothing when there is none.
     void ShowExpression();
     // True while the box shows the expression.
-    bool ShowsExpression() const { return !m_expression.isEmpty() && m_box.BoxText() == m_expression; }
+    bool ShowsExpression() const {
+        return !m_expression.isEmpty() && m_box.BoxText() == m_expression;
+    }
     // The value as its decimals write it, when the box shows it in another form because that one
     // does not fit; empty otherwise. For a tool tip.
     QString WholeText() const;

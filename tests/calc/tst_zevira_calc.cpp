@@ -1,11 +1,26 @@
 // zevira-calc as a user runs it: answers, exit statuses, standard input, --help and its examples.
+#include "VKMConvert.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
+
+struct TReferenceCase {
+    const char *Text;
+    Extended Value;
+    bool Exact;
+};
+
+// Expressions with the Extended nearest their value (tests/controls/make_expression_reference.py).
+const TReferenceCase ReferenceCases[] = {
+#include "../controls/ExpressionReference.inc"
+};
 
 struct TRun {
     int ExitCode = -1;
@@ -197,6 +212,98 @@ private slots:
     }
 
     // One answer a line, errors in place, the run going on.
+    // Every expression of the reader's reference table as a parameter: the mean that --moments
+    // prints with 17 decimals is the reference value written the same way.
+    void expressionParameters() {
+        for (const TReferenceCase &c : ReferenceCases) {
+            const QString text = QString::fromUtf8(c.Text);
+            const TRun run = Run({QStringLiteral("--decimals"), QStringLiteral("17"),
+                                  QStringLiteral("normal"), QStringLiteral("mean=") + text,
+                                  QStringLiteral("--moments")});
+            QVERIFY2(run.ExitCode == 0, qPrintable(text + QLatin1String(": ") + run.Err));
+            const QString mean = run.Out.section(QLatin1Char(' '), 0, 0);
+            if (c.Exact) {
+                QCOMPARE(mean, QStringLiteral("mean=") + FloatToShownText(c.Value, 17));
+            } else {
+                // Worked in Extended: the printed value within a few units of its last digit.
+                const Extended printed = *TryTextToReal(mean.mid(5));
+                QVERIFY2(std::fabs(printed - c.Value) <= 4e-17L * std::fabs(c.Value),
+                         qPrintable(text + QLatin1String(": ") + mean));
+            }
+        }
+    }
+
+    void expressionsInQuestions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("out");
+        const auto row = [](const char *name, const QStringList &arguments, const char *out) {
+            QTest::newRow(name) << arguments << QString::fromUtf8(out);
+        };
+        row("bound in parentheses", {"normal", "P(X<=(1+0.96))"}, "0.9750021");
+        row("bound as a product", {"normal", "P(X<=1.96*1)"}, "0.9750021");
+        row("bounds with functions", {"normal", "P(-sqrt(4)<X<2)"}, "0.9544997");
+        row("probability in percent", {"normal", "P(X>x)=5%"}, "1.6448536");
+        row("probability as a fraction", {"normal", "P(X <= x) = 39/40"}, "1.9599640");
+        row("parameters as expressions", {"binomial", "n=10^1", "p=1/2", "P(X=2^2)"},
+            "0.2050781");
+        row("constant e as a bound", {"normal", "P(X<=(e))"}, "0.9967189");
+        row("whole n from a product", {"binomial", "n=2*5", "p=50%", "P(3<X<6)"}, "0.4511719");
+    }
+    void expressionsInQuestions() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, out);
+        const TRun run = Run(arguments);
+        QCOMPARE(run.Err, QString());
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Out, out + QLatin1Char('\n'));
+    }
+
+    void expressionErrors_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("err");
+        const auto row = [](const char *name, const QStringList &arguments, const char *err) {
+            QTest::newRow(name) << arguments << QString::fromUtf8(err);
+        };
+        row("parameter dividing by zero", {"binomial", "n=10", "p=1/0", "P(X<=3)"},
+            "p: division by zero at position 2 in \"1/0\"");
+        row("parameter that cannot be read", {"normal", "sd=(2", "P(X<=3)"},
+            "sd: something is missing at position 3 in \"(2\"");
+        row("parameter beyond the range", {"normal", "mean=10^10^10", "P(X<=3)"},
+            "mean: the value leaves the program's range at position 3 in \"10^10^10\"");
+        row("parameter that is no number", {"normal", "mean=abc", "P(X<=3)"},
+            "mean: \"abc\" is not a number");
+        row("bound dividing by zero", {"normal", "P(X<=1/0)"},
+            "Cannot read \"1/0\" in the question: division by zero at position 2");
+        row("probability with no real value", {"normal", "P(X<=x)=sqrt(-1)"},
+            "Cannot read \"sqrt(-1)\" in the question: no real value at position 1");
+        row("no answer yet", {"normal", "P(X<=ans)"},
+            "Cannot read \"ans\" in the question: there is no answer yet for 'ans' at "
+            "position 1");
+        row("whole n not whole", {"binomial", "n=21/2", "P(X<=3)"},
+            "n must be a whole number");
+    }
+    // Errors name the parameter or the question's number and where it went wrong; status 1.
+    void expressionErrors() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, err);
+        const TRun run = Run(arguments);
+        QCOMPARE(run.ExitCode, 1);
+        QCOMPARE(run.Out, QString());
+        QCOMPARE(run.Err, err + QLatin1Char('\n'));
+    }
+
+    // On standard input "ans" is the answer of the line before.
+    void lastAnswerOnStandardInput() {
+        const TRun run = Run({QStringLiteral("normal"), QStringLiteral("-")},
+                             "P(X<=ans)\nP(X<=1)\nP(X<=ans)\nP(X<=(1/0))\nP(X<=1-ans)\n");
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Out,
+                 QStringLiteral("error: Cannot read \"ans\" in the question: there is no answer "
+                                "yet for 'ans' at position 1\n0.8413447\n0.7999226\n"
+                                "error: Cannot read \"(1/0)\" in the question: division by zero "
+                                "at position 3\n0.5792900\n"));
+    }
+
     void standardInput() {
         const TRun run =
             Run({QStringLiteral("poisson"), QStringLiteral("mean=2"), QStringLiteral("-")},
