@@ -1,5 +1,7 @@
 #include "PDFMain.h"
 
+#include "VKMExpression.h"
+
 #include "PDFCommands.h"
 #include "PDFCopy.h"
 #include "PDFGraphForm.h"
@@ -129,8 +131,10 @@ void TPDFMainForm::CalcBtnClick() {
         m_answered.reset();
         m_sheetView->Calculate(m_exactAction->isChecked());
         const TGraphInput answered = m_sheetView->GraphInput(Preferences.HeadingColour.Colour());
-        if (answered.Answer)
+        if (answered.Answer) {
             m_answered = answered;
+            SetLastAnswer(*answered.Answer);
+        }
         ShowGraph();
     });
 }

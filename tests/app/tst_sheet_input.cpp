@@ -189,14 +189,15 @@ private slots:
             << int(dkNormal) << int(rtLt) << "A"
             << "1/0" << false << expression.arg("A", "division by zero at position 2", "1/0");
         QTest::newRow("typed unreadable expression")
-            << int(dkPoisson) << int(rtLtLt) << "B" << "(1+2))" << false
-            << expression.arg("B", "cannot read ')' at position 6", "(1+2))");
+            << int(dkPoisson) << int(rtLtLt) << "B"
+            << "(1+2))" << false << expression.arg("B", "cannot read ')' at position 6", "(1+2))");
         QTest::newRow("pasted expression beyond the range")
-            << int(dkNormal) << int(rtLt) << "SDev" << "10^10^10" << true
+            << int(dkNormal) << int(rtLt) << "SDev"
+            << "10^10^10" << true
             << expression.arg(QString::fromUtf8("Standard Dev (σ)"),
                               "the value leaves the program's range at position 3", "10^10^10");
-        QTest::newRow("typed expression not whole")
-            << int(dkBinomial) << int(rtLe) << "SDev" << "10/4" << false << whole.arg("n");
+        QTest::newRow("typed expression not whole") << int(dkBinomial) << int(rtLe) << "SDev"
+                                                    << "10/4" << false << whole.arg("n");
         QTest::newRow("typed letter between digits")
             << int(dkBinomial) << int(rtLe) << "SDev"
             << "1o0" << false << notANumber.arg("n", "1o0");

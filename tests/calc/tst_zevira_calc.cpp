@@ -217,9 +217,9 @@ private slots:
     void expressionParameters() {
         for (const TReferenceCase &c : ReferenceCases) {
             const QString text = QString::fromUtf8(c.Text);
-            const TRun run = Run({QStringLiteral("--decimals"), QStringLiteral("17"),
-                                  QStringLiteral("normal"), QStringLiteral("mean=") + text,
-                                  QStringLiteral("--moments")});
+            const TRun run =
+                Run({QStringLiteral("--decimals"), QStringLiteral("17"), QStringLiteral("normal"),
+                     QStringLiteral("mean=") + text, QStringLiteral("--moments")});
             QVERIFY2(run.ExitCode == 0, qPrintable(text + QLatin1String(": ") + run.Err));
             const QString mean = run.Out.section(QLatin1Char(' '), 0, 0);
             if (c.Exact) {
@@ -244,8 +244,7 @@ private slots:
         row("bounds with functions", {"normal", "P(-sqrt(4)<X<2)"}, "0.9544997");
         row("probability in percent", {"normal", "P(X>x)=5%"}, "1.6448536");
         row("probability as a fraction", {"normal", "P(X <= x) = 39/40"}, "1.9599640");
-        row("parameters as expressions", {"binomial", "n=10^1", "p=1/2", "P(X=2^2)"},
-            "0.2050781");
+        row("parameters as expressions", {"binomial", "n=10^1", "p=1/2", "P(X=2^2)"}, "0.2050781");
         row("constant e as a bound", {"normal", "P(X<=(e))"}, "0.9967189");
         row("whole n from a product", {"binomial", "n=2*5", "p=50%", "P(3<X<6)"}, "0.4511719");
     }
@@ -279,8 +278,7 @@ private slots:
         row("no answer yet", {"normal", "P(X<=ans)"},
             "Cannot read \"ans\" in the question: there is no answer yet for 'ans' at "
             "position 1");
-        row("whole n not whole", {"binomial", "n=21/2", "P(X<=3)"},
-            "n must be a whole number");
+        row("whole n not whole", {"binomial", "n=21/2", "P(X<=3)"}, "n must be a whole number");
     }
     // Errors name the parameter or the question's number and where it went wrong; status 1.
     void expressionErrors() {

@@ -277,19 +277,22 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("value");
-        QTest::newRow("C, p of a die") << false << int(etReal) << "1/6" << "0.1666667" << 1.0 / 6;
-        QTest::newRow("C, root") << false << int(etPosReal) << "sqrt(12)" << "3.4641016"
-                                 << std::sqrt(12.0);
-        QTest::newRow("C, percent") << false << int(etReal) << "30%" << "0.3000000" << 0.3;
-        QTest::newRow("C, whole power") << false << int(etPositive) << "10^6" << "1000000"
-                                        << 1e6;
-        QTest::newRow("C, whole product") << false << int(etInteger) << "-2*50" << "-100"
-                                          << -100.0;
-        QTest::newRow("de, decimal comma") << true << int(etReal) << "1,5*3" << "4,5000000"
-                                           << 4.5;
-        QTest::newRow("de, decimal point") << true << int(etReal) << "0.1+0,2" << "0,3000000"
-                                           << 0.3;
-        QTest::newRow("de, whole") << true << int(etPositive) << "2,5*4" << "10" << 10.0;
+        QTest::newRow("C, p of a die") << false << int(etReal) << "1/6"
+                                       << "0.1666667" << 1.0 / 6;
+        QTest::newRow("C, root") << false << int(etPosReal) << "sqrt(12)"
+                                 << "3.4641016" << std::sqrt(12.0);
+        QTest::newRow("C, percent") << false << int(etReal) << "30%"
+                                    << "0.3000000" << 0.3;
+        QTest::newRow("C, whole power") << false << int(etPositive) << "10^6"
+                                        << "1000000" << 1e6;
+        QTest::newRow("C, whole product") << false << int(etInteger) << "-2*50"
+                                          << "-100" << -100.0;
+        QTest::newRow("de, decimal comma") << true << int(etReal) << "1,5*3"
+                                           << "4,5000000" << 4.5;
+        QTest::newRow("de, decimal point") << true << int(etReal) << "0.1+0,2"
+                                           << "0,3000000" << 0.3;
+        QTest::newRow("de, whole") << true << int(etPositive) << "2,5*4"
+                                   << "10" << 10.0;
     }
     // Typed, the expression stays while the user is in the field; left, the field shows the
     // value in its format and the expression in its tool tip; entered again, the expression.
