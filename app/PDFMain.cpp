@@ -1,7 +1,5 @@
 #include "PDFMain.h"
 
-#include "VKMExpression.h"
-
 #include "PDFCommands.h"
 #include "PDFCopy.h"
 #include "PDFGraphForm.h"
@@ -16,6 +14,7 @@
 #include "StatPrint.h"
 #include "VKMAbout2.h"
 #include "VKMData.h"
+#include "VKMExpression.h"
 #include "VKMHelp.h"
 #include "VKMMessages.h"
 #include "VKMProgramFolder.h"

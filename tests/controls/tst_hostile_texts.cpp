@@ -5,6 +5,7 @@
 
 #include "FormatTestLocales.h"
 #include "VKMConvert.h"
+#include "VKMExpression.h"
 #include "VKMFinancials.h"
 #include "VkmDateTime.h"
 
@@ -113,6 +114,18 @@ void ReadEverything(const QString &Text) {
     }
 }
 
+// The expression reader on Text: a finite value, or an error at a position within the text or
+// just past it, which its message names.
+void ReadAsExpression(const QString &Text) {
+    const TExpressionResult result = ReadExpression(Text);
+    if (result.Value) {
+        QVERIFY(std::isfinite(*result.Value));
+        return;
+    }
+    QVERIFY(result.ErrorPosition >= 1 && result.ErrorPosition <= Text.size() + 1);
+    QVERIFY(result.Error.endsWith(QStringLiteral("position %1").arg(result.ErrorPosition)));
+}
+
 QString RandomText(std::mt19937 &Random) {
     static const QString alphabet =
         QString::fromUtf8("0123456789012345678901234567890123456789+-$.,:/ "
@@ -157,7 +170,66 @@ private slots:
             ExpectZero(text, TextToReal, "TextToReal");
             ExpectZero(text, TextToTime, "TextToTime");
             ExpectZero(text, TextToDate, "TextToDate");
+            ReadAsExpression(text);
         }
+    }
+
+    // Texts made to hurt an expression reader: deep nesting (an error where it goes too deep,
+    // never a stack overflow), a million characters, powers beyond any range, every piece
+    // alone and doubled.
+    void expressions() {
+        const QString million(1000000, QLatin1Char('('));
+        QStringList texts = {
+            QString(10000, '(') + QLatin1Char('1') + QString(10000, ')'),
+            QString(10000, ')'),
+            million,
+            QString(1000000, '-') + QLatin1Char('1'),
+            QString(500000, '-') + QString(500000, '+'),
+            QStringLiteral("10^10^10"),
+            QStringLiteral("10^10^10^10^10"),
+            QStringLiteral("(-10)^10^10"),
+            QStringLiteral("0.5^-(10^10)"),
+            QStringLiteral("2^(2^31)"),
+            QStringLiteral("2^-(2^31)"),
+            QStringLiteral("(1/3)^20000"),
+            QStringLiteral("9^9^9"),
+            QStringLiteral("1e999999999999999999999"),
+            QStringLiteral("1e-999999999999999999999*1e999999999999999999999"),
+            QStringLiteral("sqrt(") + QString(5000, 's'),
+            QStringLiteral("%^*/()+-"),
+            QStringLiteral("ans ans"),
+            QStringLiteral("pi pi"),
+            QStringLiteral("ln(-0)"),
+            QStringLiteral("exp(1e4000)"),
+            QStringLiteral("0/0"),
+            QStringLiteral("0^-0.5"),
+            QStringLiteral("(-1)^0.5"),
+            QStringLiteral("abs(") + QString(99, '(') + QStringLiteral("1") + QString(100, ')'),
+        };
+        QString powers = QStringLiteral("2");
+        while (powers.size() < 1000000)
+            powers += QStringLiteral("^2");
+        texts << powers;
+        QString products = QStringLiteral("1.0000001");
+        while (products.size() < 1000000)
+            products += QStringLiteral("*1.0000001");
+        texts << products;
+        for (const char *piece : {"(", ")", "+", "-", "*", "/", "^", "%", "e", "E", ".", ",", "pi",
+                                  "sqrt", "exp", "ln", "log10", "abs", "ans"}) {
+            texts << QString::fromLatin1(piece) << QString::fromLatin1(piece).repeated(2)
+                  << QString::fromLatin1(piece).repeated(100000);
+        }
+        for (const char *name : {"us", "de"}) {
+            SetFormatSettings(FormatTestLocales::ByName(QLatin1String(name)));
+            for (const QString &text : texts) {
+                ReadAsExpression(text);
+                if (QTest::currentTestFailed())
+                    QFAIL(qPrintable(QStringLiteral("with the text [%1]").arg(text.left(40))));
+            }
+        }
+        // The deep ones fail where they go deeper than the limit.
+        QCOMPARE(ReadExpression(million).ErrorPosition, MaxExpressionDepth + 1);
+        QCOMPARE(ReadExpression(powers).ErrorPosition, 2 * MaxExpressionDepth + 2);
     }
 
     // Random texts from an alphabet of everything the readers look at.
@@ -168,6 +240,7 @@ private slots:
             for (int i = 0; i < 40000; ++i) {
                 const QString text = RandomText(random);
                 ReadEverything(text);
+                ReadAsExpression(text);
                 if (QTest::currentTestFailed())
                     QFAIL(qPrintable(QStringLiteral("with the text [%1]").arg(text)));
                 // A text TextToInt reads is exactly an integer that IntToText writes, give or
