@@ -14,10 +14,6 @@
 
 namespace {
 
-QString Tr(const char *Text) {
-    return QCoreApplication::translate("VKMExpression", Text);
-}
-
 std::optional<Extended> TheLastAnswer;
 
 // The extended format: a 64-bit significand, values below 2^16384, the smallest step 2^-16445.
@@ -173,7 +169,8 @@ private:
 
     bool CannotRead(int Index) {
         if (Index >= m_text.size())
-            return Failed(Index, Tr("something is missing at position %1"));
+            return Failed(Index, QCoreApplication::translate(
+                                     "VKMExpression", "something is missing at position %1"));
         // The piece that cannot be read: a name or a number whole, any other character alone.
         int end = Index + 1;
         if (IsLetter(m_text.at(Index)) || IsDigit(m_text.at(Index)))
@@ -183,18 +180,25 @@ private:
         QString piece = m_text.mid(Index, end - Index);
         if (piece.size() > Longest)
             piece = piece.left(Longest) + QChar(0x2026);
-        m_failure = {Index + 1, Tr("cannot read '%1' at position %2").arg(piece).arg(Index + 1)};
+        m_failure = {Index + 1,
+                     QCoreApplication::translate("VKMExpression", "cannot read '%1' at position %2")
+                         .arg(piece)
+                         .arg(Index + 1)};
         return false;
     }
 
     bool OutOfRange(int Position) {
-        return Failed(Position - 1, Tr("the value leaves the program's range at position %1"));
+        return Failed(Position - 1,
+                      QCoreApplication::translate(
+                          "VKMExpression", "the value leaves the program's range at position %1"));
     }
     bool NoRealValue(int Position) {
-        return Failed(Position - 1, Tr("no real value at position %1"));
+        return Failed(Position - 1,
+                      QCoreApplication::translate("VKMExpression", "no real value at position %1"));
     }
     bool DivisionByZero(int Position) {
-        return Failed(Position - 1, Tr("division by zero at position %1"));
+        return Failed(Position - 1, QCoreApplication::translate("VKMExpression",
+                                                                "division by zero at position %1"));
     }
 
     static bool IsDigit(QChar Ch) { return Ch >= QLatin1Char('0') && Ch <= QLatin1Char('9'); }
@@ -241,7 +245,9 @@ private:
     bool Deeper(int Index) {
         if (++m_depth <= MaxExpressionDepth)
             return true;
-        m_failure = {Index + 1, Tr("the expression nests deeper than %1 levels at position %2")
+        m_failure = {Index + 1, QCoreApplication::translate(
+                                    "VKMExpression",
+                                    "the expression nests deeper than %1 levels at position %2")
                                     .arg(MaxExpressionDepth)
                                     .arg(Index + 1)};
         return false;
@@ -453,7 +459,9 @@ private:
         }
         if (name == QLatin1String("ans")) {
             if (!TheLastAnswer)
-                return Failed(start, Tr("there is no answer yet for 'ans' at position %1"));
+                return Failed(
+                    start, QCoreApplication::translate(
+                               "VKMExpression", "there is no answer yet for 'ans' at position %1"));
             m_at = end;
             // The answer as the binary value it is, so that 1-ans is rounded only once.
             Value.Q = ExactOf(*TheLastAnswer);

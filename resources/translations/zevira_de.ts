@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
@@ -66,7 +66,7 @@
         <translation>Ein Rechner für Wahrscheinlichkeitsverteilungen: Normalverteilung, inverse Normalverteilung, Binomial- und Poisson-Verteilung, mit Listen von Binomialkoeffizienten und Fakultäten.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
+        <source>Unexpected argument '%1'.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
@@ -301,11 +301,11 @@ Alle Rechte vorbehalten.</translation>
 <context>
     <name>THelpForm</name>
     <message>
-        <source>The help file &quot;%1&quot; cannot be read: %2</source>
+        <source>The help file "%1" cannot be read: %2</source>
         <translation>Die Hilfedatei „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>The help file &quot;%1&quot; was not found.</source>
+        <source>The help file "%1" was not found.</source>
         <translation>Die Hilfedatei „%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
@@ -313,11 +313,11 @@ Alle Rechte vorbehalten.</translation>
         <translation>sie ist beschädigt oder keine Hilfedatei.</translation>
     </message>
     <message>
-        <source>The help catalogue &quot;%1&quot; cannot be created.</source>
+        <source>The help catalogue "%1" cannot be created.</source>
         <translation>Der Hilfekatalog „%1“ kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <source>The help catalogue &quot;%1&quot; cannot be opened: %2</source>
+        <source>The help catalogue "%1" cannot be opened: %2</source>
         <translation>Der Hilfekatalog „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
@@ -1134,7 +1134,7 @@ und &lt; dasselbe wie &lt;= und &gt; dasselbe wie &gt;= ist.</translation>
         <translation>sie ist zu groß zum Anzeigen (der Betrachter zeigt Dateien bis %1).</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be read: %2</source>
+        <source>The file "%1" cannot be read: %2</source>
         <translation>Die Datei „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
@@ -1320,12 +1320,16 @@ und &lt; dasselbe wie &lt;= und &gt; dasselbe wie &gt;= ist.</translation>
         <translation>%1 ist leer: geben Sie eine Zahl ein</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; is not a number within the program&apos;s range</source>
+        <source>%1: "%2" is not a number within the program's range</source>
         <translation>%1: „%2“ ist keine Zahl im Bereich des Programms</translation>
     </message>
     <message>
         <source>%1 must be a whole number from %2 to %3</source>
         <translation>%1 muss eine ganze Zahl von %2 bis %3 sein</translation>
+    </message>
+    <message>
+        <source>%1: %2 in "%3"</source>
+        <translation>%1: %2 in „%3“</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1337,10 @@ und &lt; dasselbe wie &lt;= und &gt; dasselbe wie &gt;= ist.</translation>
     <message>
         <source>Not a value this field can read</source>
         <translation>Kein Wert, den dieses Feld lesen kann</translation>
+    </message>
+    <message>
+        <source>Expression: %1</source>
+        <translation>Ausdruck: %1</translation>
     </message>
 </context>
 <context>
@@ -1526,7 +1534,7 @@ dann drucken</translation>
 <context>
     <name>TVKMRPSetupForm</name>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
+        <source>'%1' is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
@@ -1542,7 +1550,7 @@ dann drucken</translation>
         <translation>%1 Seiten</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid page selection</source>
+        <source>'%1' is not a valid page selection</source>
         <translation>„%1“ ist keine gültige Seitenauswahl</translation>
     </message>
     <message>
@@ -1562,7 +1570,7 @@ dann drucken</translation>
         <translation>Wählen Sie die Datei, in der der Bericht gespeichert wird.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a full path: give the whole path of the file, or choose it with the button beside the name.</source>
+        <source>'%1' is not a full path: give the whole path of the file, or choose it with the button beside the name.</source>
         <translation>„%1“ ist kein vollständiger Pfad: geben Sie den ganzen Pfad der Datei an oder wählen Sie sie mit dem Knopf neben dem Namen.</translation>
     </message>
     <message>
@@ -1885,6 +1893,37 @@ Sieht nicht auf jedem Bildschirm gut aus.</translation>
     <message>
         <source> Please Wait! </source>
         <translation> Bitte warten! </translation>
+    </message>
+</context>
+<context>
+    <name>VKMExpression</name>
+    <message>
+        <source>something is missing at position %1</source>
+        <translation>an Position %1 fehlt etwas</translation>
+    </message>
+    <message>
+        <source>cannot read '%1' at position %2</source>
+        <translation>„%1“ an Position %2 ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the value leaves the program's range at position %1</source>
+        <translation>der Wert verlässt an Position %1 den Zahlenbereich des Programms</translation>
+    </message>
+    <message>
+        <source>no real value at position %1</source>
+        <translation>kein reeller Wert an Position %1</translation>
+    </message>
+    <message>
+        <source>division by zero at position %1</source>
+        <translation>Division durch null an Position %1</translation>
+    </message>
+    <message>
+        <source>the expression nests deeper than %1 levels at position %2</source>
+        <translation>der Ausdruck ist an Position %2 tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>there is no answer yet for 'ans' at position %1</source>
+        <translation>für „ans“ an Position %1 gibt es noch kein Ergebnis</translation>
     </message>
 </context>
 <context>
