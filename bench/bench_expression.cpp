@@ -42,6 +42,12 @@ BENCHMARK_CAPTURE(Read, million_harmonic, Harmonic())->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(Read, million_products,
                   Repeated(QStringLiteral("1.0000001"), QStringLiteral("*1.0000001")))
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Read, million_big_powers,
+                  Repeated(QStringLiteral("3^10000"), QStringLiteral("+3^10000")))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Read, million_big_fractions,
+                  Repeated(QStringLiteral("1/3^10000"), QStringLiteral("+1/7^5000")))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Read, million_digits, QString(1000000, QLatin1Char('7')))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Read, million_digit_fraction,

@@ -540,7 +540,10 @@ private:
 
     // An exact value too large to keep exactly goes over to Extended.
     bool Settle(TValue &V) {
-        if (!V.Exact || !TooLarge(V.Q))
+        if (!V.Exact)
+            return true;
+        m_exactWork += BitLength(V.Q.get_num()) + BitLength(V.Q.get_den());
+        if (!TooLarge(V.Q) && m_exactWork <= ExactWorkBits)
             return true;
         const std::optional<Extended> x = ToExtended(V);
         if (!x)
@@ -560,7 +563,7 @@ private:
     }
 
     bool Combine(char Op, TValue &Left, const TValue &Right, int Position) {
-        if (Left.Exact && Right.Exact) {
+        if (Left.Exact && Right.Exact && m_exactWork <= ExactWorkBits) {
             switch (Op) {
             case '+':
                 Left.Q += Right.Q;
@@ -627,7 +630,8 @@ private:
                 return true;
             }
             const long longest = std::max(BitLength(Base.Q.get_num()), BitLength(Base.Q.get_den()));
-            if (BitLength(n) < 32 && abs(n) * longest <= MaxExactBits) {
+            if (BitLength(n) < 32 && abs(n) * longest <= MaxExactBits &&
+                m_exactWork <= ExactWorkBits) {
                 const unsigned long k = static_cast<unsigned long>(ToUint64(abs(n)));
                 mpz_class num;
                 mpz_class den;
@@ -636,7 +640,7 @@ private:
                 Base.Q = n < 0 ? mpq_class(den, num) : mpq_class(num, den);
                 Base.Q.canonicalize();
                 Base.Position = Position;
-                return true;
+                return Settle(Base);
             }
         }
         const std::optional<Extended> a = ToExtended(Base);
@@ -658,6 +662,7 @@ private:
     const QChar m_point;
     int m_at = 0;
     int m_depth = 0;
+    long long m_exactWork = 0; // the bits of every exact value made so far
     TFailure m_failure{1, QString()};
 };
 

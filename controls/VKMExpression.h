@@ -17,8 +17,9 @@
 // Extended at the end, so that 1/3, 0.1+0.2 and 2^-20 are the Extended nearest the exact value.
 // The functions, pi, e and powers that are not whole are worked in Extended arithmetic, and a
 // value that has once been rounded stays in Extended. An exact value that would need more than
-// MaxExactBits bits in its numerator or denominator is rounded too, so that no text can make the
-// reader work without end.
+// MaxExactBits bits in its numerator or denominator is rounded too, and once the exact values of
+// one text have together taken ExactWorkBits bits, the rest of it is worked in Extended: no text
+// can make the reader work without end.
 //
 // Every text gives a value or an error at a 1-based position: a value beyond the extended range
 // (or too small for it to hold, other than 0), a division by zero, a function or power with no
@@ -36,6 +37,8 @@
 constexpr int MaxExpressionDepth = 100;
 // The largest numerator or denominator (in bits) an exact value may have.
 constexpr int MaxExactBits = 20000;
+// The bits of all the exact values one text may make, far beyond what any typed text needs.
+constexpr long long ExactWorkBits = 1LL << 26;
 
 struct TExpressionResult {
     std::optional<Extended> Value;

@@ -226,6 +226,16 @@ private slots:
         const TExpressionResult harmonic = ReadExpression(reciprocals);
         QVERIFY(harmonic.Value);
         QVERIFY(std::fabs(*harmonic.Value - 11.2L) < 1);
+        // Large exact values a hundred thousand times over: once the text's exact work is spent,
+        // the rest is worked in Extended, still close to the true sum.
+        QString powers = QStringLiteral("3^10000");
+        int terms = 1;
+        for (; powers.size() < 1000000; ++terms)
+            powers += QStringLiteral("+3^10000");
+        const TExpressionResult big = ReadExpression(powers);
+        QVERIFY(big.Value);
+        const Extended expected = Extended(terms) * std::pow(3.0L, 10000.0L);
+        QVERIFY(std::fabs(*big.Value - expected) <= 1e-13L * expected);
         QString junk(1000000, QLatin1Char('\x01'));
         QCOMPARE(ReadExpression(junk).ErrorPosition, 1);
     }
