@@ -90,6 +90,16 @@ private slots:
         QTest::newRow("letters") << "abc" << reNotANumber << -1;
         QTest::newRow("beyond the extended range") << "1e5000" << reNotANumber << -1;
         QTest::newRow("empty") << "   " << reEmpty << -1;
+        QTest::newRow("whole power") << "10^6" << reNone << 1000000;
+        QTest::newRow("whole product") << " 2*50 " << reNone << 100;
+        QTest::newRow("fraction that is whole") << "0.1*30" << reNone << 3;
+        QTest::newRow("root that is whole") << "sqrt(16)" << reNone << 4;
+        QTest::newRow("negative power of two") << "-2^31" << reNone << int(-2147483647 - 1);
+        QTest::newRow("expression not whole") << "5/2" << reNotWhole << -1;
+        QTest::newRow("expression one above") << "2^31" << reNotWhole << -1;
+        QTest::newRow("expression not whole in Extended") << "pi" << reNotWhole << -1;
+        QTest::newRow("expression dividing by zero") << "1/0" << reExpression << -1;
+        QTest::newRow("expression that cannot be read") << "(2" << reExpression << -1;
     }
     void readWholeNumber() {
         QFETCH(QString, text);
@@ -113,6 +123,68 @@ private slots:
                  QStringLiteral("n must be a whole number from -2147483648 to 2147483647"));
         QCOMPARE(ReadErrorMessage(reEmpty, QStringLiteral("p"), QString()),
                  QStringLiteral("p is empty: type a number"));
+        QCOMPARE(ReadErrorMessage(reExpression, QStringLiteral("B"), QStringLiteral(" (1+2)) "),
+                                  QStringLiteral("cannot read ')' at position 7")),
+                 QStringLiteral("B: cannot read ')' at position 7 in \"(1+2))\""));
+        int value = 0;
+        QString detail;
+        bool expression = false;
+        QCOMPARE(ReadWholeNumber(QStringLiteral("4/(2-2)"), value, &detail, &expression),
+                 reExpression);
+        QCOMPARE(detail, QStringLiteral("division by zero at position 2"));
+        QVERIFY(expression);
+        QCOMPARE(ReadWholeNumber(QStringLiteral("12"), value, &detail, &expression), reNone);
+        QVERIFY(!expression);
+    }
+
+    // The expression stays with its value through the program's re-renders and a kind change
+    // within the group; another group's value, or a value the program writes, is no longer what
+    // it says.
+    void expressionFollowsItsValue() {
+        Edit3 e(etReal, 3);
+        e.Type(QStringLiteral(" 1/8 "));
+        e.Leave();
+        QCOMPARE(e.box.text, QStringLiteral("0.125"));
+        QCOMPARE(e.model.Expression(), QStringLiteral("1/8"));
+        e.model.ShowExpression();
+        QCOMPARE(e.box.text, QStringLiteral("1/8"));
+        QVERIFY(e.model.ShowsExpression());
+        QVERIFY(!e.model.Edited());
+        e.Leave();
+        QCOMPARE(e.box.text, QStringLiteral("0.125"));
+        e.model.SetDecimals(5);
+        QCOMPARE(e.box.text, QStringLiteral("0.12500"));
+        QCOMPARE(e.model.Expression(), QStringLiteral("1/8"));
+        e.model.SetEditType(etPosReal);
+        QCOMPARE(e.model.Expression(), QStringLiteral("1/8"));
+        e.model.SetEditType(etPositive);
+        QCOMPARE(e.box.text, QStringLiteral("0"));
+        QCOMPARE(e.model.Expression(), QString());
+
+        Edit3 f(etInteger);
+        f.Type(QStringLiteral("2*21"));
+        f.Leave();
+        QCOMPARE(f.model.AsInteger(), 42);
+        QCOMPARE(f.model.Expression(), QStringLiteral("2*21"));
+        f.model.SetAsInteger(7);
+        QCOMPARE(f.model.Expression(), QString());
+        // A text the program writes is read as typed: an expression's value, kept with it.
+        f.model.SetText(QStringLiteral("6*7"));
+        QCOMPARE(f.model.AsInteger(), 42);
+        QCOMPARE(f.model.Expression(), QStringLiteral("6*7"));
+        f.model.Reformat();
+        QCOMPARE(f.box.text, QStringLiteral("42"));
+        QCOMPARE(f.model.Expression(), QStringLiteral("6*7"));
+        // A plain number is no expression, and neither is an expression that gives no value.
+        f.Type(QStringLiteral("8"));
+        f.Leave();
+        QCOMPARE(f.model.Expression(), QString());
+        f.Type(QStringLiteral("8/0"));
+        f.Leave();
+        QCOMPARE(f.model.Expression(), QString());
+        QCOMPARE(f.model.ReadError(), reExpression);
+        f.model.ShowExpression();
+        QCOMPARE(f.box.text, QStringLiteral("8/0"));
     }
 
     void valueFollowsTheTextOnlyOnReading() {
