@@ -182,8 +182,7 @@ private:
             piece = piece.left(Longest) + QChar(0x2026);
         m_failure = {Index + 1,
                      QCoreApplication::translate("VKMExpression", "cannot read '%1' at position %2")
-                         .arg(piece)
-                         .arg(Index + 1)};
+                         .arg(piece, QString::number(Index + 1))};
         return false;
     }
 

@@ -119,6 +119,8 @@ private slots:
         row("two numbers", "2 3", 3, "cannot read '3' at position 3");
         row("comma in a decimal-point locale", "1,5", 2, "cannot read ',' at position 2");
         row("two percent signs", "5%%", 3, "cannot read '%' at position 3");
+        row("a percent sign with digits after it", "5%1", 3, "cannot read '1' at position 3");
+        row("a percent sign alone", "%2", 1, "cannot read '%' at position 1");
         row("empty parentheses", "()", 2, "cannot read ')' at position 2");
         row("unclosed parenthesis", "(1+2", 5, "something is missing at position 5");
         row("no answer yet", "1-ans", 3, "there is no answer yet for 'ans' at position 3");
