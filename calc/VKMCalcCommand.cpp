@@ -230,13 +230,13 @@ int RunCalcCommand(const QStringList &arguments, std::FILE *in, std::FILE *out, 
                 index = i;
         if (equals < 0 || index == dist->Parameters.size())
             return Malformed(err, Tr("\"%1\" is neither a parameter (%2) nor a question")
-                                      .arg(word, ParameterNames(*dist)));
+                                      .arg(QuotedStart(word), ParameterNames(*dist)));
         const QString text = word.mid(equals + 1);
         const TNumberReading value = ReadNumberText(text);
         if (!value.Value && !value.Error.isEmpty())
-            return Refused(err, Tr("%1: %2 in \"%3\"").arg(name, value.Error, text.trimmed()));
+            return Refused(err, Tr("%1: %2 in \"%3\"").arg(name, value.Error, QuotedStart(text.trimmed())));
         if (!value.Value)
-            return Refused(err, Tr("%1: \"%2\" is not a number").arg(name, text));
+            return Refused(err, Tr("%1: \"%2\" is not a number").arg(name, QuotedStart(text)));
         params[index] = *value.Value;
     }
     const int modes = int(hasQuestion) + int(parser.isSet(moments)) + int(parser.isSet(table));

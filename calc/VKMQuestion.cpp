@@ -1,5 +1,6 @@
 #include "VKMQuestion.h"
 
+#include "VKMConvert.h"
 #include "VKMExpression.h"
 
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ bool IsComparison(QChar c) {
 QString NumberError(const QString &number, const TNumberReading &reading) {
     if (reading.Error.isEmpty())
         return QString();
-    return Tr("Cannot read \"%1\" in the question: %2").arg(number, reading.Error);
+    return Tr("Cannot read \"%1\" in the question: %2").arg(QuotedStart(number), reading.Error);
 }
 
 // Reads a chain such as "2<X<=8" from text[begin, end); a bound is a number or an expression
@@ -171,7 +172,7 @@ TQuestionReading ReadQuestion(const QString &line) {
             std::nullopt,
             Tr("Cannot read the question \"%1\": write it as P(X<=5), P(2<X<=8), P(X<1|X>=3), "
                "P(X=4), or a bound as P(X<=x)=0.975")
-                .arg(line.trimmed())};
+                .arg(QuotedStart(line.trimmed()))};
     };
     if (!text.startsWith(QLatin1String("P(")))
         return refuse();

@@ -355,6 +355,11 @@ QString LeftText(const QString &Text, int Count) {
     return Count <= 0 ? QString() : Text.left(Count);
 }
 
+QString QuotedStart(const QString &Text) {
+    constexpr int Longest = 40;
+    return Text.size() > Longest ? Text.left(Longest) + QChar(0x2026) : Text;
+}
+
 QString ReplaceChar(const QString &Text, QChar OldChar, QChar NewChar) {
     QString text = Text;
     text.replace(OldChar, NewChar);

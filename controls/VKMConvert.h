@@ -69,6 +69,9 @@ QString IntToGroupedText(std::int64_t Value);
 // The first Count characters of Text (all of it when shorter, none for Count of 0 or less).
 QString LeftText(const QString &Text, int Count);
 
+// A text as a message quotes it: a pasted page is named by its first 40 characters and "…".
+QString QuotedStart(const QString &Text);
+
 // Text with every OldChar replaced by NewChar.
 QString ReplaceChar(const QString &Text, QChar OldChar, QChar NewChar);
 

@@ -75,9 +75,7 @@ TReadError ReadWholeNumber(const QString &Text, int &Value, QString *Detail, boo
 
 QString ReadErrorMessage(TReadError Error, const QString &Name, const QString &Text,
                          const QString &Detail) {
-    // A pasted page of digits is named by its start.
-    constexpr int Longest = 40;
-    const QString shown = Text.size() > Longest ? Text.left(Longest) + QChar(0x2026) : Text;
+    const QString shown = QuotedStart(Text);
     switch (Error) {
     case reNone:
         break;
