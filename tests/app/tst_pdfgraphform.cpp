@@ -4,6 +4,7 @@
 #include "MessageScript.h"
 #include "PDFGraphForm.h"
 #include "PDFMain.h"
+#include "PDFSheet.h"
 #include "VKMColourBox.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
@@ -31,14 +32,18 @@ namespace {
 
 TGraphInput Binomial() {
     TGraphInput in;
-    in.Distribution = dkBinomial;
-    in.N = 20;
-    in.Mean = 0.3L;
-    in.Range = rtLeLe;
-    in.A = 1;
-    in.B = 3;
+    in.Question.Row = SheetEntries()[dkBinomial].Row;
+    in.Question.Params = {20, 0.3L, 0};
+    in.Question.Range = rtLeLe;
+    in.Question.A = 1;
+    in.Question.B = 3;
     in.Answer = 0.1065589L;
     return in;
+}
+
+bool Shows(const TGraphInput &Input, TDistributionKind Kind) {
+    return Input.Question.Row == SheetEntries()[Kind].Row &&
+           Input.Question.Bound == SheetEntries()[Kind].Bound;
 }
 
 // Pixels of Image close to Colour's shading over white.
@@ -282,7 +287,7 @@ void TestPDFGraphForm::mainWindowOpensAndRedrawsTheGraph() {
 
     // Calculate redraws it with the answer; a change of the distribution redraws it without.
     main.findChild<QComboBox *>(QStringLiteral("PDFType"))->setCurrentIndex(dkBinomial);
-    QCOMPARE(graph->Input().Distribution, dkBinomial);
+    QVERIFY(Shows(graph->Input(), dkBinomial));
     main.findChild<TVKMEdit3 *>(QStringLiteral("Mean"))->SetAsFloat(0.3L);
     main.findChild<TVKMEdit3 *>(QStringLiteral("SDev"))->SetAsInteger(20);
     main.findChild<TVKMEdit3 *>(QStringLiteral("A"))->SetAsInteger(6);
@@ -293,7 +298,7 @@ void TestPDFGraphForm::mainWindowOpensAndRedrawsTheGraph() {
              QStringLiteral("0.1916390"));
     QCOMPARE(graph->Plan().AnswerText.Text, QStringLiteral("P(X = 6) = 0.1916390"));
     main.findChild<QComboBox *>(QStringLiteral("PDFType"))->setCurrentIndex(dkPoisson);
-    QCOMPARE(graph->Input().Distribution, dkPoisson);
+    QVERIFY(Shows(graph->Input(), dkPoisson));
     QVERIFY(!graph->Input().Answer);
 }
 
@@ -342,7 +347,7 @@ void TestPDFGraphForm::graphWritesOnlyTheAnswerOfItsInputs() {
     // A new bound without a calculation, then a redraw: the range of 8, and no value.
     enter("A", QStringLiteral("8"));
     main.findChild<QSpinBox *>(QStringLiteral("Accuracy"))->setValue(8);
-    QCOMPARE(graph->Input().A, 8.0L);
+    QCOMPARE(graph->Input().Question.A, 8.0L);
     QVERIFY(!graph->Input().Answer);
     QCOMPARE(graph->Plan().AnswerText.Text, QStringLiteral("P(X %1 8)").arg(atMost));
     calculate();
@@ -350,7 +355,7 @@ void TestPDFGraphForm::graphWritesOnlyTheAnswerOfItsInputs() {
 
     // Leaving an edited field redraws at once: the new bound, and no value.
     enter("A", QStringLiteral("7"));
-    QCOMPARE(graph->Input().A, 7.0L);
+    QCOMPARE(graph->Input().Question.A, 7.0L);
     QCOMPARE(graph->Plan().AnswerText.Text, QStringLiteral("P(X %1 7)").arg(atMost));
     // A text the field cannot read is drawn as no bound at all: the graph says which field.
     enter("A", QStringLiteral("abc"));
