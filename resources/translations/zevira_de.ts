@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
@@ -66,7 +66,7 @@
         <translation>Ein Rechner für Wahrscheinlichkeitsverteilungen: Normalverteilung, inverse Normalverteilung, Binomial- und Poisson-Verteilung, mit Listen von Binomialkoeffizienten und Fakultäten.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
+        <source>Unexpected argument '%1'.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
@@ -112,14 +112,6 @@
 <context>
     <name>PDFGraphModel</name>
     <message>
-        <source>The mean is not a finite number</source>
-        <translation>Der Mittelwert ist keine endliche Zahl</translation>
-    </message>
-    <message>
-        <source>A mean above 1E17 is too large to draw</source>
-        <translation>Ein Mittelwert über 1E17 ist zu groß zum Zeichnen</translation>
-    </message>
-    <message>
         <source>P(X &lt; %1 or X &gt; %2)</source>
         <translation>P(X &lt; %1 oder X &gt; %2)</translation>
     </message>
@@ -135,6 +127,30 @@
         <source>P(X %1 %2 or X %3 %4)</source>
         <translation>P(X %1 %2 oder X %3 %4)</translation>
     </message>
+    <message>
+        <source>%1 is not a finite number</source>
+        <translation>%1 ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>The distribution cannot be drawn for these values</source>
+        <translation>Die Verteilung lässt sich für diese Werte nicht zeichnen</translation>
+    </message>
+    <message>
+        <source>Outcomes beyond 4E18 are too large to draw</source>
+        <translation>Ergebnisse über 4E18 sind zu groß zum Zeichnen</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>nicht definiert</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>unendlich</translation>
+    </message>
+    <message>
+        <source>Mean %1, variance %2, standard deviation %3</source>
+        <translation>Erwartungswert %1, Varianz %2, Standardabweichung %3</translation>
+    </message>
 </context>
 <context>
     <name>PDFGraphPlan</name>
@@ -145,6 +161,14 @@
     <message>
         <source>Density</source>
         <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Cut at the top: the density grows without bound at %1</source>
+        <translation>Oben abgeschnitten: die Dichte wächst bei %1 über alle Grenzen</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
     </message>
 </context>
 <context>
@@ -301,11 +325,11 @@ Alle Rechte vorbehalten.</translation>
 <context>
     <name>THelpForm</name>
     <message>
-        <source>The help file &quot;%1&quot; cannot be read: %2</source>
+        <source>The help file "%1" cannot be read: %2</source>
         <translation>Die Hilfedatei „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>The help file &quot;%1&quot; was not found.</source>
+        <source>The help file "%1" was not found.</source>
         <translation>Die Hilfedatei „%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
@@ -313,11 +337,11 @@ Alle Rechte vorbehalten.</translation>
         <translation>sie ist beschädigt oder keine Hilfedatei.</translation>
     </message>
     <message>
-        <source>The help catalogue &quot;%1&quot; cannot be created.</source>
+        <source>The help catalogue "%1" cannot be created.</source>
         <translation>Der Hilfekatalog „%1“ kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <source>The help catalogue &quot;%1&quot; cannot be opened: %2</source>
+        <source>The help catalogue "%1" cannot be opened: %2</source>
         <translation>Der Hilfekatalog „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
@@ -414,6 +438,18 @@ Alle Rechte vorbehalten.</translation>
     <message>
         <source>Graph of the distribution</source>
         <translation>Grafik der Verteilung</translation>
+    </message>
+    <message>
+        <source>C&amp;umulative</source>
+        <translation>Ku&amp;muliert</translation>
+    </message>
+    <message>
+        <source>Show the distribution function P(X ≤ x) instead of the density or the probabilities (Ctrl+U)</source>
+        <translation>Die Verteilungsfunktion P(X ≤ x) statt der Dichte oder der Wahrscheinlichkeiten zeigen (Strg+U)</translation>
+    </message>
+    <message>
+        <source>Cumulative</source>
+        <translation>Kumuliert</translation>
     </message>
 </context>
 <context>
@@ -1134,7 +1170,7 @@ und &lt; dasselbe wie &lt;= und &gt; dasselbe wie &gt;= ist.</translation>
         <translation>sie ist zu groß zum Anzeigen (der Betrachter zeigt Dateien bis %1).</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be read: %2</source>
+        <source>The file "%1" cannot be read: %2</source>
         <translation>Die Datei „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
@@ -1320,7 +1356,7 @@ und &lt; dasselbe wie &lt;= und &gt; dasselbe wie &gt;= ist.</translation>
         <translation>%1 ist leer: geben Sie eine Zahl ein</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; is not a number within the program&apos;s range</source>
+        <source>%1: "%2" is not a number within the program's range</source>
         <translation>%1: „%2“ ist keine Zahl im Bereich des Programms</translation>
     </message>
     <message>
@@ -1526,7 +1562,7 @@ dann drucken</translation>
 <context>
     <name>TVKMRPSetupForm</name>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
+        <source>'%1' is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
@@ -1542,7 +1578,7 @@ dann drucken</translation>
         <translation>%1 Seiten</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid page selection</source>
+        <source>'%1' is not a valid page selection</source>
         <translation>„%1“ ist keine gültige Seitenauswahl</translation>
     </message>
     <message>
@@ -1562,7 +1598,7 @@ dann drucken</translation>
         <translation>Wählen Sie die Datei, in der der Bericht gespeichert wird.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a full path: give the whole path of the file, or choose it with the button beside the name.</source>
+        <source>'%1' is not a full path: give the whole path of the file, or choose it with the button beside the name.</source>
         <translation>„%1“ ist kein vollständiger Pfad: geben Sie den ganzen Pfad der Datei an oder wählen Sie sie mit dem Knopf neben dem Namen.</translation>
     </message>
     <message>
