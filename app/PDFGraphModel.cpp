@@ -17,6 +17,8 @@ constexpr Extended WiderTails[] = {GraphTail, 1e-3L, 2e-2L};
 // A finite end of the support this close to the core (in widths of the core) is taken into the
 // view, so that the curve starts where the support does.
 constexpr Extended NearEnd = 0.1L;
+// How far beyond the quartiles (in interquartile ranges) a heavy tail is followed.
+constexpr Extended HeavyTailReach = 50;
 
 const QChar LessOrEqual(0x2264);
 const QChar GreaterOrEqual(0x2265);
@@ -80,14 +82,27 @@ void TGraphModel::FindCore() {
         return;
     }
     // Values the numbers cannot tell apart: everything is at one place.
-    const Extended width = m_coreHi - m_coreLo;
-    if (!(width > std::max(std::fabs(m_coreLo), std::fabs(m_coreHi)) * 1e-15L)) {
+    if (!(m_coreHi - m_coreLo > std::max(std::fabs(m_coreLo), std::fabs(m_coreHi)) * 1e-15L)) {
         m_noSpread = true;
         const Extended mean = m_row.Moments(m_params).Mean;
         m_centre = std::isfinite(mean) ? mean : m_coreLo;
         m_coreLo = m_coreHi = m_centre;
         return;
     }
+    // A heavy tail would widen the view until the middle is a line: the view then ends
+    // HeavyTailReach interquartile ranges beyond the quartiles, keeping the central 99% at least.
+    const Extended q1 = Quantile(0.25L);
+    const Extended q3 = Quantile(0.75L);
+    if (q3 > q1) {
+        const Extended reach = (q3 - q1) * HeavyTailReach;
+        const Extended keptLo = Quantile(0.005L);
+        const Extended keptHi = m_row.Exact.UpperQuantile(m_params, 0.005L);
+        if (std::isfinite(keptLo))
+            m_coreLo = std::max(m_coreLo, std::min(keptLo, q1 - reach));
+        if (std::isfinite(keptHi))
+            m_coreHi = std::min(m_coreHi, std::max(keptHi, q3 + reach));
+    }
+    const Extended width = m_coreHi - m_coreLo;
     if (std::isfinite(m_supportLow) && m_coreLo - m_supportLow <= width * NearEnd)
         m_coreLo = m_supportLow;
     if (std::isfinite(m_supportHigh) && m_supportHigh - m_coreHi <= width * NearEnd)

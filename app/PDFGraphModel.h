@@ -43,7 +43,9 @@ public:
     Extended SupportLow() const { return m_supportLow; }
     Extended SupportHigh() const { return m_supportHigh; }
     // The values from CoreLo to CoreHi carry all but 1e-6 of the probability (outcomes for a
-    // discrete row); where the values reach beyond the numbers, a larger share is left out.
+    // discrete row). A heavy tail is followed no further than 50 interquartile ranges beyond the
+    // quartiles, or than the central 99% reach where that is further; where the values reach
+    // beyond the numbers, a larger share is left out too.
     Extended CoreLo() const { return m_coreLo; }
     Extended CoreHi() const { return m_coreHi; }
     // No spread that the values can show: all of the probability at Centre.

@@ -532,11 +532,12 @@ TGraphPlan PlanGraph(const TGraphInput &Input, QSizeF Size) {
             plan.Curve << QPointF(xScale(xs[i]), ys[i]);
         if (toEnd)
             plan.Curve << QPointF(xScale(drawnHi), plotBottom);
+        // The range's area ends where the support does.
         if (!cumulative)
             for (const TGraphSpan &span : spans)
-                plan.ShadedAreas.append(
-                    AreaUnder(xs, ys, span, xScale, plotBottom,
-                              [&](Extended X) { return yOf(model.Point(origin + X)); }));
+                plan.ShadedAreas.append(AreaUnder(
+                    xs, ys, {std::max(span.Lo, drawnLo), std::min(span.Hi, drawnHi)}, xScale,
+                    plotBottom, [&](Extended X) { return yOf(model.Point(origin + X)); }));
         break;
     }
     case gsBars: {

@@ -300,6 +300,12 @@ void TestPDFGraph::viewCoversTheDistributionAndTheBounds_data() {
     QTest::newRow("binomial bound beyond n") << Binomial(20, 0.3L, rtLe, 40) << 0.0 << 40.0 << 42.0;
     // Poisson(3): P(X > 13) is below 5e-7.
     QTest::newRow("Poisson") << Poisson(3, rtGe, 2) << 0.0 << 12.0 << 16.0;
+    // t(5): P(|X| > 28.48) is 1e-6. The Cauchy distribution (t(1)) would need +-636620: its view
+    // ends 50 quartile ranges beyond the quartiles (+-101), past the central 99% (+-63.66).
+    QTest::newRow("t 5") << Ask("t", {5}, rtLe, 0) << -28.47 << 28.47 << 61.0;
+    QTest::newRow("Cauchy") << Ask("t", {1}, rtLe, 0) << -101.0 << 101.0 << 215.0;
+    // Exponential(1): from the support's end 0 to P(X > 14.51) = 5e-7.
+    QTest::newRow("exponential") << Ask("exponential", {1}, rtLe, 1) << 0.0 << 14.5 << 16.0;
 }
 
 void TestPDFGraph::viewCoversTheDistributionAndTheBounds() {
@@ -635,13 +641,16 @@ void TestPDFGraph::everyRowDrawsToScale() {
         for (const QPointF &point : area)
             QVERIFY(Finite(point) && plot.contains(point));
     if (input.Cumulative) {
-        // P(X <= x) never falls, and ends at 1 (the level 1 stands 1/1.08 of the height up).
+        // P(X <= x) never falls, and climbs from near 0 to near 1 across the view, which leaves
+        // out at most 1% (the level 1 stands 1/1.08 of the height up).
         for (int i = 1; i < plan.Curve.size(); ++i) {
             QVERIFY(plan.Curve[i].x() >= plan.Curve[i - 1].x() - 1e-9);
             QVERIFY(plan.Curve[i].y() <= plan.Curve[i - 1].y() + 1e-9);
         }
-        QVERIFY(std::fabs(plan.Plot.bottom() - plan.Curve.last().y() - plan.Plot.height() / 1.08) <
-                1.0);
+        const double one = plan.Plot.height() / 1.08;
+        QVERIFY(plan.Plot.bottom() - plan.Curve.last().y() >= 0.99 * one - 0.01);
+        QVERIFY(plan.Plot.bottom() - plan.Curve.last().y() <= one + 0.01);
+        QVERIFY(plan.Plot.bottom() - plan.Curve.first().y() <= 0.01 * one + 0.01);
     } else if (plan.Clipped) {
         QCOMPARE(highest, plan.Plot.top());
     } else if (plan.Shape != gsSpike) {
@@ -751,6 +760,8 @@ void TestPDFGraph::finiteSupportsBoundTheCurve_data() {
     QTest::newRow("exponential") << Ask("exponential", {1}, rtLtLt, -2, 1);
     QTest::newRow("gamma") << Ask("gamma", {2, 1}, rtLe, -1);
     QTest::newRow("lognormal") << Ask("lognormal", {0, 1}, rtLe, 1);
+    QTest::newRow("beta, cut, outside") << Ask("beta", {0.5L, 0.5L}, rtOutLtGt, 0.1L, 0.9L);
+    QTest::newRow("uniform, outside") << Ask("uniform", {2, 5}, rtOutLeGe, 3, 4);
 }
 
 // A support with a finite end: the curve starts (or ends) there and not beyond, even where the
@@ -765,9 +776,13 @@ void TestPDFGraph::finiteSupportsBoundTheCurve() {
     QVERIFY(std::fabs(plan.Curve.first().x() - PixelOf(plan, low)) < 0.01);
     if (std::isfinite(high))
         QVERIFY(std::fabs(plan.Curve.last().x() - PixelOf(plan, high)) < 0.01);
+    QVERIFY(!plan.ShadedAreas.isEmpty());
     for (const QPolygonF &area : plan.ShadedAreas)
-        for (const QPointF &point : area)
-            QVERIFY(point.x() >= PixelOf(plan, low) - 0.01 || point.y() == plan.Plot.bottom());
+        for (const QPointF &point : area) {
+            QVERIFY(point.x() >= PixelOf(plan, low) - 0.01);
+            if (std::isfinite(high))
+                QVERIFY(point.x() <= PixelOf(plan, high) + 0.01);
+        }
     // A density above 0 at the end rises from the axis there.
     if (row.Exact.Point(input.Question.Params, low + 1e-9L) > 0.01L)
         QCOMPARE(plan.Curve.first().y(), plan.Plot.bottom());
