@@ -76,7 +76,7 @@ struct TGraphBar {
 struct TGraphMarker {
     double X = 0;
     TGraphText Label;
-    bool Solved = false; // the end the inverse normal solved for
+    bool Solved = false; // the end a bound question solved for
 };
 
 // A level of the distribution function marked on the vertical axis (the cumulative view).

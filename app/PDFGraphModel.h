@@ -102,7 +102,7 @@ bool SameQuestion(const TSheetQuestion &One, const TSheetQuestion &Other);
 std::optional<Extended> AnswerOfInputs(const TGraphInput &Drawn,
                                        const std::optional<TGraphInput> &Answered);
 
-// "P(1 ≤ X ≤ 3) = 0.7217882" and the title "Binomial Distribution: n = 20, p = 0.3".
+// "P(1 ≤ X ≤ 3) = 0.7217882" and the title: the entry's caption and GraphParameters.
 QString GraphAnswerText(const TGraphInput &Input);
 QString GraphTitle(const TGraphInput &Input);
 // The parameters alone, as the title writes them, with the row's symbols: "n = 20, p = 0.3".

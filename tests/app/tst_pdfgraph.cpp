@@ -460,6 +460,17 @@ void TestPDFGraph::textsNeverOverlap_data() {
                                << Medium;
     QTest::newRow("inverse normal") << InverseNormal(rtLeLe, feFixA, 0.4L, 0, 1.28155L) << smallest;
     QTest::newRow("wide") << Normal(0, 1, rtLe, 0) << QSizeF(2000, 300);
+    // The levels of the cumulative view: close together, pushed apart beside the axis.
+    QTest::newRow("cumulative, close levels")
+        << Cumulative(Normal(0, 1, rtLeLe, -0.01L, 0.01L)) << Medium;
+    QTest::newRow("cumulative, one outcome")
+        << Cumulative(Binomial(20, 0.3L, rtLeLe, 6, 6)) << smallest;
+    QTest::newRow("cumulative, outside, small")
+        << Cumulative(Binomial(20, 0.3L, rtOutLeGe, 3, 4)) << smallest;
+    QTest::newRow("cumulative, near 0 and 1")
+        << Cumulative(Normal(0, 1, rtOutLtGt, -4, 4)) << smallest;
+    QTest::newRow("cut density, small")
+        << Ask("beta", {0.5L, 0.5L}, rtLeLe, 0.2L, 0.3L) << smallest;
 }
 
 void TestPDFGraph::textsNeverOverlap() {
