@@ -247,6 +247,7 @@ private slots:
     void finiteSupportsBoundTheCurve_data();
     void finiteSupportsBoundTheCurve();
     void sameQuestion();
+    void boundQuestionsShadeTheSolvedRange();
 };
 
 void TestPDFGraph::roundSteps_data() {
@@ -829,6 +830,41 @@ void TestPDFGraph::sameQuestion() {
     other.Question.A = 3;
     QVERIFY(!AnswerOfInputs(drawn, other));
     QVERIFY(!AnswerOfInputs(drawn, std::nullopt));
+}
+
+// A bound question of any row shades the range its answer closes, the solved end drawn solid:
+// whole outcomes for a discrete row.
+void TestPDFGraph::boundQuestionsShadeTheSolvedRange() {
+    // Geometric(0.3): P(X <= 7) = 1 - 0.7^7 = 0.9176 is the first to reach 0.9.
+    TGraphInput count = Ask("geometric", {0.3L}, rtLe, 0.9L);
+    count.Question.Bound = true;
+    count.Answer = 7;
+    const TGraphPlan bars = PlanGraph(count, Medium);
+    QCOMPARE(bars.Shape, gsBars);
+    QStringList shaded;
+    for (const TGraphBar &bar : bars.Bars)
+        if (bar.Shaded)
+            shaded << QString::number(bar.Outcome);
+    QCOMPARE(shaded.join(QLatin1Char(' ')), QStringLiteral("1 2 3 4 5 6 7"));
+    QCOMPARE(bars.Markers.size(), 1);
+    QCOMPARE(bars.Markers.first().Label.Text, QStringLiteral("A = 7"));
+    QVERIFY(bars.Markers.first().Solved);
+
+    // Gamma(2, 1.5) with B = 1 fixed: P(1 <= X <= B) = 0.5 closes at the solved B.
+    TGraphInput between = Ask("gamma", {2, 1.5L}, rtLeLe, 0.5L, 1);
+    between.Question.Bound = true;
+    between.Question.FixEnd = feFixA;
+    between.Answer = 4.0L;
+    const TGraphPlan curve = PlanGraph(between, Medium);
+    QCOMPARE(curve.Markers.size(), 2);
+    QVERIFY(!curve.Markers[0].Solved && curve.Markers[1].Solved);
+    QCOMPARE(curve.ShadedAreas.size(), 1);
+    const QRectF area = curve.ShadedAreas.first().boundingRect();
+    QVERIFY(std::fabs(area.left() - PixelOf(curve, 1)) < 0.01);
+    QVERIFY(std::fabs(area.right() - PixelOf(curve, 4)) < 0.01);
+    // Without an answer nothing is shaded.
+    between.Answer.reset();
+    QVERIFY(PlanGraph(between, Medium).ShadedAreas.isEmpty());
 }
 
 ZEVIRA_WIDGET_TEST_MAIN(TestPDFGraph)
