@@ -29,12 +29,13 @@ QString AnswerLine(const TGraphInput &Question, const QString &Answer) {
     question.Answer.reset();
     // Without an answer the graph's text is the question alone: the range with its bounds, and
     // for the inverse normal the probability asked for, the unknown end by its name.
-    const QString line = DistributionName(question.Distribution) + QLatin1Char(' ') +
-                         GraphParameters(question) + QStringLiteral(": ") +
-                         GraphAnswerText(question);
-    if (question.Distribution != dkInverseNormal)
+    const QString line =
+        DistributionName(static_cast<TDistributionKind>(EntryOf(question.Question))) +
+        QLatin1Char(' ') + GraphParameters(question) + QStringLiteral(": ") +
+        GraphAnswerText(question);
+    if (!question.Question.Bound)
         return line + QStringLiteral(" = ") + Answer;
-    const bool solvesA = !NeedsB(question.Range) || question.FixEnd == feFixB;
+    const bool solvesA = !NeedsB(question.Question.Range) || question.Question.FixEnd == feFixB;
     return line + QCoreApplication::translate("PDFCopy", " for %1 = %2")
                       .arg(solvesA ? QStringLiteral("A") : QStringLiteral("B"), Answer);
 }

@@ -8,6 +8,7 @@
 //                                   its selection as usual
 
 #include "PDFGraph.h"
+#include "PDFSheet.h"
 
 #include <QObject>
 #include <QString>

@@ -19,6 +19,8 @@ const QColor OutlineColour(90, 90, 90);
 const QColor MarkerColour(160, 0, 0);
 // The range's area lets the outline and the grid show through.
 constexpr int ShadeAlpha = 140;
+// The bands of the cumulative view lie across the curve: lighter, so that it reads through them.
+constexpr int BandAlpha = 70;
 
 // The decimal separator the program writes numbers with.
 QChar DecimalSeparator() {
@@ -56,10 +58,39 @@ QColor Translucent(QColor Colour, int Alpha) {
     return Colour;
 }
 
+// The outline of a density cut at the top leaves the plot there instead of running along it.
+void DrawOutline(QPainter &Painter, const TGraphPlan &Plan, const QPolygonF &Outline) {
+    Painter.save();
+    if (Plan.Clipped)
+        Painter.setClipRect(
+            Plan.Plot.adjusted(-Plan.Size.width(), 1, Plan.Size.width(), Plan.Size.height()),
+            Qt::IntersectClip);
+    Painter.drawPolyline(Outline);
+    Painter.restore();
+}
+
+void DrawCumulative(QPainter &Painter, const TGraphPlan &Plan) {
+    Painter.setPen(Qt::NoPen);
+    Painter.setBrush(Translucent(Plan.Shade, BandAlpha));
+    for (const QPolygonF &band : Plan.ShadedAreas)
+        Painter.drawPolygon(band);
+    Painter.setBrush(Qt::NoBrush);
+    Painter.setPen(Pen(Plan.Shade, 1.2, Qt::DashLine));
+    for (const TGraphLevel &level : Plan.Levels)
+        Painter.drawLine(QPointF(Plan.Plot.left(), level.Y), QPointF(level.X, level.Y));
+    Painter.setPen(Pen(OutlineColour, 2));
+    Painter.drawPolyline(Plan.Curve);
+}
+
 void DrawShape(QPainter &Painter, const TGraphPlan &Plan) {
+    if (Plan.Cumulative) {
+        DrawCumulative(Painter, Plan);
+        return;
+    }
     const double base = Plan.Plot.bottom();
     switch (Plan.Shape) {
     case gsNone:
+    case gsSteps:
         break;
     case gsCurve:
     case gsEnvelope: {
@@ -76,7 +107,7 @@ void DrawShape(QPainter &Painter, const TGraphPlan &Plan) {
             Painter.drawPolygon(shaded);
         Painter.setBrush(Qt::NoBrush);
         Painter.setPen(Pen(OutlineColour, 1.5));
-        Painter.drawPolyline(Plan.Curve);
+        DrawOutline(Painter, Plan, Plan.Curve);
         break;
     }
     case gsSpike:
@@ -119,13 +150,15 @@ void DrawAxes(QPainter &Painter, const TGraphPlan &Plan) {
         Painter.drawLine(QPointF(plot.left() - 4, tick.Pos), QPointF(plot.left(), tick.Pos));
         Write(Painter, tick.Label, gfText);
     }
+    for (const TGraphLevel &level : Plan.Levels)
+        Write(Painter, level.Label, gfText, Plan.Shade);
     Write(Painter, Plan.XCaption, gfSmall);
     Write(Painter, Plan.YCaption, gfSmall);
 }
 
 void DrawMarkers(QPainter &Painter, const TGraphPlan &Plan) {
     for (const TGraphMarker &marker : Plan.Markers) {
-        // The end the inverse normal solved for is drawn solid, a given end dashed.
+        // The end a bound question solved for is drawn solid, a given end dashed.
         Painter.setPen(Pen(MarkerColour, 1.5, marker.Solved ? Qt::SolidLine : Qt::DashLine));
         Painter.drawLine(QPointF(marker.X, marker.Label.Rect.bottom() + 1),
                          QPointF(marker.X, Plan.Plot.bottom()));
@@ -192,7 +225,9 @@ void DrawGraph(QPainter &Painter, const TGraphPlan &Plan, const QRectF &Rect) {
     Painter.setClipRect(QRectF(QPointF(0, 0), Plan.Size));
 
     Write(Painter, Plan.Title, gfTitle);
+    Write(Painter, Plan.Moments, gfSmall);
     Write(Painter, Plan.AnswerText, gfText, Plan.Shade);
+    Write(Painter, Plan.Note, gfSmall, MarkerColour);
     if (Plan.Shape == gsNone) {
         Painter.setFont(GraphFont(gfText));
         Painter.setPen(Ink);

@@ -7,12 +7,18 @@
 //   TGraphPlan  --DrawGraph(painter, rect)--> the picture, scaled into rect; the same routine
 //                                    paints the window, the files, the clipboard and the page
 //
-// The view covers the outcomes that carry all but 1e-6 of the probability, widened to show the
-// bounds. Values come from the exact routines. The plan's size is bounded whatever the
-// parameters: a few thousand curve points, at most MaxBars bars, a few dozen ticks.
+// Everything about the distribution comes from its row of the table (Distributions()): the
+// density or the probabilities (Point), the tails, the quantiles that fix the view, the support,
+// the moments. The view covers the outcomes that carry all but 1e-6 of the probability, widened
+// to show the bounds. The plan's size is bounded whatever the parameters: a few thousand curve
+// points, at most MaxBars bars, a few dozen ticks.
+//
+// The cumulative view draws P(X <= x) instead (steps for a discrete row) and marks the range's
+// probability on the vertical axis: each part of the range is the band between two levels of
+// the distribution function, written beside the axis.
 
-#include "PDFSheet.h"
 #include "VKMMath.h"
+#include "VKMSheetQuestion.h"
 
 #include <QColor>
 #include <QPolygonF>
@@ -28,31 +34,26 @@ class QPainter;
 // Up to this many outcomes in view are drawn as bars; more merge into an envelope.
 constexpr int MaxBars = 400;
 
-// The sheet as the graph needs it. The fields hold what the sheet's fields hold: for the binomial
-// Mean is p and N the trials; for the inverse normal A is the probability, B the fixed end and
-// Answer the solved end.
+// The sheet's question as the graph needs it. For a bound question A holds the probability, B
+// the fixed end and Answer the solved end.
 struct TGraphInput {
-    TDistributionKind Distribution = dkNormal;
-    TRangeType Range = rtEq;
-    TFixEnd FixEnd = feFixA;
-    Extended Mean = 0;
-    Extended SDev = 1;
-    int N = 0;
-    Extended A = 0;
-    Extended B = 0;
+    TSheetQuestion Question;
     std::optional<Extended> Answer; // none while the sheet shows no answer
     int Accuracy = 7;               // decimals of the answer, as the window shows it
     QColor Shade = QColor(0, 0, 128);
     // The message naming a field the sheet cannot read: the graph then draws nothing but that.
     QString Unread;
+    // The distribution function P(X <= x) instead of the density or the probabilities.
+    bool Cumulative = false;
 };
 
 enum TGraphShape {
     gsNone,     // nothing to draw (parameters the distribution rejects): Message says why
-    gsCurve,    // a density curve
-    gsSpike,    // a normal distribution without spread: all of it at the mean
+    gsCurve,    // a density curve, or the distribution function of a continuous row
+    gsSpike,    // no spread the values can show: all of it at the mean
     gsBars,     // one bar per outcome
-    gsEnvelope, // too many outcomes for bars: the curve through their tops
+    gsEnvelope, // too many outcomes for bars: the curve through their tops (or their levels)
+    gsSteps,    // the distribution function of a discrete row, one step per outcome
 };
 
 struct TGraphText {
@@ -75,7 +76,15 @@ struct TGraphBar {
 struct TGraphMarker {
     double X = 0;
     TGraphText Label;
-    bool Solved = false; // the end the inverse normal solved for
+    bool Solved = false; // the end a bound question solved for
+};
+
+// A level of the distribution function marked on the vertical axis (the cumulative view).
+struct TGraphLevel {
+    Extended Value = 0; // P(X <= x) at one end of a part of the range
+    double Y = 0;       // its height in pixels
+    double X = 0;       // where its line meets the curve
+    TGraphText Label;   // left of the axis
 };
 
 struct TGraphPlan {
@@ -83,6 +92,10 @@ struct TGraphPlan {
     QRectF Plot; // the axes' box
     TGraphShape Shape = gsNone;
     QString Message; // with gsNone
+    bool Cumulative = false;
+    // The density grows without bound at an end of the support: the curve is cut at the top of
+    // the plot, and Note says so.
+    bool Clipped = false;
 
     // The horizontal axis shows x - Origin from Lo to Hi; Origin is 0 unless the view is too
     // narrow for its values to be told apart in a label.
@@ -94,13 +107,18 @@ struct TGraphPlan {
 
     QVector<TGraphTick> XTicks;
     QVector<TGraphTick> YTicks;
-    QPolygonF Curve;                // gsCurve, gsEnvelope: the outline, left to right
-    QVector<QPolygonF> ShadedAreas; // gsCurve, gsEnvelope, gsSpike: the range's area
-    QVector<TGraphBar> Bars;        // gsBars
+    QPolygonF Curve; // gsCurve, gsEnvelope: the outline, left to right
+    // gsCurve, gsEnvelope, gsSpike: the range's area; in the cumulative view the bands between
+    // the levels of each part of the range
+    QVector<QPolygonF> ShadedAreas;
+    QVector<TGraphBar> Bars; // gsBars
     QVector<TGraphMarker> Markers;
+    QVector<TGraphLevel> Levels; // the cumulative view
 
     TGraphText Title;
+    TGraphText Moments; // mean, variance and standard deviation
     TGraphText AnswerText;
+    TGraphText Note;
     TGraphText XCaption;
     TGraphText YCaption;
     QColor Shade;

@@ -3,6 +3,7 @@
 #include "StatPrint.h"
 #include "VKMHelp.h"
 #include "VKMMessages.h"
+#include "VKMSettingsFile.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -52,6 +53,8 @@ private:
 };
 
 namespace {
+
+const QString CumulativeKey = QStringLiteral("Graph/Cumulative");
 
 // The shape of the printed picture, and the size it is laid out in.
 constexpr double PrintedWidth = 800;
@@ -173,6 +176,16 @@ std::optional<QString> SaveGraph(const TGraphPlan &Plan, const QString &FileName
     return std::nullopt;
 }
 
+bool LoadGraphCumulative() {
+    return OpenSettings()->value(CumulativeKey, false).toBool();
+}
+
+std::optional<QString> SaveGraphCumulative(bool Cumulative) {
+    const auto settings = OpenSettings();
+    settings->setValue(CumulativeKey, Cumulative);
+    return CommitSettings(*settings);
+}
+
 QMimeData *GraphMimeData(const TGraphPlan &Plan, qreal DevicePixelRatio) {
     auto *data = new QMimeData;
     QImage image;
@@ -231,6 +244,20 @@ TPDFGraphForm::TPDFGraphForm(TReportSystem &RepSys, QWidget *parent)
         ConnectCommand(action, &QAction::triggered, this, command.handler);
         bar->addAction(action);
     }
+    // The view is a state, not a command: a checkable item of its own, before the others.
+    m_cumulative = new QAction(tr("C&umulative"), this);
+    m_cumulative->setObjectName(QStringLiteral("CumulativeItem"));
+    m_cumulative->setCheckable(true);
+    m_cumulative->setChecked(LoadGraphCumulative());
+    m_cumulative->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    m_cumulative->setShortcutContext(Qt::WindowShortcut);
+    m_cumulative->setToolTip(tr("Show the distribution function P(X \u2264 x) instead of the "
+                                "density or the probabilities (Ctrl+U)"));
+    ConnectCommand(m_cumulative, &QAction::toggled, this, &TPDFGraphForm::CumulativeItemToggled);
+    bar->insertAction(bar->actions().value(0), m_cumulative);
+    bar->insertSeparator(bar->actions().value(1));
+    if (auto *button = bar->widgetForAction(m_cumulative))
+        button->setAccessibleName(tr("Cumulative"));
     DisableWhileRunning(m_repSys, findChild<QAction *>(QStringLiteral("PrintItem")));
     // Escape closes the window, as it closes the program's dialogs.
     ConnectCommand(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
@@ -240,7 +267,15 @@ TPDFGraphForm::TPDFGraphForm(TReportSystem &RepSys, QWidget *parent)
 
 void TPDFGraphForm::ShowFor(const TGraphInput &Input) {
     m_input = Input;
-    m_canvas->SetInput(Input);
+    m_input.Cumulative = m_cumulative->isChecked();
+    m_canvas->SetInput(m_input);
+}
+
+void TPDFGraphForm::CumulativeItemToggled(bool Cumulative) {
+    m_input.Cumulative = Cumulative;
+    m_canvas->SetInput(m_input);
+    if (const std::optional<QString> problem = SaveGraphCumulative(Cumulative))
+        WarningBox(*problem);
 }
 
 TGraphPlan TPDFGraphForm::Plan() const {

@@ -1,6 +1,8 @@
 #pragma once
 // The "Distribution Graph" window: the graph of the sheet's current distribution, kept beside the
-// main window and redrawn whenever the main window calls ShowFor. Its picture goes to the
+// main window and redrawn whenever the main window calls ShowFor. "Cumulative" shows the
+// distribution function instead of the density or the probabilities; the choice is kept in the
+// settings from one run to the next. Its picture goes to the
 // clipboard (as an image and as SVG), to PNG, SVG and PDF files and through the report run to
 // paper, always painted by DrawGraph.
 
@@ -11,6 +13,7 @@
 
 #include <optional>
 
+class QAction;
 class QIcon;
 class QMimeData;
 class TReportCanvas;
@@ -32,6 +35,11 @@ QRect GraphWindowPlace(const QRect &MainFrame, const QSize &Size, const QRect &S
 std::optional<QString> SaveGraph(const TGraphPlan &Plan, const QString &FileName,
                                  qreal DevicePixelRatio = 2);
 
+// Whether the window shows the distribution function, as the settings keep it (false until the
+// user chooses it), and keeping it; the reason in words where the settings file does not take it.
+bool LoadGraphCumulative();
+std::optional<QString> SaveGraphCumulative(bool Cumulative);
+
 // The picture for the clipboard: an image and the same picture as SVG (image/svg+xml).
 QMimeData *GraphMimeData(const TGraphPlan &Plan, qreal DevicePixelRatio);
 
@@ -48,7 +56,7 @@ class TPDFGraphForm : public QMainWindow {
 public:
     explicit TPDFGraphForm(TReportSystem &RepSys, QWidget *parent = nullptr);
 
-    // Draws the graph of Input from now on.
+    // Draws the graph of Input from now on, in the view the window's toggle chooses.
     void ShowFor(const TGraphInput &Input);
     const TGraphInput &Input() const { return m_input; }
     // The plan of the picture as the window shows it now.
@@ -59,6 +67,8 @@ public:
     void SaveItemClick();
     void PrintItemClick();
     void HelpItemClick();
+    // Shows the distribution function (or the density) and keeps the choice.
+    void CumulativeItemToggled(bool Cumulative);
     // Writes the picture to FileName; a file that cannot be written gets an error box.
     bool SaveAs(const QString &FileName);
 
@@ -66,4 +76,5 @@ private:
     TReportSystem &m_repSys;
     TGraphInput m_input;
     TGraphCanvas *m_canvas = nullptr;
+    QAction *m_cumulative = nullptr;
 };

@@ -1,9 +1,6 @@
 #include "PDFGraphModel.h"
 
-#include "PDFCalc.h"
 #include "VKMConvert.h"
-#include "VKMExact.h"
-#include "VKMStatistics.h"
 
 #include <QCoreApplication>
 
@@ -12,27 +9,19 @@
 
 namespace {
 
-// A Poisson mean beyond this has outcomes past the counts the engine walks.
-constexpr Extended LargestPoissonMean = 1e17L;
+// Outcomes beyond this are past the whole numbers the plan counts bars and samples in.
+constexpr Extended LargestOutcome = 4e18L;
+// The tails left out of the view where the values of GraphTail's reach beyond the numbers (the
+// heaviest tails of the t and F distributions with tiny degrees of freedom).
+constexpr Extended WiderTails[] = {GraphTail, 1e-3L, 2e-2L};
+// A finite end of the support this close to the core (in widths of the core) is taken into the
+// view, so that the curve starts where the support does.
+constexpr Extended NearEnd = 0.1L;
+// How far beyond the quartiles (in interquartile ranges) a heavy tail is followed.
+constexpr Extended HeavyTailReach = 50;
 
 const QChar LessOrEqual(0x2264);
 const QChar GreaterOrEqual(0x2265);
-const QChar Mu(0x03BC);
-const QChar Sigma(0x03C3);
-
-// The smallest K in [Lo, Hi] for which Pred holds; Pred is false up to some K and true from it
-// on, and holds at Hi.
-template <class TPred>
-long long FirstTrue(long long Lo, long long Hi, TPred Pred) {
-    while (Lo < Hi) {
-        const long long mid = Lo + (Hi - Lo) / 2;
-        if (Pred(mid))
-            Hi = mid;
-        else
-            Lo = mid + 1;
-    }
-    return Lo;
-}
 
 long long Whole(Extended X) {
     return std::llround(X);
@@ -44,106 +33,131 @@ QString WholeText(Extended X) {
 
 } // namespace
 
-TGraphModel::TGraphModel(const TGraphInput &Input) : m_kind(Input.Distribution) {
+TGraphModel::TGraphModel(const TGraphInput &Input)
+    : m_row(RowOf(Input.Question)), m_params(Input.Question.Params), m_discrete(m_row.Discrete) {
     if (!Input.Unread.isEmpty()) {
         m_error = Input.Unread;
         return;
     }
-    switch (m_kind) {
-    case dkNormal:
-    case dkInverseNormal:
-        m_mean = Input.Mean;
-        m_sdev = Input.SDev;
-        if (!std::isfinite(m_mean))
-            m_error =
-                QCoreApplication::translate("PDFGraphModel", "The mean is not a finite number");
-        else if (!(m_sdev >= 0) || !std::isfinite(m_sdev))
-            m_error = StdDevError();
+    for (std::size_t i = 0; i < m_row.Parameters.size(); ++i)
+        if (!std::isfinite(m_params[i])) {
+            m_error = QCoreApplication::translate("PDFGraphModel", "%1 is not a finite number")
+                          .arg(QString::fromUtf8(m_row.Parameters[i].Symbol));
+            return;
+        }
+    if (const std::optional<std::string> error = ParameterError(m_row, m_params)) {
+        m_error = QCoreApplication::translate("VKMDistributions", error->c_str());
         return;
-    case dkBinomial:
-        m_discrete = true;
-        m_n = Input.N;
-        m_p = Input.Mean;
-        if (!(m_p >= 0 && m_p <= 1)) {
-            m_error = ProbabilityError();
-            return;
-        }
-        if (m_n < 0) {
-            m_error = TrialsError();
-            return;
-        }
-        m_largest = m_n;
-        if (m_n == 0 || m_p == 0 || m_p == 1)
-            m_certain = m_p == 1 ? m_n : 0;
-        break;
-    case dkPoisson:
-        m_discrete = true;
-        m_mean = Input.Mean;
-        if (!(m_mean >= 0) || !std::isfinite(m_mean)) {
-            m_error = PoissonMeanError();
-            return;
-        }
-        if (m_mean > LargestPoissonMean) {
-            m_error = QCoreApplication::translate("PDFGraphModel",
-                                                  "A mean above 1E17 is too large to draw");
-            return;
-        }
-        // P(X > m + 10 sqrt(m) + 40) is far below the tail left out, for every mean.
-        m_largest = Whole(std::floor(m_mean + 10 * std::sqrt(m_mean) + 40));
-        if (m_mean == 0)
-            m_certain = 0;
-        break;
     }
+    m_supportLow = m_row.SupportLow(m_params);
+    m_supportHigh = m_row.SupportHigh(m_params);
     FindCore();
 }
 
-Extended TGraphModel::Prob(long long K) const {
-    if (m_certain)
-        return K == *m_certain ? 1 : 0;
-    if (m_kind == dkPoisson)
-        return ExactPoissonProb(K, m_mean);
-    if (K < 0 || K > m_n)
-        return 0;
-    return BinomialProb(m_n, static_cast<int>(K), m_p);
+void TGraphModel::FindCore() {
+    if (!m_discrete && m_row.Moments(m_params).Variance == 0) {
+        m_noSpread = true;
+        m_coreLo = m_coreHi = m_centre = m_row.Moments(m_params).Mean;
+        return;
+    }
+    bool found = false;
+    for (const Extended tail : WiderTails) {
+        m_coreLo = m_row.Exact.LowerQuantile(m_params, tail);
+        m_coreHi = m_row.Exact.UpperQuantile(m_params, tail);
+        found = std::isfinite(m_coreLo) && std::isfinite(m_coreHi) && m_coreHi >= m_coreLo;
+        if (found)
+            break;
+    }
+    if (!found) {
+        m_error = QCoreApplication::translate("PDFGraphModel",
+                                              "The distribution cannot be drawn for these values");
+        return;
+    }
+    m_coreLo = std::max(m_coreLo, m_supportLow);
+    m_coreHi = std::min(m_coreHi, m_supportHigh);
+    if (m_discrete) {
+        if (std::max(std::fabs(m_coreLo), std::fabs(m_coreHi)) > LargestOutcome)
+            m_error = QCoreApplication::translate("PDFGraphModel",
+                                                  "Outcomes beyond 4E18 are too large to draw");
+        return;
+    }
+    // Values the numbers cannot tell apart: everything is at one place.
+    if (!(m_coreHi - m_coreLo > std::max(std::fabs(m_coreLo), std::fabs(m_coreHi)) * 1e-15L)) {
+        m_noSpread = true;
+        const Extended mean = m_row.Moments(m_params).Mean;
+        m_centre = std::isfinite(mean) ? mean : m_coreLo;
+        m_coreLo = m_coreHi = m_centre;
+        return;
+    }
+    // A heavy tail would widen the view until the middle is a line: the view then ends
+    // HeavyTailReach interquartile ranges beyond the quartiles, keeping the central 99% at least.
+    const Extended q1 = Quantile(0.25L);
+    const Extended q3 = Quantile(0.75L);
+    if (q3 > q1) {
+        const Extended reach = (q3 - q1) * HeavyTailReach;
+        const Extended keptLo = Quantile(0.005L);
+        const Extended keptHi = m_row.Exact.UpperQuantile(m_params, 0.005L);
+        if (std::isfinite(keptLo))
+            m_coreLo = std::max(m_coreLo, std::min(keptLo, q1 - reach));
+        if (std::isfinite(keptHi))
+            m_coreHi = std::min(m_coreHi, std::max(keptHi, q3 + reach));
+    }
+    const Extended width = m_coreHi - m_coreLo;
+    if (std::isfinite(m_supportLow) && m_coreLo - m_supportLow <= width * NearEnd)
+        m_coreLo = m_supportLow;
+    if (std::isfinite(m_supportHigh) && m_supportHigh - m_coreHi <= width * NearEnd)
+        m_coreHi = m_supportHigh;
+    m_unboundedLow =
+        std::isfinite(m_supportLow) && std::isinf(m_row.Exact.Point(m_params, m_supportLow));
+    m_unboundedHigh =
+        std::isfinite(m_supportHigh) && std::isinf(m_row.Exact.Point(m_params, m_supportHigh));
 }
 
-Extended TGraphModel::AtMost(long long K) const {
-    if (m_kind == dkPoisson)
-        return ExactPoissonAtMost(K, m_mean);
-    if (K < 0)
+Extended TGraphModel::Point(Extended X) const {
+    if (X < m_supportLow || X > m_supportHigh)
         return 0;
-    if (K >= m_n)
-        return 1;
-    return BinomialBelow(m_n, static_cast<int>(K + 1), m_p);
+    if (m_discrete && X != std::floor(X))
+        return 0;
+    Extended value = m_row.Exact.Point(m_params, X);
+    // At an end of the support a density may be written as 0 times infinity: its limit from
+    // inside is the value there.
+    if (std::isnan(value) && !m_discrete) {
+        const Extended inward = X == m_supportHigh ? -1 : 1;
+        const Extended nudge = std::max(std::fabs(X) * 1e-15L, Extended(1e-4000L));
+        value = m_row.Exact.Point(m_params, X + inward * nudge);
+    }
+    return std::isnan(value) ? 0 : std::max(value, Extended(0));
 }
 
-Extended TGraphModel::AtLeast(long long K) const {
-    if (m_kind == dkPoisson)
-        return ExactPoissonAtLeast(K, m_mean);
-    if (K <= 0)
-        return 1;
-    if (K > m_n)
+Extended TGraphModel::Lower(Extended X) const {
+    if (m_noSpread)
+        return X < m_centre ? 0 : 1;
+    if (X < m_supportLow)
         return 0;
-    return BinomialAbove(m_n, static_cast<int>(K - 1), m_p);
+    if (X >= m_supportHigh)
+        return 1;
+    const Extended value = m_row.Exact.Lower(m_params, m_discrete ? std::floor(X) : X);
+    if (std::isnan(value))
+        return X < (m_coreLo + m_coreHi) / 2 ? 0 : 1;
+    return std::clamp(value, Extended(0), Extended(1));
+}
+
+Extended TGraphModel::Quantile(Extended P) const {
+    return m_row.Exact.LowerQuantile(m_params, P);
 }
 
 long long TGraphModel::Mode() const {
-    if (m_certain)
-        return *m_certain;
-    if (m_kind == dkPoisson)
-        return Whole(std::floor(m_mean));
-    return std::clamp<long long>(Whole(std::floor((Extended(m_n) + 1) * m_p)), 0, m_n);
-}
-
-void TGraphModel::FindCore() {
-    if (m_certain) {
-        m_coreLo = m_coreHi = *m_certain;
-        return;
+    // Every discrete row is unimodal: the first outcome that is no less likely than the next.
+    long long lo = Whole(m_coreLo);
+    long long hi = Whole(m_coreHi);
+    while (lo < hi) {
+        const long long mid = lo + (hi - lo) / 2;
+        if (Point(Extended(mid + 1)) <= Point(Extended(mid)))
+            hi = mid;
+        else
+            lo = mid + 1;
     }
-    // Two bisections over the tails: a few dozen tail evaluations whatever the spread.
-    m_coreLo = FirstTrue(0, m_largest, [this](long long k) { return AtMost(k) > GraphTail; });
-    m_coreHi =
-        FirstTrue(m_coreLo, m_largest, [this](long long k) { return AtLeast(k + 1) <= GraphTail; });
+    return lo;
 }
 
 QVector<TGraphSpan> RangeSpans(TRangeType Range, Extended A, Extended B, bool Discrete) {
@@ -189,16 +203,27 @@ QVector<TGraphSpan> RangeSpans(TRangeType Range, Extended A, Extended B, bool Di
 
 namespace {
 
-// The end the inverse normal solves for is A for one-bound ranges and for two-bound ranges whose
-// B is fixed.
+// The end a bound question solves for is A for one-bound ranges and for two-bound ranges whose B
+// is fixed.
 bool SolvesForA(const TGraphInput &Input) {
-    return !NeedsB(Input.Range) || Input.FixEnd == feFixB;
+    return !NeedsB(Input.Question.Range) || Input.Question.FixEnd == feFixB;
+}
+
+bool IsDiscrete(const TGraphInput &Input) {
+    return RowOf(Input.Question).Discrete;
 }
 
 QString BoundText(const TGraphInput &Input, Extended X) {
-    if (Input.Distribution == dkBinomial || Input.Distribution == dkPoisson)
+    if (IsDiscrete(Input))
         return WholeText(X);
     return CompactNumber(X);
+}
+
+// The end a bound question solved for, as the answer shows it.
+QString SolvedText(const TGraphInput &Input, Extended X) {
+    if (IsDiscrete(Input))
+        return WholeText(X);
+    return FloatToShownText(X, Input.Accuracy);
 }
 
 QString RangeText(TRangeType Range, const QString &A, const QString &B) {
@@ -236,60 +261,77 @@ QString RangeText(TRangeType Range, const QString &A, const QString &B) {
     return {};
 }
 
+QString MomentText(Extended Value, int Decimals) {
+    if (std::isnan(Value))
+        return QCoreApplication::translate("PDFGraphModel", "undefined");
+    if (std::isinf(Value))
+        return QCoreApplication::translate("PDFGraphModel", "infinite");
+    return FloatToShownText(Value, Decimals);
+}
+
 } // namespace
 
 QVector<TGraphBound> GraphBounds(const TGraphInput &Input) {
-    const bool twoBounds = NeedsB(Input.Range);
+    const TSheetQuestion &q = Input.Question;
+    const bool twoBounds = NeedsB(q.Range);
     QVector<TGraphBound> bounds;
-    if (Input.Distribution != dkInverseNormal) {
-        bounds.append({Input.A, QStringLiteral("A"), BoundText(Input, Input.A)});
+    if (!q.Bound) {
+        bounds.append({q.A, QStringLiteral("A"), BoundText(Input, q.A)});
         if (twoBounds)
-            bounds.append({Input.B, QStringLiteral("B"), BoundText(Input, Input.B)});
+            bounds.append({q.B, QStringLiteral("B"), BoundText(Input, q.B)});
         return bounds;
     }
     const bool solvesA = SolvesForA(Input);
     if (twoBounds)
-        bounds.append({Input.B, solvesA ? QStringLiteral("B") : QStringLiteral("A"),
-                       BoundText(Input, Input.B)});
+        bounds.append(
+            {q.B, solvesA ? QStringLiteral("B") : QStringLiteral("A"), BoundText(Input, q.B)});
     if (Input.Answer && std::isfinite(*Input.Answer))
         bounds.append({*Input.Answer, solvesA ? QStringLiteral("A") : QStringLiteral("B"),
-                       FloatToShownText(*Input.Answer, Input.Accuracy), true});
+                       SolvedText(Input, *Input.Answer), true});
     return bounds;
 }
 
 std::optional<std::pair<Extended, Extended>> ShadingBounds(const TGraphInput &Input) {
-    if (Input.Distribution != dkInverseNormal) {
-        if (Input.Distribution == dkBinomial || Input.Distribution == dkPoisson)
-            return std::make_pair(Extended(Whole(Input.A)), Extended(Whole(Input.B)));
-        return std::make_pair(Input.A, Input.B);
+    const TSheetQuestion &q = Input.Question;
+    const bool discrete = IsDiscrete(Input);
+    if (!q.Bound) {
+        if (discrete)
+            return std::make_pair(Extended(Whole(q.A)), Extended(Whole(q.B)));
+        return std::make_pair(q.A, q.B);
     }
     if (!Input.Answer || !std::isfinite(*Input.Answer))
         return std::nullopt;
-    if (!NeedsB(Input.Range))
-        return std::make_pair(*Input.Answer, Extended(0));
+    const Extended solved = discrete ? Extended(Whole(*Input.Answer)) : *Input.Answer;
+    const Extended fixed = discrete ? Extended(Whole(q.B)) : q.B;
+    if (!NeedsB(q.Range))
+        return std::make_pair(solved, Extended(0));
     if (SolvesForA(Input))
-        return std::make_pair(*Input.Answer, Input.B);
-    return std::make_pair(Input.B, *Input.Answer);
+        return std::make_pair(solved, fixed);
+    return std::make_pair(fixed, solved);
+}
+
+bool SameQuestion(const TSheetQuestion &One, const TSheetQuestion &Other) {
+    if (One.Row != Other.Row || One.Bound != Other.Bound || One.Range != Other.Range ||
+        One.FixEnd != Other.FixEnd || One.A != Other.A || One.B != Other.B ||
+        One.Exact != Other.Exact)
+        return false;
+    const std::size_t count = RowOf(One).Parameters.size();
+    return std::equal(One.Params.begin(), One.Params.begin() + count, Other.Params.begin());
 }
 
 std::optional<Extended> AnswerOfInputs(const TGraphInput &Drawn,
                                        const std::optional<TGraphInput> &Answered) {
     if (!Drawn.Answer || !Answered || !Answered->Answer)
         return std::nullopt;
-    const TGraphInput &asked = *Answered;
-    const bool same = Drawn.Distribution == asked.Distribution && Drawn.Range == asked.Range &&
-                      Drawn.FixEnd == asked.FixEnd && Drawn.Mean == asked.Mean &&
-                      Drawn.SDev == asked.SDev && Drawn.N == asked.N && Drawn.A == asked.A &&
-                      Drawn.B == asked.B && *Drawn.Answer == *asked.Answer;
-    if (!same)
+    if (!SameQuestion(Drawn.Question, Answered->Question) || *Drawn.Answer != *Answered->Answer)
         return std::nullopt;
     return Drawn.Answer;
 }
 
 QString GraphAnswerText(const TGraphInput &Input) {
-    if (Input.Distribution != dkInverseNormal) {
-        const QString range =
-            RangeText(Input.Range, BoundText(Input, Input.A), BoundText(Input, Input.B));
+    const TSheetQuestion &q = Input.Question;
+    if (!q.Bound) {
+        const QString range = RangeText(q.Range, BoundText(Input, q.A), BoundText(Input, q.B));
         if (!Input.Answer)
             return range;
         return range + QStringLiteral(" = ") + FloatToShownText(*Input.Answer, Input.Accuracy);
@@ -297,31 +339,40 @@ QString GraphAnswerText(const TGraphInput &Input) {
     // The probability is given; the end solved for is written as the answer shows it, or by its
     // name while there is no answer.
     const bool solvesA = SolvesForA(Input);
-    const QString solved = Input.Answer ? FloatToShownText(*Input.Answer, Input.Accuracy)
+    const QString solved = Input.Answer ? SolvedText(Input, *Input.Answer)
                                         : (solvesA ? QStringLiteral("A") : QStringLiteral("B"));
-    const QString fixed = BoundText(Input, Input.B);
+    const QString fixed = BoundText(Input, q.B);
     const QString range =
-        solvesA ? RangeText(Input.Range, solved, fixed) : RangeText(Input.Range, fixed, solved);
-    return range + QStringLiteral(" = ") + FloatToShownText(Input.A, Input.Accuracy);
+        solvesA ? RangeText(q.Range, solved, fixed) : RangeText(q.Range, fixed, solved);
+    return range + QStringLiteral(" = ") + FloatToShownText(q.A, Input.Accuracy);
 }
 
 QString GraphParameters(const TGraphInput &Input) {
-    switch (Input.Distribution) {
-    case dkNormal:
-    case dkInverseNormal:
-        return QStringLiteral("%1 = %2, %3 = %4")
-            .arg(Mu)
-            .arg(CompactNumber(Input.Mean))
-            .arg(Sigma)
-            .arg(CompactNumber(Input.SDev));
-    case dkBinomial:
-        return QStringLiteral("n = %1, p = %2").arg(Input.N).arg(CompactNumber(Input.Mean));
-    case dkPoisson:
-        return QStringLiteral("%1 = %2").arg(Mu).arg(CompactNumber(Input.Mean));
+    const TDistribution &row = RowOf(Input.Question);
+    QStringList parts;
+    for (std::size_t i = 0; i < row.Parameters.size(); ++i) {
+        const TParameter &param = row.Parameters[i];
+        const Extended value = Input.Question.Params[i];
+        parts << QStringLiteral("%1 = %2").arg(QString::fromUtf8(param.Symbol),
+                                               param.Kind == pkWhole && std::fabs(value) < 1e18L
+                                                   ? WholeText(value)
+                                                   : CompactNumber(value));
     }
-    return {};
+    return parts.join(QStringLiteral(", "));
 }
 
 QString GraphTitle(const TGraphInput &Input) {
-    return DistributionCaption(Input.Distribution) + QStringLiteral(": ") + GraphParameters(Input);
+    const int entry = EntryOf(Input.Question);
+    const QString caption =
+        entry >= 0 ? EntryCaption(SheetEntries()[entry])
+                   : QCoreApplication::translate("VKMDistributions", RowOf(Input.Question).Caption);
+    return caption + QStringLiteral(": ") + GraphParameters(Input);
+}
+
+QString GraphMoments(const TGraphInput &Input) {
+    const TMoments moments = RowOf(Input.Question).Moments(Input.Question.Params);
+    return QCoreApplication::translate("PDFGraphModel",
+                                       "Mean %1, variance %2, standard deviation %3")
+        .arg(MomentText(moments.Mean, Input.Accuracy), MomentText(moments.Variance, Input.Accuracy),
+             MomentText(std::sqrt(moments.Variance), Input.Accuracy));
 }

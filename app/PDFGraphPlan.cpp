@@ -2,7 +2,6 @@
 #include "PDFGraphModel.h"
 
 #include "VKMConvert.h"
-#include "VKMExact.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -10,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -19,9 +19,13 @@ constexpr double LabelGap = 10;      // the least room between two labels side b
 constexpr double XTickSpacing = 90;  // pixels between ticks aimed at before labels are measured
 constexpr int MaxCurvePoints = 2000; // samples across the view
 constexpr int CorePoints = 400;      // samples across a core narrower than the view
+constexpr int QuantilePoints = 200;  // samples evenly in probability
+constexpr int EndPoints = 40;        // samples ever closer to an end where the density is unbounded
+// The vertical axis reaches this far above the largest value.
 constexpr Extended Headroom = 1.08L;
-constexpr int MinOutcomes = 5; // the fewest outcomes a discrete view shows // the vertical axis
-                               // reaches this far above the largest value
+constexpr int MinOutcomes = 5; // the fewest outcomes a discrete view shows
+// An unbounded density is cut at this many times its height at the quartiles and the median.
+constexpr Extended ClipFactor = 2;
 
 // A label of Metrics' font with its left (Align left), centre or right end at X and its top at Y.
 TGraphText Label(const QFontMetricsF &Metrics, const QString &Text, double X, double Y,
@@ -75,52 +79,43 @@ struct TView {
     Extended Origin = 0;
     Extended Lo = 0;
     Extended Hi = 1;
-    Extended MeanOnAxis = 0; // the normal mean in x - Origin
 };
 
-TView NormalView(const TGraphModel &Model, const QVector<TGraphBound> &Bounds) {
-    const Extended mean = Model.Mean();
-    const Extended reach = Model.SDev() * ExactNormalUpperQuantile(GraphTail);
-    // Worked out as distances from the mean first: beside a large mean a tiny spread is lost.
-    Extended lo = -reach;
-    Extended hi = reach;
+TView ContinuousView(const TGraphModel &Model, const QVector<TGraphBound> &Bounds) {
+    Extended lo = Model.CoreLo();
+    Extended hi = Model.CoreHi();
     for (const TGraphBound &bound : Bounds) {
-        lo = std::min(lo, bound.X - mean);
-        hi = std::max(hi, bound.X - mean);
+        lo = std::min(lo, bound.X);
+        hi = std::max(hi, bound.X);
     }
     if (!(hi > lo)) {
-        lo = -1;
-        hi = 1;
+        lo -= 1;
+        hi += 1;
     }
-    const Extended pad = (hi - lo) * 0.03L;
-    lo -= pad;
-    hi += pad;
     TView view;
-    // Labels tell x apart to about twelve digits; a narrower view is labelled from the mean.
-    if (hi - lo < std::fabs(mean) * 1e-12L) {
-        view.Origin = mean;
-        view.Lo = lo;
-        view.Hi = hi;
-    } else {
-        view.Lo = mean + lo;
-        view.Hi = mean + hi;
-        view.MeanOnAxis = mean;
-    }
+    // Labels tell x apart to about twelve digits; a narrower view is labelled from its middle.
+    if (hi - lo < std::max(std::fabs(lo), std::fabs(hi)) * 1e-12L)
+        view.Origin = (Model.CoreLo() + Model.CoreHi()) / 2;
+    const Extended pad = (hi - lo) * 0.03L;
+    view.Lo = lo - view.Origin - pad;
+    view.Hi = hi - view.Origin + pad;
     return view;
 }
 
 TView DiscreteView(const TGraphModel &Model, const QVector<TGraphBound> &Bounds) {
-    Extended lo = Extended(Model.CoreLo());
-    Extended hi = Extended(Model.CoreHi());
+    Extended lo = Model.CoreLo();
+    Extended hi = Model.CoreHi();
     for (const TGraphBound &bound : Bounds) {
         lo = std::min(lo, std::round(bound.X));
         hi = std::max(hi, std::round(bound.X));
     }
     // A handful of outcomes at least, so that a distribution without chance still has an axis;
-    // none below 0 where the outcomes start there.
+    // none below the support's low end where the outcomes start there.
     if (hi - lo < MinOutcomes - 1) {
         const Extended extra = MinOutcomes - 1 - (hi - lo);
-        lo = std::max(lo - std::floor(extra / 2), std::min(lo, Extended(0)));
+        const Extended floor =
+            std::isfinite(Model.SupportLow()) ? std::min(lo, Model.SupportLow()) : -GraphInfinity;
+        lo = std::max(lo - std::floor(extra / 2), floor);
         hi = lo + MinOutcomes - 1;
     }
     TView view;
@@ -196,7 +191,7 @@ bool Collides(const QRectF &Rect, const QVector<QRectF> &Placed) {
 }
 
 // The outcomes whose values outline a view of too many outcomes for bars: evenly across it, and
-// across the core too where it is a small part of the view.
+// across the core too where it is a small part of the view, and the most likely one.
 std::vector<long long> EnvelopeOutcomes(const TGraphModel &Model, const TView &View, int Samples) {
     std::vector<long long> outcomes;
     const auto add = [&](Extended Lo, Extended Hi, int Count) {
@@ -204,41 +199,71 @@ std::vector<long long> EnvelopeOutcomes(const TGraphModel &Model, const TView &V
             outcomes.push_back(std::llround(Lo + (Hi - Lo) * i / Count));
     };
     add(std::ceil(View.Lo), std::floor(View.Hi), Samples);
-    const Extended core = Extended(Model.CoreHi() - Model.CoreLo());
+    const Extended core = Model.CoreHi() - Model.CoreLo();
     if (core * 4 < View.Hi - View.Lo)
-        add(Extended(Model.CoreLo()), Extended(Model.CoreHi()),
-            static_cast<int>(std::min<Extended>(core, CorePoints)));
+        add(Model.CoreLo(), Model.CoreHi(), static_cast<int>(std::min<Extended>(core, CorePoints)));
+    outcomes.push_back(Model.Mode());
     std::sort(outcomes.begin(), outcomes.end());
     outcomes.erase(std::unique(outcomes.begin(), outcomes.end()), outcomes.end());
     return outcomes;
 }
 
-// The x values of a density curve: evenly across the view, and across the core too.
-std::vector<Extended> CurvePoints(const TView &View, Extended Reach, int Samples) {
+// The x values (on the axis) of a curve from Lo to Hi: evenly across, across the core too where
+// it is a small part of the view, evenly in probability, and ever closer to an end where the
+// density grows without bound, so that the curve rises as it does.
+std::vector<Extended> CurvePoints(const TGraphModel &Model, const TView &View, Extended Lo,
+                                  Extended Hi, int Samples) {
     std::vector<Extended> xs;
     for (int i = 0; i <= Samples; ++i)
-        xs.push_back(View.Lo + (View.Hi - View.Lo) * i / Samples);
-    if (Reach * 2 * 4 < View.Hi - View.Lo)
+        xs.push_back(Lo + (Hi - Lo) * i / Samples);
+    const Extended coreLo = Model.CoreLo() - View.Origin;
+    const Extended coreHi = Model.CoreHi() - View.Origin;
+    if ((coreHi - coreLo) * 4 < Hi - Lo)
         for (int i = 0; i <= CorePoints; ++i)
-            xs.push_back(View.MeanOnAxis - Reach + 2 * Reach * i / CorePoints);
+            xs.push_back(std::clamp(coreLo + (coreHi - coreLo) * i / CorePoints, Lo, Hi));
+    // Evenly in probability as well: a heavy tail widens the view far beyond where most of the
+    // probability lies, and there the curve must still be traced.
+    std::vector<Extended> probabilities;
+    for (int i = 0; i < QuantilePoints; ++i)
+        probabilities.push_back((i + 0.5L) / QuantilePoints);
+    // And into the tails, down to what the view leaves out.
+    for (int j = 8; j <= 24; ++j) {
+        const Extended tail = std::pow(Extended(10), Extended(-j) / 4);
+        probabilities.push_back(tail);
+        probabilities.push_back(1 - tail);
+    }
+    for (const Extended p : probabilities) {
+        const Extended x = Model.Quantile(p) - View.Origin;
+        if (x >= Lo && x <= Hi)
+            xs.push_back(x);
+    }
+    for (int j = 1; j <= EndPoints; ++j) {
+        const Extended near = (Hi - Lo) * std::pow(Extended(0.5), Extended(j + 8));
+        if (Model.UnboundedLow() && Lo == Model.SupportLow() - View.Origin)
+            xs.push_back(Lo + near);
+        if (Model.UnboundedHigh() && Hi == Model.SupportHigh() - View.Origin)
+            xs.push_back(Hi - near);
+    }
     std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     return xs;
 }
 
-// The area under the outline Value(x) over Span, from the points Xs inside it.
-template <class TX, class TValue>
-QPolygonF AreaUnder(const std::vector<TX> &Xs, const TGraphSpan &Span, const TScale &Scale,
-                    double Base, TValue Value) {
+// The area under the outline through the points (Xs, Ys) over Span, its ends' heights from
+// ValueAt.
+template <class TValueAt>
+QPolygonF AreaUnder(const std::vector<Extended> &Xs, const std::vector<double> &Ys,
+                    const TGraphSpan &Span, const TScale &Scale, double Base, TValueAt ValueAt) {
     const Extended lo = std::max(Span.Lo, Scale.Lo);
     const Extended hi = std::min(Span.Hi, Scale.Hi);
     QPolygonF area;
     if (hi < lo)
         return area;
-    area << QPointF(Scale(lo), Base) << QPointF(Scale(lo), Value(lo));
-    for (const TX &x : Xs)
-        if (Extended(x) > lo && Extended(x) < hi)
-            area << QPointF(Scale(Extended(x)), Value(Extended(x)));
-    area << QPointF(Scale(hi), Value(hi)) << QPointF(Scale(hi), Base);
+    area << QPointF(Scale(lo), Base) << QPointF(Scale(lo), ValueAt(lo));
+    for (std::size_t i = 0; i < Xs.size(); ++i)
+        if (Xs[i] > lo && Xs[i] < hi)
+            area << QPointF(Scale(Xs[i]), Ys[i]);
+    area << QPointF(Scale(hi), ValueAt(hi)) << QPointF(Scale(hi), Base);
     return area;
 }
 
@@ -247,71 +272,211 @@ bool InSpans(Extended X, const QVector<TGraphSpan> &Spans) {
                        [X](const TGraphSpan &s) { return X >= s.Lo && X <= s.Hi; });
 }
 
+QString YCaptionText(TGraphShape Shape, bool Cumulative, bool Discrete) {
+    const QString x = Discrete ? QStringLiteral("k") : QStringLiteral("x");
+    if (Cumulative)
+        return QStringLiteral("P(X %1 %2)").arg(QChar(0x2264)).arg(x);
+    if (Discrete)
+        return QStringLiteral("P(X = k)");
+    if (Shape == gsSpike)
+        return QCoreApplication::translate("PDFGraphPlan", "all at the mean");
+    return QCoreApplication::translate("PDFGraphPlan", "Density");
+}
+
+// What the note of a cut curve says: where the density grows without bound.
+QString ClipNote(const TGraphModel &Model) {
+    QStringList ends;
+    if (Model.UnboundedLow())
+        ends << QStringLiteral("x = ") + CompactNumber(Model.SupportLow());
+    if (Model.UnboundedHigh())
+        ends << QStringLiteral("x = ") + CompactNumber(Model.SupportHigh());
+    return QCoreApplication::translate("PDFGraphPlan",
+                                       "Cut at the top: the density grows without bound at %1")
+        .arg(ends.join(QCoreApplication::translate("PDFGraphPlan", " and ")));
+}
+
+// The height an unbounded density is cut at: a few times its height between the quartiles.
+Extended ClipHeight(const TGraphModel &Model, const std::vector<Extended> &Values) {
+    Extended typical = 0;
+    for (const Extended p : {0.25L, 0.5L, 0.75L}) {
+        const Extended value = Model.Point(Model.Quantile(p));
+        if (std::isfinite(value))
+            typical = std::max(typical, value);
+    }
+    if (typical > 0)
+        return ClipFactor * typical;
+    // Quantiles without a finite density: the largest finite value drawn.
+    Extended largest = 0;
+    for (const Extended value : Values)
+        if (std::isfinite(value))
+            largest = std::max(largest, value);
+    return largest > 0 ? largest : 1;
+}
+
+// One part of the range on the vertical axis of the cumulative view: P(X <= x) just below its
+// low end and at its high end; an infinite end has no level of its own.
+struct TLevelSpan {
+    std::optional<Extended> Low;
+    std::optional<Extended> High;
+    Extended LowX = 0;
+    Extended HighX = 0;
+};
+
+QVector<TLevelSpan> LevelSpans(const TGraphModel &Model, const QVector<TGraphSpan> &Spans,
+                               Extended Origin) {
+    QVector<TLevelSpan> levels;
+    for (const TGraphSpan &span : Spans) {
+        TLevelSpan level;
+        if (std::isfinite(span.Lo)) {
+            level.Low = Model.Discrete() ? Model.Lower(Origin + span.Lo - 1)
+                                         : Model.Lower(Origin + span.Lo);
+            level.LowX = span.Lo;
+        }
+        if (std::isfinite(span.Hi)) {
+            level.High = Model.Lower(Origin + span.Hi);
+            level.HighX = span.Hi;
+        }
+        levels.append(level);
+    }
+    return levels;
+}
+
 } // namespace
 
 TGraphPlan PlanGraph(const TGraphInput &Input, QSizeF Size) {
     TGraphPlan plan;
     plan.Size = Size.expandedTo(QSizeF(320, 240));
     plan.Shade = Input.Shade;
+    plan.Cumulative = Input.Cumulative;
     const double width = plan.Size.width();
     const double height = plan.Size.height();
     const QFontMetricsF title(GraphFont(gfTitle));
     const QFontMetricsF text(GraphFont(gfText));
     const QFontMetricsF small(GraphFont(gfSmall));
 
+    const TGraphModel model(Input);
     plan.Title = Fitted(title, GraphTitle(Input), width - 2 * Margin, Margin);
-    plan.AnswerText =
-        Fitted(text, GraphAnswerText(Input), width - 2 * Margin, plan.Title.Rect.bottom() + 4);
+    double below = plan.Title.Rect.bottom() + 2;
+    // Moments of parameters the row rejects would be no moments of any distribution.
+    if (model.Error().isEmpty()) {
+        plan.Moments = Fitted(small, GraphMoments(Input), width - 2 * Margin, below);
+        below = plan.Moments.Rect.bottom() + 2;
+    }
+    plan.AnswerText = Fitted(text, GraphAnswerText(Input), width - 2 * Margin, below + 2);
     const double bandTop = plan.AnswerText.Rect.bottom() + 8;
 
-    const TGraphModel model(Input);
     if (!model.Error().isEmpty()) {
         plan.Message = model.Error();
         plan.Plot = QRectF(QPointF(Margin, bandTop), QPointF(width - Margin, height - Margin));
         return plan;
     }
     const bool discrete = model.Discrete();
+    const bool cumulative = Input.Cumulative;
     const QVector<TGraphBound> bounds = GraphBounds(Input);
-    const TView view = discrete ? DiscreteView(model, bounds) : NormalView(model, bounds);
+    const TView view = discrete ? DiscreteView(model, bounds) : ContinuousView(model, bounds);
     plan.Origin = view.Origin;
     plan.Lo = view.Lo;
     plan.Hi = view.Hi;
+    const Extended origin = view.Origin;
+    const int samples = std::clamp(static_cast<int>(2 * (width - 80)), 200, MaxCurvePoints);
 
-    const Extended sdev = model.SDev();
+    // What the shape draws, in values: x on the axis (or outcomes) and their heights.
+    std::vector<Extended> xs;
+    std::vector<Extended> values;
+    // The part of the axis a density is drawn over: the support within the view.
+    Extended drawnLo = view.Lo;
+    Extended drawnHi = view.Hi;
     if (discrete) {
-        plan.YMax = model.Prob(model.Mode());
         plan.OutcomesInView = static_cast<long long>(std::floor(view.Hi) - std::ceil(view.Lo)) + 1;
-        plan.Shape = plan.OutcomesInView <= MaxBars ? gsBars : gsEnvelope;
-    } else if (sdev > 0) {
-        plan.YMax = 1 / (sdev * std::sqrt(2 * 3.14159265358979323846264338327950288L));
-        plan.Shape = gsCurve;
-    } else {
+        const bool bars = plan.OutcomesInView <= MaxBars;
+        plan.Shape = bars ? (cumulative ? gsSteps : gsBars) : gsEnvelope;
+        if (bars)
+            for (long long k = std::llround(std::ceil(view.Lo)); k <= std::floor(view.Hi); ++k)
+                xs.push_back(Extended(k));
+        else
+            for (const long long k : EnvelopeOutcomes(model, view, samples))
+                xs.push_back(Extended(k));
+    } else if (model.NoSpread()) {
         plan.Shape = gsSpike;
+    } else {
+        plan.Shape = gsCurve;
+        if (!cumulative) {
+            drawnLo = std::max(drawnLo, model.SupportLow() - origin);
+            drawnHi = std::min(drawnHi, model.SupportHigh() - origin);
+        }
+        xs = CurvePoints(model, view, drawnLo, drawnHi, samples);
     }
-    const Extended top = plan.YMax * Headroom;
+    for (const Extended x : xs)
+        values.push_back(cumulative ? model.Lower(origin + x) : model.Point(origin + x));
 
-    // Vertical layout: title, answer, a band of bound labels, the plot, tick labels, caption.
+    Extended top = Headroom;
+    if (cumulative || plan.Shape == gsSpike) {
+        plan.YMax = 1;
+    } else {
+        Extended largest = 0;
+        for (const Extended value : values)
+            if (std::isfinite(value))
+                largest = std::max(largest, value);
+        if (discrete)
+            largest = std::max(largest, model.Point(Extended(model.Mode())));
+        const bool unbounded = (model.UnboundedLow() && drawnLo == model.SupportLow() - origin) ||
+                               (model.UnboundedHigh() && drawnHi == model.SupportHigh() - origin);
+        if (unbounded) {
+            plan.Clipped = true;
+            plan.YMax = ClipHeight(model, values);
+            top = plan.YMax;
+        } else {
+            plan.YMax = largest > 0 ? largest : 1;
+            top = plan.YMax * Headroom;
+        }
+    }
+
+    // The ranges' parts, on the axis.
+    const std::optional<std::pair<Extended, Extended>> ends = ShadingBounds(Input);
+    const QVector<TGraphSpan> spans = ends ? RangeSpans(Input.Question.Range, ends->first - origin,
+                                                        ends->second - origin, discrete)
+                                           : QVector<TGraphSpan>();
+    const QVector<TLevelSpan> levelSpans =
+        cumulative ? LevelSpans(model, spans, origin) : QVector<TLevelSpan>();
+    QVector<std::pair<Extended, Extended>> levelValues; // value, x on the axis
+    for (const TLevelSpan &level : levelSpans) {
+        if (level.Low)
+            levelValues.append({*level.Low, level.LowX});
+        if (level.High)
+            levelValues.append({*level.High, level.HighX});
+    }
+    double widestLevel = 0;
+    for (const auto &level : levelValues)
+        widestLevel = std::max(
+            widestLevel, text.horizontalAdvance(FloatToShownText(level.first, Input.Accuracy)));
+
+    // Vertical layout: title, moments, answer, a band of bound labels, the plot, tick labels,
+    // caption.
     const double rowHeight = text.height() + 2;
     const double plotBottom = height - Margin - small.height() - 2 - text.height() - 4;
     const double roughPlotTop = bandTop + 2 * rowHeight + 6;
-    plan.YCaption =
-        Label(small,
-              discrete ? QStringLiteral("P(X = k)")
-                       : (plan.Shape == gsSpike
-                              ? QCoreApplication::translate("PDFGraphPlan", "all at the mean")
-                              : QCoreApplication::translate("PDFGraphPlan", "Density")),
-              Margin, bandTop, Qt::AlignLeft);
-    if (plan.Shape != gsSpike)
+    plan.YCaption = Label(small, YCaptionText(plan.Shape, cumulative, discrete), Margin, bandTop,
+                          Qt::AlignLeft);
+    if (plan.Clipped) {
+        const double room = width - Margin - (plan.YCaption.Rect.right() + LabelGap);
+        const QString note = small.elidedText(ClipNote(model), Qt::ElideRight, room);
+        plan.Note = Label(small, note, width - Margin, bandTop, Qt::AlignRight);
+    }
+    const bool yTicks = plan.Shape != gsSpike || cumulative;
+    if (yTicks)
         plan.YTicks = YTicks(top, plotBottom, plotBottom - roughPlotTop, 0, text);
-    const double left = Margin + std::max(WidestLabel(plan.YTicks) + 6, 12.0);
+    const double left =
+        Margin + std::max(std::max(WidestLabel(plan.YTicks), widestLevel) + 6, 12.0);
     const double right = width - 3 * Margin;
     const TScale xScale{view.Lo, view.Hi, left, right};
 
     // The bounds' labels in rows above the plot, each on the first row where it meets no other.
     QVector<QRectF> placed{plan.YCaption.Rect, plan.AnswerText.Rect};
+    if (!plan.Note.Text.isEmpty())
+        placed.append(plan.Note.Rect);
     int rows = 0;
     for (const TGraphBound &bound : bounds) {
-        const double x = xScale(bound.X - view.Origin);
+        const double x = xScale(bound.X - origin);
         TGraphText label = Label(text, bound.Name + QStringLiteral(" = ") + bound.Text, x, bandTop);
         label.Rect.moveLeft(
             std::clamp(label.Rect.left(), Margin, width - Margin - label.Rect.width()));
@@ -325,70 +490,134 @@ TGraphPlan PlanGraph(const TGraphInput &Input, QSizeF Size) {
     }
     const double plotTop = bandTop + std::max(rows, 1) * rowHeight + 6;
     plan.Plot = QRectF(QPointF(left, plotTop), QPointF(right, plotBottom));
-    if (plan.Shape != gsSpike)
+    if (yTicks)
         plan.YTicks = YTicks(top, plotBottom, plan.Plot.height(), left - 6, text);
     plan.XTicks = XTicks(xScale, discrete, text, plotBottom + 4, left - 5, width);
-    plan.XCaption =
-        Label(small,
-              (discrete ? QStringLiteral("k") : QStringLiteral("x")) +
-                  (view.Origin != 0 ? QStringLiteral(" \u2212 ") + CompactNumber(view.Origin, 18)
-                                    : QString()),
-              (left + right) / 2, height - Margin - small.height());
+    plan.XCaption = Label(
+        small,
+        (discrete ? QStringLiteral("k") : QStringLiteral("x")) +
+            (origin != 0 ? QStringLiteral(" \u2212 ") + CompactNumber(origin, 18) : QString()),
+        (left + right) / 2, height - Margin - small.height());
 
     const auto yOf = [&](Extended Value) {
-        return plotBottom - static_cast<double>(Value / top) * plan.Plot.height();
+        return plotBottom - static_cast<double>(std::min(Value, top) / top) * plan.Plot.height();
     };
-    const std::optional<std::pair<Extended, Extended>> ends = ShadingBounds(Input);
-    const QVector<TGraphSpan> spans = ends ? RangeSpans(Input.Range, ends->first - view.Origin,
-                                                        ends->second - view.Origin, discrete)
-                                           : QVector<TGraphSpan>();
-    const int samples = std::clamp(static_cast<int>(2 * plan.Plot.width()), 200, MaxCurvePoints);
+    std::vector<double> ys;
+    for (const Extended value : values)
+        ys.push_back(yOf(value));
 
     switch (plan.Shape) {
     case gsNone:
         break;
     case gsSpike: {
-        const double x = xScale(view.MeanOnAxis);
+        const double x = xScale(model.Centre() - origin);
+        if (cumulative) {
+            plan.Curve << QPointF(left, yOf(0)) << QPointF(x, yOf(0)) << QPointF(x, yOf(1))
+                       << QPointF(right, yOf(1));
+            break;
+        }
         plan.Curve << QPointF(x, plotBottom) << QPointF(x, plotTop);
-        if (InSpans(view.MeanOnAxis, spans))
+        if (InSpans(model.Centre() - origin, spans))
             plan.ShadedAreas.append(QPolygonF(QRectF(x - 2, plotTop, 4, plan.Plot.height())));
         break;
     }
     case gsCurve: {
-        const Extended reach = sdev * ExactNormalUpperQuantile(GraphTail);
-        const std::vector<Extended> xs = CurvePoints(view, reach, samples);
-        // Relative to the top: exp(-z^2 / 2) needs no division by a spread of 1e-300.
-        const auto yAt = [&](Extended X) {
-            const Extended z = (X - view.MeanOnAxis) / sdev;
-            return yOf(std::exp(-z * z / 2) * plan.YMax);
-        };
-        for (const Extended x : xs)
-            plan.Curve << QPointF(xScale(x), yAt(x));
-        for (const TGraphSpan &span : spans)
-            plan.ShadedAreas.append(AreaUnder(xs, span, xScale, plotBottom, yAt));
+        // A density that starts or ends at a finite end of the support rises from the axis there.
+        const bool fromEnd =
+            !cumulative && drawnLo > view.Lo && !values.empty() && values.front() > 0;
+        const bool toEnd = !cumulative && drawnHi < view.Hi && !values.empty() && values.back() > 0;
+        if (fromEnd)
+            plan.Curve << QPointF(xScale(drawnLo), plotBottom);
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            plan.Curve << QPointF(xScale(xs[i]), ys[i]);
+        if (toEnd)
+            plan.Curve << QPointF(xScale(drawnHi), plotBottom);
+        // The range's area ends where the support does.
+        if (!cumulative)
+            for (const TGraphSpan &span : spans)
+                plan.ShadedAreas.append(AreaUnder(
+                    xs, ys, {std::max(span.Lo, drawnLo), std::min(span.Hi, drawnHi)}, xScale,
+                    plotBottom, [&](Extended X) { return yOf(model.Point(origin + X)); }));
         break;
     }
     case gsBars: {
         const double slot = (right - left) / static_cast<double>(view.Hi - view.Lo);
         const double barWidth = std::max(1.0, 0.8 * slot);
-        for (long long k = std::llround(std::ceil(view.Lo)); k <= std::floor(view.Hi); ++k) {
-            const double x = xScale(Extended(k));
-            const double y = yOf(model.Prob(k));
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            const double x = xScale(xs[i]);
             plan.Bars.append(
-                {k, QRectF(QPointF(x - barWidth / 2, y), QPointF(x + barWidth / 2, plotBottom)),
-                 InSpans(Extended(k), spans)});
+                {std::llround(xs[i]),
+                 QRectF(QPointF(x - barWidth / 2, ys[i]), QPointF(x + barWidth / 2, plotBottom)),
+                 InSpans(xs[i], spans)});
         }
         break;
     }
-    case gsEnvelope: {
-        const std::vector<long long> ks = EnvelopeOutcomes(model, view, samples);
-        const auto yAt = [&](Extended K) { return yOf(model.Prob(std::llround(K))); };
-        for (const long long k : ks)
-            plan.Curve << QPointF(xScale(Extended(k)), yAt(Extended(k)));
-        for (const TGraphSpan &span : spans)
-            plan.ShadedAreas.append(AreaUnder(ks, span, xScale, plotBottom, yAt));
+    case gsSteps: {
+        double level = yOf(model.Lower(xs.front() - 1));
+        plan.Curve << QPointF(left, level);
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            const double x = xScale(xs[i]);
+            plan.Curve << QPointF(x, level) << QPointF(x, ys[i]);
+            level = ys[i];
+        }
+        plan.Curve << QPointF(right, level);
         break;
     }
+    case gsEnvelope: {
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            plan.Curve << QPointF(xScale(xs[i]), ys[i]);
+        if (!cumulative)
+            for (const TGraphSpan &span : spans)
+                plan.ShadedAreas.append(
+                    AreaUnder(xs, ys, span, xScale, plotBottom, [&](Extended K) {
+                        return yOf(model.Point(Extended(std::llround(K))));
+                    }));
+        break;
+    }
+    }
+
+    if (cumulative) {
+        // Each part of the range is the band between its two levels.
+        for (const TLevelSpan &level : levelSpans) {
+            const double y0 = yOf(level.Low.value_or(0));
+            const double y1 = yOf(level.High.value_or(1));
+            if (y1 < y0)
+                plan.ShadedAreas.append(QPolygonF(QRectF(QPointF(left, y1), QPointF(right, y0))));
+        }
+        // The levels' values beside the axis, top to bottom, pushed apart where they would meet.
+        std::sort(levelValues.begin(), levelValues.end(),
+                  [](const auto &a, const auto &b) { return a.first > b.first; });
+        QVector<QRectF> labels;
+        for (const auto &[value, x] : levelValues) {
+            TGraphLevel level;
+            level.Value = value;
+            level.Y = yOf(value);
+            level.X = std::clamp(xScale(x), left, right);
+            if (std::any_of(plan.Levels.begin(), plan.Levels.end(),
+                            [value = value](const TGraphLevel &l) { return l.Value == value; })) {
+                plan.Levels.append(level);
+                continue;
+            }
+            level.Label =
+                Label(text, FloatToShownText(value, Input.Accuracy), left - 6, 0, Qt::AlignRight);
+            double labelTop = level.Y - level.Label.Rect.height() / 2;
+            if (!labels.isEmpty())
+                labelTop = std::max(labelTop, labels.last().bottom());
+            level.Label.Rect.moveTop(labelTop);
+            labels.append(level.Label.Rect);
+            plan.Levels.append(level);
+        }
+        // Labels pushed below the axis's foot move up together.
+        const double overflow =
+            labels.isEmpty() ? 0 : labels.last().bottom() - (plotBottom + text.height() / 2);
+        if (overflow > 0)
+            for (TGraphLevel &level : plan.Levels)
+                level.Label.Rect.translate(0, -overflow);
+        // A tick's label that meets a level's is left out, its tick kept.
+        for (TGraphTick &tick : plan.YTicks)
+            for (const TGraphLevel &level : plan.Levels)
+                if (!level.Label.Text.isEmpty() && tick.Label.Rect.intersects(level.Label.Rect))
+                    tick.Label = {};
     }
     return plan;
 }

@@ -420,15 +420,19 @@ TAnswerReportData TPDFSheetView::AnswerReportData(bool Exact) const {
 
 TGraphInput TPDFSheetView::GraphInput(const QColor &Shade) const {
     TGraphInput input;
-    input.Distribution = m_sheet.PDFType();
-    input.Range = m_sheet.PDFRange();
-    input.FixEnd = m_sheet.FixType();
-    input.Mean = m_mean->AsFloat();
-    input.SDev = m_sDev->AsFloat();
-    input.N = m_sDev->AsInteger();
-    const bool whole = input.Distribution == dkBinomial || input.Distribution == dkPoisson;
-    input.A = whole ? Extended(m_a->AsInteger()) : m_a->AsFloat();
-    input.B = whole ? Extended(m_b->AsInteger()) : m_b->AsFloat();
+    const TDistributionKind kind = m_sheet.PDFType();
+    TSheetQuestion &question = input.Question;
+    question.Row = SheetEntries()[kind].Row;
+    question.Bound = SheetEntries()[kind].Bound;
+    question.Range = m_sheet.PDFRange();
+    question.FixEnd = m_sheet.FixType();
+    if (kind == dkBinomial)
+        question.Params = {Extended(m_sDev->AsInteger()), m_mean->AsFloat(), 0};
+    else
+        question.Params = {m_mean->AsFloat(), m_sDev->AsFloat(), 0};
+    const bool whole = kind == dkBinomial || kind == dkPoisson;
+    question.A = whole ? Extended(m_a->AsInteger()) : m_a->AsFloat();
+    question.B = whole ? Extended(m_b->AsInteger()) : m_b->AsFloat();
     if (!m_answer->text().isEmpty())
         input.Answer = m_answer->AsFloat();
     input.Accuracy = Accuracy();

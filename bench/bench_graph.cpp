@@ -1,5 +1,5 @@
 // The distribution graph: planning and painting one picture (800 by 500 pixels into an image)
-// must stay under 20 ms whatever the parameters, the extreme ones above all.
+// must stay under 20 ms whatever the row and its parameters, the extreme ones above all.
 #include "PDFGraph.h"
 
 #include <QGuiApplication>
@@ -13,18 +13,24 @@
 
 namespace {
 
-TGraphInput Input(TDistributionKind Kind, TRangeType Range, Extended Mean, Extended SDev, int N,
-                  Extended A, Extended B) {
+TGraphInput Input(const char *Name, TParams Params, TRangeType Range, Extended A, Extended B = 0,
+                  bool Cumulative = false) {
+    const TDistribution *row = FindDistribution(Name);
     TGraphInput in;
-    in.Distribution = Kind;
-    in.Range = Range;
-    in.Mean = Mean;
-    in.SDev = SDev;
-    in.N = N;
-    in.A = A;
-    in.B = B;
+    in.Question.Row = int(row - Distributions().data());
+    in.Question.Params = Params;
+    in.Question.Range = Range;
+    in.Question.A = A;
+    in.Question.B = B;
     in.Answer = 0.5L;
+    in.Cumulative = Cumulative;
     return in;
+}
+
+TGraphInput Bound(TGraphInput In, TFixEnd Fixed) {
+    In.Question.Bound = true;
+    In.Question.FixEnd = Fixed;
+    return In;
 }
 
 struct TCase {
@@ -33,17 +39,28 @@ struct TCase {
 };
 
 const TCase Cases[] = {
-    {"standard normal", Input(dkNormal, rtLeLe, 0, 1, 0, -1, 1)},
-    {"normal sigma 1e-300", Input(dkNormal, rtLe, 0, 1e-300L, 0, 0, 0)},
-    {"normal far-tail A", Input(dkNormal, rtGt, 0, 1, 0, 1e300L, 0)},
-    {"inverse normal", Input(dkInverseNormal, rtOutLtGt, 0, 1, 0, 0.2L, -1)},
-    {"binomial n 20", Input(dkBinomial, rtLeLe, 0.3L, 0, 20, 1, 3)},
-    {"binomial n 2^31-1", Input(dkBinomial, rtLeLe, 0.5L, 0, 2147483647, 1073700000, 1073800000)},
-    {"binomial n 2^31-1 p 1e-9", Input(dkBinomial, rtLe, 1e-9L, 0, 2147483647, 2, 0)},
-    {"binomial far-tail A B", Input(dkBinomial, rtOutLtGt, 0.5L, 0, 10, -2147483647, 2147483647)},
-    {"Poisson m 1e12", Input(dkPoisson, rtLe, 1e12L, 0, 0, 2000000000, 0)},
-    {"Poisson m 1e-9", Input(dkPoisson, rtGe, 1e-9L, 0, 0, 1, 0)},
-    {"Poisson empty range", Input(dkPoisson, rtLtLt, 3, 0, 0, 4, 5)},
+    {"standard normal", Input("normal", {0, 1}, rtLeLe, -1, 1)},
+    {"normal sigma 1e-300", Input("normal", {0, 1e-300L}, rtLe, 0)},
+    {"normal far-tail A", Input("normal", {0, 1}, rtGt, 1e300L)},
+    {"inverse normal", Bound(Input("normal", {0, 1}, rtOutLtGt, 0.2L, -1), feFixA)},
+    {"binomial n 20", Input("binomial", {20, 0.3L}, rtLeLe, 1, 3)},
+    {"binomial n 2^31-1", Input("binomial", {2147483647, 0.5L}, rtLeLe, 1073700000, 1073800000)},
+    {"binomial n 2^31-1 p 1e-9", Input("binomial", {2147483647, 1e-9L}, rtLe, 2)},
+    {"binomial far-tail A B", Input("binomial", {10, 0.5L}, rtOutLtGt, -2147483647, 2147483647)},
+    {"Poisson m 1e12", Input("poisson", {1e12L}, rtLe, 2000000000)},
+    {"Poisson m 1e-9", Input("poisson", {1e-9L}, rtGe, 1)},
+    {"Poisson empty range", Input("poisson", {3}, rtLtLt, 4, 5)},
+    {"t df 0.01", Input("t", {0.01L}, rtLe, 0)},
+    {"F 0.5 0.5", Input("f", {0.5L, 0.5L}, rtGe, 1)},
+    {"beta 0.5 0.5", Input("beta", {0.5L, 0.5L}, rtLe, 0.5L)},
+    {"lognormal sigma 30", Input("lognormal", {0, 30}, rtLe, 1)},
+    {"geometric p 1e-9", Input("geometric", {1e-9L}, rtLe, 1000)},
+    {"negative binomial 1e9 1e-9", Input("negbinomial", {1e9L, 1e-9L}, rtLe, 1e18L)},
+    {"hypergeometric largest",
+     Input("hypergeometric", {2147483647, 1073741823, 1000000000}, rtLe, 500000000)},
+    {"cumulative gamma", Input("gamma", {2, 1}, rtLeLe, 1, 3, true)},
+    {"cumulative binomial n 2^31-1",
+     Input("binomial", {2147483647, 0.5L}, rtLeLe, 1073700000, 1073800000, true)},
 };
 
 void BM_PlanAndDraw(benchmark::State &state) {

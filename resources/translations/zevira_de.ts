@@ -112,14 +112,6 @@
 <context>
     <name>PDFGraphModel</name>
     <message>
-        <source>The mean is not a finite number</source>
-        <translation>Der Mittelwert ist keine endliche Zahl</translation>
-    </message>
-    <message>
-        <source>A mean above 1E17 is too large to draw</source>
-        <translation>Ein Mittelwert über 1E17 ist zu groß zum Zeichnen</translation>
-    </message>
-    <message>
         <source>P(X &lt; %1 or X &gt; %2)</source>
         <translation>P(X &lt; %1 oder X &gt; %2)</translation>
     </message>
@@ -135,6 +127,30 @@
         <source>P(X %1 %2 or X %3 %4)</source>
         <translation>P(X %1 %2 oder X %3 %4)</translation>
     </message>
+    <message>
+        <source>%1 is not a finite number</source>
+        <translation>%1 ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>The distribution cannot be drawn for these values</source>
+        <translation>Die Verteilung lässt sich für diese Werte nicht zeichnen</translation>
+    </message>
+    <message>
+        <source>Outcomes beyond 4E18 are too large to draw</source>
+        <translation>Ergebnisse über 4E18 sind zu groß zum Zeichnen</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>nicht definiert</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>unendlich</translation>
+    </message>
+    <message>
+        <source>Mean %1, variance %2, standard deviation %3</source>
+        <translation>Erwartungswert %1, Varianz %2, Standardabweichung %3</translation>
+    </message>
 </context>
 <context>
     <name>PDFGraphPlan</name>
@@ -145,6 +161,14 @@
     <message>
         <source>Density</source>
         <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Cut at the top: the density grows without bound at %1</source>
+        <translation>Oben abgeschnitten: die Dichte wächst bei %1 über alle Grenzen</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
     </message>
 </context>
 <context>
@@ -414,6 +438,18 @@ Alle Rechte vorbehalten.</translation>
     <message>
         <source>Graph of the distribution</source>
         <translation>Grafik der Verteilung</translation>
+    </message>
+    <message>
+        <source>C&amp;umulative</source>
+        <translation>Ku&amp;muliert</translation>
+    </message>
+    <message>
+        <source>Show the distribution function P(X ≤ x) instead of the density or the probabilities (Ctrl+U)</source>
+        <translation>Die Verteilungsfunktion P(X ≤ x) statt der Dichte oder der Wahrscheinlichkeiten zeigen (Strg+U)</translation>
+    </message>
+    <message>
+        <source>Cumulative</source>
+        <translation>Kumuliert</translation>
     </message>
 </context>
 <context>

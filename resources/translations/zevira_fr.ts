@@ -112,14 +112,6 @@
 <context>
     <name>PDFGraphModel</name>
     <message>
-        <source>The mean is not a finite number</source>
-        <translation>La moyenne n'est pas un nombre fini</translation>
-    </message>
-    <message>
-        <source>A mean above 1E17 is too large to draw</source>
-        <translation>Une moyenne au-delà de 1E17 est trop grande pour être tracée</translation>
-    </message>
-    <message>
         <source>P(X &lt; %1 or X &gt; %2)</source>
         <translation>P(X &lt; %1 ou X &gt; %2)</translation>
     </message>
@@ -135,6 +127,30 @@
         <source>P(X %1 %2 or X %3 %4)</source>
         <translation>P(X %1 %2 ou X %3 %4)</translation>
     </message>
+    <message>
+        <source>%1 is not a finite number</source>
+        <translation>%1 n’est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>The distribution cannot be drawn for these values</source>
+        <translation>La loi ne peut pas être tracée pour ces valeurs</translation>
+    </message>
+    <message>
+        <source>Outcomes beyond 4E18 are too large to draw</source>
+        <translation>Les valeurs au-delà de 4E18 sont trop grandes pour être tracées</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>non définie</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>infinie</translation>
+    </message>
+    <message>
+        <source>Mean %1, variance %2, standard deviation %3</source>
+        <translation>Espérance %1, variance %2, écart type %3</translation>
+    </message>
 </context>
 <context>
     <name>PDFGraphPlan</name>
@@ -145,6 +161,14 @@
     <message>
         <source>Density</source>
         <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Cut at the top: the density grows without bound at %1</source>
+        <translation>Coupée en haut : la densité croît sans limite en %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
     </message>
 </context>
 <context>
@@ -414,6 +438,18 @@ Tous droits réservés.</translation>
     <message>
         <source>Graph of the distribution</source>
         <translation>Graphique de la loi</translation>
+    </message>
+    <message>
+        <source>C&amp;umulative</source>
+        <translation>C&amp;umulée</translation>
+    </message>
+    <message>
+        <source>Show the distribution function P(X ≤ x) instead of the density or the probabilities (Ctrl+U)</source>
+        <translation>Afficher la fonction de répartition P(X ≤ x) au lieu de la densité ou des probabilités (Ctrl+U)</translation>
+    </message>
+    <message>
+        <source>Cumulative</source>
+        <translation>Cumulée</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 // ZEVIRA_MONKEY_TRACE prints what each step did.
 #include "PDFGraphForm.h"
 #include "PDFMain.h"
+#include "PDFSheet.h"
 #include "VKMConvert.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
@@ -451,16 +452,19 @@ TExpected Expected(const TMonkeyQuestion &question, bool exact) {
 // The graph's inputs as a question.
 TMonkeyQuestion QuestionOf(const TGraphInput &input) {
     TMonkeyQuestion q;
-    q.kind = input.Distribution;
-    q.range = input.Range;
-    q.fix = input.FixEnd;
-    q.mean = input.Mean;
-    q.sd = input.SDev;
-    q.n = input.N;
-    q.a = input.A;
-    q.b = input.B;
-    q.wholeA = static_cast<int>(input.A);
-    q.wholeB = static_cast<int>(input.B);
+    const TSheetQuestion &asked = input.Question;
+    q.kind = static_cast<TDistributionKind>(EntryOf(asked));
+    q.range = asked.Range;
+    q.fix = asked.FixEnd;
+    // The binomial row lists n before p; the sheet's fields hold p, then n.
+    const bool trialsFirst = q.kind == dkBinomial;
+    q.mean = asked.Params[trialsFirst ? 1 : 0];
+    q.sd = asked.Params[trialsFirst ? 0 : 1];
+    q.n = static_cast<int>(std::llround(q.sd));
+    q.a = asked.A;
+    q.b = asked.B;
+    q.wholeA = static_cast<int>(asked.A);
+    q.wholeB = static_cast<int>(asked.B);
     return q;
 }
 

@@ -6,6 +6,7 @@
 #include "PDFCopy.h"
 #include "PDFGraphForm.h"
 #include "PDFMain.h"
+#include "PDFSheet.h"
 #include "PDFWindowPlace.h"
 #include "StatList.h"
 #include "VKMData.h"
@@ -34,14 +35,15 @@ namespace {
 TGraphInput Question(TDistributionKind kind, TRangeType range, Extended mean, Extended sdev, int n,
                      Extended a, Extended b = 0, TFixEnd fix = feFixA) {
     TGraphInput input;
-    input.Distribution = kind;
-    input.Range = range;
-    input.FixEnd = fix;
-    input.Mean = mean;
-    input.SDev = sdev;
-    input.N = n;
-    input.A = a;
-    input.B = b;
+    TSheetQuestion &question = input.Question;
+    question.Row = SheetEntries()[kind].Row;
+    question.Bound = SheetEntries()[kind].Bound;
+    question.Range = range;
+    question.FixEnd = fix;
+    // The binomial row lists n before p.
+    question.Params = kind == dkBinomial ? TParams{Extended(n), mean, 0} : TParams{mean, sdev, 0};
+    question.A = a;
+    question.B = b;
     // The line never takes the answer from here: only the text the field shows counts.
     input.Answer = 0.123L;
     return input;

@@ -4,10 +4,12 @@
 #include "MessageScript.h"
 #include "PDFGraphForm.h"
 #include "PDFMain.h"
+#include "PDFSheet.h"
 #include "VKMColourBox.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
 #include "VKMHelp.h"
+#include "VKMSettingsFile.h"
 #include "VKMStatOptions.h"
 #include "VKMStatOptionsForm.h"
 
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QHelpEngine>
 #include <QImage>
 #include <QMenu>
@@ -31,14 +34,18 @@ namespace {
 
 TGraphInput Binomial() {
     TGraphInput in;
-    in.Distribution = dkBinomial;
-    in.N = 20;
-    in.Mean = 0.3L;
-    in.Range = rtLeLe;
-    in.A = 1;
-    in.B = 3;
+    in.Question.Row = SheetEntries()[dkBinomial].Row;
+    in.Question.Params = {20, 0.3L, 0};
+    in.Question.Range = rtLeLe;
+    in.Question.A = 1;
+    in.Question.B = 3;
     in.Answer = 0.1065589L;
     return in;
+}
+
+bool Shows(const TGraphInput &Input, TDistributionKind Kind) {
+    return Input.Question.Row == SheetEntries()[Kind].Row &&
+           Input.Question.Bound == SheetEntries()[Kind].Bound;
 }
 
 // Pixels of Image close to Colour's shading over white.
@@ -68,11 +75,15 @@ private slots:
     void savesEachFormat();
     void refusedFilesGetAMessage_data();
     void refusedFilesGetAMessage();
+    void copyPutsImageAndSvg_data();
     void copyPutsImageAndSvg();
+    void printedPageCarriesThePicture_data();
     void printedPageCarriesThePicture();
     void helpKeyOpensTheGraphPage();
     void mainWindowOpensAndRedrawsTheGraph();
     void graphWritesOnlyTheAnswerOfItsInputs();
+    void cumulativeViewIsKeptBetweenRuns();
+    void cumulativeViewThatCannotBeKeptSaysSo();
 
 private:
     TVKMData m_data;
@@ -113,19 +124,26 @@ void TestPDFGraphForm::showForRedraws() {
 void TestPDFGraphForm::savesEachFormat_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("start");
-    QTest::newRow("PNG") << "graph.png" << QByteArray("\x89PNG");
-    QTest::newRow("SVG") << "graph.svg" << QByteArray("<?xml");
-    QTest::newRow("PDF") << "graph.pdf" << QByteArray("%PDF");
-    QTest::newRow("capitals") << "GRAPH.PNG" << QByteArray("\x89PNG");
+    QTest::addColumn<bool>("cumulative");
+    for (const bool cumulative : {false, true}) {
+        const char *view = cumulative ? ", cumulative" : "";
+        QTest::addRow("PNG%s", view) << "graph.png" << QByteArray("\x89PNG") << cumulative;
+        QTest::addRow("SVG%s", view) << "graph.svg" << QByteArray("<?xml") << cumulative;
+        QTest::addRow("PDF%s", view) << "graph.pdf" << QByteArray("%PDF") << cumulative;
+    }
+    QTest::newRow("capitals") << "GRAPH.PNG" << QByteArray("\x89PNG") << false;
 }
 
 void TestPDFGraphForm::savesEachFormat() {
     QFETCH(QString, name);
     QFETCH(QByteArray, start);
+    QFETCH(bool, cumulative);
     QTemporaryDir dir;
     TPDFGraphForm form(m_data.RepSys);
     form.show();
+    form.findChild<QAction *>(QStringLiteral("CumulativeItem"))->setChecked(cumulative);
     form.ShowFor(Binomial());
+    QCOMPARE(form.Plan().Cumulative, cumulative);
     TMessageScript script;
     const QString file = dir.filePath(name);
     QVERIFY(form.SaveAs(file));
@@ -171,10 +189,18 @@ void TestPDFGraphForm::refusedFilesGetAMessage() {
     QVERIFY(!QFile::exists(dir.filePath(name)));
 }
 
+void TestPDFGraphForm::copyPutsImageAndSvg_data() {
+    QTest::addColumn<bool>("cumulative");
+    QTest::newRow("probabilities") << false;
+    QTest::newRow("cumulative") << true;
+}
+
 void TestPDFGraphForm::copyPutsImageAndSvg() {
+    QFETCH(bool, cumulative);
     TPDFGraphForm form(m_data.RepSys);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.findChild<QAction *>(QStringLiteral("CumulativeItem"))->setChecked(cumulative);
     form.ShowFor(Binomial());
     QApplication::clipboard()->clear();
     form.activateWindow();
@@ -189,11 +215,20 @@ void TestPDFGraphForm::copyPutsImageAndSvg() {
     QVERIFY(copied->data(QStringLiteral("image/svg+xml")).contains("<svg"));
 }
 
+void TestPDFGraphForm::printedPageCarriesThePicture_data() {
+    QTest::addColumn<bool>("cumulative");
+    QTest::newRow("probabilities") << false;
+    QTest::newRow("cumulative") << true;
+}
+
 void TestPDFGraphForm::printedPageCarriesThePicture() {
+    QFETCH(bool, cumulative);
     const TPageDescription letter{QSizeF(8.5, 11), QMarginsF(0.25, 0.25, 0.25, 0.25)};
     TReportCanvas canvas(letter);
     canvas.Begin();
-    PrintGraphReport(canvas, Binomial());
+    TGraphInput input = Binomial();
+    input.Cumulative = cumulative;
+    PrintGraphReport(canvas, input);
     canvas.Finish();
     const TReport report = canvas.TakeReport();
     QCOMPARE(report.Pages.size(), 1);
@@ -282,7 +317,7 @@ void TestPDFGraphForm::mainWindowOpensAndRedrawsTheGraph() {
 
     // Calculate redraws it with the answer; a change of the distribution redraws it without.
     main.findChild<QComboBox *>(QStringLiteral("PDFType"))->setCurrentIndex(dkBinomial);
-    QCOMPARE(graph->Input().Distribution, dkBinomial);
+    QVERIFY(Shows(graph->Input(), dkBinomial));
     main.findChild<TVKMEdit3 *>(QStringLiteral("Mean"))->SetAsFloat(0.3L);
     main.findChild<TVKMEdit3 *>(QStringLiteral("SDev"))->SetAsInteger(20);
     main.findChild<TVKMEdit3 *>(QStringLiteral("A"))->SetAsInteger(6);
@@ -293,7 +328,7 @@ void TestPDFGraphForm::mainWindowOpensAndRedrawsTheGraph() {
              QStringLiteral("0.1916390"));
     QCOMPARE(graph->Plan().AnswerText.Text, QStringLiteral("P(X = 6) = 0.1916390"));
     main.findChild<QComboBox *>(QStringLiteral("PDFType"))->setCurrentIndex(dkPoisson);
-    QCOMPARE(graph->Input().Distribution, dkPoisson);
+    QVERIFY(Shows(graph->Input(), dkPoisson));
     QVERIFY(!graph->Input().Answer);
 }
 
@@ -342,7 +377,7 @@ void TestPDFGraphForm::graphWritesOnlyTheAnswerOfItsInputs() {
     // A new bound without a calculation, then a redraw: the range of 8, and no value.
     enter("A", QStringLiteral("8"));
     main.findChild<QSpinBox *>(QStringLiteral("Accuracy"))->setValue(8);
-    QCOMPARE(graph->Input().A, 8.0L);
+    QCOMPARE(graph->Input().Question.A, 8.0L);
     QVERIFY(!graph->Input().Answer);
     QCOMPARE(graph->Plan().AnswerText.Text, QStringLiteral("P(X %1 8)").arg(atMost));
     calculate();
@@ -350,7 +385,7 @@ void TestPDFGraphForm::graphWritesOnlyTheAnswerOfItsInputs() {
 
     // Leaving an edited field redraws at once: the new bound, and no value.
     enter("A", QStringLiteral("7"));
-    QCOMPARE(graph->Input().A, 7.0L);
+    QCOMPARE(graph->Input().Question.A, 7.0L);
     QCOMPARE(graph->Plan().AnswerText.Text, QStringLiteral("P(X %1 7)").arg(atMost));
     // A text the field cannot read is drawn as no bound at all: the graph says which field.
     enter("A", QStringLiteral("abc"));
@@ -379,6 +414,68 @@ void TestPDFGraphForm::graphWritesOnlyTheAnswerOfItsInputs() {
     QCOMPARE(graph->Input().Shade, red);
     QCOMPARE(graph->Plan().AnswerText.Text, QStringLiteral("P(X %1 8) = 0.88666854").arg(atMost));
     SetPreferences(EnhancedDefaults);
+}
+
+// "Cumulative" shows the distribution function at a click or Ctrl+U, and the next run's window
+// opens in the view the user left.
+void TestPDFGraphForm::cumulativeViewIsKeptBetweenRuns() {
+    QVERIFY(!LoadGraphCumulative());
+    {
+        TPDFGraphForm form(m_data.RepSys);
+        auto *item = form.findChild<QAction *>(QStringLiteral("CumulativeItem"));
+        QVERIFY(item && item->isCheckable() && !item->isChecked());
+        QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_U));
+        QVERIFY(!item->toolTip().isEmpty());
+        auto *bar = form.findChild<QToolBar *>(QStringLiteral("GraphBar"));
+        QCOMPARE(bar->widgetForAction(item)->accessibleName(), QStringLiteral("Cumulative"));
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.ShowFor(Binomial());
+        QVERIFY(!form.Plan().Cumulative);
+        QCOMPARE(form.Plan().Shape, gsBars);
+        TMessageScript script;
+        QTest::keyClick(&form, Qt::Key_U, Qt::ControlModifier);
+        QVERIFY(script.Messages().isEmpty());
+        QVERIFY(item->isChecked());
+        QVERIFY(form.Input().Cumulative);
+        QVERIFY(form.Plan().Cumulative);
+        QCOMPARE(form.Plan().Shape, gsSteps);
+        QCOMPARE(form.Plan().YCaption.Text, QStringLiteral("P(X \u2264 k)"));
+        // P(1 <= X <= 3) of Binomial(20, 0.3): the levels P(X <= 3) and P(X <= 0) (mpmath).
+        QCOMPARE(form.Plan().Levels.size(), 2);
+        QVERIFY(std::fabs(form.Plan().Levels[0].Value - 0.10708680450373099831L) < 1e-15L);
+        QVERIFY(std::fabs(form.Plan().Levels[1].Value - 0.00079792266297612001L) < 1e-15L);
+        // The window paints the bands in the range's colour.
+        QVERIFY(ShadedPixels(form.grab().toImage(), Binomial().Shade) > 100);
+    }
+    QVERIFY(LoadGraphCumulative());
+    TPDFGraphForm again(m_data.RepSys);
+    QVERIFY(again.findChild<QAction *>(QStringLiteral("CumulativeItem"))->isChecked());
+    again.ShowFor(Binomial());
+    QVERIFY(again.Plan().Cumulative);
+    again.findChild<QAction *>(QStringLiteral("CumulativeItem"))->trigger();
+    QVERIFY(!again.Plan().Cumulative);
+    QVERIFY(!LoadGraphCumulative());
+}
+
+// A settings file that does not take the choice says so; the view changes all the same.
+void TestPDFGraphForm::cumulativeViewThatCannotBeKeptSaysSo() {
+    const QString file = OpenSettings()->fileName();
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(file));
+    TPDFGraphForm form(m_data.RepSys);
+    form.ShowFor(Binomial());
+    TMessageScript script;
+    script.Answer(mbOk);
+    form.findChild<QAction *>(QStringLiteral("CumulativeItem"))->trigger();
+    QVERIFY(script.Finished());
+    QCOMPARE(script.Messages().size(), 1);
+    QCOMPARE(script.Messages().first().kind, mkWarning);
+    QVERIFY2(script.Messages().first().text.contains(QDir::toNativeSeparators(file)),
+             qPrintable(script.Messages().first().text));
+    QVERIFY(form.Plan().Cumulative);
+    QVERIFY(QDir(file).removeRecursively());
 }
 
 ZEVIRA_WIDGET_TEST_MAIN(TestPDFGraphForm)

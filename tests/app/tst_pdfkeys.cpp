@@ -4,6 +4,7 @@
 #include "PDFCommands.h"
 #include "PDFGraphForm.h"
 #include "PDFMain.h"
+#include "PDFSheet.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
 #include "VKMStatOptions.h"
