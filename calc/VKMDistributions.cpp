@@ -449,7 +449,8 @@ std::vector<TDistribution> MakeTable() {
                     {NormalLower, NormalUpper, NormalDensity, NormalLowerQuantile,
                      NormalUpperQuantile, NormalRange, NormalBound},
                     TClassicFunctions{ClassicNormalRange, ClassicNormalBound},
-                    "Inverse Normal Distribution"});
+                    "Inverse Normal Distribution",
+                    {{0, "Mean (%1): "}, {1, "Standard Deviation (%1): "}}});
     rows.push_back(
         {"Binomial Distribution",
          "binomial",
@@ -465,7 +466,9 @@ std::vector<TDistribution> MakeTable() {
          BinomialMoments,
          {BinomialLower, BinomialUpper, BinomialPoint, BinomialLowerQuantile, BinomialUpperQuantile,
           BinomialRange, nullptr},
-         TClassicFunctions{ClassicBinomialRange, nullptr}});
+         TClassicFunctions{ClassicBinomialRange, nullptr},
+         "",
+         {{1, "Probability of Success (p):"}, {0, "Number of Tests (n):"}}});
     rows.push_back(
         {"Poisson Distribution",
          "poisson",
@@ -479,7 +482,9 @@ std::vector<TDistribution> MakeTable() {
          PoissonMoments,
          {PoissonLower, PoissonUpper, PoissonPoint, PoissonLowerQuantile, PoissonUpperQuantile,
           PoissonRange, nullptr, INT_MAX - 1},
-         TClassicFunctions{ClassicPoissonRange, nullptr}});
+         TClassicFunctions{ClassicPoissonRange, nullptr},
+         "",
+         {{0, "Average Number of Successes in a given period (%1): "}}});
     AddNewRows(rows);
     AddHypergeometric(rows);
     return rows;

@@ -6,6 +6,7 @@
 #include "PDFMain.h"
 #include "PDFPictures.h"
 #include "PDFSheet.h"
+#include "DistTableRows.h"
 #include "StatList.h"
 #include "VKMAbout2.h"
 #include "VKMData.h"
