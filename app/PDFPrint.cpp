@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -96,7 +97,10 @@ void PrintMoments(TReportCanvas &Report, const TAnswerReportData &Data) {
         {Tr("Mean: "), MomentText(moments.Mean, Data.Accuracy)},
         {Tr("Variance: "), MomentText(moments.Variance, Data.Accuracy)},
         {Tr("Standard Deviation: "), MomentText(std::sqrt(moments.Variance), Data.Accuracy)}};
-    Report.SetBold(false);
+    if (std::all_of(std::begin(lines), std::end(lines),
+                    [](const auto &line) { return line.second.isEmpty(); }))
+        return;
+    // Headed as the result is, bold and underlined; the values are plain.
     Report.NewLine();
     Report.SetBold(true);
     Report.SetUnderline(true);

@@ -190,18 +190,22 @@ private slots:
         QTest::addRow("chi4, P = 0.95, upper")
             << chi4 << 103 << int(qcUpperX) << 0.71072302139732410445L;
         const TDistParameters hyp = TableOf("hypergeometric", {50, 10, 5});
-        const Extended points[] = {0.31056278200456871L, 0.43133719722856765278L,
-                                   0.20983971757065453378L, 0.04417678264645358606L,
+        const Extended points[] = {0.31056278200456871L,      0.43133719722856765278L,
+                                   0.20983971757065453378L,   0.04417678264645358606L,
                                    0.0039645830580150654156L, 0.00011893749174045196247L};
-        const Extended atMost[] = {0.31056278200456871L, 0.74189997923313636278L,
+        const Extended atMost[] = {0.31056278200456871L,    0.74189997923313636278L,
                                    0.95173969680379089656L, 0.99591647945024448262L,
                                    0.99988106250825954804L, 1};
-        const Extended atLeast[] = {1, 0.68943721799543129L, 0.25810002076686363722L,
-                                    0.048260303196209103438L, 0.0040835205497555173781L,
+        const Extended atLeast[] = {1,
+                                    0.68943721799543129L,
+                                    0.25810002076686363722L,
+                                    0.048260303196209103438L,
+                                    0.0040835205497555173781L,
                                     0.00011893749174045196247L};
         for (int k = 0; k <= 5; ++k) {
             QTest::addRow("hypergeometric, P(X = %d)", k) << hyp << k << int(dcProb) << points[k];
-            QTest::addRow("hypergeometric, P(X <= %d)", k) << hyp << k << int(dcAtMost) << atMost[k];
+            QTest::addRow("hypergeometric, P(X <= %d)", k)
+                << hyp << k << int(dcAtMost) << atMost[k];
             QTest::addRow("hypergeometric, P(X >= %d)", k)
                 << hyp << k << int(dcAtLeast) << atLeast[k];
         }
@@ -221,8 +225,9 @@ private slots:
         Extended value = 0;
         if (table.Discrete()) {
             QCOMPARE(table.First, 0LL);
-            value = column == dcProb ? table.Prob[i]
-                                     : column == dcAtMost ? table.AtMost[i] : table.AtLeast[i];
+            value = column == dcProb     ? table.Prob[i]
+                    : column == dcAtMost ? table.AtMost[i]
+                                         : table.AtLeast[i];
         } else {
             value = column == qcX ? table.Quantiles[i] : table.UpperQuantiles[i];
         }
@@ -308,8 +313,7 @@ private slots:
             const Extended p = table.Probabilities[i];
             if (row > 0)
                 QVERIFY(p > table.Probabilities[i - 1]);
-            const TExactAnswer x =
-                ExactInverseNormalRange(mean, sd, rsBelow, fxA, p, 0);
+            const TExactAnswer x = ExactInverseNormalRange(mean, sd, rsBelow, fxA, p, 0);
             QCOMPARE(table.Quantiles[i], x.Value);
             // P(X <= x) = P, read back through the normal distribution itself: each routine
             // promises 1e-15, the read-back of its own value and the bound of max(|x|, sd),
@@ -528,8 +532,9 @@ private slots:
                  QStringLiteral("k\tP(X = k)\tP(X \u2264 k)\tP(X \u2265 k)\n"
                                 "0\t0.0008\t0.0008\t1.0000\n"
                                 "20\t3.4868e-11\t1.0000\t3.4868e-11\n"));
-        QCOMPARE(DistTabText(MakeDistTable(NormalTable(0, 1)), {107}, 3),
-                 QStringLiteral("P\tx: P(X \u2264 x) = P\tx: P(X > x) = P\n0.990\t2.326\t-2.326\n"));
+        QCOMPARE(
+            DistTabText(MakeDistTable(NormalTable(0, 1)), {107}, 3),
+            QStringLiteral("P\tx: P(X \u2264 x) = P\tx: P(X > x) = P\n0.990\t2.326\t-2.326\n"));
         QCOMPARE(DistHeadings(MakeDistTable(NormalTable(0, 1))),
                  QStringList({QStringLiteral("P"), QStringLiteral("x: P(X \u2264 x) = P"),
                               QStringLiteral("x: P(X > x) = P")}));
@@ -542,7 +547,8 @@ private slots:
                                   << "Binomial Distribution Table, n = 20, p = 0.3";
         QTest::addRow("tiny p") << BinomialTable(2147483647, 1e-9L)
                                 << "Binomial Distribution Table, n = 2147483647, p = 1e-09";
-        QTest::addRow("Poisson") << PoissonTable(4.5L) << "Poisson Distribution Table, \u03bc = 4.5";
+        QTest::addRow("Poisson") << PoissonTable(4.5L)
+                                 << "Poisson Distribution Table, \u03bc = 4.5";
         QTest::addRow("Student t") << TableOf("t", {5, 0, 0}) << "Student t Quantile Table, ν = 5";
         QTest::addRow("hypergeometric")
             << TableOf("hypergeometric", {50, 10, 5})

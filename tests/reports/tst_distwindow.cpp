@@ -2,10 +2,10 @@
 // "Find k for P:" field, copying with the heading line, printing with the headings on every page,
 // and F1.
 
+#include "DistTableRows.h"
 #include "FakePrinter.h"
 #include "MessageScript.h"
 #include "ReportPages.h"
-#include "DistTableRows.h"
 #include "StatList.h"
 #include "StatPrint.h"
 #include "VKMEdit.h"
@@ -79,14 +79,13 @@ private slots:
         QTest::addRow("binomial") << BinomialTable(20, 0.3L)
                                   << "Binomial Distribution Table, n = 20, p = 0.3"
                                   << int(lkDistribution) << 21 << "0.0068393" << -1 << "";
-        QTest::addRow("Poisson") << PoissonTable(4.5L)
-                                 << "Poisson Distribution Table, \u03bc = 4.5"
+        QTest::addRow("Poisson") << PoissonTable(4.5L) << "Poisson Distribution Table, \u03bc = 4.5"
                                  << int(lkDistribution) << 28 << "0.0499905" << -1 << "";
         // mpmath: the t quantile of 0.002 with 5 degrees of freedom, -5.03024440508208; the
         // hypergeometric P(X = 1) = C(10, 1) C(40, 4) / C(50, 5) = 0.431337197228568.
-        QTest::addRow("Student t") << TableOf("t", {5, 0, 0})
-                                   << "Student t Quantile Table, \u03bd = 5" << int(lkQuantiles)
-                                   << 117 << "-5.0302444" << -1 << "";
+        QTest::addRow("Student t")
+            << TableOf("t", {5, 0, 0}) << "Student t Quantile Table, \u03bd = 5" << int(lkQuantiles)
+            << 117 << "-5.0302444" << -1 << "";
         QTest::addRow("hypergeometric")
             << TableOf("hypergeometric", {50, 10, 5})
             << "Hypergeometric Distribution Table, N = 50, K = 10, n = 5" << int(lkDistribution)
@@ -94,9 +93,8 @@ private slots:
         QTest::addRow("hypergeometric, draws beyond the population")
             << TableOf("hypergeometric", {50, 10, 51}) << "" << -1 << 0 << "" << int(mkError)
             << "The draws n must be from 0 to the population N";
-        QTest::addRow("geometric, too wide")
-            << TableOf("geometric", {1e-6L, 0, 0}) << "" << -1 << 0 << "" << int(mkWarning)
-            << TooWideText();
+        QTest::addRow("geometric, too wide") << TableOf("geometric", {1e-6L, 0, 0}) << "" << -1 << 0
+                                             << "" << int(mkWarning) << TooWideText();
         QTest::addRow("normal") << NormalTable(0, 1)
                                 << "Normal Quantile Table, \u03bc = 0, \u03c3 = 1"
                                 << int(lkQuantiles) << 117 << "-2.8781617" << -1 << "";
