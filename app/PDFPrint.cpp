@@ -20,10 +20,6 @@ constexpr double ReportSize = 12;
 
 using namespace MathSign;
 
-QString Tr(const char *Text) {
-    return QCoreApplication::translate("PDFPrint", Text);
-}
-
 QString TableText(const char *Text) {
     return QCoreApplication::translate("VKMDistributions", Text);
 }
@@ -57,7 +53,8 @@ void PrintParameters(TReportCanvas &Report, const TShownQuestion &Shown) {
 
 void PrintBounds(TReportCanvas &Report, const TShownQuestion &Shown) {
     const TSheetQuestion &question = Shown.Question;
-    Report.PrintLn((question.Bound ? Tr("Probability: ") : QStringLiteral("A: ")) +
+    Report.PrintLn((question.Bound ? QCoreApplication::translate("PDFPrint", "Probability: ")
+                                   : QStringLiteral("A: ")) +
                    FieldText(Shown.A));
     if (!NeedsB(question.Range))
         return;
@@ -70,7 +67,7 @@ void PrintBounds(TReportCanvas &Report, const TShownQuestion &Shown) {
 // is not fixed.
 QString ResultLabel(const TSheetQuestion &Question) {
     if (!Question.Bound)
-        return Tr("Probability: ");
+        return QCoreApplication::translate("PDFPrint", "Probability: ");
     if (NeedsB(Question.Range) && Question.FixEnd == feFixA)
         return QStringLiteral("B: ");
     return QStringLiteral("A: ");
@@ -79,7 +76,7 @@ QString ResultLabel(const TSheetQuestion &Question) {
 // A moment as the page writes it; nothing for one that does not exist.
 QString MomentText(Extended Value, int Accuracy) {
     if (Value == std::numeric_limits<Extended>::infinity())
-        return Tr("infinite");
+        return QCoreApplication::translate("PDFPrint", "infinite");
     if (!std::isfinite(Value))
         return {};
     return FloatToShownText(Value, Accuracy);
@@ -94,9 +91,12 @@ void PrintMoments(TReportCanvas &Report, const TAnswerReportData &Data) {
         return;
     const TMoments moments = row.Moments(question.Params);
     const std::pair<QString, QString> lines[] = {
-        {Tr("Mean: "), MomentText(moments.Mean, Data.Accuracy)},
-        {Tr("Variance: "), MomentText(moments.Variance, Data.Accuracy)},
-        {Tr("Standard Deviation: "), MomentText(std::sqrt(moments.Variance), Data.Accuracy)}};
+        {QCoreApplication::translate("PDFPrint", "Mean: "),
+         MomentText(moments.Mean, Data.Accuracy)},
+        {QCoreApplication::translate("PDFPrint", "Variance: "),
+         MomentText(moments.Variance, Data.Accuracy)},
+        {QCoreApplication::translate("PDFPrint", "Standard Deviation: "),
+         MomentText(std::sqrt(moments.Variance), Data.Accuracy)}};
     if (std::all_of(std::begin(lines), std::end(lines),
                     [](const auto &line) { return line.second.isEmpty(); }))
         return;
@@ -104,7 +104,7 @@ void PrintMoments(TReportCanvas &Report, const TAnswerReportData &Data) {
     Report.NewLine();
     Report.SetBold(true);
     Report.SetUnderline(true);
-    Report.PrintLn(Tr("Moments"));
+    Report.PrintLn(QCoreApplication::translate("PDFPrint", "Moments"));
     Report.SetUnderline(false);
     Report.SetBold(false);
     Report.NewLine();
@@ -148,15 +148,17 @@ QStringList RangePieces(TRangeType Range) {
 void PrintAnswerReport(TReportCanvas &Report, const TAnswerReportData &Data) {
     const TShownQuestion &shown = Data.Shown;
     const TSheetQuestion &question = shown.Question;
-    PrintPageFrame(Report, Tr("VKM Probability Distribution Function Analysis"));
+    PrintPageFrame(Report, QCoreApplication::translate(
+                               "PDFPrint", "VKM Probability Distribution Function Analysis"));
     Report.SetFont(ReportFace, ReportSize);
     Report.NewLine();
     Report.NewLine();
 
-    Report.PrintLn(Tr("Distribution Type: ") + EntryCaption(SheetEntries()[EntryOf(question)]));
+    Report.PrintLn(QCoreApplication::translate("PDFPrint", "Distribution Type: ") +
+                   EntryCaption(SheetEntries()[EntryOf(question)]));
     Report.NewLine();
 
-    Report.Print(Tr("Range: "));
+    Report.Print(QCoreApplication::translate("PDFPrint", "Range: "));
     for (const QString &piece : RangePieces(question.Range))
         Report.Print(piece);
     Report.NewLine();
@@ -168,13 +170,13 @@ void PrintAnswerReport(TReportCanvas &Report, const TAnswerReportData &Data) {
 
     Report.SetBold(true);
     Report.SetUnderline(true);
-    Report.PrintLn(Tr("Result"));
+    Report.PrintLn(QCoreApplication::translate("PDFPrint", "Result"));
     Report.SetUnderline(false);
     Report.NewLine();
     Report.PrintLn(ResultLabel(question) + shown.Answer);
     // Only an answer of the exact routines says so: a row without classic formulas answers in
     // exact values whatever the mode.
     if (!shown.Answer.isEmpty() && !UsesClassic(question))
-        Report.PrintLn(Tr("Values: exact"));
+        Report.PrintLn(QCoreApplication::translate("PDFPrint", "Values: exact"));
     PrintMoments(Report, Data);
 }

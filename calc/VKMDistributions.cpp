@@ -5,6 +5,8 @@
 #include "VKMHypergeometric.h"
 #include "VKMWaitingTimes.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -450,7 +452,8 @@ std::vector<TDistribution> MakeTable() {
                      NormalUpperQuantile, NormalRange, NormalBound},
                     TClassicFunctions{ClassicNormalRange, ClassicNormalBound},
                     "Inverse Normal Distribution",
-                    {{0, "Mean (%1): "}, {1, "Standard Deviation (%1): "}}});
+                    {{0, QT_TRANSLATE_NOOP("VKMDistributions", "Mean (%1): ")},
+                     {1, QT_TRANSLATE_NOOP("VKMDistributions", "Standard Deviation (%1): ")}}});
     rows.push_back(
         {"Binomial Distribution",
          "binomial",
@@ -468,7 +471,8 @@ std::vector<TDistribution> MakeTable() {
           BinomialRange, nullptr},
          TClassicFunctions{ClassicBinomialRange, nullptr},
          "",
-         {{1, "Probability of Success (p):"}, {0, "Number of Tests (n):"}}});
+         {{1, QT_TRANSLATE_NOOP("VKMDistributions", "Probability of Success (p):")},
+          {0, QT_TRANSLATE_NOOP("VKMDistributions", "Number of Tests (n):")}}});
     rows.push_back(
         {"Poisson Distribution",
          "poisson",
@@ -484,7 +488,8 @@ std::vector<TDistribution> MakeTable() {
           PoissonRange, nullptr, INT_MAX - 1},
          TClassicFunctions{ClassicPoissonRange, nullptr},
          "",
-         {{0, "Average Number of Successes in a given period (%1): "}}});
+         {{0, QT_TRANSLATE_NOOP("VKMDistributions",
+                                "Average Number of Successes in a given period (%1): ")}}});
     AddNewRows(rows);
     AddHypergeometric(rows);
     return rows;

@@ -11,12 +11,9 @@
 
 namespace {
 
-QString Tr(const char *Text) {
-    return QCoreApplication::translate("DistTable", Text);
-}
-
 QString NoValueText() {
-    return Tr("These parameters lie where the table cannot be calculated to full precision");
+    return QCoreApplication::translate(
+        "DistTable", "These parameters lie where the table cannot be calculated to full precision");
 }
 
 // A parameter in the window's title: up to 15 significant digits, no trailing zeros.
@@ -66,9 +63,11 @@ TFound FindQuantile(const TDistTable &table, Extended p, int decimals) {
     const Extended x = row.Exact.LowerQuantile(table.Parameters.Params, p);
     if (!std::isfinite(x)) {
         if (p == 0)
-            return {Tr("No x: P(X \u2264 x) > 0 for every x"), -1};
+            return {QCoreApplication::translate("DistTable", "No x: P(X \u2264 x) > 0 for every x"),
+                    -1};
         if (p == 1)
-            return {Tr("No x: P(X \u2264 x) < 1 for every x"), -1};
+            return {QCoreApplication::translate("DistTable", "No x: P(X \u2264 x) < 1 for every x"),
+                    -1};
         return {NoValueText(), -1};
     }
     const std::vector<Extended> &ps = table.Probabilities;
@@ -101,8 +100,10 @@ TDistTable MakeDistTable(const TDistParameters &Parameters) {
 }
 
 QString TooWideText() {
-    return Tr("This distribution spreads over more than 100,000 values, too many for a table. "
-              "Please choose parameters that make it narrower.");
+    return QCoreApplication::translate(
+        "DistTable",
+        "This distribution spreads over more than 100,000 values, too many for a table. "
+        "Please choose parameters that make it narrower.");
 }
 
 QString ShortName(const char *Caption) {
@@ -166,10 +167,10 @@ QString DistCaption(const TDistParameters &Parameters) {
         values << QString::fromUtf8(row.Parameters[i].Symbol) + QStringLiteral(" = ") +
                       ParameterText(Parameters.Params[i]);
     if (row.Discrete)
-        return Tr("%1 Table, %2")
+        return QCoreApplication::translate("DistTable", "%1 Table, %2")
             .arg(QCoreApplication::translate("VKMDistributions", row.Caption),
                  values.join(QStringLiteral(", ")));
-    return Tr("%1 Quantile Table, %2")
+    return QCoreApplication::translate("DistTable", "%1 Quantile Table, %2")
         .arg(ShortName(row.Caption), values.join(QStringLiteral(", ")));
 }
 
@@ -189,16 +190,19 @@ TFound FindProbability(const TDistTable &Table, const QString &Text, int Decimal
         return {};
     const std::optional<Extended> p = ReadProbability(Text);
     if (!p)
-        return {Tr("P is not a number"), -1};
+        return {QCoreApplication::translate("DistTable", "P is not a number"), -1};
     if (!(*p >= 0 && *p <= 1))
-        return {Tr("P must be in [0, 1]"), -1};
+        return {QCoreApplication::translate("DistTable", "P must be in [0, 1]"), -1};
     if (!Table.Discrete())
         return FindQuantile(Table, *p, Decimals);
     const std::optional<long long> k = DiscreteInverse(Table, *p);
     if (!k)
-        return {Tr("No k: P(X \u2264 k) < 1 for every k"), -1};
+        return {QCoreApplication::translate("DistTable", "No k: P(X \u2264 k) < 1 for every k"),
+                -1};
     const long long row = *k - Table.First;
     if (row < 0 || row >= Table.RowCount())
-        return {QStringLiteral("k = ") + KText(*k) + Tr(" (not in the table)"), -1};
+        return {QStringLiteral("k = ") + KText(*k) +
+                    QCoreApplication::translate("DistTable", " (not in the table)"),
+                -1};
     return {QStringLiteral("k = ") + KText(*k), static_cast<int>(row)};
 }

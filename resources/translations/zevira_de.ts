@@ -1,32 +1,8 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>DistTable</name>
-    <message>
-        <source>P must be in (0, 1)</source>
-        <translation>P muss in (0, 1) liegen</translation>
-    </message>
-    <message>
-        <source>This distribution spreads over more than 100,000 values, too many for a table. Please choose a narrower one: a smaller n or mean, or a p nearer to 0 or 1.</source>
-        <translation>Diese Verteilung erstreckt sich über mehr als 100.000 Werte, zu viele für eine Tabelle. Bitte wählen Sie eine schmalere: ein kleineres n oder einen kleineren Mittelwert, oder ein p näher an 0 oder 1.</translation>
-    </message>
-    <message>
-        <source>Binomial Distribution Table, n = </source>
-        <translation>Tabelle der Binomialverteilung, n = </translation>
-    </message>
-    <message>
-        <source>Poisson Distribution Table, m = </source>
-        <translation>Tabelle der Poisson-Verteilung, m = </translation>
-    </message>
-    <message>
-        <source>Normal Quantile Table, μ = </source>
-        <translation>Quantiltabelle der Normalverteilung, μ = </translation>
-    </message>
-    <message>
-        <source>Not a number</source>
-        <translation>Keine Zahl</translation>
-    </message>
     <message>
         <source>P must be in [0, 1]</source>
         <translation>P muss in [0, 1] liegen</translation>
@@ -38,6 +14,34 @@
     <message>
         <source> (not in the table)</source>
         <translation> (nicht in der Tabelle)</translation>
+    </message>
+    <message>
+        <source>These parameters lie where the table cannot be calculated to full precision</source>
+        <translation>Für diese Parameter lässt sich die Tabelle nicht mit voller Genauigkeit berechnen</translation>
+    </message>
+    <message>
+        <source>No x: P(X ≤ x) &gt; 0 for every x</source>
+        <translation>Kein x: P(X ≤ x) &gt; 0 für jedes x</translation>
+    </message>
+    <message>
+        <source>No x: P(X ≤ x) &lt; 1 for every x</source>
+        <translation>Kein x: P(X ≤ x) &lt; 1 für jedes x</translation>
+    </message>
+    <message>
+        <source>This distribution spreads over more than 100,000 values, too many for a table. Please choose parameters that make it narrower.</source>
+        <translation>Diese Verteilung erstreckt sich über mehr als 100.000 Werte, zu viele für eine Tabelle. Bitte wählen Sie Parameter, die sie schmaler machen.</translation>
+    </message>
+    <message>
+        <source>%1 Table, %2</source>
+        <translation>Tabelle – %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 Quantile Table, %2</source>
+        <translation>Quantiltabelle – %1, %2</translation>
+    </message>
+    <message>
+        <source>P is not a number</source>
+        <translation>P ist keine Zahl</translation>
     </message>
 </context>
 <context>
@@ -66,7 +70,7 @@
         <translation>Ein Rechner für Wahrscheinlichkeitsverteilungen: Normalverteilung, inverse Normalverteilung, Binomial- und Poisson-Verteilung, mit Listen von Binomialkoeffizienten und Fakultäten.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
+        <source>Unexpected argument '%1'.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
@@ -88,22 +92,6 @@
 </context>
 <context>
     <name>PDFCopy</name>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Inverse Normal</source>
-        <translation>Invers normal</translation>
-    </message>
-    <message>
-        <source>Binomial</source>
-        <translation>Binomial</translation>
-    </message>
-    <message>
-        <source>Poisson</source>
-        <translation>Poisson</translation>
-    </message>
     <message>
         <source> for %1 = %2</source>
         <translation> für %1 = %2</translation>
@@ -150,26 +138,6 @@
 <context>
     <name>PDFPrint</name>
     <message>
-        <source>Mean (</source>
-        <translation>Mittelwert (</translation>
-    </message>
-    <message>
-        <source>Standard Deviation (</source>
-        <translation>Standardabweichung (</translation>
-    </message>
-    <message>
-        <source>Probability of Success (p):</source>
-        <translation>Erfolgswahrscheinlichkeit (p):</translation>
-    </message>
-    <message>
-        <source>Number of Tests (n):</source>
-        <translation>Anzahl der Versuche (n):</translation>
-    </message>
-    <message>
-        <source>Average Number of Successes in a given period (</source>
-        <translation>Mittlere Anzahl der Erfolge in einem Zeitraum (</translation>
-    </message>
-    <message>
         <source>Probability: </source>
         <translation>Wahrscheinlichkeit: </translation>
     </message>
@@ -192,6 +160,26 @@
     <message>
         <source>Values: exact</source>
         <translation>Werte: exakt</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>unendlich</translation>
+    </message>
+    <message>
+        <source>Mean: </source>
+        <translation>Mittelwert: </translation>
+    </message>
+    <message>
+        <source>Variance: </source>
+        <translation>Varianz: </translation>
+    </message>
+    <message>
+        <source>Standard Deviation: </source>
+        <translation>Standardabweichung: </translation>
+    </message>
+    <message>
+        <source>Moments</source>
+        <translation>Momente</translation>
     </message>
 </context>
 <context>
@@ -301,11 +289,11 @@ Alle Rechte vorbehalten.</translation>
 <context>
     <name>THelpForm</name>
     <message>
-        <source>The help file &quot;%1&quot; cannot be read: %2</source>
+        <source>The help file "%1" cannot be read: %2</source>
         <translation>Die Hilfedatei „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>The help file &quot;%1&quot; was not found.</source>
+        <source>The help file "%1" was not found.</source>
         <translation>Die Hilfedatei „%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
@@ -313,11 +301,11 @@ Alle Rechte vorbehalten.</translation>
         <translation>sie ist beschädigt oder keine Hilfedatei.</translation>
     </message>
     <message>
-        <source>The help catalogue &quot;%1&quot; cannot be created.</source>
+        <source>The help catalogue "%1" cannot be created.</source>
         <translation>Der Hilfekatalog „%1“ kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <source>The help catalogue &quot;%1&quot; cannot be opened: %2</source>
+        <source>The help catalogue "%1" cannot be opened: %2</source>
         <translation>Der Hilfekatalog „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
@@ -1134,7 +1122,7 @@ und &lt; dasselbe wie &lt;= und &gt; dasselbe wie &gt;= ist.</translation>
         <translation>sie ist zu groß zum Anzeigen (der Betrachter zeigt Dateien bis %1).</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be read: %2</source>
+        <source>The file "%1" cannot be read: %2</source>
         <translation>Die Datei „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
@@ -1320,7 +1308,7 @@ und &lt; dasselbe wie &lt;= und &gt; dasselbe wie &gt;= ist.</translation>
         <translation>%1 ist leer: geben Sie eine Zahl ein</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; is not a number within the program&apos;s range</source>
+        <source>%1: "%2" is not a number within the program's range</source>
         <translation>%1: „%2“ ist keine Zahl im Bereich des Programms</translation>
     </message>
     <message>
@@ -1526,7 +1514,7 @@ dann drucken</translation>
 <context>
     <name>TVKMRPSetupForm</name>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
+        <source>'%1' is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
@@ -1542,7 +1530,7 @@ dann drucken</translation>
         <translation>%1 Seiten</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid page selection</source>
+        <source>'%1' is not a valid page selection</source>
         <translation>„%1“ ist keine gültige Seitenauswahl</translation>
     </message>
     <message>
@@ -1562,7 +1550,7 @@ dann drucken</translation>
         <translation>Wählen Sie die Datei, in der der Bericht gespeichert wird.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a full path: give the whole path of the file, or choose it with the button beside the name.</source>
+        <source>'%1' is not a full path: give the whole path of the file, or choose it with the button beside the name.</source>
         <translation>„%1“ ist kein vollständiger Pfad: geben Sie den ganzen Pfad der Datei an oder wählen Sie sie mit dem Knopf neben dem Namen.</translation>
     </message>
     <message>
@@ -1885,6 +1873,29 @@ Sieht nicht auf jedem Bildschirm gut aus.</translation>
     <message>
         <source> Please Wait! </source>
         <translation> Bitte warten! </translation>
+    </message>
+</context>
+<context>
+    <name>VKMDistributions</name>
+    <message>
+        <source>Mean (%1): </source>
+        <translation>Mittelwert (%1): </translation>
+    </message>
+    <message>
+        <source>Standard Deviation (%1): </source>
+        <translation>Standardabweichung (%1): </translation>
+    </message>
+    <message>
+        <source>Probability of Success (p):</source>
+        <translation>Erfolgswahrscheinlichkeit (p):</translation>
+    </message>
+    <message>
+        <source>Number of Tests (n):</source>
+        <translation>Anzahl der Versuche (n):</translation>
+    </message>
+    <message>
+        <source>Average Number of Successes in a given period (%1): </source>
+        <translation>Mittlere Anzahl der Erfolge in einem Zeitraum (%1): </translation>
     </message>
 </context>
 <context>

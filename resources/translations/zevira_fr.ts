@@ -1,32 +1,8 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>DistTable</name>
-    <message>
-        <source>P must be in (0, 1)</source>
-        <translation>P doit être dans (0, 1)</translation>
-    </message>
-    <message>
-        <source>This distribution spreads over more than 100,000 values, too many for a table. Please choose a narrower one: a smaller n or mean, or a p nearer to 0 or 1.</source>
-        <translation>Cette distribution s&apos;étend sur plus de 100 000 valeurs, trop pour une table. Choisissez-en une plus étroite : un n ou une moyenne plus petits, ou un p plus proche de 0 ou de 1.</translation>
-    </message>
-    <message>
-        <source>Binomial Distribution Table, n = </source>
-        <translation>Table de la loi binomiale, n = </translation>
-    </message>
-    <message>
-        <source>Poisson Distribution Table, m = </source>
-        <translation>Table de la loi de Poisson, m = </translation>
-    </message>
-    <message>
-        <source>Normal Quantile Table, μ = </source>
-        <translation>Table des quantiles de la loi normale, μ = </translation>
-    </message>
-    <message>
-        <source>Not a number</source>
-        <translation>Pas un nombre</translation>
-    </message>
     <message>
         <source>P must be in [0, 1]</source>
         <translation>P doit être dans [0, 1]</translation>
@@ -39,6 +15,34 @@
         <source> (not in the table)</source>
         <translation> (absent de la table)</translation>
     </message>
+    <message>
+        <source>These parameters lie where the table cannot be calculated to full precision</source>
+        <translation>Pour ces paramètres, la table ne peut pas être calculée en pleine précision</translation>
+    </message>
+    <message>
+        <source>No x: P(X ≤ x) &gt; 0 for every x</source>
+        <translation>Aucun x : P(X ≤ x) &gt; 0 pour tout x</translation>
+    </message>
+    <message>
+        <source>No x: P(X ≤ x) &lt; 1 for every x</source>
+        <translation>Aucun x : P(X ≤ x) &lt; 1 pour tout x</translation>
+    </message>
+    <message>
+        <source>This distribution spreads over more than 100,000 values, too many for a table. Please choose parameters that make it narrower.</source>
+        <translation>Cette distribution s'étend sur plus de 100 000 valeurs, trop pour une table. Choisissez des paramètres qui la rendent plus étroite.</translation>
+    </message>
+    <message>
+        <source>%1 Table, %2</source>
+        <translation>Table – %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 Quantile Table, %2</source>
+        <translation>Table des quantiles – %1, %2</translation>
+    </message>
+    <message>
+        <source>P is not a number</source>
+        <translation>P n'est pas un nombre</translation>
+    </message>
 </context>
 <context>
     <name>PDFCalc</name>
@@ -48,7 +52,7 @@
     </message>
     <message>
         <source>The standard deviation must not be negative</source>
-        <translation>L&apos;écart type ne doit pas être négatif</translation>
+        <translation>L'écart type ne doit pas être négatif</translation>
     </message>
     <message>
         <source>The mean must not be negative</source>
@@ -56,7 +60,7 @@
     </message>
     <message>
         <source>The number of trials n must not be negative</source>
-        <translation>Le nombre d&apos;essais n ne doit pas être négatif</translation>
+        <translation>Le nombre d'essais n ne doit pas être négatif</translation>
     </message>
 </context>
 <context>
@@ -66,20 +70,20 @@
         <translation>Une calculatrice de lois de probabilité : lois normale, normale inverse, binomiale et de Poisson, avec des listes de coefficients binomiaux et de factorielles.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
+        <source>Unexpected argument '%1'.</source>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
         <source>cannot open a window: no display (DISPLAY/WAYLAND_DISPLAY not set)</source>
-        <translation>impossible d&apos;ouvrir une fenêtre : pas d&apos;affichage (DISPLAY/WAYLAND_DISPLAY non défini)</translation>
+        <translation>impossible d'ouvrir une fenêtre : pas d'affichage (DISPLAY/WAYLAND_DISPLAY non défini)</translation>
     </message>
     <message>
         <source>cannot open a window: the window system cannot be started</source>
-        <translation>impossible d&apos;ouvrir une fenêtre : le système de fenêtres ne démarre pas</translation>
+        <translation>impossible d'ouvrir une fenêtre : le système de fenêtres ne démarre pas</translation>
     </message>
     <message>
         <source>cannot open a window: the display %1 cannot be opened</source>
-        <translation>impossible d&apos;ouvrir une fenêtre : l&apos;affichage %1 ne s&apos;ouvre pas</translation>
+        <translation>impossible d'ouvrir une fenêtre : l'affichage %1 ne s'ouvre pas</translation>
     </message>
     <message>
         <source> or </source>
@@ -89,22 +93,6 @@
 <context>
     <name>PDFCopy</name>
     <message>
-        <source>Normal</source>
-        <translation>Normale</translation>
-    </message>
-    <message>
-        <source>Inverse Normal</source>
-        <translation>Normale inverse</translation>
-    </message>
-    <message>
-        <source>Binomial</source>
-        <translation>Binomiale</translation>
-    </message>
-    <message>
-        <source>Poisson</source>
-        <translation>Poisson</translation>
-    </message>
-    <message>
         <source> for %1 = %2</source>
         <translation> pour %1 = %2</translation>
     </message>
@@ -113,7 +101,7 @@
     <name>PDFGraphModel</name>
     <message>
         <source>The mean is not a finite number</source>
-        <translation>La moyenne n&apos;est pas un nombre fini</translation>
+        <translation>La moyenne n'est pas un nombre fini</translation>
     </message>
     <message>
         <source>A mean above 1E17 is too large to draw</source>
@@ -150,26 +138,6 @@
 <context>
     <name>PDFPrint</name>
     <message>
-        <source>Mean (</source>
-        <translation>Moyenne (</translation>
-    </message>
-    <message>
-        <source>Standard Deviation (</source>
-        <translation>Écart type (</translation>
-    </message>
-    <message>
-        <source>Probability of Success (p):</source>
-        <translation>Probabilité de succès (p) :</translation>
-    </message>
-    <message>
-        <source>Number of Tests (n):</source>
-        <translation>Nombre d&apos;essais (n) :</translation>
-    </message>
-    <message>
-        <source>Average Number of Successes in a given period (</source>
-        <translation>Nombre moyen de succès sur une période donnée (</translation>
-    </message>
-    <message>
         <source>Probability: </source>
         <translation>Probabilité : </translation>
     </message>
@@ -192,6 +160,26 @@
     <message>
         <source>Values: exact</source>
         <translation>Valeurs : exactes</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>infinie</translation>
+    </message>
+    <message>
+        <source>Mean: </source>
+        <translation>Moyenne : </translation>
+    </message>
+    <message>
+        <source>Variance: </source>
+        <translation>Variance : </translation>
+    </message>
+    <message>
+        <source>Standard Deviation: </source>
+        <translation>Écart type : </translation>
+    </message>
+    <message>
+        <source>Moments</source>
+        <translation>Moments</translation>
     </message>
 </context>
 <context>
@@ -301,24 +289,24 @@ Tous droits réservés.</translation>
 <context>
     <name>THelpForm</name>
     <message>
-        <source>The help file &quot;%1&quot; cannot be read: %2</source>
-        <translation>Le fichier d&apos;aide « %1 » ne peut pas être lu : %2</translation>
+        <source>The help file "%1" cannot be read: %2</source>
+        <translation>Le fichier d'aide « %1 » ne peut pas être lu : %2</translation>
     </message>
     <message>
-        <source>The help file &quot;%1&quot; was not found.</source>
-        <translation>Le fichier d&apos;aide « %1 » est introuvable.</translation>
+        <source>The help file "%1" was not found.</source>
+        <translation>Le fichier d'aide « %1 » est introuvable.</translation>
     </message>
     <message>
         <source>it is damaged or not a help file.</source>
-        <translation>il est endommagé ou n&apos;est pas un fichier d&apos;aide.</translation>
+        <translation>il est endommagé ou n'est pas un fichier d'aide.</translation>
     </message>
     <message>
-        <source>The help catalogue &quot;%1&quot; cannot be created.</source>
-        <translation>Le catalogue d&apos;aide « %1 » ne peut pas être créé.</translation>
+        <source>The help catalogue "%1" cannot be created.</source>
+        <translation>Le catalogue d'aide « %1 » ne peut pas être créé.</translation>
     </message>
     <message>
-        <source>The help catalogue &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Le catalogue d&apos;aide « %1 » ne peut pas être ouvert : %2</translation>
+        <source>The help catalogue "%1" cannot be opened: %2</source>
+        <translation>Le catalogue d'aide « %1 » ne peut pas être ouvert : %2</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -362,7 +350,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>The help file has no topic for help context %1.</source>
-        <translation>Le fichier d&apos;aide n&apos;a pas de rubrique pour le contexte d&apos;aide %1.</translation>
+        <translation>Le fichier d'aide n'a pas de rubrique pour le contexte d'aide %1.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -381,7 +369,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>The graph could not be saved as %1: %2</source>
-        <translation>Le graphique n&apos;a pas pu être enregistré sous %1 : %2</translation>
+        <translation>Le graphique n'a pas pu être enregistré sous %1 : %2</translation>
     </message>
     <message>
         <source>Graph</source>
@@ -568,7 +556,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>VKM PDF Toolbar</source>
-        <translation>Barre d&apos;outils VKM</translation>
+        <translation>Barre d'outils VKM</translation>
     </message>
     <message>
         <source>README File</source>
@@ -671,7 +659,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Choose Range Type for Probability Calculation.</source>
-        <translation>Choisissez l&apos;intervalle de la probabilité.</translation>
+        <translation>Choisissez l'intervalle de la probabilité.</translation>
     </message>
     <message>
         <source>Remember that for continuous distributions like</source>
@@ -691,11 +679,11 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>one of these must be fixed as</source>
-        <translation>l&apos;une des deux doit être fixée, car</translation>
+        <translation>l'une des deux doit être fixée, car</translation>
     </message>
     <message>
         <source>we can only solve for one unknown.</source>
-        <translation>on ne peut résoudre qu&apos;une inconnue.</translation>
+        <translation>on ne peut résoudre qu'une inconnue.</translation>
     </message>
     <message>
         <source>The value of A</source>
@@ -711,7 +699,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Normal Distributions is the</source>
-        <translation>les lois normales est l&apos;aire</translation>
+        <translation>les lois normales est l'aire</translation>
     </message>
     <message>
         <source>area under the curve</source>
@@ -727,7 +715,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Picture of the current PDF and area being calculated. This is not to scale.</source>
-        <translation>Image de la loi actuelle et de l&apos;aire calculée. Pas à l&apos;échelle.</translation>
+        <translation>Image de la loi actuelle et de l'aire calculée. Pas à l'échelle.</translation>
     </message>
     <message>
         <source>Choose Distribution</source>
@@ -751,7 +739,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>The Standard Deviation of the Normal Distribution</source>
-        <translation>L&apos;écart type de la loi normale</translation>
+        <translation>L'écart type de la loi normale</translation>
     </message>
     <message>
         <source>The Probability of Success. Must be in [0, 1]</source>
@@ -759,7 +747,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>The Number of Trials. Must be a Positive Integer</source>
-        <translation>Le nombre d&apos;essais. Doit être un entier positif</translation>
+        <translation>Le nombre d'essais. Doit être un entier positif</translation>
     </message>
     <message>
         <source>Average Number of Successes in given Time Period</source>
@@ -785,7 +773,7 @@ Tous droits réservés.</translation>
 Remember that for continuous distributions like
 Normal Distribution that P (X = A) is always 0,
 and that &lt; is the same as &lt;= and &gt; the same as &gt;=.</source>
-        <translation>Choisissez l&apos;intervalle de la probabilité.
+        <translation>Choisissez l'intervalle de la probabilité.
 Pour les lois continues comme
 la loi normale, P (X = A) vaut toujours 0,
 et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
@@ -854,11 +842,11 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>The printer %1 is no longer installed: choose another.</source>
-        <translation>L&apos;imprimante %1 n&apos;est plus installée : choisissez-en une autre.</translation>
+        <translation>L'imprimante %1 n'est plus installée : choisissez-en une autre.</translation>
     </message>
     <message>
         <source>The printer %1 cannot be reached: %2. Choose another.</source>
-        <translation>L&apos;imprimante %1 est injoignable : %2. Choisissez-en une autre.</translation>
+        <translation>L'imprimante %1 est injoignable : %2. Choisissez-en une autre.</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -878,7 +866,7 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>The print service is not running or cannot be reached: start it and try again.</source>
-        <translation>Le service d&apos;impression ne fonctionne pas ou est injoignable : démarrez-le et réessayez.</translation>
+        <translation>Le service d'impression ne fonctionne pas ou est injoignable : démarrez-le et réessayez.</translation>
     </message>
     <message>
         <source>No printers installed!</source>
@@ -894,7 +882,7 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>The printer %1 does not accept jobs: %2.</source>
-        <translation>L&apos;imprimante %1 n&apos;accepte pas de travaux : %2.</translation>
+        <translation>L'imprimante %1 n'accepte pas de travaux : %2.</translation>
     </message>
     <message>
         <source>The report for %1 cannot be prepared: %2.</source>
@@ -906,15 +894,15 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>The printer %1 did not take the report.</source>
-        <translation>L&apos;imprimante %1 n&apos;a pas pris le rapport.</translation>
+        <translation>L'imprimante %1 n'a pas pris le rapport.</translation>
     </message>
     <message>
         <source>The printer %1 did not take the report: %2.</source>
-        <translation>L&apos;imprimante %1 n&apos;a pas pris le rapport : %2.</translation>
+        <translation>L'imprimante %1 n'a pas pris le rapport : %2.</translation>
     </message>
     <message>
         <source>the printer has the report already</source>
-        <translation>l&apos;imprimante a déjà le rapport</translation>
+        <translation>l'imprimante a déjà le rapport</translation>
     </message>
     <message>
         <source>The report cannot be written to %1: %2.</source>
@@ -941,7 +929,7 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>The printer %1 did not accept the report.</source>
-        <translation>L&apos;imprimante %1 n&apos;a pas accepté le rapport.</translation>
+        <translation>L'imprimante %1 n'a pas accepté le rapport.</translation>
     </message>
     <message>
         <source>no reason given</source>
@@ -953,31 +941,31 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>The printer %1 gave up the report: %2.</source>
-        <translation>L&apos;imprimante %1 a abandonné le rapport : %2.</translation>
+        <translation>L'imprimante %1 a abandonné le rapport : %2.</translation>
     </message>
     <message>
         <source>The printer %1 stopped the report: %2.</source>
-        <translation>L&apos;imprimante %1 a arrêté le rapport : %2.</translation>
+        <translation>L'imprimante %1 a arrêté le rapport : %2.</translation>
     </message>
     <message>
         <source>The report (job %1) waits in the queue of %2: it is held (%3). Release it there to have it printed.</source>
-        <translation>Le rapport (travail %1) attend dans la file de %2 : il est retenu (%3). Libérez-le là-bas pour qu&apos;il soit imprimé.</translation>
+        <translation>Le rapport (travail %1) attend dans la file de %2 : il est retenu (%3). Libérez-le là-bas pour qu'il soit imprimé.</translation>
     </message>
     <message>
         <source>The printer %1 took the report (job %2), but what became of it is not known: %3</source>
-        <translation>L&apos;imprimante %1 a pris le rapport (travail %2), mais on ne sait pas ce qu&apos;il est devenu : %3</translation>
+        <translation>L'imprimante %1 a pris le rapport (travail %2), mais on ne sait pas ce qu'il est devenu : %3</translation>
     </message>
     <message>
         <source>The report waits on the printer %1, which has stopped: %2.</source>
-        <translation>Le rapport attend sur l&apos;imprimante %1, qui s&apos;est arrêtée : %2.</translation>
+        <translation>Le rapport attend sur l'imprimante %1, qui s'est arrêtée : %2.</translation>
     </message>
     <message>
         <source>The report for %1 (job %2) is still waiting: the printer may not exist or is unavailable.</source>
-        <translation>Le rapport pour %1 (travail %2) attend encore : l&apos;imprimante n&apos;existe peut-être pas ou n&apos;est pas disponible.</translation>
+        <translation>Le rapport pour %1 (travail %2) attend encore : l'imprimante n'existe peut-être pas ou n'est pas disponible.</translation>
     </message>
     <message>
         <source> The print service says: %1.</source>
-        <translation> Le service d&apos;impression indique : %1.</translation>
+        <translation> Le service d'impression indique : %1.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -993,11 +981,11 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>Sent to %1 (%2): waiting for the printer</source>
-        <translation>Envoyé à %1 (%2) : en attente de l&apos;imprimante</translation>
+        <translation>Envoyé à %1 (%2) : en attente de l'imprimante</translation>
     </message>
     <message>
         <source>Waiting for the printer…</source>
-        <translation>En attente de l&apos;imprimante…</translation>
+        <translation>En attente de l'imprimante…</translation>
     </message>
     <message>
         <source>Printing cancelled, but %1 had already printed the report (%2).</source>
@@ -1009,11 +997,11 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>Printing cancelled, but the print service could not cancel job %1 on %2: %3.</source>
-        <translation>Impression annulée, mais le service d&apos;impression n&apos;a pas pu annuler le travail %1 sur %2 : %3.</translation>
+        <translation>Impression annulée, mais le service d'impression n'a pas pu annuler le travail %1 sur %2 : %3.</translation>
     </message>
     <message>
         <source>No file name was given for the report.</source>
-        <translation>Aucun nom de fichier n&apos;a été donné pour le rapport.</translation>
+        <translation>Aucun nom de fichier n'a été donné pour le rapport.</translation>
     </message>
     <message>
         <source>Generating page %p</source>
@@ -1060,11 +1048,11 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>Factorials up to N = </source>
-        <translation>Factorielles jusqu&apos;à N = </translation>
+        <translation>Factorielles jusqu'à N = </translation>
     </message>
     <message>
         <source>Up to N = </source>
-        <translation>Jusqu&apos;à N = </translation>
+        <translation>Jusqu'à N = </translation>
     </message>
     <message>
         <source>ZEVIRA can only handles values between 0 and 1547</source>
@@ -1103,23 +1091,23 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     <name>TTFViewForm</name>
     <message>
         <source>it is a folder, not a file.</source>
-        <translation>c&apos;est un dossier, pas un fichier.</translation>
+        <translation>c'est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>it is a pipe (FIFO), not a file.</source>
-        <translation>c&apos;est un tube (FIFO), pas un fichier.</translation>
+        <translation>c'est un tube (FIFO), pas un fichier.</translation>
     </message>
     <message>
         <source>it is a device, not a file.</source>
-        <translation>c&apos;est un périphérique, pas un fichier.</translation>
+        <translation>c'est un périphérique, pas un fichier.</translation>
     </message>
     <message>
         <source>it is a socket, not a file.</source>
-        <translation>c&apos;est un socket, pas un fichier.</translation>
+        <translation>c'est un socket, pas un fichier.</translation>
     </message>
     <message>
         <source>it is not a regular file.</source>
-        <translation>ce n&apos;est pas un fichier ordinaire.</translation>
+        <translation>ce n'est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source> MB</source>
@@ -1127,14 +1115,14 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>it is too large to show (%1; the viewer shows files of up to %2).</source>
-        <translation>il est trop grand pour être affiché (%1 ; la visionneuse affiche les fichiers jusqu&apos;à %2).</translation>
+        <translation>il est trop grand pour être affiché (%1 ; la visionneuse affiche les fichiers jusqu'à %2).</translation>
     </message>
     <message>
         <source>it is too large to show (the viewer shows files of up to %1).</source>
-        <translation>il est trop grand pour être affiché (la visionneuse affiche les fichiers jusqu&apos;à %1).</translation>
+        <translation>il est trop grand pour être affiché (la visionneuse affiche les fichiers jusqu'à %1).</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be read: %2</source>
+        <source>The file "%1" cannot be read: %2</source>
         <translation>Le fichier « %1 » ne peut pas être lu : %2</translation>
     </message>
     <message>
@@ -1306,11 +1294,11 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation>Texte d&apos;info-bulle</translation>
+        <translation>Texte d'info-bulle</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation>Fond d&apos;info-bulle</translation>
+        <translation>Fond d'info-bulle</translation>
     </message>
 </context>
 <context>
@@ -1320,8 +1308,8 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
         <translation>%1 est vide : tapez un nombre</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; is not a number within the program&apos;s range</source>
-        <translation>%1 : « %2 » n&apos;est pas un nombre dans la plage du programme</translation>
+        <source>%1: "%2" is not a number within the program's range</source>
+        <translation>%1 : « %2 » n'est pas un nombre dans la plage du programme</translation>
     </message>
     <message>
         <source>%1 must be a whole number from %2 to %3</source>
@@ -1339,7 +1327,7 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     <name>TVKMPrinterSetupForm</name>
     <message>
         <source>Printer Setup</source>
-        <translation>Configuration de l&apos;imprimante</translation>
+        <translation>Configuration de l'imprimante</translation>
     </message>
     <message>
         <source>Printer</source>
@@ -1347,7 +1335,7 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>Printer state</source>
-        <translation>État de l&apos;imprimante</translation>
+        <translation>État de l'imprimante</translation>
     </message>
     <message>
         <source>Paper</source>
@@ -1418,7 +1406,7 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>Print &amp;Setup</source>
-        <translation>&amp;Configuration de l&apos;impression</translation>
+        <translation>&amp;Configuration de l'impression</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
@@ -1471,7 +1459,7 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     <message>
         <source>Printer Options
 then Print</source>
-        <translation>Options d&apos;impression
+        <translation>Options d'impression
 puis imprimer</translation>
     </message>
     <message>
@@ -1526,8 +1514,8 @@ puis imprimer</translation>
 <context>
     <name>TVKMRPSetupForm</name>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n&apos;est pas un entier valide</translation>
+        <source>'%1' is not a valid integer value</source>
+        <translation>« %1 » n'est pas un entier valide</translation>
     </message>
     <message>
         <source>%1 selects no page: the report has %2.</source>
@@ -1542,8 +1530,8 @@ puis imprimer</translation>
         <translation>%1 pages</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid page selection</source>
-        <translation>« %1 » n&apos;est pas une sélection de pages valide</translation>
+        <source>'%1' is not a valid page selection</source>
+        <translation>« %1 » n'est pas une sélection de pages valide</translation>
     </message>
     <message>
         <source>From %1 is after To %2</source>
@@ -1555,27 +1543,27 @@ puis imprimer</translation>
     </message>
     <message>
         <source>Copies must be a whole number between 1 and %1</source>
-        <translation>Le nombre d&apos;exemplaires doit être un entier entre 1 et %1</translation>
+        <translation>Le nombre d'exemplaires doit être un entier entre 1 et %1</translation>
     </message>
     <message>
         <source>Choose the file the report is saved in.</source>
         <translation>Choisissez le fichier où le rapport est enregistré.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a full path: give the whole path of the file, or choose it with the button beside the name.</source>
-        <translation>« %1 » n&apos;est pas un chemin complet : donnez le chemin entier du fichier, ou choisissez-le avec le bouton à côté du nom.</translation>
+        <source>'%1' is not a full path: give the whole path of the file, or choose it with the button beside the name.</source>
+        <translation>« %1 » n'est pas un chemin complet : donnez le chemin entier du fichier, ou choisissez-le avec le bouton à côté du nom.</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation>c&apos;est un dossier</translation>
+        <translation>c'est un dossier</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
-        <translation>le dossier %1 n&apos;existe pas</translation>
+        <translation>le dossier %1 n'existe pas</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation>%1 n&apos;est pas un dossier</translation>
+        <translation>%1 n'est pas un dossier</translation>
     </message>
     <message>
         <source>the file is read-only</source>
@@ -1583,7 +1571,7 @@ puis imprimer</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written to</source>
-        <translation>le dossier %1 n&apos;est pas accessible en écriture</translation>
+        <translation>le dossier %1 n'est pas accessible en écriture</translation>
     </message>
     <message>
         <source>The report cannot be saved as %1: %2.</source>
@@ -1687,7 +1675,7 @@ puis imprimer</translation>
     </message>
     <message>
         <source>No print service</source>
-        <translation>Pas de service d&apos;impression</translation>
+        <translation>Pas de service d'impression</translation>
     </message>
     <message>
         <source>%1 cannot be reached</source>
@@ -1695,7 +1683,7 @@ puis imprimer</translation>
     </message>
     <message>
         <source>%1 is not installed</source>
-        <translation>%1 n&apos;est pas installée</translation>
+        <translation>%1 n'est pas installée</translation>
     </message>
     <message>
         <source>Invalid Printer - %1 on %2 (%3)</source>
@@ -1757,7 +1745,7 @@ puis imprimer</translation>
     </message>
     <message>
         <source>Flat Toolbat Buttons?</source>
-        <translation>Boutons d&apos;outils plats ?</translation>
+        <translation>Boutons d'outils plats ?</translation>
     </message>
     <message>
         <source>Read Only Colour:</source>
@@ -1801,7 +1789,7 @@ Clic droit pour le choix avancé des couleurs</translation>
         <source>Use the Enhanced Defaults.
 May not appear good on some Monitors.</source>
         <translation>Utiliser les valeurs par défaut enrichies.
-Peut mal s&apos;afficher sur certains écrans.</translation>
+Peut mal s'afficher sur certains écrans.</translation>
     </message>
     <message>
         <source>Default &amp;2</source>
@@ -1888,6 +1876,29 @@ Peut mal s&apos;afficher sur certains écrans.</translation>
     </message>
 </context>
 <context>
+    <name>VKMDistributions</name>
+    <message>
+        <source>Mean (%1): </source>
+        <translation>Moyenne (%1) : </translation>
+    </message>
+    <message>
+        <source>Standard Deviation (%1): </source>
+        <translation>Écart type (%1) : </translation>
+    </message>
+    <message>
+        <source>Probability of Success (p):</source>
+        <translation>Probabilité de succès (p) :</translation>
+    </message>
+    <message>
+        <source>Number of Tests (n):</source>
+        <translation>Nombre d'essais (n) :</translation>
+    </message>
+    <message>
+        <source>Average Number of Successes in a given period (%1): </source>
+        <translation>Nombre moyen de succès sur une période donnée (%1) : </translation>
+    </message>
+</context>
+<context>
     <name>VKMGuard</name>
     <message>
         <source>Unknown error.</source>
@@ -1924,7 +1935,7 @@ Peut mal s&apos;afficher sur certains écrans.</translation>
     <name>VKMPrintChoices</name>
     <message>
         <source>The printer %1, chosen last time, is no longer installed: the reports go to %2, the default printer.</source>
-        <translation>L&apos;imprimante %1, choisie la dernière fois, n&apos;est plus installée : les rapports vont à %2, l&apos;imprimante par défaut.</translation>
+        <translation>L'imprimante %1, choisie la dernière fois, n'est plus installée : les rapports vont à %2, l'imprimante par défaut.</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTranslator>
 
 #include <optional>
 
@@ -191,6 +192,32 @@ private slots:
                      qPrintable(QString::number(metrics.horizontalAdvance(widest))));
         }
         QCOMPARE(QApplication::focusWidget(), form.FindEdit);
+    }
+
+    // A translation longer than the caption's place moves the field and its note to the right of
+    // it instead of cutting it.
+    void longCaptionIsNotCut() {
+        class TLongCaption : public QTranslator {
+        public:
+            QString translate(const char *, const char *source, const char *, int) const override {
+                return QLatin1String(source) == QLatin1String("Find k for P:")
+                           ? QStringLiteral("A caption much longer than its place for k and P:")
+                           : QString();
+            }
+            bool isEmpty() const override { return false; }
+        } longer;
+        QCoreApplication::installTranslator(&longer);
+        TFakePrinter printer;
+        TReportSystem repSys(printer);
+        TStatListForm form(repSys);
+        form.SetDistributionTable(MakeDistTable(BinomialTable(20, 0.3L)), 7);
+        QCoreApplication::removeTranslator(&longer);
+        QCOMPARE(form.FindLabel->text(),
+                 QStringLiteral("A caption much longer than its place for k and P:"));
+        QVERIFY(form.FindLabel->width() >= form.FindLabel->sizeHint().width());
+        QVERIFY(form.FindEdit->x() > form.FindLabel->geometry().right());
+        QVERIFY(form.FoundLabel->x() > form.FindEdit->geometry().right());
+        QVERIFY(form.rect().contains(form.FoundLabel->geometry()));
     }
 
     // Typing a probability selects and shows the row of the smallest k with P(X <= k) >= P, and
