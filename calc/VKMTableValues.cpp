@@ -7,10 +7,10 @@ namespace {
 
 constexpr Extended TailCut = TableDropped / 2;
 
-// The discrete rows have light tails: beyond seven standard deviations lies less than 1e-12 of
-// their probability only once the distribution is close to the normal, so a standard deviation
-// above this spreads the rows over more than MaxTableRows outcomes. Refusing it first keeps the
-// quantile searches away from parameters far beyond what a table can show.
+// The discrete rows have light tails: once their spread is wide, the outcomes that carry all but
+// 1e-12 of the probability span some fourteen standard deviations or more, so a standard
+// deviation above this spreads the rows over more than MaxTableRows outcomes. Refusing it first
+// keeps the quantile searches away from parameters far beyond what a table can show.
 constexpr Extended WidestSpread = 8000;
 
 // A sum of positive terms with the rounding error of each addition carried along (Neumaier):

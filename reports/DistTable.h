@@ -83,7 +83,8 @@ QString DistCellText(const TDistTable &Table, int Row, int Column, int Decimals)
 QString DistTabText(const TDistTable &Table, const QVector<int> &Rows, int Decimals);
 
 // The title of the table's window: the distribution and its parameters with their symbols,
-// "Binomial Distribution Table, n = 20, p = 0.3", "Student t Quantile Table, ν = 5".
+// "<caption> Table, n = 20, p = 0.3" for a discrete row, "<short name> Quantile Table, ν = 5" for
+// a continuous one.
 QString DistCaption(const TDistParameters &Parameters);
 
 // The probability typed into the find field: the program's number syntax (TryTextToReal: the
@@ -94,7 +95,7 @@ std::optional<Extended> ReadProbability(const QString &Text);
 // The discrete inverse of a discrete table that MakeDistTable filled (dtOk): the smallest k with
 // P(X <= k) >= P, for 0 <= P <= 1, from the row's quantile search, which compares the smaller
 // tail so that it keeps its digits, and counts a value within 1e-15 (relative) of a tail as
-// reaching it: the values are exact to about that, and typing 0.25 for Binomial(2, 1/2) must find
+// reaching it: the values are exact to about that, and typing 0.25 where P(X <= 0) is 1/4 must find
 // k = 0 even when the computed 0.25 is an ulp short. The answer may lie outside the table's rows
 // (P below or above what they cover). Nothing when no k reaches P: P = 1 for a distribution
 // without a largest outcome.
