@@ -1,12 +1,12 @@
 // The windows of fixed size at the desktop's type size: at 8 points they keep the places they were
 // drawn with; at 11 and 14 points every place grows in proportion, no control covers another or
 // reaches out of its parent, and every text fits its control.
+#include "DistTableRows.h"
 #include "FakePrinter.h"
 #include "MainWindowProbe.h"
 #include "PDFMain.h"
 #include "PDFPictures.h"
 #include "PDFSheet.h"
-#include "DistTableRows.h"
 #include "StatList.h"
 #include "VKMAbout2.h"
 #include "VKMData.h"
