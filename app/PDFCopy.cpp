@@ -1,6 +1,10 @@
 #include "PDFCopy.h"
 
-#include "PDFGraphModel.h"
+#include "DistTable.h"
+#include "PDFGraph.h"
+#include "PDFPrint.h"
+#include "PDFSheet.h"
+#include "VKMMathLabel.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -10,34 +14,80 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-QString DistributionName(TDistributionKind Kind) {
-    switch (Kind) {
-    case dkNormal:
-        return QCoreApplication::translate("PDFCopy", "Normal");
-    case dkInverseNormal:
-        return QCoreApplication::translate("PDFCopy", "Inverse Normal");
-    case dkBinomial:
-        return QCoreApplication::translate("PDFCopy", "Binomial");
-    case dkPoisson:
-        return QCoreApplication::translate("PDFCopy", "Poisson");
-    }
-    return {};
+#include <cmath>
+
+namespace {
+
+// A value of the line: compact where the user typed a number, the expression and the value as
+// the field shows it where the user typed an expression.
+QString ValueText(const TShownField &Field, Extended Value, bool Whole) {
+    if (!Field.Expression.isEmpty())
+        return FieldText(Field);
+    if (Whole && std::fabs(Value) < 0x1p63L && Value == std::floor(Value))
+        return QString::number(static_cast<long long>(Value));
+    return CompactNumber(Value);
 }
 
-QString AnswerLine(const TGraphInput &Question, const QString &Answer) {
-    TGraphInput question = Question;
-    question.Answer.reset();
-    // Without an answer the graph's text is the question alone: the range with its bounds, and
-    // for the inverse normal the probability asked for, the unknown end by its name.
-    const QString line =
-        DistributionName(static_cast<TDistributionKind>(EntryOf(question.Question))) +
-        QLatin1Char(' ') + GraphParameters(question) + QStringLiteral(": ") +
-        GraphAnswerText(question);
-    if (!question.Question.Bound)
-        return line + QStringLiteral(" = ") + Answer;
-    const bool solvesA = !NeedsB(question.Question.Range) || question.Question.FixEnd == feFixB;
-    return line + QCoreApplication::translate("PDFCopy", " for %1 = %2")
-                      .arg(solvesA ? QStringLiteral("A") : QStringLiteral("B"), Answer);
+// The bound as the range writes it: the value alone, its expression (if any) going with the
+// parameters.
+QString BoundText(const TDistribution &Row, Extended Value) {
+    return ValueText(TShownField(), Value, Row.Discrete);
+}
+
+// The sheet's caption of the range with its bounds in the place of A and B.
+QString RangeText(TRangeType Range, const QString &A, const QString &B) {
+    const QString caption = MathCaptionText(RangeCaption(Range), false);
+    QString text;
+    for (int i = 0; i < caption.size(); ++i) {
+        const QChar c = caption.at(i);
+        const bool alone = (i == 0 || !caption.at(i - 1).isLetter()) &&
+                           (i + 1 == caption.size() || !caption.at(i + 1).isLetter());
+        if (alone && c == QLatin1Char('A'))
+            text += A;
+        else if (alone && c == QLatin1Char('B'))
+            text += B;
+        else
+            text += c;
+    }
+    return text;
+}
+
+} // namespace
+
+QString AnswerLine(const TShownQuestion &Shown) {
+    const TSheetQuestion &question = Shown.Question;
+    const TDistribution &row = RowOf(question);
+    const TSheetEntry entry = SheetEntries()[EntryOf(question)];
+    QStringList values;
+    for (std::size_t i = 0; i < row.Parameters.size(); ++i)
+        values << QString::fromUtf8(row.Parameters[i].Symbol) + QStringLiteral(" = ") +
+                      ValueText(Shown.Params[i], question.Params[i],
+                                row.Parameters[i].Kind == pkWhole);
+    const bool twoBounds = NeedsB(question.Range);
+    // A bound question solves for A, or with two bounds for the end that is not fixed; B holds
+    // the fixed one.
+    const bool solvesA = !twoBounds || question.FixEnd == feFixB;
+    const QString fixedName = solvesA ? QStringLiteral("B") : QStringLiteral("A");
+    if (!question.Bound) {
+        if (!Shown.A.Expression.isEmpty())
+            values << QStringLiteral("A = ") + ValueText(Shown.A, question.A, row.Discrete);
+        if (twoBounds && !Shown.B.Expression.isEmpty())
+            values << QStringLiteral("B = ") + ValueText(Shown.B, question.B, row.Discrete);
+    } else if (twoBounds && !Shown.B.Expression.isEmpty()) {
+        values << fixedName + QStringLiteral(" = ") + ValueText(Shown.B, question.B, row.Discrete);
+    }
+    const QString line = ShortName(entry.Bound ? row.BoundEntry : row.Caption) + QLatin1Char(' ') +
+                         values.join(QStringLiteral(", ")) + QStringLiteral(": ");
+    if (!question.Bound)
+        return line +
+               RangeText(question.Range, BoundText(row, question.A), BoundText(row, question.B)) +
+               QStringLiteral(" = ") + Shown.Answer;
+    const QString solved = solvesA ? QStringLiteral("A") : QStringLiteral("B");
+    const QString fixed = BoundText(row, question.B);
+    const QString range = solvesA ? RangeText(question.Range, solved, fixed)
+                                  : RangeText(question.Range, fixed, solved);
+    return line + range + QStringLiteral(" = ") + FieldText(Shown.A) +
+           QCoreApplication::translate("PDFCopy", " for %1 = %2").arg(solved, Shown.Answer);
 }
 
 bool CopiesOwnSelection(const QWidget *Focus) {

@@ -171,7 +171,7 @@ void TPDFMainForm::ExitBtnClick() {
 
 QString TPDFMainForm::CalculatedAnswer() {
     m_sheetView->CalcButton()->click();
-    return m_sheetView->AnswerReportData(m_exactAction->isChecked()).Answer;
+    return m_sheetView->AnswerReportData(m_exactAction->isChecked()).Shown.Answer;
 }
 
 void TPDFMainForm::CopyItemClick() {
@@ -185,7 +185,7 @@ void TPDFMainForm::CopyAnswerItemClick() {
     const QString answer = CalculatedAnswer();
     if (!answer.isEmpty())
         QGuiApplication::clipboard()->setText(
-            AnswerLine(m_sheetView->GraphInput(Preferences.HeadingColour.Colour()), answer));
+            AnswerLine(m_sheetView->AnswerReportData(m_exactAction->isChecked()).Shown));
 }
 
 void TPDFMainForm::PrintBtnClick() {
@@ -214,11 +214,9 @@ void TPDFMainForm::DistTableItemClick() {
         const TCalcInputs inputs = m_sheetView->ReadInputs(false);
         if (!inputs.PDFType)
             return;
-        const TDistParameters parameters =
-            *inputs.PDFType == dkBinomial
-                ? BinomialTable(inputs.SDev.AsInteger, inputs.Mean.AsFloat)
-            : *inputs.PDFType == dkPoisson ? PoissonTable(inputs.Mean.AsFloat)
-                                           : NormalTable(inputs.Mean.AsFloat, inputs.SDev.AsFloat);
+        const TSheetQuestion question =
+            m_sheetView->AnswerReportData(m_exactAction->isChecked()).Shown.Question;
+        const TDistParameters parameters{question.Row, question.Params};
         ShowDistributionTable(m_data.RepSys, parameters, m_sheetView->Accuracy(), this);
     });
 }

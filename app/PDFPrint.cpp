@@ -1,10 +1,17 @@
 #include "PDFPrint.h"
 
+#include "PDFSheet.h"
 #include "StatPrint.h"
+#include "VKMConvert.h"
 #include "VKMMathLabel.h"
 #include "VKMSymbols.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -13,54 +20,106 @@ constexpr double ReportSize = 12;
 
 using namespace MathSign;
 
-void PrintParameters(TReportCanvas &Report, const TAnswerReportData &Data) {
-    switch (Data.Distribution) {
-    case dkNormal:
-    case dkInverseNormal:
-        Report.Print(QCoreApplication::translate("PDFPrint", "Mean ("));
-        Report.Print(Mu);
-        Report.PrintLn(QStringLiteral("): ") + Data.Mean);
-        Report.Print(QCoreApplication::translate("PDFPrint", "Standard Deviation ("));
-        Report.Print(Sigma);
-        Report.PrintLn(QStringLiteral("): ") + Data.SDev);
-        break;
-    case dkBinomial:
-        Report.PrintLn(QCoreApplication::translate("PDFPrint", "Probability of Success (p):") +
-                       Data.Mean);
-        Report.PrintLn(QCoreApplication::translate("PDFPrint", "Number of Tests (n):") + Data.SDev);
-        break;
-    case dkPoisson:
-        Report.Print(QCoreApplication::translate(
-            "PDFPrint", "Average Number of Successes in a given period ("));
-        Report.Print(Mu);
-        Report.PrintLn(QStringLiteral("): ") + Data.Mean);
-        break;
-    }
+QString TableText(const char *Text) {
+    return QCoreApplication::translate("VKMDistributions", Text);
 }
 
-void PrintBounds(TReportCanvas &Report, const TAnswerReportData &Data) {
-    const bool inverse = Data.Distribution == dkInverseNormal;
-    Report.PrintLn((inverse ? QCoreApplication::translate("PDFPrint", "Probability: ")
-                            : QStringLiteral("A: ")) +
-                   Data.A);
-    if (!NeedsB(Data.Range))
+// A caption with "%1" for the symbol: the symbol is a piece of its own.
+void PrintCaption(TReportCanvas &Report, const QString &Caption, const QString &Symbol,
+                  const QString &Value) {
+    const int at = Caption.indexOf(QStringLiteral("%1"));
+    if (at < 0) {
+        Report.PrintLn(Caption + Value);
         return;
-    // For the inverse normal, B holds the bound that stays fixed; the other one is the answer.
-    const bool bIsA = inverse && Data.FixEnd == feFixA;
-    Report.PrintLn((bIsA ? QStringLiteral("A: ") : QStringLiteral("B: ")) + Data.B);
+    }
+    Report.Print(Caption.left(at));
+    Report.Print(Symbol);
+    Report.PrintLn(Caption.mid(at + 2) + Value);
 }
 
-// The label of the result names what the answer is: a probability, or for the inverse normal
-// the bound that is not fixed.
-QString ResultLabel(const TAnswerReportData &Data) {
-    if (Data.Distribution != dkInverseNormal)
+void PrintParameters(TReportCanvas &Report, const TShownQuestion &Shown) {
+    const TDistribution &row = RowOf(Shown.Question);
+    if (!row.PrintedParameters.empty()) {
+        for (const TPrintedParameter &printed : row.PrintedParameters)
+            PrintCaption(Report, TableText(printed.Text),
+                         QString::fromUtf8(row.Parameters[printed.Parameter].Symbol),
+                         FieldText(Shown.Params[printed.Parameter]));
+        return;
+    }
+    for (std::size_t i = 0; i < row.Parameters.size(); ++i)
+        PrintCaption(Report, TableText(row.Parameters[i].Caption) + QStringLiteral(" (%1): "),
+                     QString::fromUtf8(row.Parameters[i].Symbol), FieldText(Shown.Params[i]));
+}
+
+void PrintBounds(TReportCanvas &Report, const TShownQuestion &Shown) {
+    const TSheetQuestion &question = Shown.Question;
+    Report.PrintLn((question.Bound ? QCoreApplication::translate("PDFPrint", "Probability: ")
+                                   : QStringLiteral("A: ")) +
+                   FieldText(Shown.A));
+    if (!NeedsB(question.Range))
+        return;
+    // For a bound, B holds the end that stays fixed; the other one is the answer.
+    const bool bIsA = question.Bound && question.FixEnd == feFixA;
+    Report.PrintLn((bIsA ? QStringLiteral("A: ") : QStringLiteral("B: ")) + FieldText(Shown.B));
+}
+
+// The label of the result names what the answer is: a probability, or for a bound the end that
+// is not fixed.
+QString ResultLabel(const TSheetQuestion &Question) {
+    if (!Question.Bound)
         return QCoreApplication::translate("PDFPrint", "Probability: ");
-    if (NeedsB(Data.Range) && Data.FixEnd == feFixA)
+    if (NeedsB(Question.Range) && Question.FixEnd == feFixA)
         return QStringLiteral("B: ");
     return QStringLiteral("A: ");
 }
 
+// A moment as the page writes it; nothing for one that does not exist.
+QString MomentText(Extended Value, int Accuracy) {
+    if (Value == std::numeric_limits<Extended>::infinity())
+        return QCoreApplication::translate("PDFPrint", "infinite");
+    if (!std::isfinite(Value))
+        return {};
+    return FloatToShownText(Value, Accuracy);
+}
+
+// The moments belong to the parameters the answer was calculated for: a page without an answer
+// (the calculation refused the inputs) has none.
+void PrintMoments(TReportCanvas &Report, const TAnswerReportData &Data) {
+    const TSheetQuestion &question = Data.Shown.Question;
+    const TDistribution &row = RowOf(question);
+    if (Data.Shown.Answer.isEmpty() || ParameterError(row, question.Params))
+        return;
+    const TMoments moments = row.Moments(question.Params);
+    const std::pair<QString, QString> lines[] = {
+        {QCoreApplication::translate("PDFPrint", "Mean: "),
+         MomentText(moments.Mean, Data.Accuracy)},
+        {QCoreApplication::translate("PDFPrint", "Variance: "),
+         MomentText(moments.Variance, Data.Accuracy)},
+        {QCoreApplication::translate("PDFPrint", "Standard Deviation: "),
+         MomentText(std::sqrt(moments.Variance), Data.Accuracy)}};
+    if (std::all_of(std::begin(lines), std::end(lines),
+                    [](const auto &line) { return line.second.isEmpty(); }))
+        return;
+    // Headed as the result is, bold and underlined; the values are plain.
+    Report.NewLine();
+    Report.SetBold(true);
+    Report.SetUnderline(true);
+    Report.PrintLn(QCoreApplication::translate("PDFPrint", "Moments"));
+    Report.SetUnderline(false);
+    Report.SetBold(false);
+    Report.NewLine();
+    for (const auto &[label, value] : lines)
+        if (!value.isEmpty())
+            Report.PrintLn(label + value);
+}
+
 } // namespace
+
+QString FieldText(const TShownField &Field) {
+    if (Field.Expression.isEmpty())
+        return Field.Text;
+    return Field.Expression + QStringLiteral(" = ") + Field.Text;
+}
 
 QStringList RangePieces(TRangeType Range) {
     // The page spells the window's caption with a blank after the P; the caption's signs become
@@ -87,6 +146,8 @@ QStringList RangePieces(TRangeType Range) {
 }
 
 void PrintAnswerReport(TReportCanvas &Report, const TAnswerReportData &Data) {
+    const TShownQuestion &shown = Data.Shown;
+    const TSheetQuestion &question = shown.Question;
     PrintPageFrame(Report, QCoreApplication::translate(
                                "PDFPrint", "VKM Probability Distribution Function Analysis"));
     Report.SetFont(ReportFace, ReportSize);
@@ -94,17 +155,17 @@ void PrintAnswerReport(TReportCanvas &Report, const TAnswerReportData &Data) {
     Report.NewLine();
 
     Report.PrintLn(QCoreApplication::translate("PDFPrint", "Distribution Type: ") +
-                   Data.DistributionText);
+                   EntryCaption(SheetEntries()[EntryOf(question)]));
     Report.NewLine();
 
     Report.Print(QCoreApplication::translate("PDFPrint", "Range: "));
-    for (const QString &piece : RangePieces(Data.Range))
+    for (const QString &piece : RangePieces(question.Range))
         Report.Print(piece);
     Report.NewLine();
     Report.NewLine();
 
-    PrintParameters(Report, Data);
-    PrintBounds(Report, Data);
+    PrintParameters(Report, shown);
+    PrintBounds(Report, shown);
     Report.NewLine();
 
     Report.SetBold(true);
@@ -112,7 +173,10 @@ void PrintAnswerReport(TReportCanvas &Report, const TAnswerReportData &Data) {
     Report.PrintLn(QCoreApplication::translate("PDFPrint", "Result"));
     Report.SetUnderline(false);
     Report.NewLine();
-    Report.PrintLn(ResultLabel(Data) + Data.Answer);
-    if (Data.Exact)
+    Report.PrintLn(ResultLabel(question) + shown.Answer);
+    // Only an answer of the exact routines says so: a row without classic formulas answers in
+    // exact values whatever the mode.
+    if (!shown.Answer.isEmpty() && !UsesClassic(question))
         Report.PrintLn(QCoreApplication::translate("PDFPrint", "Values: exact"));
+    PrintMoments(Report, Data);
 }

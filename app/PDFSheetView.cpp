@@ -404,18 +404,33 @@ void TPDFSheetView::Calculate(bool Exact) {
 }
 
 TAnswerReportData TPDFSheetView::AnswerReportData(bool Exact) const {
-    TAnswerReportData shown;
-    shown.DistributionText = m_pdfType->currentText();
-    shown.Distribution = m_sheet.PDFType();
-    shown.Range = m_sheet.PDFRange();
-    shown.FixEnd = m_sheet.FixType();
-    shown.Mean = m_mean->text();
-    shown.SDev = m_sDev->text();
-    shown.A = m_a->text();
-    shown.B = m_b->text();
+    // The chooser's first four entries are the sheet's four distributions, in their numbering.
+    const TSheetEntry entry = SheetEntries()[m_sheet.PDFType()];
+    TShownQuestion shown;
+    TSheetQuestion &question = shown.Question;
+    question.Row = entry.Row;
+    question.Bound = entry.Bound;
+    question.Range = m_sheet.PDFRange();
+    question.FixEnd = m_sheet.FixType();
+    question.Exact = Exact;
+    // The row's parameters in its order: the binomial row takes n (SDev) before p (Mean).
+    const bool trials = m_sheet.PDFType() == dkBinomial;
+    const std::array<TVKMEdit3 *, 2> fields{trials ? m_sDev : m_mean, trials ? m_mean : m_sDev};
+    const TDistribution &row = RowOf(question);
+    const auto value = [](const TVKMEdit3 *field, bool whole) {
+        return whole ? Extended(field->AsInteger()) : field->AsFloat();
+    };
+    for (std::size_t i = 0; i < row.Parameters.size(); ++i) {
+        question.Params[i] = value(fields[i], row.Parameters[i].Kind == pkWhole);
+        shown.Params[i].Text = fields[i]->text();
+    }
+    const bool wholeBounds = row.Discrete && !question.Bound;
+    question.A = value(m_a, wholeBounds);
+    question.B = value(m_b, wholeBounds);
+    shown.A.Text = m_a->text();
+    shown.B.Text = m_b->text();
     shown.Answer = m_answer->text();
-    shown.Exact = Exact;
-    return shown;
+    return {shown, Accuracy()};
 }
 
 TGraphInput TPDFSheetView::GraphInput(const QColor &Shade) const {

@@ -31,22 +31,18 @@ void BM_CoefficientRows(benchmark::State &state) {
 BENCHMARK(BM_CoefficientRows)->Unit(benchmark::kMillisecond);
 
 // The widest tables within the limit: Poisson(4.9e7) has 99,828 rows, Binomial(2^31 - 1, 0.02)
-// 92,523.
-TDistParameters WideParameters(bool binomial) {
-    TDistParameters parameters;
-    if (binomial) {
-        parameters.Kind = tdBinomial;
-        parameters.N = 2147483647;
-        parameters.P = 0.02L;
-    } else {
-        parameters.Kind = tdPoisson;
-        parameters.Mean = 4.9e7L;
-    }
-    return parameters;
+// 92,523; and two rows whose points have no recurrence of their own, the negative binomial
+// r = 1e7, p = 0.5 and the hypergeometric N = 2e9, K = 1e9, n = 2e8, near 90,000 rows each.
+TDistParameters WideParameters(int kind) {
+    static const char *const names[] = {"poisson", "binomial", "negbinomial", "hypergeometric"};
+    static const TParams params[] = {
+        {4.9e7L, 0, 0}, {2147483647, 0.02L, 0}, {1e7L, 0.5L, 0}, {2e9L, 1e9L, 2e8L}};
+    const TDistribution *row = FindDistribution(names[kind]);
+    return {static_cast<int>(row - Distributions().data()), params[kind]};
 }
 
 void BM_DistTable(benchmark::State &state) {
-    const TDistParameters parameters = WideParameters(state.range(0) != 0);
+    const TDistParameters parameters = WideParameters(static_cast<int>(state.range(0)));
     int rows = 0;
     for (auto _ : state) {
         const TDistTable table = MakeDistTable(parameters);
@@ -55,10 +51,10 @@ void BM_DistTable(benchmark::State &state) {
     }
     state.counters["rows"] = rows;
 }
-BENCHMARK(BM_DistTable)->ArgName("binomial")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DistTable)->ArgName("row")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_DistTableTexts(benchmark::State &state) {
-    const TDistTable table = MakeDistTable(WideParameters(false));
+    const TDistTable table = MakeDistTable(WideParameters(0));
     QVector<int> rows(table.RowCount());
     for (int row = 0; row < table.RowCount(); ++row)
         rows[row] = row;

@@ -319,43 +319,35 @@ QStringList Joined(const std::vector<QStringList> &rows, bool csv) {
     return lines;
 }
 
-// The probabilities of the quantile table.
-std::vector<Extended> TableProbabilities() {
-    std::vector<Extended> probabilities;
-    for (int i = 1; i < 10; ++i)
-        probabilities.push_back(i / 1000.0L);
-    for (int i = 1; i < 100; ++i)
-        probabilities.push_back(i / 100.0L);
-    for (int i = 991; i < 1000; ++i)
-        probabilities.push_back(i / 1000.0L);
-    return probabilities;
-}
-
 } // namespace
 
 TTableLines TableLines(const TDistribution &d, const TParams &v, int decimals, bool csv) {
-    const TEngineFunctions &f = d.Exact;
     std::vector<QStringList> rows;
+    const QString noValue =
+        Tr("These parameters lie where the table cannot be calculated to full precision");
     if (!d.Discrete) {
+        const TQuantileTable table = QuantileTable(d, v);
+        if (table.Status != tsOk)
+            return {{}, noValue};
         rows.push_back({QStringLiteral("P"), QStringLiteral("x")});
-        for (const Extended p : TableProbabilities())
-            rows.push_back(
-                {FloatToShownText(p, 3), FloatToShownText(f.LowerQuantile(v, p), decimals)});
+        for (std::size_t i = 0; i < table.Probabilities.size(); ++i)
+            rows.push_back({FloatToShownText(table.Probabilities[i], 3),
+                            FloatToShownText(table.Lower[i], decimals)});
         return {Joined(rows, csv), {}};
     }
-    constexpr Extended dropped = 0.5e-12L;
-    const Extended first = f.LowerQuantile(v, dropped);
-    const Extended last = f.UpperQuantile(v, dropped);
-    if (!(last - first < MaxTableRows))
+    const TDiscreteTable table = DiscreteTable(d, v);
+    if (table.Status == tsTooWide)
         return {{},
                 Tr("This distribution spreads over more than 100,000 values, too many for a "
                    "table")};
+    if (table.Status != tsOk)
+        return {{}, noValue};
     rows.push_back({QStringLiteral("k"), QStringLiteral("P(X=k)"), QStringLiteral("P(X<=k)"),
                     QStringLiteral("P(X>=k)")});
-    for (Extended k = first; k <= last; ++k)
-        rows.push_back({QString::number(static_cast<long long>(k)),
-                        FloatToShownText(f.Point(v, k), decimals),
-                        FloatToShownText(f.Lower(v, k), decimals),
-                        FloatToShownText(f.Upper(v, k - 1), decimals)});
+    for (std::size_t i = 0; i < table.Prob.size(); ++i)
+        rows.push_back({QString::number(table.First + static_cast<long long>(i)),
+                        FloatToShownText(table.Prob[i], decimals),
+                        FloatToShownText(table.AtMost[i], decimals),
+                        FloatToShownText(table.AtLeast[i], decimals)});
     return {Joined(rows, csv), {}};
 }

@@ -15,6 +15,7 @@
 
 #include "VKMDistributions.h"
 #include "VKMQuestion.h"
+#include "VKMTableValues.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,11 +36,10 @@ QString AnswerText(const TQuestionAnswer &answer, int decimals);
 // "mean=… variance=… sd=…", "undefined" for a moment that does not exist.
 QString MomentsText(const TDistribution &dist, const TParams &params, int decimals);
 
-// The distribution table. Discrete: k, P(X = k), P(X <= k), P(X >= k) for the outcomes that
-// carry all but 1e-12 of the probability (at most MaxTableRows of them, or an error line);
-// continuous: P and the x with P(X <= x) = P, for P from 0.001 to 0.999. The first line is the
-// header; csv separates the cells by commas, otherwise they are aligned in columns.
-constexpr long long MaxTableRows = 100000;
+// The distribution table (VKMTableValues). Discrete: k, P(X = k), P(X <= k), P(X >= k) for the
+// outcomes that carry all but 1e-12 of the probability (at most MaxTableRows of them, or an error
+// line); continuous: P and the x with P(X <= x) = P, for P from 0.001 to 0.999. The first line is
+// the header; csv separates the cells by commas, otherwise they are aligned in columns.
 struct TTableLines {
     QStringList Lines;
     QString Error;

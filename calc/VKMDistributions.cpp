@@ -5,6 +5,8 @@
 #include "VKMHypergeometric.h"
 #include "VKMWaitingTimes.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -449,7 +451,9 @@ std::vector<TDistribution> MakeTable() {
                     {NormalLower, NormalUpper, NormalDensity, NormalLowerQuantile,
                      NormalUpperQuantile, NormalRange, NormalBound},
                     TClassicFunctions{ClassicNormalRange, ClassicNormalBound},
-                    "Inverse Normal Distribution"});
+                    "Inverse Normal Distribution",
+                    {{0, QT_TRANSLATE_NOOP("VKMDistributions", "Mean (%1): ")},
+                     {1, QT_TRANSLATE_NOOP("VKMDistributions", "Standard Deviation (%1): ")}}});
     rows.push_back(
         {"Binomial Distribution",
          "binomial",
@@ -465,7 +469,10 @@ std::vector<TDistribution> MakeTable() {
          BinomialMoments,
          {BinomialLower, BinomialUpper, BinomialPoint, BinomialLowerQuantile, BinomialUpperQuantile,
           BinomialRange, nullptr},
-         TClassicFunctions{ClassicBinomialRange, nullptr}});
+         TClassicFunctions{ClassicBinomialRange, nullptr},
+         "",
+         {{1, QT_TRANSLATE_NOOP("VKMDistributions", "Probability of Success (p):")},
+          {0, QT_TRANSLATE_NOOP("VKMDistributions", "Number of Tests (n):")}}});
     rows.push_back(
         {"Poisson Distribution",
          "poisson",
@@ -479,7 +486,10 @@ std::vector<TDistribution> MakeTable() {
          PoissonMoments,
          {PoissonLower, PoissonUpper, PoissonPoint, PoissonLowerQuantile, PoissonUpperQuantile,
           PoissonRange, nullptr, INT_MAX - 1},
-         TClassicFunctions{ClassicPoissonRange, nullptr}});
+         TClassicFunctions{ClassicPoissonRange, nullptr},
+         "",
+         {{0, QT_TRANSLATE_NOOP("VKMDistributions",
+                                "Average Number of Successes in a given period (%1): ")}}});
     AddNewRows(rows);
     AddHypergeometric(rows);
     return rows;

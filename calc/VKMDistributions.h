@@ -78,6 +78,13 @@ struct TClassicFunctions {
     TExactAnswer (*Bound)(const TParams &, int rangeType, TFixedEnd, Extended P, Extended F);
 };
 
+// One parameter's line of the printed answer where it is not "Caption (Symbol): value": the text
+// before the value, "%1" standing for the symbol.
+struct TPrintedParameter {
+    int Parameter; // in the row's order
+    const char *Text;
+};
+
 struct TDistribution {
     const char *Caption; // "Student t Distribution"
     const char *Name;    // "t"
@@ -95,6 +102,10 @@ struct TDistribution {
     std::optional<TClassicFunctions> Classic; // where the classic formulas exist
     // The caption of a chooser entry of its own that asks this row for a bound ("" for none).
     const char *BoundEntry = "";
+    // The parameters' lines of the printed answer, in the order printed, where the page has
+    // always printed them otherwise than one "Caption (Symbol): value" line per parameter in the
+    // row's order (empty for that).
+    std::vector<TPrintedParameter> PrintedParameters = {};
 };
 
 // Every row, in the order the program lists them.

@@ -1,22 +1,21 @@
 #pragma once
 // The distribution table of the Lists menu, without a window: its values, its texts and the
-// search of the "Find k for P:" field.
+// search of the "Find k for P:" field, for any row of the table of distributions.
 //
-//   TDistParameters (binomial n and p, Poisson mean, normal mean and deviation) -> MakeDistTable
-//     binomial, Poisson -> k, P(X = k), P(X <= k), P(X >= k) for the outcomes that carry all but
-//                          DroppedProbability of the probability; more than MaxDistRows of them
-//                          is dtTooWide, parameters the distribution rejects dtInvalid
-//     normal            -> the quantile table: P from 0.001 to 0.999 and the x with P(X <= x) = P
+//   TDistParameters (a row and its parameters, as the sheet's fields give them) -> MakeDistTable
+//     a discrete row   -> k, P(X = k), P(X <= k), P(X >= k) for the outcomes that carry all but
+//                         TableDropped of the probability; more than MaxTableRows of them is
+//                         dtTooWide, parameters the row refuses dtInvalid
+//     a continuous row -> the quantile table: P from 0.001 to 0.999, the x with P(X <= x) = P and
+//                         the x with P(X > x) = P
 //   TDistTable -> DistHeadings, DistCellText: the texts, made when they are shown (a text per
 //                 cell for 100,000 rows would take longer than the values themselves)
 //   TDistTable + the field's text -> FindProbability: the note beside the field, the row to select
 //
-// Every value comes from the exact routines (VKMExact): the point probabilities from an exact
-// value every AnchorEvery rows and the ratio of neighbouring terms in between, the lower column
-// summed from the exact left tail, the upper from the exact right tail, both with compensated
-// sums, so that each column keeps the exact routines' relative precision in O(rows).
+// The values are the calc layer's (VKMTableValues), which the command line's table shows too.
 
-#include "VKMMath.h"
+#include "VKMDistributions.h"
+#include "VKMTableValues.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,66 +24,55 @@
 #include <optional>
 #include <vector>
 
-enum TTableDistribution { tdBinomial, tdPoisson, tdNormal };
-
-// The distribution of a table and its parameters, as the sheet's fields give them.
+// The distribution of a table and its parameters.
 struct TDistParameters {
-    TTableDistribution Kind = tdBinomial;
-    int N = 0;           // binomial: the number of trials
-    Extended P = 0;      // binomial: the probability of a success
-    Extended Mean = 0;   // Poisson and normal
-    Extended StdDev = 0; // normal
+    int Row = 0;      // the row of Distributions()
+    TParams Params{}; // in the row's order
 };
-
-// The parameters of each kind of table.
-TDistParameters BinomialTable(int N, Extended P);
-TDistParameters PoissonTable(Extended Mean);
-TDistParameters NormalTable(Extended Mean, Extended StdDev);
-
-// The most rows a distribution table has.
-constexpr int MaxDistRows = 100000;
-// The probability a table leaves out, half of it in each tail.
-constexpr Extended DroppedProbability = 1e-12L;
 
 enum TDistTableStatus {
     dtOk,
-    dtTooWide, // more than MaxDistRows outcomes carry the probability: no rows
-    dtInvalid, // the parameters are refused: Error says why, no rows
+    dtTooWide, // more than MaxTableRows outcomes carry the probability: no rows
+    dtInvalid, // the parameters are refused, or give no value: Error says why, no rows
 };
 
 enum TDistColumn { dcK, dcProb, dcAtMost, dcAtLeast };
-enum TQuantileColumn { qcP, qcX };
+enum TQuantileColumn { qcP, qcX, qcUpperX };
 
 struct TDistTable {
     TDistParameters Parameters;
     TDistTableStatus Status = dtOk;
     QString Error; // dtInvalid: the text for the error box
 
-    // Binomial and Poisson: row i is k = First + i.
+    // A discrete row: row i is k = First + i.
     long long First = 0;
     std::vector<Extended> Prob;    // P(X = k)
     std::vector<Extended> AtMost;  // P(X <= k)
     std::vector<Extended> AtLeast; // P(X >= k)
 
-    // Normal: row i is the quantile of Probabilities[i].
+    // A continuous row: row i is the quantiles of Probabilities[i].
     std::vector<Extended> Probabilities;
-    std::vector<Extended> Quantiles;
+    std::vector<Extended> Quantiles;      // the x with P(X <= x) = P
+    std::vector<Extended> UpperQuantiles; // the x with P(X > x) = P
 
-    bool Discrete() const { return Parameters.Kind != tdNormal; }
+    const TDistribution &Distribution() const { return Distributions()[Parameters.Row]; }
+    bool Discrete() const { return Distribution().Discrete; }
     int RowCount() const;
-    int ColumnCount() const { return Discrete() ? 4 : 2; }
+    int ColumnCount() const { return Discrete() ? 4 : 3; }
 };
 
 // The table of Parameters.
 TDistTable MakeDistTable(const TDistParameters &Parameters);
 
-// The probabilities of the quantile table: 0.001 to 0.009, 0.01 to 0.99, 0.991 to 0.999.
-std::vector<Extended> QuantileProbabilities();
-
 // The message of a table that would be too long.
 QString TooWideText();
 
-// "k", "P(X = k)", "P(X ≤ k)", "P(X ≥ k)"; or "P", "x" for the quantile table.
+// A row's name without its " Distribution" ("Student t"), translated: the quantile table's title
+// and the copied answer start with it.
+QString ShortName(const char *Caption);
+
+// "k", "P(X = k)", "P(X ≤ k)", "P(X ≥ k)"; or "P", "x: P(X ≤ x) = P", "x: P(X > x) = P" for the
+// quantile table.
 QStringList DistHeadings(const TDistTable &Table);
 
 // A cell as the window shows it: k as a whole number, P of the quantile table with 3 decimals,
@@ -94,8 +82,9 @@ QString DistCellText(const TDistTable &Table, int Row, int Column, int Decimals)
 // The heading line and the given rows as tab-separated lines, each ending in a line break.
 QString DistTabText(const TDistTable &Table, const QVector<int> &Rows, int Decimals);
 
-// The title of the table's window: the distribution and its parameters in their own symbols,
-// "Binomial Distribution Table, n = 20, p = 0.3".
+// The title of the table's window: the distribution and its parameters with their symbols,
+// "<caption> Table, n = 20, p = 0.3" for a discrete row, "<short name> Quantile Table, ν = 5" for
+// a continuous one.
 QString DistCaption(const TDistParameters &Parameters);
 
 // The probability typed into the find field: the program's number syntax (TryTextToReal: the
@@ -103,14 +92,13 @@ QString DistCaption(const TDistParameters &Parameters);
 // text or a number beyond the extended range.
 std::optional<Extended> ReadProbability(const QString &Text);
 
-// The discrete inverse of a binomial or Poisson table that MakeDistTable filled (dtOk): the
-// smallest k with P(X <= k) >= P, for 0 <= P <= 1, from the exact routines' quantile search
-// (ExactBinomialQuantile, ExactPoissonQuantile): up to 1/2 P is compared with P(X <= k), above it
-// 1 - P with P(X > k), so that the smaller side keeps its digits; a value within 1e-15 (relative)
-// of that side counts as reaching it: the values are exact to about that, and typing 0.25 for
-// Binomial(2, 1/2) must find k = 0 even when the computed 0.25 is an ulp short. The answer may lie
-// outside the table's rows (P below or above what they cover). Nothing when no k reaches P: P = 1
-// for a Poisson distribution with a mean above 0.
+// The discrete inverse of a discrete table that MakeDistTable filled (dtOk): the smallest k with
+// P(X <= k) >= P, for 0 <= P <= 1, from the row's quantile search, which compares the smaller
+// tail so that it keeps its digits, and counts a value within 1e-15 (relative) of a tail as
+// reaching it: the values are exact to about that, and typing 0.25 where P(X <= 0) is 1/4 must find
+// k = 0 even when the computed 0.25 is an ulp short. The answer may lie outside the table's rows
+// (P below or above what they cover). Nothing when no k reaches P: P = 1 for a distribution
+// without a largest outcome.
 std::optional<long long> DiscreteInverse(const TDistTable &Table, Extended P);
 
 // What the find field of a filled table (dtOk) finds for its text.
@@ -119,8 +107,8 @@ struct TFound {
     int Row = -1; // the row to select and scroll to; -1 for none
 };
 
-// Binomial, Poisson: the discrete inverse of the typed P ("k = 7"; "k = 3 (not in the table)"
-// when it lies outside the rows). Normal: the exact quantile of P in Decimals decimals, and the
-// row of the nearest tabulated P. Empty text: an empty note and no row; text that is not a
+// A discrete row: the discrete inverse of the typed P ("k = 7"; "k = 3 (not in the table)" when
+// it lies outside the rows). A continuous row: the x with P(X <= x) = P in Decimals decimals, and
+// the row of the nearest tabulated P. Empty text: an empty note and no row; text that is not a
 // probability: a short note and no row.
 TFound FindProbability(const TDistTable &Table, const QString &Text, int Decimals);

@@ -296,6 +296,14 @@ void TStatListForm::SetDistributionTable(TDistTable Table, int Decimals) {
     OKBtn->move(ScaledPoint(QPoint(DistWidth - 83, DistTableTop + ListHeight + 7), scale));
     FindLabel->setText(discrete ? TStatListForm::tr("Find k for P:")
                                 : TStatListForm::tr("Find x for P:"));
+    // A translated caption may be longer than the place drawn for it: the field and its note
+    // then move to the right by the difference.
+    const QRect label = ScaledRect(QRect(8, 10, 76, 17), scale);
+    const int shift = std::max(0, FindLabel->sizeHint().width() - label.width());
+    FindLabel->setGeometry(label.adjusted(0, 0, shift, 0));
+    FindEdit->setGeometry(ScaledRect(QRect(86, 7, 110, 22), scale).translated(shift, 0));
+    FoundLabel->setGeometry(
+        ScaledRect(QRect(204, 10, DistWidth - 212, 17), scale).adjusted(shift, 0, 0, 0));
     for (QWidget *widget : {static_cast<QWidget *>(FindLabel), static_cast<QWidget *>(FindEdit),
                             static_cast<QWidget *>(FoundLabel)})
         widget->show();

@@ -7,6 +7,7 @@
 //                                              in the modal TStatListForm
 //   ShowDistributionTable -> the table of the sheet's distribution (DistTable) behind the wait
 //                            window, shown in the same window with its "Find k for P:" field
+//                            ("Find x for P:" beside a quantile table)
 //   TStatListForm -> the table; Print runs a list report of its rows, the copy commands put rows
 //                    on the clipboard as tab-separated text
 //
@@ -37,8 +38,8 @@ constexpr int MaxListN = 1547;
 enum TListKind : std::uint8_t {
     lkCoefficients = 0,
     lkFactorials = 1,
-    lkDistribution = 2, // a binomial or Poisson distribution table
-    lkQuantiles = 3,    // the normal quantile table
+    lkDistribution = 2, // the table of a discrete distribution
+    lkQuantiles = 3,    // the quantile table of a continuous distribution
 };
 
 // The help context of the distribution table's page.

@@ -4,30 +4,6 @@
 <context>
     <name>DistTable</name>
     <message>
-        <source>P must be in (0, 1)</source>
-        <translation>P muss in (0, 1) liegen</translation>
-    </message>
-    <message>
-        <source>This distribution spreads over more than 100,000 values, too many for a table. Please choose a narrower one: a smaller n or mean, or a p nearer to 0 or 1.</source>
-        <translation>Diese Verteilung erstreckt sich über mehr als 100.000 Werte, zu viele für eine Tabelle. Bitte wählen Sie eine schmalere: ein kleineres n oder einen kleineren Mittelwert, oder ein p näher an 0 oder 1.</translation>
-    </message>
-    <message>
-        <source>Binomial Distribution Table, n = </source>
-        <translation>Tabelle der Binomialverteilung, n = </translation>
-    </message>
-    <message>
-        <source>Poisson Distribution Table, m = </source>
-        <translation>Tabelle der Poisson-Verteilung, m = </translation>
-    </message>
-    <message>
-        <source>Normal Quantile Table, μ = </source>
-        <translation>Quantiltabelle der Normalverteilung, μ = </translation>
-    </message>
-    <message>
-        <source>Not a number</source>
-        <translation>Keine Zahl</translation>
-    </message>
-    <message>
         <source>P must be in [0, 1]</source>
         <translation>P muss in [0, 1] liegen</translation>
     </message>
@@ -38,6 +14,34 @@
     <message>
         <source> (not in the table)</source>
         <translation> (nicht in der Tabelle)</translation>
+    </message>
+    <message>
+        <source>These parameters lie where the table cannot be calculated to full precision</source>
+        <translation>Für diese Parameter lässt sich die Tabelle nicht mit voller Genauigkeit berechnen</translation>
+    </message>
+    <message>
+        <source>No x: P(X ≤ x) &gt; 0 for every x</source>
+        <translation>Kein x: P(X ≤ x) &gt; 0 für jedes x</translation>
+    </message>
+    <message>
+        <source>No x: P(X ≤ x) &lt; 1 for every x</source>
+        <translation>Kein x: P(X ≤ x) &lt; 1 für jedes x</translation>
+    </message>
+    <message>
+        <source>This distribution spreads over more than 100,000 values, too many for a table. Please choose parameters that make it narrower.</source>
+        <translation>Diese Verteilung erstreckt sich über mehr als 100.000 Werte, zu viele für eine Tabelle. Bitte wählen Sie Parameter, die sie schmaler machen.</translation>
+    </message>
+    <message>
+        <source>%1 Table, %2</source>
+        <translation>Tabelle – %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 Quantile Table, %2</source>
+        <translation>Quantiltabelle – %1, %2</translation>
+    </message>
+    <message>
+        <source>P is not a number</source>
+        <translation>P ist keine Zahl</translation>
     </message>
 </context>
 <context>
@@ -88,22 +92,6 @@
 </context>
 <context>
     <name>PDFCopy</name>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Inverse Normal</source>
-        <translation>Invers normal</translation>
-    </message>
-    <message>
-        <source>Binomial</source>
-        <translation>Binomial</translation>
-    </message>
-    <message>
-        <source>Poisson</source>
-        <translation>Poisson</translation>
-    </message>
     <message>
         <source> for %1 = %2</source>
         <translation> für %1 = %2</translation>
@@ -174,26 +162,6 @@
 <context>
     <name>PDFPrint</name>
     <message>
-        <source>Mean (</source>
-        <translation>Mittelwert (</translation>
-    </message>
-    <message>
-        <source>Standard Deviation (</source>
-        <translation>Standardabweichung (</translation>
-    </message>
-    <message>
-        <source>Probability of Success (p):</source>
-        <translation>Erfolgswahrscheinlichkeit (p):</translation>
-    </message>
-    <message>
-        <source>Number of Tests (n):</source>
-        <translation>Anzahl der Versuche (n):</translation>
-    </message>
-    <message>
-        <source>Average Number of Successes in a given period (</source>
-        <translation>Mittlere Anzahl der Erfolge in einem Zeitraum (</translation>
-    </message>
-    <message>
         <source>Probability: </source>
         <translation>Wahrscheinlichkeit: </translation>
     </message>
@@ -216,6 +184,26 @@
     <message>
         <source>Values: exact</source>
         <translation>Werte: exakt</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>unendlich</translation>
+    </message>
+    <message>
+        <source>Mean: </source>
+        <translation>Mittelwert: </translation>
+    </message>
+    <message>
+        <source>Variance: </source>
+        <translation>Varianz: </translation>
+    </message>
+    <message>
+        <source>Standard Deviation: </source>
+        <translation>Standardabweichung: </translation>
+    </message>
+    <message>
+        <source>Moments</source>
+        <translation>Momente</translation>
     </message>
 </context>
 <context>
@@ -1929,6 +1917,29 @@ Sieht nicht auf jedem Bildschirm gut aus.</translation>
     <message>
         <source> Please Wait! </source>
         <translation> Bitte warten! </translation>
+    </message>
+</context>
+<context>
+    <name>VKMDistributions</name>
+    <message>
+        <source>Mean (%1): </source>
+        <translation>Mittelwert (%1): </translation>
+    </message>
+    <message>
+        <source>Standard Deviation (%1): </source>
+        <translation>Standardabweichung (%1): </translation>
+    </message>
+    <message>
+        <source>Probability of Success (p):</source>
+        <translation>Erfolgswahrscheinlichkeit (p):</translation>
+    </message>
+    <message>
+        <source>Number of Tests (n):</source>
+        <translation>Anzahl der Versuche (n):</translation>
+    </message>
+    <message>
+        <source>Average Number of Successes in a given period (%1): </source>
+        <translation>Mittlere Anzahl der Erfolge in einem Zeitraum (%1): </translation>
     </message>
 </context>
 <context>

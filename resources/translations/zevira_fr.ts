@@ -4,30 +4,6 @@
 <context>
     <name>DistTable</name>
     <message>
-        <source>P must be in (0, 1)</source>
-        <translation>P doit être dans (0, 1)</translation>
-    </message>
-    <message>
-        <source>This distribution spreads over more than 100,000 values, too many for a table. Please choose a narrower one: a smaller n or mean, or a p nearer to 0 or 1.</source>
-        <translation>Cette distribution s'étend sur plus de 100 000 valeurs, trop pour une table. Choisissez-en une plus étroite : un n ou une moyenne plus petits, ou un p plus proche de 0 ou de 1.</translation>
-    </message>
-    <message>
-        <source>Binomial Distribution Table, n = </source>
-        <translation>Table de la loi binomiale, n = </translation>
-    </message>
-    <message>
-        <source>Poisson Distribution Table, m = </source>
-        <translation>Table de la loi de Poisson, m = </translation>
-    </message>
-    <message>
-        <source>Normal Quantile Table, μ = </source>
-        <translation>Table des quantiles de la loi normale, μ = </translation>
-    </message>
-    <message>
-        <source>Not a number</source>
-        <translation>Pas un nombre</translation>
-    </message>
-    <message>
         <source>P must be in [0, 1]</source>
         <translation>P doit être dans [0, 1]</translation>
     </message>
@@ -38,6 +14,34 @@
     <message>
         <source> (not in the table)</source>
         <translation> (absent de la table)</translation>
+    </message>
+    <message>
+        <source>These parameters lie where the table cannot be calculated to full precision</source>
+        <translation>Pour ces paramètres, la table ne peut pas être calculée en pleine précision</translation>
+    </message>
+    <message>
+        <source>No x: P(X ≤ x) &gt; 0 for every x</source>
+        <translation>Aucun x : P(X ≤ x) &gt; 0 pour tout x</translation>
+    </message>
+    <message>
+        <source>No x: P(X ≤ x) &lt; 1 for every x</source>
+        <translation>Aucun x : P(X ≤ x) &lt; 1 pour tout x</translation>
+    </message>
+    <message>
+        <source>This distribution spreads over more than 100,000 values, too many for a table. Please choose parameters that make it narrower.</source>
+        <translation>Cette distribution s'étend sur plus de 100 000 valeurs, trop pour une table. Choisissez des paramètres qui la rendent plus étroite.</translation>
+    </message>
+    <message>
+        <source>%1 Table, %2</source>
+        <translation>Table – %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 Quantile Table, %2</source>
+        <translation>Table des quantiles – %1, %2</translation>
+    </message>
+    <message>
+        <source>P is not a number</source>
+        <translation>P n'est pas un nombre</translation>
     </message>
 </context>
 <context>
@@ -88,22 +92,6 @@
 </context>
 <context>
     <name>PDFCopy</name>
-    <message>
-        <source>Normal</source>
-        <translation>Normale</translation>
-    </message>
-    <message>
-        <source>Inverse Normal</source>
-        <translation>Normale inverse</translation>
-    </message>
-    <message>
-        <source>Binomial</source>
-        <translation>Binomiale</translation>
-    </message>
-    <message>
-        <source>Poisson</source>
-        <translation>Poisson</translation>
-    </message>
     <message>
         <source> for %1 = %2</source>
         <translation> pour %1 = %2</translation>
@@ -174,26 +162,6 @@
 <context>
     <name>PDFPrint</name>
     <message>
-        <source>Mean (</source>
-        <translation>Moyenne (</translation>
-    </message>
-    <message>
-        <source>Standard Deviation (</source>
-        <translation>Écart type (</translation>
-    </message>
-    <message>
-        <source>Probability of Success (p):</source>
-        <translation>Probabilité de succès (p) :</translation>
-    </message>
-    <message>
-        <source>Number of Tests (n):</source>
-        <translation>Nombre d'essais (n) :</translation>
-    </message>
-    <message>
-        <source>Average Number of Successes in a given period (</source>
-        <translation>Nombre moyen de succès sur une période donnée (</translation>
-    </message>
-    <message>
         <source>Probability: </source>
         <translation>Probabilité : </translation>
     </message>
@@ -216,6 +184,26 @@
     <message>
         <source>Values: exact</source>
         <translation>Valeurs : exactes</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>infinie</translation>
+    </message>
+    <message>
+        <source>Mean: </source>
+        <translation>Moyenne : </translation>
+    </message>
+    <message>
+        <source>Variance: </source>
+        <translation>Variance : </translation>
+    </message>
+    <message>
+        <source>Standard Deviation: </source>
+        <translation>Écart type : </translation>
+    </message>
+    <message>
+        <source>Moments</source>
+        <translation>Moments</translation>
     </message>
 </context>
 <context>
@@ -1929,6 +1917,29 @@ Peut mal s'afficher sur certains écrans.</translation>
     <message>
         <source> Please Wait! </source>
         <translation> Veuillez patienter ! </translation>
+    </message>
+</context>
+<context>
+    <name>VKMDistributions</name>
+    <message>
+        <source>Mean (%1): </source>
+        <translation>Moyenne (%1) : </translation>
+    </message>
+    <message>
+        <source>Standard Deviation (%1): </source>
+        <translation>Écart type (%1) : </translation>
+    </message>
+    <message>
+        <source>Probability of Success (p):</source>
+        <translation>Probabilité de succès (p) :</translation>
+    </message>
+    <message>
+        <source>Number of Tests (n):</source>
+        <translation>Nombre d'essais (n) :</translation>
+    </message>
+    <message>
+        <source>Average Number of Successes in a given period (%1): </source>
+        <translation>Nombre moyen de succès sur une période donnée (%1) : </translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "PDFSheet.h"
 #include "PDFWindowPlace.h"
 #include "StatList.h"
+#include "VKMConvert.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
 #include "VKMGlobals.h"
@@ -28,25 +29,31 @@
 #include <QSpinBox>
 #include <QTest>
 
-Q_DECLARE_METATYPE(TGraphInput)
+Q_DECLARE_METATYPE(TShownQuestion)
 
 namespace {
 
-TGraphInput Question(TDistributionKind kind, TRangeType range, Extended mean, Extended sdev, int n,
-                     Extended a, Extended b = 0, TFixEnd fix = feFixA) {
-    TGraphInput input;
-    TSheetQuestion &question = input.Question;
-    question.Row = SheetEntries()[kind].Row;
-    question.Bound = SheetEntries()[kind].Bound;
-    question.Range = range;
-    question.FixEnd = fix;
-    // The binomial row lists n before p.
-    question.Params = kind == dkBinomial ? TParams{Extended(n), mean, 0} : TParams{mean, sdev, 0};
-    question.A = a;
-    question.B = b;
-    // The line never takes the answer from here: only the text the field shows counts.
-    input.Answer = 0.123L;
-    return input;
+// A question of the row named Name with the answer the Answer field shows: the values in the
+// row's order, and A and B. The fields' texts do not count where they hold no expression.
+TShownQuestion Question(const char *name, TRangeType range, const TParams &params, Extended a,
+                        Extended b, const QString &answer, bool bound = false,
+                        TFixEnd fix = feFixA) {
+    TShownQuestion shown;
+    const TDistribution *row = FindDistribution(name);
+    shown.Question.Row = static_cast<int>(row - Distributions().data());
+    shown.Question.Bound = bound;
+    shown.Question.Range = range;
+    shown.Question.FixEnd = fix;
+    shown.Question.Params = params;
+    shown.Question.A = a;
+    shown.Question.B = b;
+    for (TShownField &field : shown.Params)
+        field.Text = QStringLiteral("9.9999999");
+    // A bound question's probability is written as its field shows it.
+    shown.A.Text = bound ? FloatToShownText(a, 7) : QStringLiteral("9.9999999");
+    shown.B.Text = QStringLiteral("9.9999999");
+    shown.Answer = answer;
+    return shown;
 }
 
 } // namespace
@@ -99,38 +106,111 @@ private slots:
     }
     void cleanup() { delete HelpWindow(); }
 
+    // One line for every row of the table; the answers are mpmath's (the t, F, chi-square,
+    // gamma, beta and the hypergeometric tails by the regularized incomplete functions and exact
+    // sums), each as the field would show it.
     void answerLine_data() {
-        QTest::addColumn<TGraphInput>("question");
-        QTest::addColumn<QString>("answer");
+        QTest::addColumn<TShownQuestion>("question");
         QTest::addColumn<QString>("line");
 
-        QTest::newRow("binomial") << Question(dkBinomial, rtLe, 0.3L, 20, 20, 5) << "0.4163708"
+        QTest::newRow("binomial") << Question("binomial", rtLe, {20, 0.3L}, 5, 0, "0.4163708")
                                   << "Binomial n = 20, p = 0.3: P(X \u2264 5) = 0.4163708";
         QTest::newRow("normal, two bounds")
-            << Question(dkNormal, rtLeLe, 100, 15, 15, 85, 115) << "0.6826895"
+            << Question("normal", rtLeLe, {100, 15}, 85, 115, "0.6826895")
             << "Normal \u03bc = 100, \u03c3 = 15: P(85 \u2264 X \u2264 115) = 0.6826895";
         QTest::newRow("poisson, outside")
-            << Question(dkPoisson, rtOutLtGe, 2.5L, 0, 0, 1, 4) << "0.3240..."
+            << Question("poisson", rtOutLtGe, {2.5L}, 1, 4, "0.3240...")
             << "Poisson \u03bc = 2.5: P(X < 1 or X \u2265 4) = 0.3240...";
         // The answer is written as the field shows it, whatever its form.
-        QTest::newRow("answer as shown") << Question(dkNormal, rtGt, 0, 1, 1, 9) << "1.1E-19"
+        QTest::newRow("answer as shown") << Question("normal", rtGt, {0, 1}, 9, 0, "1.1E-19")
                                          << "Normal \u03bc = 0, \u03c3 = 1: P(X > 9) = 1.1E-19";
         QTest::newRow("inverse normal")
-            << Question(dkInverseNormal, rtLe, 0, 1, 1, 0.975L) << "1.9599640"
+            << Question("normal", rtLe, {0, 1}, 0.975L, 0, "1.9599640", true)
             << "Inverse Normal \u03bc = 0, \u03c3 = 1: P(X \u2264 A) = 0.9750000 for A = 1.9599640";
         QTest::newRow("inverse normal, A fixed")
-            << Question(dkInverseNormal, rtLeLe, 0, 1, 1, 0.5L, -1, feFixA) << "0.6744898"
+            << Question("normal", rtLeLe, {0, 1}, 0.5L, -1, "0.6744898", true, feFixA)
             << "Inverse Normal \u03bc = 0, \u03c3 = 1: P(-1 \u2264 X \u2264 B) = 0.5000000 for B = "
                "0.6744898";
         QTest::newRow("inverse normal, B fixed")
-            << Question(dkInverseNormal, rtLtLt, 0, 1, 1, 0.5L, 1, feFixB) << "-0.3"
+            << Question("normal", rtLtLt, {0, 1}, 0.5L, 1, "-0.3", true, feFixB)
             << "Inverse Normal \u03bc = 0, \u03c3 = 1: P(A < X < 1) = 0.5000000 for A = -0.3";
+        QTest::newRow("Student t") << Question("t", rtGt, {5}, 2, 0, "0.0509697")
+                                   << "Student t \u03bd = 5: P(X > 2) = 0.0509697";
+        QTest::newRow("Student t, a bound")
+            << Question("t", rtGt, {5}, 0.05L, 0, "2.0150484", true)
+            << "Student t \u03bd = 5: P(X > A) = 0.0500000 for A = 2.0150484";
+        QTest::newRow("chi-square") << Question("chisq", rtLe, {4}, 2, 0, "0.2642411")
+                                    << "Chi-Square k = 4: P(X \u2264 2) = 0.2642411";
+        QTest::newRow("F") << Question("f", rtGt, {5, 10}, 3, 0, "0.0655576")
+                           << "F d1 = 5, d2 = 10: P(X > 3) = 0.0655576";
+        QTest::newRow("exponential") << Question("exponential", rtLe, {0.5L}, 2, 0, "0.6321206")
+                                     << "Exponential \u03bb = 0.5: P(X \u2264 2) = 0.6321206";
+        QTest::newRow("uniform") << Question("uniform", rtLtLt, {0, 10}, 2, 5, "0.3000000")
+                                 << "Uniform a = 0, b = 10: P(2 < X < 5) = 0.3000000";
+        QTest::newRow("gamma") << Question("gamma", rtGt, {2, 3}, 6, 0, "0.4060058")
+                               << "Gamma k = 2, \u03b8 = 3: P(X > 6) = 0.4060058";
+        QTest::newRow("beta") << Question("beta", rtLe, {2, 3}, 0.5L, 0, "0.6875000")
+                              << "Beta \u03b1 = 2, \u03b2 = 3: P(X \u2264 0.5) = 0.6875000";
+        QTest::newRow("lognormal") << Question("lognormal", rtLe, {0, 1}, 1, 0, "0.5000000")
+                                   << "Lognormal \u03bc = 0, \u03c3 = 1: P(X \u2264 1) = 0.5000000";
+        QTest::newRow("geometric") << Question("geometric", rtEq, {0.2L}, 3, 0, "0.1280000")
+                                   << "Geometric p = 0.2: P(X = 3) = 0.1280000";
+        QTest::newRow("negative binomial")
+            << Question("negbinomial", rtLe, {3, 0.4L}, 5, 0, "0.6846054")
+            << "Negative Binomial r = 3, p = 0.4: P(X \u2264 5) = 0.6846054";
+        QTest::newRow("hypergeometric")
+            << Question("hypergeometric", rtGe, {50, 10, 5}, 2, 0, "0.2581000")
+            << "Hypergeometric N = 50, K = 10, n = 5: P(X \u2265 2) = 0.2581000";
+        QTest::newRow("binomial, a bound with A fixed")
+            << Question("binomial", rtLeLe, {20, 0.3L}, 0.5L, 2, "6", true, feFixA)
+            << "Binomial n = 20, p = 0.3: P(2 \u2264 X \u2264 B) = 0.5000000 for B = 6";
+
+        // Expressions are written with the values they gave, as the fields show them.
+        TShownQuestion die = Question("binomial", rtLe, {20, 1 / 6.0L}, 5, 0, "0.8981595");
+        die.Params[1] = {QStringLiteral("0.1666667"), QStringLiteral("1/6")};
+        QTest::newRow("expression in a parameter")
+            << die << "Binomial n = 20, p = 1/6 = 0.1666667: P(X \u2264 5) = 0.8981595";
+        TShownQuestion bounds = Question("normal", rtLtLt, {0, 1}, -1, 1, "0.6826895");
+        bounds.A = {QStringLiteral("-1.0000000"), QStringLiteral("-2/2")};
+        bounds.B = {QStringLiteral("1.0000000"), QStringLiteral("sqrt(1)")};
+        QTest::newRow("expressions in both bounds")
+            << bounds
+            << "Normal \u03bc = 0, \u03c3 = 1, A = -2/2 = -1.0000000, B = sqrt(1) = 1.0000000: "
+               "P(-1 < X < 1) = 0.6826895";
+        TShownQuestion inverse =
+            Question("normal", rtLeLe, {0, 1}, 0.5L, -1, "0.6744898", true, feFixA);
+        inverse.A = {QStringLiteral("0.5000000"), QStringLiteral("1/2")};
+        inverse.B = {QStringLiteral("-1.0000000"), QStringLiteral("-1^2")};
+        QTest::newRow("expressions in a bound question")
+            << inverse
+            << "Inverse Normal \u03bc = 0, \u03c3 = 1, A = -1^2 = -1.0000000: P(-1 \u2264 X \u2264 "
+               "B) = "
+               "1/2 = 0.5000000 for B = 0.6744898";
     }
     void answerLine() {
-        QFETCH(TGraphInput, question);
-        QFETCH(QString, answer);
+        QFETCH(TShownQuestion, question);
         QFETCH(QString, line);
-        QCOMPARE(AnswerLine(question, answer), line);
+        QCOMPARE(AnswerLine(question), line);
+    }
+
+    // Every row of the table has its line, named by its own short name.
+    void answerLineForEveryRow() {
+        for (const TSheetEntry &entry : SheetEntries()) {
+            const TDistribution &row = Distributions()[entry.Row];
+            TShownQuestion shown;
+            shown.Question.Row = entry.Row;
+            shown.Question.Bound = entry.Bound;
+            shown.Question.Params = DefaultParams(row);
+            shown.Answer = QStringLiteral("0.5");
+            const QString line = AnswerLine(shown);
+            QString name = QString::fromUtf8(entry.Bound ? row.BoundEntry : row.Caption);
+            name.chop(QStringLiteral(" Distribution").size());
+            QVERIFY2(line.startsWith(name + QLatin1Char(' ') +
+                                     QString::fromUtf8(row.Parameters[0].Symbol) +
+                                     QStringLiteral(" = ")),
+                     qPrintable(line));
+            QVERIFY2(line.endsWith(QStringLiteral(" 0.5")), qPrintable(line));
+        }
     }
 
     void copiesOwnSelection() {

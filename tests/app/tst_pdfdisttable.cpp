@@ -85,7 +85,7 @@ private slots:
                                   << "20" << 4 << "Binomial Distribution Table, n = 20, p = 0.3"
                                   << 21 << 1 << "0.0068";
         QTest::addRow("Poisson") << 3 << "4.5"
-                                 << "" << 7 << "Poisson Distribution Table, m = 4.5" << 28 << 1
+                                 << "" << 7 << "Poisson Distribution Table, \u03bc = 4.5" << 28 << 1
                                  << "0.0499905";
         QTest::addRow("inverse normal")
             << 1 << "100"

@@ -498,7 +498,7 @@ private slots:
         // The printed answer records it as shown.
         auto *sheet = w.form.findChild<TPDFSheetView *>();
         QVERIFY(sheet);
-        QCOMPARE(sheet->AnswerReportData(true).Answer, QStringLiteral("3.6558935409e-350"));
+        QCOMPARE(sheet->AnswerReportData(true).Shown.Answer, QStringLiteral("3.6558935409e-350"));
         // The graph writes it the same way.
         w.Find<QAction>("GraphItem")->trigger();
         auto *graph = w.form.findChild<TPDFGraphForm *>();

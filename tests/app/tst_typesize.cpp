@@ -1,6 +1,7 @@
 // The windows of fixed size at the desktop's type size: at 8 points they keep the places they were
 // drawn with; at 11 and 14 points every place grows in proportion, no control covers another or
 // reaches out of its parent, and every text fits its control.
+#include "DistTableRows.h"
 #include "FakePrinter.h"
 #include "MainWindowProbe.h"
 #include "PDFMain.h"

@@ -1,7 +1,7 @@
 // The distribution table without a window: which outcomes it covers, its values against the exact
 // routines, the refusals, the quantile table, the discrete inverse of the find field, the texts.
 
-#include "DistTable.h"
+#include "DistTableRows.h"
 #include "VKMConvert.h"
 #include "VKMExact.h"
 
@@ -20,9 +20,10 @@ namespace {
 // The exact routines' answer for one range of the table's distribution.
 Extended Exact(const TDistParameters &parameters, TExactRange range, long long k) {
     const int a = static_cast<int>(k);
-    const TExactAnswer answer = parameters.Kind == tdBinomial
-                                    ? ExactBinomialRange(parameters.N, parameters.P, range, a, 0)
-                                    : ExactPoissonRange(parameters.Mean, range, a, 0);
+    const TParams &v = parameters.Params;
+    const TExactAnswer answer = parameters.Row == RowNamed("binomial")
+                                    ? ExactBinomialRange(int(v[0]), v[1], range, a, 0)
+                                    : ExactPoissonRange(v[0], range, a, 0);
     return answer.Value;
 }
 
@@ -112,13 +113,13 @@ private slots:
         QFETCH(int, rows);
         const TDistTable table = MakeDistTable(parameters);
         QCOMPARE(table.Status, dtOk);
-        QVERIFY(table.RowCount() >= 1 && table.RowCount() <= MaxDistRows);
+        QVERIFY(table.RowCount() >= 1 && table.RowCount() <= MaxTableRows);
         if (rows > 0) {
             QCOMPARE(table.First, first);
             QCOMPARE(table.RowCount(), rows);
         }
         const long long last = table.First + table.RowCount() - 1;
-        const Extended cut = DroppedProbability / 2;
+        const Extended cut = TableDropped / 2;
         QVERIFY(ExactAtMost(parameters, table.First - 1) <= cut);
         QVERIFY(ExactAtMost(parameters, table.First) > cut);
         QVERIFY(ExactAtLeast(parameters, last + 1) <= cut);
@@ -163,6 +164,78 @@ private slots:
         QVERIFY(std::is_sorted(table.AtLeast.rbegin(), table.AtLeast.rend()));
     }
 
+    // Rows of the table beyond the sheet's first four, against mpmath at 50 digits (quantiles by
+    // root finding on the regularized incomplete beta and gamma functions; the hypergeometric and
+    // negative binomial points as exact ratios of binomial coefficients).
+    void otherRowsAgainstMpmath_data() {
+        QTest::addColumn<TDistParameters>("parameters");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Extended>("expected");
+        const TDistParameters t5 = TableOf("t", {5, 0, 0});
+        QTest::addRow("t5, P = 0.001") << t5 << 0 << int(qcX) << -5.8934295313560101276L;
+        QTest::addRow("t5, P = 0.001, upper") << t5 << 0 << int(qcUpperX) << 5.8934295313560101276L;
+        QTest::addRow("t5, P = 0.01") << t5 << 9 << int(qcX) << -3.3649299989072185928L;
+        QTest::addRow("t5, P = 0.95") << t5 << 103 << int(qcX) << 2.0150483733330242378L;
+        QTest::addRow("t5, P = 0.95, upper")
+            << t5 << 103 << int(qcUpperX) << -2.0150483733330242378L;
+        const TDistParameters chi4 = TableOf("chisq", {4, 0, 0});
+        QTest::addRow("chi4, P = 0.001") << chi4 << 0 << int(qcX) << 0.090804035538979113641L;
+        QTest::addRow("chi4, P = 0.001, upper")
+            << chi4 << 0 << int(qcUpperX) << 18.466826952903171461L;
+        QTest::addRow("chi4, P = 0.01") << chi4 << 9 << int(qcX) << 0.29710948050653189536L;
+        QTest::addRow("chi4, P = 0.01, upper")
+            << chi4 << 9 << int(qcUpperX) << 13.276704135987624539L;
+        QTest::addRow("chi4, P = 0.95") << chi4 << 103 << int(qcX) << 9.4877290367811567517L;
+        QTest::addRow("chi4, P = 0.95, upper")
+            << chi4 << 103 << int(qcUpperX) << 0.71072302139732410445L;
+        const TDistParameters hyp = TableOf("hypergeometric", {50, 10, 5});
+        const Extended points[] = {0.31056278200456871L,      0.43133719722856765278L,
+                                   0.20983971757065453378L,   0.04417678264645358606L,
+                                   0.0039645830580150654156L, 0.00011893749174045196247L};
+        const Extended atMost[] = {0.31056278200456871L,    0.74189997923313636278L,
+                                   0.95173969680379089656L, 0.99591647945024448262L,
+                                   0.99988106250825954804L, 1};
+        const Extended atLeast[] = {1,
+                                    0.68943721799543129L,
+                                    0.25810002076686363722L,
+                                    0.048260303196209103438L,
+                                    0.0040835205497555173781L,
+                                    0.00011893749174045196247L};
+        for (int k = 0; k <= 5; ++k) {
+            QTest::addRow("hypergeometric, P(X = %d)", k) << hyp << k << int(dcProb) << points[k];
+            QTest::addRow("hypergeometric, P(X <= %d)", k)
+                << hyp << k << int(dcAtMost) << atMost[k];
+            QTest::addRow("hypergeometric, P(X >= %d)", k)
+                << hyp << k << int(dcAtLeast) << atLeast[k];
+        }
+        const TDistParameters nb = TableOf("negbinomial", {3, 0.4L, 0});
+        QTest::addRow("negative binomial, P(X = 5)") << nb << 5 << int(dcProb) << 0.10450944L;
+        QTest::addRow("negative binomial, P(X <= 5)") << nb << 5 << int(dcAtMost) << 0.68460544L;
+        QTest::addRow("negative binomial, P(X >= 5)") << nb << 5 << int(dcAtLeast) << 0.419904L;
+    }
+    void otherRowsAgainstMpmath() {
+        QFETCH(TDistParameters, parameters);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(Extended, expected);
+        const TDistTable table = MakeDistTable(parameters);
+        QCOMPARE(table.Status, dtOk);
+        const auto i = static_cast<std::size_t>(row);
+        Extended value = 0;
+        if (table.Discrete()) {
+            QCOMPARE(table.First, 0LL);
+            value = column == dcProb     ? table.Prob[i]
+                    : column == dcAtMost ? table.AtMost[i]
+                                         : table.AtLeast[i];
+        } else {
+            value = column == qcX ? table.Quantiles[i] : table.UpperQuantiles[i];
+        }
+        QVERIFY2(Close(value, expected, 1e-14L), qPrintable(Describe(row, value, expected)));
+        // The window's cell is that value in its decimals.
+        QCOMPARE(DistCellText(table, row, column, 7), FloatToShownText(expected, 7));
+    }
+
     void refusesWideDistributions_data() {
         QTest::addColumn<TDistParameters>("parameters");
         QTest::addRow("BinomialTable(2^31 - 1, 0.5)") << BinomialTable(2147483647, 0.5L);
@@ -185,12 +258,25 @@ private slots:
         QTest::addRow("p above 1") << BinomialTable(10, 1.5L) << "p must be in [0, 1]";
         QTest::addRow("p below 0") << BinomialTable(10, -0.1L) << "p must be in [0, 1]";
         QTest::addRow("n below 0")
-            << BinomialTable(-1, 0.5L) << "The number of trials n must not be negative.";
-        QTest::addRow("negative mean") << PoissonTable(-1) << "The mean must not be negative.";
+            << BinomialTable(-1, 0.5L) << "The number of trials n must not be negative";
+        QTest::addRow("n not whole")
+            << TableOf("binomial", {2.5L, 0.5L, 0}) << "n must be a whole number";
+        QTest::addRow("negative mean") << PoissonTable(-1) << "The mean must not be negative";
         QTest::addRow("negative deviation")
-            << NormalTable(0, -1) << "The standard deviation must not be negative.";
+            << NormalTable(0, -1) << "The standard deviation must not be negative";
         QTest::addRow("quantiles beyond the extended range")
-            << NormalTable(0, 1e4932L) << "The answer is too large to calculate.";
+            << NormalTable(0, 1e4932L)
+            << "These parameters lie where the table cannot be calculated to full precision";
+        QTest::addRow("t, no degrees of freedom")
+            << TableOf("t", {0, 0, 0}) << "The degrees of freedom ν (df) must be above 0";
+        QTest::addRow("hypergeometric, more successes than the population")
+            << TableOf("hypergeometric", {10, 11, 5})
+            << "The successes K must be from 0 to the population N";
+        QTest::addRow("uniform, empty")
+            << TableOf("uniform", {1, 1, 0})
+            << "The lower end a (lower) must be below the upper end b (upper)";
+        QTest::addRow("hypergeometric, draws not whole")
+            << TableOf("hypergeometric", {10, 5, 2.5L}) << "n must be a whole number";
     }
     void refusesInvalidParameters() {
         QFETCH(TDistParameters, parameters);
@@ -211,9 +297,11 @@ private slots:
     void quantileTable() {
         QFETCH(TDistParameters, parameters);
         const TDistTable table = MakeDistTable(parameters);
+        const Extended mean = parameters.Params[0];
+        const Extended sd = parameters.Params[1];
         QCOMPARE(table.Status, dtOk);
         QCOMPARE(table.RowCount(), 117);
-        QCOMPARE(table.ColumnCount(), 2);
+        QCOMPARE(table.ColumnCount(), 3);
         QCOMPARE(DistCellText(table, 0, qcP, 7), QStringLiteral("0.001"));
         QCOMPARE(DistCellText(table, 8, qcP, 7), QStringLiteral("0.009"));
         QCOMPARE(DistCellText(table, 9, qcP, 7), QStringLiteral("0.010"));
@@ -225,24 +313,25 @@ private slots:
             const Extended p = table.Probabilities[i];
             if (row > 0)
                 QVERIFY(p > table.Probabilities[i - 1]);
-            const TExactAnswer x =
-                ExactInverseNormalRange(parameters.Mean, parameters.StdDev, rsBelow, fxA, p, 0);
+            const TExactAnswer x = ExactInverseNormalRange(mean, sd, rsBelow, fxA, p, 0);
             QCOMPARE(table.Quantiles[i], x.Value);
             // P(X <= x) = P, read back through the normal distribution itself: each routine
             // promises 1e-15, the read-back of its own value and the bound of max(|x|, sd),
             // which moves P by the density times that.
-            if (parameters.StdDev > 0) {
-                const Extended back = ExactNormalRange(parameters.Mean, parameters.StdDev,
-                                                       {rsBelow, true, false}, x.Value, 0)
-                                          .Value;
-                const Extended sd = parameters.StdDev;
-                const Extended z = (x.Value - parameters.Mean) / sd;
+            // The upper quantile of P is the lower one of 1 - P.
+            const TExactAnswer upper = ExactInverseNormalRange(mean, sd, rsAbove, fxA, p, 0);
+            QCOMPARE(table.UpperQuantiles[i], upper.Value);
+            if (sd > 0) {
+                const Extended back =
+                    ExactNormalRange(mean, sd, {rsBelow, true, false}, x.Value, 0).Value;
+                const Extended z = (x.Value - mean) / sd;
                 const Extended density = std::exp(-z * z / 2) / std::sqrt(2 * 3.14159265358979L);
                 const Extended allowed =
                     1e-15L * (p + density * std::max(std::fabs(x.Value), sd) / sd);
                 QVERIFY2(std::fabs(back - p) <= allowed, qPrintable(Describe(row, back, p)));
             } else {
-                QCOMPARE(x.Value, parameters.Mean);
+                QCOMPARE(x.Value, mean);
+                QCOMPARE(upper.Value, mean);
             }
         }
     }
@@ -368,11 +457,11 @@ private slots:
         QTest::addRow("1") << b20 << "1"
                            << "k = 20" << 20;
         QTest::addRow("not a number") << b20 << "abc"
-                                      << "Not a number" << -1;
+                                      << "P is not a number" << -1;
         QTest::addRow("half a number") << b20 << "0.5x"
-                                       << "Not a number" << -1;
+                                       << "P is not a number" << -1;
         QTest::addRow("beyond the extended range") << b20 << "1e99999"
-                                                   << "Not a number" << -1;
+                                                   << "P is not a number" << -1;
         QTest::addRow("above 1") << b20 << "1.5"
                                  << "P must be in [0, 1]" << -1;
         QTest::addRow("below 0") << b20 << "-0.1"
@@ -393,11 +482,13 @@ private slots:
         QTest::addRow("normal 0.9999") << n01 << "0.9999"
                                        << "x = 3.7190165" << 116;
         QTest::addRow("normal 0") << n01 << "0"
-                                  << "P must be in (0, 1)" << -1;
+                                  << "No x: P(X \u2264 x) > 0 for every x" << -1;
         QTest::addRow("normal 1") << n01 << "1"
-                                  << "P must be in (0, 1)" << -1;
+                                  << "No x: P(X \u2264 x) < 1 for every x" << -1;
         QTest::addRow("normal, not a number") << n01 << "-"
-                                              << "Not a number" << -1;
+                                              << "P is not a number" << -1;
+        QTest::addRow("normal above 1") << n01 << "1.5"
+                                        << "P must be in [0, 1]" << -1;
     }
     void find() {
         QFETCH(TDistParameters, parameters);
@@ -419,7 +510,7 @@ private slots:
         // "." is a decimal point in every locale.
         QCOMPARE(FindProbability(table, QStringLiteral("0.95"), 7).Note, QStringLiteral("k = 9"));
         QCOMPARE(FindProbability(table, QStringLiteral("0,9.5"), 7).Note,
-                 QStringLiteral("Not a number"));
+                 QStringLiteral("P is not a number"));
         QCOMPARE(DistCellText(table, 5, dcProb, 7), QStringLiteral("0,1788631"));
     }
 
@@ -441,10 +532,12 @@ private slots:
                  QStringLiteral("k\tP(X = k)\tP(X \u2264 k)\tP(X \u2265 k)\n"
                                 "0\t0.0008\t0.0008\t1.0000\n"
                                 "20\t3.4868e-11\t1.0000\t3.4868e-11\n"));
-        QCOMPARE(DistTabText(MakeDistTable(NormalTable(0, 1)), {107}, 3),
-                 QStringLiteral("P\tx\n0.990\t2.326\n"));
+        QCOMPARE(
+            DistTabText(MakeDistTable(NormalTable(0, 1)), {107}, 3),
+            QStringLiteral("P\tx: P(X \u2264 x) = P\tx: P(X > x) = P\n0.990\t2.326\t-2.326\n"));
         QCOMPARE(DistHeadings(MakeDistTable(NormalTable(0, 1))),
-                 QStringList({QStringLiteral("P"), QStringLiteral("x")}));
+                 QStringList({QStringLiteral("P"), QStringLiteral("x: P(X \u2264 x) = P"),
+                              QStringLiteral("x: P(X > x) = P")}));
     }
 
     void captions_data() {
@@ -454,7 +547,12 @@ private slots:
                                   << "Binomial Distribution Table, n = 20, p = 0.3";
         QTest::addRow("tiny p") << BinomialTable(2147483647, 1e-9L)
                                 << "Binomial Distribution Table, n = 2147483647, p = 1e-09";
-        QTest::addRow("Poisson") << PoissonTable(4.5L) << "Poisson Distribution Table, m = 4.5";
+        QTest::addRow("Poisson") << PoissonTable(4.5L)
+                                 << "Poisson Distribution Table, \u03bc = 4.5";
+        QTest::addRow("Student t") << TableOf("t", {5, 0, 0}) << "Student t Quantile Table, ν = 5";
+        QTest::addRow("hypergeometric")
+            << TableOf("hypergeometric", {50, 10, 5})
+            << "Hypergeometric Distribution Table, N = 50, K = 10, n = 5";
         QTest::addRow("normal") << NormalTable(100, 15)
                                 << "Normal Quantile Table, \u03bc = 100, \u03c3 = 15";
     }

@@ -2,6 +2,7 @@
 // "Find k for P:" field, copying with the heading line, printing with the headings on every page,
 // and F1.
 
+#include "DistTableRows.h"
 #include "FakePrinter.h"
 #include "MessageScript.h"
 #include "ReportPages.h"
@@ -22,6 +23,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTranslator>
 
 #include <optional>
 
@@ -78,8 +80,22 @@ private slots:
         QTest::addRow("binomial") << BinomialTable(20, 0.3L)
                                   << "Binomial Distribution Table, n = 20, p = 0.3"
                                   << int(lkDistribution) << 21 << "0.0068393" << -1 << "";
-        QTest::addRow("Poisson") << PoissonTable(4.5L) << "Poisson Distribution Table, m = 4.5"
+        QTest::addRow("Poisson") << PoissonTable(4.5L) << "Poisson Distribution Table, \u03bc = 4.5"
                                  << int(lkDistribution) << 28 << "0.0499905" << -1 << "";
+        // mpmath: the t quantile of 0.002 with 5 degrees of freedom, -5.03024440508208; the
+        // hypergeometric P(X = 1) = C(10, 1) C(40, 4) / C(50, 5) = 0.431337197228568.
+        QTest::addRow("Student t")
+            << TableOf("t", {5, 0, 0}) << "Student t Quantile Table, \u03bd = 5" << int(lkQuantiles)
+            << 117 << "-5.0302444" << -1 << "";
+        QTest::addRow("hypergeometric")
+            << TableOf("hypergeometric", {50, 10, 5})
+            << "Hypergeometric Distribution Table, N = 50, K = 10, n = 5" << int(lkDistribution)
+            << 6 << "0.4313372" << -1 << "";
+        QTest::addRow("hypergeometric, draws beyond the population")
+            << TableOf("hypergeometric", {50, 10, 51}) << "" << -1 << 0 << "" << int(mkError)
+            << "The draws n must be from 0 to the population N";
+        QTest::addRow("geometric, too wide") << TableOf("geometric", {1e-6L, 0, 0}) << "" << -1 << 0
+                                             << "" << int(mkWarning) << TooWideText();
         QTest::addRow("normal") << NormalTable(0, 1)
                                 << "Normal Quantile Table, \u03bc = 0, \u03c3 = 1"
                                 << int(lkQuantiles) << 117 << "-2.8781617" << -1 << "";
@@ -178,6 +194,32 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form.FindEdit);
     }
 
+    // A translation longer than the caption's place moves the field and its note to the right of
+    // it instead of cutting it.
+    void longCaptionIsNotCut() {
+        class TLongCaption : public QTranslator {
+        public:
+            QString translate(const char *, const char *source, const char *, int) const override {
+                return QLatin1String(source) == QLatin1String("Find k for P:")
+                           ? QStringLiteral("A caption much longer than its place for k and P:")
+                           : QString();
+            }
+            bool isEmpty() const override { return false; }
+        } longer;
+        QCoreApplication::installTranslator(&longer);
+        TFakePrinter printer;
+        TReportSystem repSys(printer);
+        TStatListForm form(repSys);
+        form.SetDistributionTable(MakeDistTable(BinomialTable(20, 0.3L)), 7);
+        QCoreApplication::removeTranslator(&longer);
+        QCOMPARE(form.FindLabel->text(),
+                 QStringLiteral("A caption much longer than its place for k and P:"));
+        QVERIFY(form.FindLabel->width() >= form.FindLabel->sizeHint().width());
+        QVERIFY(form.FindEdit->x() > form.FindLabel->geometry().right());
+        QVERIFY(form.FoundLabel->x() > form.FindEdit->geometry().right());
+        QVERIFY(form.rect().contains(form.FoundLabel->geometry()));
+    }
+
     // Typing a probability selects and shows the row of the smallest k with P(X <= k) >= P, and
     // names k beside the field; anything else leaves a note and no selection.
     void findField_data() {
@@ -194,9 +236,34 @@ private slots:
         QTest::addRow("out of range") << BinomialTable(20, 0.3L) << "2"
                                       << "P must be in [0, 1]" << -1;
         QTest::addRow("not a number") << PoissonTable(4.5L) << "0.9q"
-                                      << "Not a number" << -1;
+                                      << "P is not a number" << -1;
         QTest::addRow("quantile") << NormalTable(100, 15) << "0.9"
                                   << "x = 119.2232735" << 98;
+        // mpmath: P(X <= 1) = 0.741899979233136 and P(X <= 2) = 0.951739696803791 of the
+        // hypergeometric N = 50, K = 10, n = 5; 0.10450944 + P(X <= 4) = 0.68460544 of the
+        // negative binomial r = 3, p = 0.4 at k = 5.
+        QTest::addRow("hypergeometric, between two rows")
+            << TableOf("hypergeometric", {50, 10, 5}) << "0.75"
+            << "k = 2" << 2;
+        QTest::addRow("hypergeometric, on a row")
+            << TableOf("hypergeometric", {50, 10, 5}) << "0.7418999792"
+            << "k = 1" << 1;
+        QTest::addRow("hypergeometric, 1: the largest outcome")
+            << TableOf("hypergeometric", {50, 10, 5}) << "1"
+            << "k = 5" << 5;
+        QTest::addRow("negative binomial") << TableOf("negbinomial", {3, 0.4L, 0}) << "0.6846"
+                                           << "k = 5" << 5;
+        QTest::addRow("geometric, 1: no k") << TableOf("geometric", {0.5L, 0, 0}) << "1"
+                                            << "No k: P(X \u2264 k) < 1 for every k" << -1;
+        // mpmath: the chi-square quantile of 0.95 with 4 degrees of freedom, 9.48772903678116.
+        QTest::addRow("chi-square quantile") << TableOf("chisq", {4, 0, 0}) << "0.95"
+                                             << "x = 9.4877290" << 103;
+        QTest::addRow("chi-square at 0: the lower end") << TableOf("chisq", {4, 0, 0}) << "0"
+                                                        << "x = 0.0000000" << 0;
+        QTest::addRow("chi-square at 1: no x") << TableOf("chisq", {4, 0, 0}) << "1"
+                                               << "No x: P(X \u2264 x) < 1 for every x" << -1;
+        QTest::addRow("t below 0") << TableOf("t", {5, 0, 0}) << "-0.5"
+                                   << "P must be in [0, 1]" << -1;
     }
     void findField() {
         QFETCH(TDistParameters, parameters);
