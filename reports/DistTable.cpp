@@ -1,5 +1,7 @@
 #include "DistTable.h"
 
+#include "VKMExpression.h"
+
 #include "VKMConvert.h"
 #include "VKMSymbols.h"
 
@@ -174,10 +176,6 @@ QString DistCaption(const TDistParameters &Parameters) {
         .arg(ShortName(row.Caption), values.join(QStringLiteral(", ")));
 }
 
-std::optional<Extended> ReadProbability(const QString &Text) {
-    return TryTextToReal(Text);
-}
-
 std::optional<long long> DiscreteInverse(const TDistTable &Table, Extended P) {
     const Extended k = Table.Distribution().Exact.LowerQuantile(Table.Parameters.Params, P);
     if (!std::isfinite(k))
@@ -188,7 +186,10 @@ std::optional<long long> DiscreteInverse(const TDistTable &Table, Extended P) {
 TFound FindProbability(const TDistTable &Table, const QString &Text, int Decimals) {
     if (Text.trimmed().isEmpty())
         return {};
-    const std::optional<Extended> p = ReadProbability(Text);
+    const TNumberReading reading = ReadNumberText(Text);
+    const std::optional<Extended> p = reading.Value;
+    if (!p && !reading.Error.isEmpty())
+        return {QCoreApplication::translate("DistTable", "P: %1").arg(reading.Error), -1};
     if (!p)
         return {QCoreApplication::translate("DistTable", "P is not a number"), -1};
     if (!(*p >= 0 && *p <= 1))

@@ -87,11 +87,6 @@ QString DistTabText(const TDistTable &Table, const QVector<int> &Rows, int Decim
 // a continuous one.
 QString DistCaption(const TDistParameters &Parameters);
 
-// The probability typed into the find field: the program's number syntax (TryTextToReal: the
-// locale's decimal separator or ".", an optional exponent, blanks around); nothing for any other
-// text or a number beyond the extended range.
-std::optional<Extended> ReadProbability(const QString &Text);
-
 // The discrete inverse of a discrete table that MakeDistTable filled (dtOk): the smallest k with
 // P(X <= k) >= P, for 0 <= P <= 1, from the row's quantile search, which compares the smaller
 // tail so that it keeps its digits, and counts a value within 1e-15 (relative) of a tail as

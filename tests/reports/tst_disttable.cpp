@@ -489,6 +489,14 @@ private slots:
                                               << "P is not a number" << -1;
         QTest::addRow("normal above 1") << n01 << "1.5"
                                         << "P must be in [0, 1]" << -1;
+        // The field reads arithmetic as every number field does.
+        QTest::addRow("normal, 1/2") << n01 << "1/2"
+                                     << "x = 0.0000000" << 58;
+        QTest::newRow("normal, 97.51 percent") << n01 << "97.51%"
+                                               << "x = 1.9616779" << 106;
+        QTest::addRow("normal, an expression that cannot be read")
+            << n01 << "(1/2"
+            << "P: something is missing at position 5" << -1;
     }
     void find() {
         QFETCH(TDistParameters, parameters);
