@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -98,9 +100,19 @@ THistoryForm::THistoryForm(THistoryModel &Model, QWidget *Parent)
     ConnectCommand(List->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                    &THistoryForm::FollowRows);
     FollowRows();
-    // Wide enough for a row's six columns in the desktop's face, at any size of it.
+    // Wide enough for the rows' six columns in the desktop's face, at any size of it, as far as
+    // the screen has room.
     const QFontMetrics metrics(font());
-    resize(metrics.averageCharWidth() * 120, metrics.height() * 24);
+    int columns = 2 * List->frameWidth() + List->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < HistoryColumnCount; ++column)
+        columns += header->sectionSize(column);
+    const QMargins margins = layout->contentsMargins();
+    QSize size(
+        std::max(columns + margins.left() + margins.right(), metrics.averageCharWidth() * 100),
+        metrics.height() * 18);
+    if (const QScreen *screen = Parent ? Parent->screen() : this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
     List->setFocus();
     if (m_model.rowCount() > 0)
         List->setCurrentIndex(m_model.index(0, 0));
@@ -133,8 +145,11 @@ void THistoryForm::RestoreClick() {
 }
 
 void THistoryForm::RestoreRow(int Row) {
-    if (Row >= 0 && Row < m_model.rowCount())
-        emit Restore(m_model.Rows()[std::size_t(Row)].Shown.Question);
+    if (Row < 0 || Row >= m_model.rowCount())
+        return;
+    // Out of the way of the sheet it fills: Ctrl+H brings it back.
+    close();
+    emit Restore(m_model.Rows()[std::size_t(Row)].Shown.Question);
 }
 
 void THistoryForm::CopyClick() {

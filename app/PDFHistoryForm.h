@@ -1,6 +1,7 @@
 #pragma once
 // The "History" window: every answer of THistoryModel, newest first, in a table the keyboard
-// works: Enter (or a double-click) puts the row's question back on the sheet, Ctrl+C copies the
+// works: Enter (or a double-click) puts the row's question back on the sheet and gives the sheet
+// the window's place, Ctrl+C copies the
 // selected rows as text, "Export…" writes every row into a CSV file, "Clear" empties the history
 // after a confirmation. It stays open beside the main window and follows the model.
 
@@ -22,7 +23,8 @@ class THistoryForm : public QDialog {
 public:
     THistoryForm(THistoryModel &Model, QWidget *Parent = nullptr);
 
-    // The commands of the window. RestoreClick puts the current row back on the sheet.
+    // The commands of the window. RestoreClick puts the current row back on the sheet and
+    // closes the window, which would hide the sheet.
     void RestoreClick();
     void RestoreRow(int Row);
     void CopyClick();

@@ -53,6 +53,15 @@ private:
     TVKMDataLite m_dataLite;
     TVKMData m_data;
 
+    // Keys reach a window's shortcuts once the application has it as its active window.
+    static bool WaitUntilActive(QWidget *window) {
+        QElapsedTimer waited;
+        waited.start();
+        while (QApplication::activeWindow() != window && waited.elapsed() < 5000)
+            QTest::qWait(10);
+        return QApplication::activeWindow() == window;
+    }
+
     // A shown main window, as the user meets it.
     struct TWindow {
         TPDFMainForm form;
@@ -101,16 +110,12 @@ private:
         // Opens the history with its key, as the user does.
         THistoryForm *OpenHistory() {
             form.activateWindow();
+            WaitUntilActive(&form);
             QTest::keyClick(Field("A"), Qt::Key_H, Qt::ControlModifier);
             auto *history = form.findChild<THistoryForm *>(QStringLiteral("HistoryForm"));
             if (!history || !history->isVisible())
                 return nullptr;
-            // Its keys work once the application has it as its active window.
-            QElapsedTimer waited;
-            waited.start();
-            while (QApplication::activeWindow() != history && waited.elapsed() < 5000)
-                QTest::qWait(10);
-            return QApplication::activeWindow() == history ? history : nullptr;
+            return WaitUntilActive(history) ? history : nullptr;
         }
     };
 
@@ -198,6 +203,7 @@ private slots:
         // Enter on the older row puts its question back on the sheet, with its inputs.
         QTest::keyClick(history->List, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClick(history->List, Qt::Key_Return);
+        QVERIFY(!history->isVisible());
         QCOMPARE(w.Find<QComboBox>("PDFType")->currentIndex(), 2);
         QVERIFY(w.Find("PDFRange")->findChildren<QAbstractButton *>().at(rtLe)->isChecked());
         QCOMPARE(w.Field("Mean")->AsFloat(), 0.3L);
@@ -212,6 +218,7 @@ private slots:
         QCOMPARE(history->List->model()->rowCount(), 3);
         QCOMPARE(Cell(history, 0, hcDistribution), QStringLiteral("Binomial Distribution"));
         // A double-click does it as well.
+        QCOMPARE(w.OpenHistory(), history);
         const QModelIndex normal = history->List->model()->index(1, hcQuestion);
         const QPoint at = history->List->visualRect(normal).center();
         QTest::mouseClick(history->List->viewport(), Qt::LeftButton, {}, at);
