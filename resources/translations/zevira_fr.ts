@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>This distribution spreads over more than 100,000 values, too many for a table. Please choose a narrower one: a smaller n or mean, or a p nearer to 0 or 1.</source>
-        <translation>Cette distribution s&apos;étend sur plus de 100 000 valeurs, trop pour une table. Choisissez-en une plus étroite : un n ou une moyenne plus petits, ou un p plus proche de 0 ou de 1.</translation>
+        <translation>Cette distribution s'étend sur plus de 100 000 valeurs, trop pour une table. Choisissez-en une plus étroite : un n ou une moyenne plus petits, ou un p plus proche de 0 ou de 1.</translation>
     </message>
     <message>
         <source>Binomial Distribution Table, n = </source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>The standard deviation must not be negative</source>
-        <translation>L&apos;écart type ne doit pas être négatif</translation>
+        <translation>L'écart type ne doit pas être négatif</translation>
     </message>
     <message>
         <source>The mean must not be negative</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>The number of trials n must not be negative</source>
-        <translation>Le nombre d&apos;essais n ne doit pas être négatif</translation>
+        <translation>Le nombre d'essais n ne doit pas être négatif</translation>
     </message>
 </context>
 <context>
@@ -66,20 +66,20 @@
         <translation>Une calculatrice de lois de probabilité : lois normale, normale inverse, binomiale et de Poisson, avec des listes de coefficients binomiaux et de factorielles.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
+        <source>Unexpected argument '%1'.</source>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
         <source>cannot open a window: no display (DISPLAY/WAYLAND_DISPLAY not set)</source>
-        <translation>impossible d&apos;ouvrir une fenêtre : pas d&apos;affichage (DISPLAY/WAYLAND_DISPLAY non défini)</translation>
+        <translation>impossible d'ouvrir une fenêtre : pas d'affichage (DISPLAY/WAYLAND_DISPLAY non défini)</translation>
     </message>
     <message>
         <source>cannot open a window: the window system cannot be started</source>
-        <translation>impossible d&apos;ouvrir une fenêtre : le système de fenêtres ne démarre pas</translation>
+        <translation>impossible d'ouvrir une fenêtre : le système de fenêtres ne démarre pas</translation>
     </message>
     <message>
         <source>cannot open a window: the display %1 cannot be opened</source>
-        <translation>impossible d&apos;ouvrir une fenêtre : l&apos;affichage %1 ne s&apos;ouvre pas</translation>
+        <translation>impossible d'ouvrir une fenêtre : l'affichage %1 ne s'ouvre pas</translation>
     </message>
     <message>
         <source> or </source>
@@ -113,7 +113,7 @@
     <name>PDFGraphModel</name>
     <message>
         <source>The mean is not a finite number</source>
-        <translation>La moyenne n&apos;est pas un nombre fini</translation>
+        <translation>La moyenne n'est pas un nombre fini</translation>
     </message>
     <message>
         <source>A mean above 1E17 is too large to draw</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Number of Tests (n):</source>
-        <translation>Nombre d&apos;essais (n) :</translation>
+        <translation>Nombre d'essais (n) :</translation>
     </message>
     <message>
         <source>Average Number of Successes in a given period (</source>
@@ -301,24 +301,24 @@ Tous droits réservés.</translation>
 <context>
     <name>THelpForm</name>
     <message>
-        <source>The help file &quot;%1&quot; cannot be read: %2</source>
-        <translation>Le fichier d&apos;aide « %1 » ne peut pas être lu : %2</translation>
+        <source>The help file "%1" cannot be read: %2</source>
+        <translation>Le fichier d'aide « %1 » ne peut pas être lu : %2</translation>
     </message>
     <message>
-        <source>The help file &quot;%1&quot; was not found.</source>
-        <translation>Le fichier d&apos;aide « %1 » est introuvable.</translation>
+        <source>The help file "%1" was not found.</source>
+        <translation>Le fichier d'aide « %1 » est introuvable.</translation>
     </message>
     <message>
         <source>it is damaged or not a help file.</source>
-        <translation>il est endommagé ou n&apos;est pas un fichier d&apos;aide.</translation>
+        <translation>il est endommagé ou n'est pas un fichier d'aide.</translation>
     </message>
     <message>
-        <source>The help catalogue &quot;%1&quot; cannot be created.</source>
-        <translation>Le catalogue d&apos;aide « %1 » ne peut pas être créé.</translation>
+        <source>The help catalogue "%1" cannot be created.</source>
+        <translation>Le catalogue d'aide « %1 » ne peut pas être créé.</translation>
     </message>
     <message>
-        <source>The help catalogue &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Le catalogue d&apos;aide « %1 » ne peut pas être ouvert : %2</translation>
+        <source>The help catalogue "%1" cannot be opened: %2</source>
+        <translation>Le catalogue d'aide « %1 » ne peut pas être ouvert : %2</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -362,11 +362,216 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>The help file has no topic for help context %1.</source>
-        <translation>Le fichier d&apos;aide n&apos;a pas de rubrique pour le contexte d&apos;aide %1.</translation>
+        <translation>Le fichier d'aide n'a pas de rubrique pour le contexte d'aide %1.</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryForm</name>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Answers, newest first</source>
+        <translation>Réponses, la plus récente en premier</translation>
+    </message>
+    <message>
+        <source>Put on &amp;Sheet</source>
+        <translation>Sur la &amp;feuille</translation>
+    </message>
+    <message>
+        <source>Put the question of the row back on the sheet (Enter)</source>
+        <translation>Remettre la question de la ligne sur la feuille (Entrée)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows as text (Ctrl+C)</source>
+        <translation>Copier les lignes choisies en texte (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exporter…</translation>
+    </message>
+    <message>
+        <source>Write every row into a CSV file</source>
+        <translation>Écrire toutes les lignes dans un fichier CSV</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vider</translation>
+    </message>
+    <message>
+        <source>Empty the history</source>
+        <translation>Vider l'historique</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Exporter l'historique</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <translation>L'historique n'a pas pu être exporté vers %1 : %2</translation>
+    </message>
+    <message>
+        <source>Clear the history? Every answer in it will be gone.</source>
+        <translation>Vider l'historique ? Toutes ses réponses seront perdues.</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryModel</name>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>Classic formulas</source>
+        <translation>Formules classiques</translation>
+    </message>
+    <message>
+        <source>Exact values</source>
+        <translation>Valeurs exactes</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Loi</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source> for %1 = %2</source>
+        <translation> pour %1 = %2</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryStore</name>
+    <message>
+        <source>its time cannot be read</source>
+        <translation>son heure est illisible</translation>
+    </message>
+    <message>
+        <source>it names the distribution "%1", which this version of the program does not know</source>
+        <translation>elle nomme la loi « %1 », que cette version du programme ne connaît pas</translation>
+    </message>
+    <message>
+        <source>its mode cannot be read</source>
+        <translation>son mode est illisible</translation>
+    </message>
+    <message>
+        <source>its range cannot be read</source>
+        <translation>son intervalle est illisible</translation>
+    </message>
+    <message>
+        <source>its fixed end cannot be read</source>
+        <translation>sa borne fixe est illisible</translation>
+    </message>
+    <message>
+        <source>its parameter %1 cannot be read</source>
+        <translation>son paramètre %1 est illisible</translation>
+    </message>
+    <message>
+        <source>its bounds cannot be read</source>
+        <translation>ses bornes sont illisibles</translation>
+    </message>
+    <message>
+        <source>its answer cannot be read</source>
+        <translation>sa réponse est illisible</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 est un fichier, pas un dossier</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>le dossier %1 n'a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>it cannot be read at byte %1: %2</source>
+        <translation>il est illisible à l'octet %1 : %2</translation>
+    </message>
+    <message>
+        <source>it is no history of this program</source>
+        <translation>ce n'est pas un historique de ce programme</translation>
+    </message>
+    <message>
+        <source>its version cannot be read</source>
+        <translation>sa version est illisible</translation>
+    </message>
+    <message>
+        <source>its rows cannot be read</source>
+        <translation>ses lignes sont illisibles</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>It is left as it is, and this run's answers are kept only until the program ends.</source>
+        <translation>Il est laissé tel quel ; les réponses de cette session ne sont gardées que jusqu'à la fin du programme.</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in its place</source>
+        <translation>un dossier de ce nom occupe sa place</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read: %2. </source>
+        <translation>Le fichier d'historique %1 n'a pas pu être lu : %2. </translation>
+    </message>
+    <message>
+        <source>it is far too large</source>
+        <translation>il est beaucoup trop grand</translation>
+    </message>
+    <message>
+        <source>The history file %1 was written by a newer version of the program. </source>
+        <translation>Le fichier d'historique %1 a été écrit par une version plus récente du programme. </translation>
+    </message>
+    <message>
+        <source>The history file %1 was damaged (%2). It was kept as %3, and a new history begins.</source>
+        <translation>Le fichier d'historique %1 était endommagé (%2). Il a été conservé sous le nom %3, et un nouvel historique commence.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was damaged (%2) and could not be renamed: %3. </source>
+        <translation>Le fichier d'historique %1 était endommagé (%2) et n'a pas pu être renommé : %3. </translation>
+    </message>
+    <message>
+        <source>The history could not be saved in %1: %2. This run's answers stay in the History window, and each new answer tries again.</source>
+        <translation>L'historique n'a pas pu être enregistré dans %1 : %2. Les réponses de cette session restent dans la fenêtre « Historique », et chaque nouvelle réponse réessaie.</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>il n'a pas pu être écrit</translation>
     </message>
 </context>
 <context>
@@ -381,7 +586,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>The graph could not be saved as %1: %2</source>
-        <translation>Le graphique n&apos;a pas pu être enregistré sous %1 : %2</translation>
+        <translation>Le graphique n'a pas pu être enregistré sous %1 : %2</translation>
     </message>
     <message>
         <source>Graph</source>
@@ -568,7 +773,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>VKM PDF Toolbar</source>
-        <translation>Barre d&apos;outils VKM</translation>
+        <translation>Barre d'outils VKM</translation>
     </message>
     <message>
         <source>README File</source>
@@ -585,6 +790,14 @@ Tous droits réservés.</translation>
     <message>
         <source>Set Preferences to Conservative Defaults?</source>
         <translation>Remettre les préférences aux valeurs par défaut sobres ?</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historique</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
     </message>
 </context>
 <context>
@@ -671,7 +884,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Choose Range Type for Probability Calculation.</source>
-        <translation>Choisissez l&apos;intervalle de la probabilité.</translation>
+        <translation>Choisissez l'intervalle de la probabilité.</translation>
     </message>
     <message>
         <source>Remember that for continuous distributions like</source>
@@ -691,11 +904,11 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>one of these must be fixed as</source>
-        <translation>l&apos;une des deux doit être fixée, car</translation>
+        <translation>l'une des deux doit être fixée, car</translation>
     </message>
     <message>
         <source>we can only solve for one unknown.</source>
-        <translation>on ne peut résoudre qu&apos;une inconnue.</translation>
+        <translation>on ne peut résoudre qu'une inconnue.</translation>
     </message>
     <message>
         <source>The value of A</source>
@@ -711,7 +924,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Normal Distributions is the</source>
-        <translation>les lois normales est l&apos;aire</translation>
+        <translation>les lois normales est l'aire</translation>
     </message>
     <message>
         <source>area under the curve</source>
@@ -727,7 +940,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Picture of the current PDF and area being calculated. This is not to scale.</source>
-        <translation>Image de la loi actuelle et de l&apos;aire calculée. Pas à l&apos;échelle.</translation>
+        <translation>Image de la loi actuelle et de l'aire calculée. Pas à l'échelle.</translation>
     </message>
     <message>
         <source>Choose Distribution</source>
@@ -751,7 +964,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>The Standard Deviation of the Normal Distribution</source>
-        <translation>L&apos;écart type de la loi normale</translation>
+        <translation>L'écart type de la loi normale</translation>
     </message>
     <message>
         <source>The Probability of Success. Must be in [0, 1]</source>
@@ -759,7 +972,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>The Number of Trials. Must be a Positive Integer</source>
-        <translation>Le nombre d&apos;essais. Doit être un entier positif</translation>
+        <translation>Le nombre d'essais. Doit être un entier positif</translation>
     </message>
     <message>
         <source>Average Number of Successes in given Time Period</source>
@@ -785,7 +998,7 @@ Tous droits réservés.</translation>
 Remember that for continuous distributions like
 Normal Distribution that P (X = A) is always 0,
 and that &lt; is the same as &lt;= and &gt; the same as &gt;=.</source>
-        <translation>Choisissez l&apos;intervalle de la probabilité.
+        <translation>Choisissez l'intervalle de la probabilité.
 Pour les lois continues comme
 la loi normale, P (X = A) vaut toujours 0,
 et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
@@ -854,11 +1067,11 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>The printer %1 is no longer installed: choose another.</source>
-        <translation>L&apos;imprimante %1 n&apos;est plus installée : choisissez-en une autre.</translation>
+        <translation>L'imprimante %1 n'est plus installée : choisissez-en une autre.</translation>
     </message>
     <message>
         <source>The printer %1 cannot be reached: %2. Choose another.</source>
-        <translation>L&apos;imprimante %1 est injoignable : %2. Choisissez-en une autre.</translation>
+        <translation>L'imprimante %1 est injoignable : %2. Choisissez-en une autre.</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -878,7 +1091,7 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>The print service is not running or cannot be reached: start it and try again.</source>
-        <translation>Le service d&apos;impression ne fonctionne pas ou est injoignable : démarrez-le et réessayez.</translation>
+        <translation>Le service d'impression ne fonctionne pas ou est injoignable : démarrez-le et réessayez.</translation>
     </message>
     <message>
         <source>No printers installed!</source>
@@ -894,7 +1107,7 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>The printer %1 does not accept jobs: %2.</source>
-        <translation>L&apos;imprimante %1 n&apos;accepte pas de travaux : %2.</translation>
+        <translation>L'imprimante %1 n'accepte pas de travaux : %2.</translation>
     </message>
     <message>
         <source>The report for %1 cannot be prepared: %2.</source>
@@ -906,15 +1119,15 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>The printer %1 did not take the report.</source>
-        <translation>L&apos;imprimante %1 n&apos;a pas pris le rapport.</translation>
+        <translation>L'imprimante %1 n'a pas pris le rapport.</translation>
     </message>
     <message>
         <source>The printer %1 did not take the report: %2.</source>
-        <translation>L&apos;imprimante %1 n&apos;a pas pris le rapport : %2.</translation>
+        <translation>L'imprimante %1 n'a pas pris le rapport : %2.</translation>
     </message>
     <message>
         <source>the printer has the report already</source>
-        <translation>l&apos;imprimante a déjà le rapport</translation>
+        <translation>l'imprimante a déjà le rapport</translation>
     </message>
     <message>
         <source>The report cannot be written to %1: %2.</source>
@@ -941,7 +1154,7 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>The printer %1 did not accept the report.</source>
-        <translation>L&apos;imprimante %1 n&apos;a pas accepté le rapport.</translation>
+        <translation>L'imprimante %1 n'a pas accepté le rapport.</translation>
     </message>
     <message>
         <source>no reason given</source>
@@ -953,31 +1166,31 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>The printer %1 gave up the report: %2.</source>
-        <translation>L&apos;imprimante %1 a abandonné le rapport : %2.</translation>
+        <translation>L'imprimante %1 a abandonné le rapport : %2.</translation>
     </message>
     <message>
         <source>The printer %1 stopped the report: %2.</source>
-        <translation>L&apos;imprimante %1 a arrêté le rapport : %2.</translation>
+        <translation>L'imprimante %1 a arrêté le rapport : %2.</translation>
     </message>
     <message>
         <source>The report (job %1) waits in the queue of %2: it is held (%3). Release it there to have it printed.</source>
-        <translation>Le rapport (travail %1) attend dans la file de %2 : il est retenu (%3). Libérez-le là-bas pour qu&apos;il soit imprimé.</translation>
+        <translation>Le rapport (travail %1) attend dans la file de %2 : il est retenu (%3). Libérez-le là-bas pour qu'il soit imprimé.</translation>
     </message>
     <message>
         <source>The printer %1 took the report (job %2), but what became of it is not known: %3</source>
-        <translation>L&apos;imprimante %1 a pris le rapport (travail %2), mais on ne sait pas ce qu&apos;il est devenu : %3</translation>
+        <translation>L'imprimante %1 a pris le rapport (travail %2), mais on ne sait pas ce qu'il est devenu : %3</translation>
     </message>
     <message>
         <source>The report waits on the printer %1, which has stopped: %2.</source>
-        <translation>Le rapport attend sur l&apos;imprimante %1, qui s&apos;est arrêtée : %2.</translation>
+        <translation>Le rapport attend sur l'imprimante %1, qui s'est arrêtée : %2.</translation>
     </message>
     <message>
         <source>The report for %1 (job %2) is still waiting: the printer may not exist or is unavailable.</source>
-        <translation>Le rapport pour %1 (travail %2) attend encore : l&apos;imprimante n&apos;existe peut-être pas ou n&apos;est pas disponible.</translation>
+        <translation>Le rapport pour %1 (travail %2) attend encore : l'imprimante n'existe peut-être pas ou n'est pas disponible.</translation>
     </message>
     <message>
         <source> The print service says: %1.</source>
-        <translation> Le service d&apos;impression indique : %1.</translation>
+        <translation> Le service d'impression indique : %1.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -993,11 +1206,11 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>Sent to %1 (%2): waiting for the printer</source>
-        <translation>Envoyé à %1 (%2) : en attente de l&apos;imprimante</translation>
+        <translation>Envoyé à %1 (%2) : en attente de l'imprimante</translation>
     </message>
     <message>
         <source>Waiting for the printer…</source>
-        <translation>En attente de l&apos;imprimante…</translation>
+        <translation>En attente de l'imprimante…</translation>
     </message>
     <message>
         <source>Printing cancelled, but %1 had already printed the report (%2).</source>
@@ -1009,11 +1222,11 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>Printing cancelled, but the print service could not cancel job %1 on %2: %3.</source>
-        <translation>Impression annulée, mais le service d&apos;impression n&apos;a pas pu annuler le travail %1 sur %2 : %3.</translation>
+        <translation>Impression annulée, mais le service d'impression n'a pas pu annuler le travail %1 sur %2 : %3.</translation>
     </message>
     <message>
         <source>No file name was given for the report.</source>
-        <translation>Aucun nom de fichier n&apos;a été donné pour le rapport.</translation>
+        <translation>Aucun nom de fichier n'a été donné pour le rapport.</translation>
     </message>
     <message>
         <source>Generating page %p</source>
@@ -1060,11 +1273,11 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>Factorials up to N = </source>
-        <translation>Factorielles jusqu&apos;à N = </translation>
+        <translation>Factorielles jusqu'à N = </translation>
     </message>
     <message>
         <source>Up to N = </source>
-        <translation>Jusqu&apos;à N = </translation>
+        <translation>Jusqu'à N = </translation>
     </message>
     <message>
         <source>ZEVIRA can only handles values between 0 and 1547</source>
@@ -1103,23 +1316,23 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     <name>TTFViewForm</name>
     <message>
         <source>it is a folder, not a file.</source>
-        <translation>c&apos;est un dossier, pas un fichier.</translation>
+        <translation>c'est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>it is a pipe (FIFO), not a file.</source>
-        <translation>c&apos;est un tube (FIFO), pas un fichier.</translation>
+        <translation>c'est un tube (FIFO), pas un fichier.</translation>
     </message>
     <message>
         <source>it is a device, not a file.</source>
-        <translation>c&apos;est un périphérique, pas un fichier.</translation>
+        <translation>c'est un périphérique, pas un fichier.</translation>
     </message>
     <message>
         <source>it is a socket, not a file.</source>
-        <translation>c&apos;est un socket, pas un fichier.</translation>
+        <translation>c'est un socket, pas un fichier.</translation>
     </message>
     <message>
         <source>it is not a regular file.</source>
-        <translation>ce n&apos;est pas un fichier ordinaire.</translation>
+        <translation>ce n'est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source> MB</source>
@@ -1127,14 +1340,14 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>it is too large to show (%1; the viewer shows files of up to %2).</source>
-        <translation>il est trop grand pour être affiché (%1 ; la visionneuse affiche les fichiers jusqu&apos;à %2).</translation>
+        <translation>il est trop grand pour être affiché (%1 ; la visionneuse affiche les fichiers jusqu'à %2).</translation>
     </message>
     <message>
         <source>it is too large to show (the viewer shows files of up to %1).</source>
-        <translation>il est trop grand pour être affiché (la visionneuse affiche les fichiers jusqu&apos;à %1).</translation>
+        <translation>il est trop grand pour être affiché (la visionneuse affiche les fichiers jusqu'à %1).</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be read: %2</source>
+        <source>The file "%1" cannot be read: %2</source>
         <translation>Le fichier « %1 » ne peut pas être lu : %2</translation>
     </message>
     <message>
@@ -1306,11 +1519,11 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation>Texte d&apos;info-bulle</translation>
+        <translation>Texte d'info-bulle</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation>Fond d&apos;info-bulle</translation>
+        <translation>Fond d'info-bulle</translation>
     </message>
 </context>
 <context>
@@ -1320,8 +1533,8 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
         <translation>%1 est vide : tapez un nombre</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; is not a number within the program&apos;s range</source>
-        <translation>%1 : « %2 » n&apos;est pas un nombre dans la plage du programme</translation>
+        <source>%1: "%2" is not a number within the program's range</source>
+        <translation>%1 : « %2 » n'est pas un nombre dans la plage du programme</translation>
     </message>
     <message>
         <source>%1 must be a whole number from %2 to %3</source>
@@ -1339,7 +1552,7 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     <name>TVKMPrinterSetupForm</name>
     <message>
         <source>Printer Setup</source>
-        <translation>Configuration de l&apos;imprimante</translation>
+        <translation>Configuration de l'imprimante</translation>
     </message>
     <message>
         <source>Printer</source>
@@ -1347,7 +1560,7 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>Printer state</source>
-        <translation>État de l&apos;imprimante</translation>
+        <translation>État de l'imprimante</translation>
     </message>
     <message>
         <source>Paper</source>
@@ -1418,7 +1631,7 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>Print &amp;Setup</source>
-        <translation>&amp;Configuration de l&apos;impression</translation>
+        <translation>&amp;Configuration de l'impression</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
@@ -1471,7 +1684,7 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     <message>
         <source>Printer Options
 then Print</source>
-        <translation>Options d&apos;impression
+        <translation>Options d'impression
 puis imprimer</translation>
     </message>
     <message>
@@ -1526,8 +1739,8 @@ puis imprimer</translation>
 <context>
     <name>TVKMRPSetupForm</name>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n&apos;est pas un entier valide</translation>
+        <source>'%1' is not a valid integer value</source>
+        <translation>« %1 » n'est pas un entier valide</translation>
     </message>
     <message>
         <source>%1 selects no page: the report has %2.</source>
@@ -1542,8 +1755,8 @@ puis imprimer</translation>
         <translation>%1 pages</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid page selection</source>
-        <translation>« %1 » n&apos;est pas une sélection de pages valide</translation>
+        <source>'%1' is not a valid page selection</source>
+        <translation>« %1 » n'est pas une sélection de pages valide</translation>
     </message>
     <message>
         <source>From %1 is after To %2</source>
@@ -1555,27 +1768,27 @@ puis imprimer</translation>
     </message>
     <message>
         <source>Copies must be a whole number between 1 and %1</source>
-        <translation>Le nombre d&apos;exemplaires doit être un entier entre 1 et %1</translation>
+        <translation>Le nombre d'exemplaires doit être un entier entre 1 et %1</translation>
     </message>
     <message>
         <source>Choose the file the report is saved in.</source>
         <translation>Choisissez le fichier où le rapport est enregistré.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a full path: give the whole path of the file, or choose it with the button beside the name.</source>
-        <translation>« %1 » n&apos;est pas un chemin complet : donnez le chemin entier du fichier, ou choisissez-le avec le bouton à côté du nom.</translation>
+        <source>'%1' is not a full path: give the whole path of the file, or choose it with the button beside the name.</source>
+        <translation>« %1 » n'est pas un chemin complet : donnez le chemin entier du fichier, ou choisissez-le avec le bouton à côté du nom.</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation>c&apos;est un dossier</translation>
+        <translation>c'est un dossier</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
-        <translation>le dossier %1 n&apos;existe pas</translation>
+        <translation>le dossier %1 n'existe pas</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation>%1 n&apos;est pas un dossier</translation>
+        <translation>%1 n'est pas un dossier</translation>
     </message>
     <message>
         <source>the file is read-only</source>
@@ -1583,7 +1796,7 @@ puis imprimer</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written to</source>
-        <translation>le dossier %1 n&apos;est pas accessible en écriture</translation>
+        <translation>le dossier %1 n'est pas accessible en écriture</translation>
     </message>
     <message>
         <source>The report cannot be saved as %1: %2.</source>
@@ -1687,7 +1900,7 @@ puis imprimer</translation>
     </message>
     <message>
         <source>No print service</source>
-        <translation>Pas de service d&apos;impression</translation>
+        <translation>Pas de service d'impression</translation>
     </message>
     <message>
         <source>%1 cannot be reached</source>
@@ -1695,7 +1908,7 @@ puis imprimer</translation>
     </message>
     <message>
         <source>%1 is not installed</source>
-        <translation>%1 n&apos;est pas installée</translation>
+        <translation>%1 n'est pas installée</translation>
     </message>
     <message>
         <source>Invalid Printer - %1 on %2 (%3)</source>
@@ -1757,7 +1970,7 @@ puis imprimer</translation>
     </message>
     <message>
         <source>Flat Toolbat Buttons?</source>
-        <translation>Boutons d&apos;outils plats ?</translation>
+        <translation>Boutons d'outils plats ?</translation>
     </message>
     <message>
         <source>Read Only Colour:</source>
@@ -1801,7 +2014,7 @@ Clic droit pour le choix avancé des couleurs</translation>
         <source>Use the Enhanced Defaults.
 May not appear good on some Monitors.</source>
         <translation>Utiliser les valeurs par défaut enrichies.
-Peut mal s&apos;afficher sur certains écrans.</translation>
+Peut mal s'afficher sur certains écrans.</translation>
     </message>
     <message>
         <source>Default &amp;2</source>
@@ -1924,7 +2137,7 @@ Peut mal s&apos;afficher sur certains écrans.</translation>
     <name>VKMPrintChoices</name>
     <message>
         <source>The printer %1, chosen last time, is no longer installed: the reports go to %2, the default printer.</source>
-        <translation>L&apos;imprimante %1, choisie la dernière fois, n&apos;est plus installée : les rapports vont à %2, l&apos;imprimante par défaut.</translation>
+        <translation>L'imprimante %1, choisie la dernière fois, n'est plus installée : les rapports vont à %2, l'imprimante par défaut.</translation>
     </message>
 </context>
 </TS>

@@ -394,6 +394,17 @@ private slots:
         QVERIFY(history->isVisible());
         // F1 in it shows the history's page; every control is named for screen readers.
         QCOMPARE(HelpContextOf(history->List), HistoryHelpContext);
+        SetHelpFile(QStringLiteral(ZEVIRA_HELP_FILE));
+        QVERIFY(WaitUntilActive(history));
+        {
+            TMessageScript script;
+            QTest::keyClick(history->List, Qt::Key_F1);
+            QTRY_VERIFY(HelpWindow());
+            QVERIFY(script.Messages().isEmpty());
+        }
+        QCOMPARE(HelpWindow()->CurrentTopic().fileName(), QStringLiteral("history.html"));
+        QCOMPARE(HelpWindow()->TopicTitle(), QStringLiteral("History"));
+        HelpWindow()->close();
         QVERIFY(!history->List->accessibleName().isEmpty());
         for (QPushButton *button : history->findChildren<QPushButton *>())
             QVERIFY(!button->text().isEmpty());
