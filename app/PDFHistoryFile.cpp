@@ -28,6 +28,11 @@ QJsonObject FieldJson(const TShownField &Field, Extended Value) {
             {QStringLiteral("expression"), Field.Expression}};
 }
 
+// A time as the file holds it: ISO 8601 in UTC, to the millisecond.
+QString TimeText(const QDateTime &Time) {
+    return Time.toUTC().toString(Qt::ISODateWithMs);
+}
+
 QJsonObject RowJson(const THistoryRow &Row) {
     const TSheetQuestion &q = Row.Shown.Question;
     const TDistribution &dist = RowOf(q);
@@ -63,7 +68,10 @@ public:
         TSheetQuestion &q = row.Shown.Question;
         row.Time = QDateTime::fromString(m_row.value(QStringLiteral("time")).toString(),
                                          Qt::ISODateWithMs);
-        if (!row.Time.isValid())
+        // A time the file could not hold once it is written again in UTC (beyond the years
+        // 0 to 9999) is no time of a history.
+        if (!row.Time.isValid() ||
+            !QDateTime::fromString(TimeText(row.Time), Qt::ISODateWithMs).isValid())
             return Fail(Problem, tr("its time cannot be read"));
         const QString name = m_row.value(QStringLiteral("distribution")).toString();
         const std::vector<TDistribution> &table = Distributions();

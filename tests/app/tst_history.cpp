@@ -568,6 +568,10 @@ private slots:
             << OneRowFile(QStringLiteral("parameters"), QJsonObject()) << "row 1: its parameter n";
         QTest::newRow("no time") << OneRowFile(QStringLiteral("time"), QStringLiteral("noon"))
                                  << "row 1: its time";
+        // Written again in UTC it would be no time the file can hold.
+        QTest::newRow("a time beyond the year 9999")
+            << OneRowFile(QStringLiteral("time"), QStringLiteral("9999-12-31T23:30:00.000-01:00"))
+            << "row 1: its time";
         QTest::newRow("a mode as a number")
             << OneRowFile(QStringLiteral("classic"), 0) << "row 1: its mode";
         QTest::newRow("an answer missing")

@@ -219,7 +219,7 @@ int FuzzPreviewFields(const std::uint8_t *Data, std::size_t Size) {
 const std::vector<TNamedFuzzTarget> &FuzzTargets() {
     static const std::vector<TNamedFuzzTarget> targets = {
         {"convert", FuzzConvert}, {"pages", FuzzPages},           {"settings", FuzzSettings},
-        {"caption", FuzzCaption}, {"preview", FuzzPreviewFields},
+        {"caption", FuzzCaption}, {"preview", FuzzPreviewFields}, {"history", FuzzHistory},
     };
     return targets;
 }

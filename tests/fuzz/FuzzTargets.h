@@ -38,6 +38,8 @@ int FuzzSettings(const std::uint8_t *Data, std::size_t Size);
 int FuzzCaption(const std::uint8_t *Data, std::size_t Size);
 // The preview window's zoom and page fields, typed and left.
 int FuzzPreviewFields(const std::uint8_t *Data, std::size_t Size);
+// The history file as the program reads it at start (FuzzHistory.cpp).
+int FuzzHistory(const std::uint8_t *Data, std::size_t Size);
 
 const std::vector<TNamedFuzzTarget> &FuzzTargets();
 
