@@ -174,7 +174,7 @@ QByteArray HistoryJson(const std::vector<THistoryRow> &Rows) {
     const QJsonObject file{{QStringLiteral("format"), Format},
                            {QStringLiteral("version"), HistoryFileVersion},
                            {QStringLiteral("rows"), rows}};
-    return QJsonDocument(file).toJson(QJsonDocument::Indented);
+    return QJsonDocument(file).toJson(QJsonDocument::Compact);
 }
 
 THistoryReading ReadHistoryJson(const QByteArray &Bytes) {

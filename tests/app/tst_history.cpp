@@ -484,8 +484,8 @@ private slots:
         QCOMPARE(loaded.Rows.back().Answer, 1.0L / 3);
         // The file names its distributions, not their places in the table.
         const QByteArray bytes = FileBytes(name);
-        QVERIFY(bytes.contains("\"distribution\": \"binomial\""));
-        QVERIFY(bytes.contains("\"version\": 1"));
+        QVERIFY(bytes.contains("\"distribution\":\"binomial\""));
+        QVERIFY(bytes.contains("\"version\":1"));
         // A thousand rows at most come back from a longer file.
         std::vector<THistoryRow> many;
         for (int k = 0; k < MaxHistoryRows + 2; ++k)
