@@ -229,7 +229,8 @@ QStringList CsvFields(const THistoryRow &Row) {
         question = RangeText(q.Range, a.isEmpty() ? unknown : a, b.isEmpty() ? unknown : b, false) +
                    QLatin1Char('=') + probability;
     }
-    QString time = Row.Time.toOffsetFromUtc(Row.Time.offsetFromUtc()).toString(Qt::ISODate);
+    const QDateTime local = Row.Time.toLocalTime();
+    const QString time = local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
     return {time,
             QString::fromUtf8(dist.Name),
             Caption(Row),

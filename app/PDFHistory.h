@@ -61,7 +61,7 @@ QString HistoryText(const std::vector<THistoryRow> &Rows);
 
 // The rows as a CSV file: a header line, then one line per row, each ending in CR LF; a field
 // with a comma, a quote or a line break is quoted, its quotes doubled. The columns:
-//   time           ISO 8601 with the offset from UTC ("2027-01-04T16:30:05+01:00")
+//   time           local time in ISO 8601 with its offset from UTC ("2027-01-04T16:30:05+01:00")
 //   distribution   the command-line name ("binomial")
 //   caption        the chooser's caption, in the user's language
 //   parameters     NAME=VALUE for each parameter, separated by spaces ("n=20 p=0.3")

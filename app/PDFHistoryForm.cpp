@@ -98,7 +98,9 @@ THistoryForm::THistoryForm(THistoryModel &Model, QWidget *Parent)
 
     ConnectCommand(&m_model, &THistoryModel::RowsChanged, this, &THistoryForm::FollowRows);
     ConnectCommand(List->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                   &THistoryForm::FollowRows);
+                   &THistoryForm::FollowSelection);
+    ConnectCommand(List->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                   &THistoryForm::FollowSelection);
     FollowRows();
     // Wide enough for the rows' six columns in the desktop's face, at any size of it, as far as
     // the screen has room.
@@ -120,12 +122,16 @@ THistoryForm::THistoryForm(THistoryModel &Model, QWidget *Parent)
 
 void THistoryForm::FollowRows() {
     const bool any = m_model.rowCount() > 0;
-    const bool selected = List->selectionModel()->hasSelection();
-    RestoreBtn->setEnabled(List->currentIndex().isValid() || selected);
-    CopyBtn->setEnabled(selected);
     ExportBtn->setEnabled(any);
     ClearBtn->setEnabled(any);
     List->resizeColumnsToContents();
+    FollowSelection();
+}
+
+void THistoryForm::FollowSelection() {
+    const bool selected = List->selectionModel()->hasSelection();
+    RestoreBtn->setEnabled(List->currentIndex().isValid() || selected);
+    CopyBtn->setEnabled(selected);
 }
 
 std::vector<THistoryRow> THistoryForm::SelectedRows() const {

@@ -53,6 +53,8 @@ protected:
 private:
     // Enables the commands that have something to work on, and fits the columns to the rows.
     void FollowRows();
+    // Enables the commands that work on the selected rows.
+    void FollowSelection();
 
     THistoryModel &m_model;
 };

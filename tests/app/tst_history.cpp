@@ -21,6 +21,7 @@
 #include <cfloat>
 #include <clocale>
 #include <cstdlib>
+#include <ctime>
 #include <limits>
 #include <unistd.h>
 
@@ -125,6 +126,9 @@ class TestHistory : public QObject {
 
 private slots:
     void initTestCase() {
+        // Local time one hour ahead of UTC all year, whatever the machine's zone.
+        qputenv("TZ", "CET-1");
+        tzset();
         QStandardPaths::setTestModeEnabled(true);
         QLocale::setDefault(QLocale::c());
     }
@@ -452,7 +456,7 @@ private slots:
         QCOMPARE(CNumber(records.at(1).at(8)), spec.Answer);
         QCOMPARE(CNumber(records.at(1).at(3).section(QLatin1String("p="), 1)), 1.0L / 6);
         QCOMPARE(records.at(2),
-                 (QStringList{"2027-01-04T15:00:00Z", "normal", "Inverse Normal Distribution",
+                 (QStringList{"2027-01-04T16:00:00+01:00", "normal", "Inverse Normal Distribution",
                               "mean=100 sd=15", "P(x<=X<=130)=0.4", "", "130", "0.4", "1e-4000",
                               "1e-4000", "classic", ""}));
         // No decimal comma leaks into a number of the file.
