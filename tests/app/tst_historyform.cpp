@@ -263,12 +263,22 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         const QString refused = blocker.fileName() + QStringLiteral("/answers.csv");
-        const std::optional<QString> error = history->Export(refused);
-        QVERIFY(error);
-        QVERIFY2(error->startsWith(QStringLiteral("The history could not be exported to ") +
-                                   QDir::toNativeSeparators(refused) + QStringLiteral(": ")),
-                 qPrintable(*error));
-        QVERIFY(error->size() > refused.size() + 40);
+        script.On<QFileDialog>([refused](QFileDialog *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(refused);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        script.Answer(mbOk);
+        history->ExportBtn->click();
+        QTRY_COMPARE(script.Messages().size(), 1);
+        const QString error = script.Messages().at(0).text;
+        QCOMPARE(script.Messages().at(0).kind, mkError);
+        QVERIFY2(error.startsWith(QStringLiteral("The history could not be exported to ") +
+                                  QDir::toNativeSeparators(refused) + QStringLiteral(": ")),
+                 qPrintable(error));
+        // With the reason after the name.
+        QVERIFY(error.size() > refused.size() + 40);
+        QVERIFY(!QFile::exists(refused));
+        QVERIFY(script.Finished());
     }
 
     void clearAsksFirst() {
