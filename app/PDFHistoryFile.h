@@ -59,8 +59,6 @@ class THistoryStore {
 public:
     explicit THistoryStore(QString FileName = HistoryFileName());
 
-    const QString &FileName() const { return m_fileName; }
-
     struct TLoaded {
         std::vector<THistoryRow> Rows;
         std::optional<QString> Message; // for the user, when the file was not read as it is

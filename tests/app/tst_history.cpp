@@ -612,6 +612,29 @@ private slots:
         QCOMPARE(int(again.Rows.size()), 1);
     }
 
+    void damagedFileThatCannotBeRenamedIsLeftAlone() {
+        // Only a folder without the right to write keeps the file from being renamed, and the
+        // super-user has that right everywhere.
+        if (geteuid() == 0)
+            QSKIP("the super-user renames in any folder");
+        QTemporaryDir folder;
+        const QString name = folder.filePath(QStringLiteral("history.json"));
+        WriteBytes(name, "damaged");
+        QVERIFY(
+            QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        THistoryStore store(name);
+        const THistoryStore::TLoaded loaded = store.Load();
+        QVERIFY(loaded.Message);
+        QVERIFY2(loaded.Message->contains(QStringLiteral("could not be renamed")),
+                 qPrintable(*loaded.Message));
+        QVERIFY(!store.Save({BinomialRow(1)}));
+        QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner |
+                                                         QFileDevice::WriteOwner |
+                                                         QFileDevice::ExeOwner));
+        QCOMPARE(FileBytes(name), QByteArray("damaged"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+    }
+
     void damagedNamesNeverMeet() {
         QTemporaryDir folder;
         const QString name = folder.filePath(QStringLiteral("history.json"));
