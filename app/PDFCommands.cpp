@@ -46,6 +46,16 @@ const QList<TPDFCommand> &MainCommands() {
          false,
          0,
          &F::CopyItemClick},
+        {QT_TRANSLATE_NOOP("TPDFMainForm", "&History"),
+         "HistoryItem",
+         "",
+         {},
+         "Ctrl+H",
+         false,
+         pmView,
+         false,
+         0,
+         &F::HistoryItemClick},
         {QT_TRANSLATE_NOOP("TPDFMainForm", "&Calculate Answer"),
          "CalcItem",
          "",
@@ -191,6 +201,8 @@ QString MenuTitle(TPDFMenu Menu) {
         return TPDFMainForm::tr("&File");
     case pmEdit:
         return TPDFMainForm::tr("&Edit");
+    case pmView:
+        return TPDFMainForm::tr("&View");
     case pmCalculate:
         return TPDFMainForm::tr("C&alculate");
     case pmLists:
@@ -236,7 +248,7 @@ QMenuBar *CreateMenuBar(const QList<QAction *> &Actions) {
     auto *menus = new QMenuBar;
     menus->setObjectName(QStringLiteral("MainMenu"));
     std::map<TPDFMenu, QMenu *> shown;
-    for (TPDFMenu menu : {pmFile, pmEdit, pmCalculate, pmLists, pmPrint, pmOptions, pmHelp})
+    for (TPDFMenu menu : {pmFile, pmEdit, pmView, pmCalculate, pmLists, pmPrint, pmOptions, pmHelp})
         shown[menu] = menus->addMenu(MenuTitle(menu));
     const QList<TPDFCommand> &commands = MainCommands();
     for (qsizetype i = 0; i < commands.size(); ++i) {

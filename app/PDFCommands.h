@@ -22,7 +22,7 @@ class TVKMData;
 class TVKMDataLite;
 
 // The menu a command is an item of, in the menu bar's order.
-enum TPDFMenu { pmNone, pmFile, pmEdit, pmCalculate, pmLists, pmPrint, pmOptions, pmHelp };
+enum TPDFMenu { pmNone, pmFile, pmEdit, pmView, pmCalculate, pmLists, pmPrint, pmOptions, pmHelp };
 
 // A command's picture: none, a place in one of the two data modules' picture lists, or a picture
 // drawn by the program.

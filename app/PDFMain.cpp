@@ -4,6 +4,7 @@
 #include "PDFCopy.h"
 #include "PDFGraphForm.h"
 #include "PDFGraphModel.h"
+#include "PDFHistoryForm.h"
 #include "PDFLook.h"
 #include "PDFPrint.h"
 #include "PDFSheetView.h"
@@ -14,6 +15,7 @@
 #include "StatPrint.h"
 #include "VKMAbout2.h"
 #include "VKMData.h"
+#include "VKMEdit.h"
 #include "VKMExpression.h"
 #include "VKMHelp.h"
 #include "VKMMessages.h"
@@ -27,18 +29,89 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <stdexcept>
 
 namespace {
 
 // How long the end of a print stays in the status bar, which hides the lock keys meanwhile.
 constexpr int JobMessageMs = 60000;
+
+// ---- For the lead: the two adapters below map this branch's sheet (four entries, fields Mean,
+// SDev, A, B) onto TShownQuestion and back. They give way to TPDFSheetView::ShownQuestion(),
+// AnswerValue() and SetQuestion() of the sheet built from the table.
+
+// The history's row for what the sheet shows now; nothing while it shows no answer.
+std::optional<THistoryRow> SheetHistoryRow(const TPDFSheetView &Sheet, bool Exact) {
+    const TGraphInput values = Sheet.GraphInput(QColor());
+    const TAnswerReportData data = Sheet.AnswerReportData(Exact);
+    if (!values.Answer || data.Shown.Answer.isEmpty())
+        return std::nullopt;
+    THistoryRow row;
+    row.Shown = data.Shown;
+    row.Shown.Question.Exact = Exact;
+    row.Answer = *values.Answer;
+    row.Classic = UsesClassic(row.Shown.Question);
+    row.Time = QDateTime::currentDateTime();
+    return row;
+}
+
+// Puts Question on the sheet through its controls, as the user would choose and type it.
+void PutOnSheet(TPDFSheetView &Sheet, const TSheetQuestion &Question) {
+    const QString name = QString::fromUtf8(RowOf(Question).Name);
+    int entry = -1;
+    if (name == QLatin1String("normal"))
+        entry = Question.Bound ? dkInverseNormal : dkNormal;
+    else if (name == QLatin1String("binomial"))
+        entry = dkBinomial;
+    else if (name == QLatin1String("poisson"))
+        entry = dkPoisson;
+    if (entry < 0)
+        throw std::runtime_error("This sheet cannot show the " + std::string(RowOf(Question).Name) +
+                                 " distribution.");
+    Sheet.findChild<QComboBox *>(ControlName(scPDFType))->setCurrentIndex(entry);
+    Sheet.findChild<QGroupBox *>(ControlName(scPDFRange))
+        ->findChildren<QRadioButton *>()
+        .at(Question.Range)
+        ->click();
+    Sheet.findChild<QGroupBox *>(ControlName(scFixType))
+        ->findChildren<QRadioButton *>()
+        .at(Question.FixEnd)
+        ->click();
+    const auto field = [&Sheet](TSheetControl control) {
+        return Sheet.findChild<TVKMEdit3 *>(ControlName(control));
+    };
+    const bool whole = entry == dkBinomial || entry == dkPoisson;
+    if (entry == dkBinomial) {
+        field(scMean)->SetAsFloat(Question.Params[1]);
+        field(scSDev)->SetAsInteger(int(Question.Params[0]));
+    } else {
+        field(scMean)->SetAsFloat(Question.Params[0]);
+        field(scSDev)->SetAsFloat(Question.Params[1]);
+    }
+    for (const auto &[control, value] : {std::pair{scA, Question.A}, std::pair{scB, Question.B}}) {
+        if (whole)
+            field(control)->SetAsInteger(int(value));
+        else
+            field(control)->SetAsFloat(value);
+    }
+    for (TSheetControl control : {scMean, scSDev, scA, scB})
+        field(control)->Reformat();
+    Sheet.ClearAnswer();
+}
+
+// ---- End of the adapters.
 
 } // namespace
 
@@ -70,6 +143,15 @@ TPDFMainForm::TPDFMainForm(TVKMDataLite &dataLite, TVKMData &data, QWidget *pare
     connect(&m_data.RepSys.Notices, &TReportNotices::JobMessage, statusBar(),
             [bar = statusBar()](const QString &text) { bar->showMessage(text, JobMessageMs); });
     DisableWhileRunning(m_data.RepSys, Action("PrintBtn"));
+
+    // The history of the runs before; what is wrong with its file is said once the window is up.
+    m_history = new THistoryModel(this);
+    THistoryStore::TLoaded history = m_historyStore.Load();
+    m_history->SetRows(std::move(history.Rows));
+    if (history.Message)
+        QTimer::singleShot(
+            0, this, [message = *history.Message] { RunCommand([&] { WarningBox(message); }); });
+    ConnectCommand(m_history, &THistoryModel::RowsChanged, this, &TPDFMainForm::SaveHistory);
 
     setWindowTitle(QStringLiteral("VKM VED Arorerud (%1)").arg(GetVersionText()));
     ScaleWindow(*this);
@@ -135,7 +217,32 @@ void TPDFMainForm::CalcBtnClick() {
             SetLastAnswer(*answered.Answer);
         }
         ShowGraph();
+        if (const std::optional<THistoryRow> row =
+                SheetHistoryRow(*m_sheetView, m_exactAction->isChecked()))
+            m_history->Add(*row);
     });
+}
+
+void TPDFMainForm::SaveHistory() {
+    if (const std::optional<QString> problem = m_historyStore.Save(m_history->Rows()))
+        WarningBox(*problem);
+}
+
+void TPDFMainForm::HistoryItemClick() {
+    if (!m_historyForm) {
+        m_historyForm = new THistoryForm(*m_history, this);
+        ConnectCommand(m_historyForm.data(), &THistoryForm::Restore, this,
+                       &TPDFMainForm::RestoreQuestion);
+    }
+    m_historyForm->show();
+    m_historyForm->raise();
+    m_historyForm->activateWindow();
+}
+
+void TPDFMainForm::RestoreQuestion(const TSheetQuestion &question) {
+    PutOnSheet(*m_sheetView, question);
+    activateWindow();
+    raise();
 }
 
 void TPDFMainForm::GraphItemClick() {

@@ -7,14 +7,18 @@
 // error box instead of in Qt's event loop.
 
 #include "PDFGraph.h"
+#include "PDFHistoryFile.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <optional>
 
 class QAction;
 class QToolBar;
 class TPDFGraphForm;
+class THistoryForm;
+class THistoryModel;
 class TPDFLook;
 class TPDFSheetView;
 class TReportCanvas;
@@ -32,6 +36,8 @@ public:
 
     // Shows the current preferences on the window.
     void ApplyPreferences();
+    // Every answer of this run and of the runs before, newest first.
+    THistoryModel &History() const { return *m_history; }
 
     // Commands.
     void CalcBtnClick();
@@ -39,6 +45,8 @@ public:
     void ExactItemClick();
     // Opens the graph of the distribution beside the window.
     void GraphItemClick();
+    // Opens the history of answers beside the window.
+    void HistoryItemClick();
     void PrintBtnClick();
     // Draws the answer page of a print run.
     void rPrintInfo(TReportCanvas &Report);
@@ -77,6 +85,10 @@ private:
     // Redraws the graph window, when it is open, for what the sheet shows now.
     void ShowGraph();
     void UseDefaults(const QString &question, const TPreferences &defaults);
+    // Keeps the history in its file; a file that does not take it is told once.
+    void SaveHistory();
+    // Puts a question of the history back on the sheet.
+    void RestoreQuestion(const TSheetQuestion &question);
 
     TVKMDataLite &m_dataLite;
     TVKMData &m_data;
@@ -90,4 +102,7 @@ private:
     // The sheet as the last calculation read it, with the answer it gave; none after a
     // calculation without an answer.
     std::optional<TGraphInput> m_answered;
+    THistoryModel *m_history = nullptr;
+    THistoryStore m_historyStore;
+    QPointer<THistoryForm> m_historyForm;
 };

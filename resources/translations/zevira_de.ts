@@ -43,6 +43,10 @@
         <source>P is not a number</source>
         <translation>P ist keine Zahl</translation>
     </message>
+    <message>
+        <source>P: %1</source>
+        <translation>P: %1</translation>
+    </message>
 </context>
 <context>
     <name>PDFCalc</name>
@@ -382,6 +386,211 @@ Alle Rechte vorbehalten.</translation>
     </message>
 </context>
 <context>
+    <name>THistoryForm</name>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Answers, newest first</source>
+        <translation>Antworten, die neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Put on &amp;Sheet</source>
+        <translation>Aufs &amp;Blatt</translation>
+    </message>
+    <message>
+        <source>Put the question of the row back on the sheet (Enter)</source>
+        <translation>Die Frage der Zeile wieder aufs Blatt setzen (Eingabe)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows as text (Ctrl+C)</source>
+        <translation>Die gewählten Zeilen als Text kopieren (Strg+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportieren…</translation>
+    </message>
+    <message>
+        <source>Write every row into a CSV file</source>
+        <translation>Alle Zeilen in eine CSV-Datei schreiben</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Empty the history</source>
+        <translation>Den Verlauf leeren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Verlauf exportieren</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <translation>Der Verlauf konnte nicht nach %1 exportiert werden: %2</translation>
+    </message>
+    <message>
+        <source>Clear the history? Every answer in it will be gone.</source>
+        <translation>Den Verlauf leeren? Alle Antworten darin gehen verloren.</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryModel</name>
+    <message>
+        <source>or</source>
+        <translation>oder</translation>
+    </message>
+    <message>
+        <source>Classic formulas</source>
+        <translation>Klassische Formeln</translation>
+    </message>
+    <message>
+        <source>Exact values</source>
+        <translation>Exakte Werte</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Verteilung</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source> for %1 = %2</source>
+        <translation> für %1 = %2</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryStore</name>
+    <message>
+        <source>its time cannot be read</source>
+        <translation>ihre Zeit ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>it names the distribution "%1", which this version of the program does not know</source>
+        <translation>sie nennt die Verteilung „%1“, die diese Version des Programms nicht kennt</translation>
+    </message>
+    <message>
+        <source>its mode cannot be read</source>
+        <translation>ihr Modus ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>its range cannot be read</source>
+        <translation>ihr Bereich ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>its fixed end cannot be read</source>
+        <translation>ihr festes Ende ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>its parameter %1 cannot be read</source>
+        <translation>ihr Parameter %1 ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>its bounds cannot be read</source>
+        <translation>ihre Grenzen sind nicht lesbar</translation>
+    </message>
+    <message>
+        <source>its answer cannot be read</source>
+        <translation>ihre Antwort ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>it cannot be read at byte %1: %2</source>
+        <translation>sie ist ab Byte %1 nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>it is no history of this program</source>
+        <translation>sie ist kein Verlauf dieses Programms</translation>
+    </message>
+    <message>
+        <source>its version cannot be read</source>
+        <translation>ihre Version ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>its rows cannot be read</source>
+        <translation>ihre Zeilen sind nicht lesbar</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>It is left as it is, and this run's answers are kept only until the program ends.</source>
+        <translation>Sie bleibt unverändert; die Antworten dieser Sitzung bleiben nur bis zum Programmende erhalten.</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in its place</source>
+        <translation>an ihrer Stelle steht ein Ordner dieses Namens</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read: %2. </source>
+        <translation>Die Verlaufsdatei %1 konnte nicht gelesen werden: %2. </translation>
+    </message>
+    <message>
+        <source>it is far too large</source>
+        <translation>sie ist viel zu groß</translation>
+    </message>
+    <message>
+        <source>The history file %1 was written by a newer version of the program. </source>
+        <translation>Die Verlaufsdatei %1 stammt von einer neueren Version des Programms. </translation>
+    </message>
+    <message>
+        <source>The history file %1 was damaged (%2). It was kept as %3, and a new history begins.</source>
+        <translation>Die Verlaufsdatei %1 war beschädigt (%2). Sie wurde als %3 aufbewahrt, und ein neuer Verlauf beginnt.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was damaged (%2) and could not be renamed: %3. </source>
+        <translation>Die Verlaufsdatei %1 war beschädigt (%2) und konnte nicht umbenannt werden: %3. </translation>
+    </message>
+    <message>
+        <source>The history could not be saved in %1: %2. This run's answers stay in the History window, and each new answer tries again.</source>
+        <translation>Der Verlauf konnte nicht in %1 gespeichert werden: %2. Die Antworten dieser Sitzung bleiben im Fenster „Verlauf“, und jede neue Antwort versucht es erneut.</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>sie konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>TPDFGraphForm</name>
     <message>
         <source>Distribution Graph</source>
@@ -609,6 +818,14 @@ Alle Rechte vorbehalten.</translation>
     <message>
         <source>Set Preferences to Conservative Defaults?</source>
         <translation>Einstellungen auf die schlichten Vorgaben setzen?</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Verlauf</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,10 @@
         <source>P is not a number</source>
         <translation>P n'est pas un nombre</translation>
     </message>
+    <message>
+        <source>P: %1</source>
+        <translation>P : %1</translation>
+    </message>
 </context>
 <context>
     <name>PDFCalc</name>
@@ -382,6 +386,211 @@ Tous droits réservés.</translation>
     </message>
 </context>
 <context>
+    <name>THistoryForm</name>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Answers, newest first</source>
+        <translation>Réponses, la plus récente en premier</translation>
+    </message>
+    <message>
+        <source>Put on &amp;Sheet</source>
+        <translation>Sur la &amp;feuille</translation>
+    </message>
+    <message>
+        <source>Put the question of the row back on the sheet (Enter)</source>
+        <translation>Remettre la question de la ligne sur la feuille (Entrée)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows as text (Ctrl+C)</source>
+        <translation>Copier les lignes choisies en texte (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exporter…</translation>
+    </message>
+    <message>
+        <source>Write every row into a CSV file</source>
+        <translation>Écrire toutes les lignes dans un fichier CSV</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vider</translation>
+    </message>
+    <message>
+        <source>Empty the history</source>
+        <translation>Vider l'historique</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation>Exporter l'historique</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <translation>L'historique n'a pas pu être exporté vers %1 : %2</translation>
+    </message>
+    <message>
+        <source>Clear the history? Every answer in it will be gone.</source>
+        <translation>Vider l'historique ? Toutes ses réponses seront perdues.</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryModel</name>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>Classic formulas</source>
+        <translation>Formules classiques</translation>
+    </message>
+    <message>
+        <source>Exact values</source>
+        <translation>Valeurs exactes</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Loi</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source> for %1 = %2</source>
+        <translation> pour %1 = %2</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryStore</name>
+    <message>
+        <source>its time cannot be read</source>
+        <translation>son heure est illisible</translation>
+    </message>
+    <message>
+        <source>it names the distribution "%1", which this version of the program does not know</source>
+        <translation>elle nomme la loi « %1 », que cette version du programme ne connaît pas</translation>
+    </message>
+    <message>
+        <source>its mode cannot be read</source>
+        <translation>son mode est illisible</translation>
+    </message>
+    <message>
+        <source>its range cannot be read</source>
+        <translation>son intervalle est illisible</translation>
+    </message>
+    <message>
+        <source>its fixed end cannot be read</source>
+        <translation>sa borne fixe est illisible</translation>
+    </message>
+    <message>
+        <source>its parameter %1 cannot be read</source>
+        <translation>son paramètre %1 est illisible</translation>
+    </message>
+    <message>
+        <source>its bounds cannot be read</source>
+        <translation>ses bornes sont illisibles</translation>
+    </message>
+    <message>
+        <source>its answer cannot be read</source>
+        <translation>sa réponse est illisible</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 est un fichier, pas un dossier</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>le dossier %1 n'a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>it cannot be read at byte %1: %2</source>
+        <translation>il est illisible à l'octet %1 : %2</translation>
+    </message>
+    <message>
+        <source>it is no history of this program</source>
+        <translation>ce n'est pas un historique de ce programme</translation>
+    </message>
+    <message>
+        <source>its version cannot be read</source>
+        <translation>sa version est illisible</translation>
+    </message>
+    <message>
+        <source>its rows cannot be read</source>
+        <translation>ses lignes sont illisibles</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>It is left as it is, and this run's answers are kept only until the program ends.</source>
+        <translation>Il est laissé tel quel ; les réponses de cette session ne sont gardées que jusqu'à la fin du programme.</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in its place</source>
+        <translation>un dossier de ce nom occupe sa place</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read: %2. </source>
+        <translation>Le fichier d'historique %1 n'a pas pu être lu : %2. </translation>
+    </message>
+    <message>
+        <source>it is far too large</source>
+        <translation>il est beaucoup trop grand</translation>
+    </message>
+    <message>
+        <source>The history file %1 was written by a newer version of the program. </source>
+        <translation>Le fichier d'historique %1 a été écrit par une version plus récente du programme. </translation>
+    </message>
+    <message>
+        <source>The history file %1 was damaged (%2). It was kept as %3, and a new history begins.</source>
+        <translation>Le fichier d'historique %1 était endommagé (%2). Il a été conservé sous le nom %3, et un nouvel historique commence.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was damaged (%2) and could not be renamed: %3. </source>
+        <translation>Le fichier d'historique %1 était endommagé (%2) et n'a pas pu être renommé : %3. </translation>
+    </message>
+    <message>
+        <source>The history could not be saved in %1: %2. This run's answers stay in the History window, and each new answer tries again.</source>
+        <translation>L'historique n'a pas pu être enregistré dans %1 : %2. Les réponses de cette session restent dans la fenêtre « Historique », et chaque nouvelle réponse réessaie.</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>il n'a pas pu être écrit</translation>
+    </message>
+</context>
+<context>
     <name>TPDFGraphForm</name>
     <message>
         <source>Distribution Graph</source>
@@ -609,6 +818,14 @@ Tous droits réservés.</translation>
     <message>
         <source>Set Preferences to Conservative Defaults?</source>
         <translation>Remettre les préférences aux valeurs par défaut sobres ?</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historique</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
     </message>
 </context>
 <context>

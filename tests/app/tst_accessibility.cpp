@@ -7,6 +7,7 @@
 #include "MessageScript.h"
 #include "PDFCommands.h"
 #include "PDFGraphForm.h"
+#include "PDFHistoryForm.h"
 #include "PDFMain.h"
 #include "PDFSheet.h"
 #include "PDFSheetNames.h"
@@ -457,6 +458,19 @@ private slots:
         QCOMPARE(Faults(graph), QString());
         QCOMPARE(Name(*graph, "GraphCanvas"), QStringLiteral("Graph of the distribution"));
         graph->close();
+    }
+
+    void historyWindowNamesEveryControl() {
+        TWindow w(m_dataLite, m_data);
+        Find<QPushButton>(w.form, "CalcBtn")->click();
+        Find<QAction>(w.form, "HistoryItem")->trigger();
+        auto *history = Shown<THistoryForm>();
+        QVERIFY(history);
+        QCOMPARE(history->List->model()->rowCount(), 1);
+        QCOMPARE(Faults(history), QString());
+        QCOMPARE(Name(*history, "HistoryList"), QStringLiteral("Answers, newest first"));
+        QCOMPARE(Name(*history, "RestoreBtn"), QStringLiteral("Put on Sheet"));
+        history->close();
     }
 
     // The number query and the about box, as the commands open them.

@@ -87,6 +87,7 @@ private slots:
             "&File/e&Xit   (Alt-F4) (Ctrl+Q)",
             "&Edit/Copy &Answer (Ctrl+Shift+C)",
             "&Edit/&Copy (Ctrl+C)",
+            "&View/&History (Ctrl+H)",
             "C&alculate/&Calculate Answer",
             "C&alculate/&Exact Values (Ctrl+E)",
             "C&alculate/Show &Graph (Ctrl+G)",

@@ -220,6 +220,7 @@ const std::vector<TNamedFuzzTarget> &FuzzTargets() {
     static const std::vector<TNamedFuzzTarget> targets = {
         {"convert", FuzzConvert}, {"pages", FuzzPages},           {"settings", FuzzSettings},
         {"caption", FuzzCaption}, {"preview", FuzzPreviewFields}, {"expression", FuzzExpression},
+        {"history", FuzzHistory},
     };
     return targets;
 }

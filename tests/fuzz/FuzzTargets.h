@@ -40,6 +40,8 @@ int FuzzCaption(const std::uint8_t *Data, std::size_t Size);
 int FuzzPreviewFields(const std::uint8_t *Data, std::size_t Size);
 // The expression reader behind every number field and the command line.
 int FuzzExpression(const std::uint8_t *Data, std::size_t Size);
+// The history file as the program reads it at start (FuzzHistory.cpp).
+int FuzzHistory(const std::uint8_t *Data, std::size_t Size);
 
 const std::vector<TNamedFuzzTarget> &FuzzTargets();
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -76,6 +77,16 @@ void TWidgetTestFixture::FreshSettings() {
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         QSettings::setPath(format, QSettings::UserScope, folder + QStringLiteral("/user"));
         QSettings::setPath(format, QSettings::SystemScope, folder + QStringLiteral("/machine"));
+    }
+    // The data the program keeps (its history) starts empty too; only ever the test folder.
+    if (QStandardPaths::isTestModeEnabled()) {
+        QDir data(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QFile::setPermissions(data.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner);
+        if (QFileInfo(data.path()).isDir())
+            data.removeRecursively();
+        else
+            QFile::remove(data.path());
     }
 }
 

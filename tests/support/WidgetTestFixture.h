@@ -8,7 +8,8 @@
 //   another size sets its own before it makes a window);
 // - points the standard paths at their test folders and QSettings at a temporary folder of the
 //   run's own, so no test reads or writes the user's settings; each test's init() calls
-//   TWidgetTestFixture::FreshSettings() so that no test sees what an earlier one stored;
+//   TWidgetTestFixture::FreshSettings() so that no test sees what an earlier one stored (the
+//   settings, and the data folder with the history);
 // - watches modal windows: one that nobody answers for a few seconds fails the running test with
 //   its title and text and is closed, so a forgotten answer costs seconds, not the ten minutes
 //   until CTest gives up (ZEVIRA_MODAL_WATCHDOG_MS sets the limit, for a debugger session).
