@@ -58,7 +58,9 @@ QString ModesText(const TDistribution &row) {
 }
 
 QString Facts(const TDistribution &row) {
-    QString text = QStringLiteral("<table>\n<tr><th>Symbol</th><th>Parameter</th><th>zevira-calc"
+    QString text = QStringLiteral("<h2 "
+                                  "id=\"parameters\">Parameters</h2>\n<table>\n<tr><th>Symbol</"
+                                  "th><th>Parameter</th><th>zevira-calc"
                                   "</th><th>Values</th><th>Default</th></tr>\n");
     text += ParameterRows(row);
     text += QStringLiteral("</table>\n<table>\n");
@@ -108,7 +110,7 @@ QString DistributionList() {
                 text += QStringLiteral("</table>\n");
             group = int(EntryGroup(entry));
             text += QStringLiteral("<h3>%1</h3>\n<table>\n<tr><th>Entry</th><th>Parameters</th>"
-                                   "<th>X takes</th><th>zevira-calc</th><th>Answers</th></tr>\n")
+                                   "<th>X takes</th><th>zevira-calc</th><th>Values</th></tr>\n")
                         .arg(GroupHeading(EntryGroup(entry)));
             open = true;
         }
@@ -116,15 +118,13 @@ QString DistributionList() {
         for (const TParameter &param : row.Parameters)
             params << QStringLiteral("%1 (%2)").arg(Html(param.Symbol), Html(param.Caption));
         const QString caption = entry.Bound ? Html(row.BoundEntry) : Html(row.Caption);
-        const QString link =
-            PageOf(row) + (entry.Bound ? QStringLiteral("#bound") : QString());
-        text += QStringLiteral("<tr><td><a href=\"%1\">%2</a></td><td>%3</td><td>%4</td>"
-                               "<td><code>%5</code></td><td>%6</td></tr>\n")
-                    .arg(link, caption, params.join(QStringLiteral(", ")), Html(row.Support),
-                         Html(row.Name),
-                         entry.Bound ? QStringLiteral("a bound for a probability")
-                                     : row.Classic ? QStringLiteral("classic or exact")
-                                                   : QStringLiteral("exact"));
+        const QString link = PageOf(row) + (entry.Bound ? QStringLiteral("#bound") : QString());
+        text +=
+            QStringLiteral("<tr><td><a href=\"%1\">%2</a></td><td>%3</td><td>%4</td>"
+                           "<td><code>%5</code></td><td>%6</td></tr>\n")
+                .arg(link, caption, params.join(QStringLiteral(", ")), Html(row.Support),
+                     Html(row.Name),
+                     row.Classic ? QStringLiteral("classic or exact") : QStringLiteral("exact"));
     }
     if (open)
         text += QStringLiteral("</table>\n");
@@ -134,8 +134,8 @@ QString DistributionList() {
 QString ContentsSections() {
     QString text;
     for (const TDistribution &row : Distributions())
-        text += QStringLiteral("<section title=\"%1\" ref=\"%2\"/>\n").arg(Html(row.Caption),
-                                                                           PageOf(row));
+        text += QStringLiteral("<section title=\"%1\" ref=\"%2\"/>\n")
+                    .arg(Html(row.Caption), PageOf(row));
     return text;
 }
 
