@@ -5,6 +5,7 @@
 //                                                             order and groups, with links
 //   dist-NAME.html      <!-- generated: facts -->              the row's parameters, support,
 //                                                             kind and modes
+//   messages.html       <!-- generated: parameter messages --> each parameter's refusal text
 //   ZEVIRA.qhp          <!-- generated: sections / keywords / files -->  one page per row
 //
 // Every row must have its page dist-NAME.html (NAME its command-line name) and every such page
@@ -22,7 +23,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -131,6 +134,33 @@ QString DistributionList() {
     return text;
 }
 
+// The texts that refuse a parameter outside its values, each with the parameters it refuses.
+QString ParameterMessages() {
+    std::vector<std::pair<QString, QStringList>> messages;
+    for (const TDistribution &row : Distributions())
+        for (const TParameter &param : row.Parameters) {
+            if (!*param.DomainError)
+                continue;
+            const QString text = Html(param.DomainError);
+            const QString who =
+                QStringLiteral("%1 of the <a href=\"%2\">%3</a>: %4")
+                    .arg(Html(param.Symbol), PageOf(row), Html(row.Caption),
+                         QString::fromStdString(DomainText(param.Domain)).toHtmlEscaped());
+            auto same = std::find_if(messages.begin(), messages.end(),
+                                     [&text](const auto &m) { return m.first == text; });
+            if (same == messages.end())
+                messages.push_back({text, {who}});
+            else
+                same->second << who;
+        }
+    QString table = QStringLiteral("<table>\n<tr><th>Message</th><th>The parameter and the values "
+                                   "it takes</th></tr>\n");
+    for (const auto &message : messages)
+        table += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n")
+                     .arg(message.first, message.second.join(QStringLiteral("<br>")));
+    return table + QStringLiteral("</table>\n");
+}
+
 QString ContentsSections() {
     QString text;
     for (const TDistribution &row : Distributions())
@@ -216,6 +246,12 @@ int main(int argc, char **argv) {
         !Replace(list.Text, QStringLiteral("distribution list"), DistributionList()))
         return Fail(QStringLiteral("distributions.html has no place for the list"));
     written.push_back(list);
+
+    TFileText messages{folder.filePath(QStringLiteral("messages.html")), QString()};
+    if (!Read(messages.Path, messages.Text) ||
+        !Replace(messages.Text, QStringLiteral("parameter messages"), ParameterMessages()))
+        return Fail(QStringLiteral("messages.html has no place for the parameters' messages"));
+    written.push_back(messages);
 
     TFileText project{folder.filePath(QStringLiteral("ZEVIRA.qhp")), QString()};
     if (!Read(project.Path, project.Text) ||
