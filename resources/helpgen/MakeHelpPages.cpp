@@ -99,23 +99,18 @@ QString GroupHeading(TEntryGroup group) {
     return QString();
 }
 
-// The chooser's entries in its order, under the headings it shows.
+// The chooser's entries in its order, under the headings it shows, in one table.
 QString DistributionList() {
-    QString text;
-    bool open = false;
+    QString text = QStringLiteral("<table>\n<tr><th>Entry</th><th>Parameters</th><th>X takes</th>"
+                                  "<th>zevira-calc</th><th>Values</th></tr>\n");
     int group = -1;
-    const std::vector<TSheetEntry> &entries = SheetEntries();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const TSheetEntry &entry = entries[i];
+    for (const TSheetEntry &entry : SheetEntries()) {
         const TDistribution &row = Distributions()[entry.Row];
         if (int(EntryGroup(entry)) != group) {
-            if (open)
-                text += QStringLiteral("</table>\n");
             group = int(EntryGroup(entry));
-            text += QStringLiteral("<h3>%1</h3>\n<table>\n<tr><th>Entry</th><th>Parameters</th>"
-                                   "<th>X takes</th><th>zevira-calc</th><th>Values</th></tr>\n")
+            text += QStringLiteral("<tr><td colspan=\"5\" id=\"group-%1\"><b>%2</b></td></tr>\n")
+                        .arg(group)
                         .arg(GroupHeading(EntryGroup(entry)));
-            open = true;
         }
         QStringList params;
         for (const TParameter &param : row.Parameters)
@@ -129,9 +124,7 @@ QString DistributionList() {
                      Html(row.Name),
                      row.Classic ? QStringLiteral("classic or exact") : QStringLiteral("exact"));
     }
-    if (open)
-        text += QStringLiteral("</table>\n");
-    return text;
+    return text + QStringLiteral("</table>\n");
 }
 
 // The texts that refuse a parameter outside its values, each with the parameters it refuses.

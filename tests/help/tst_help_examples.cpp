@@ -3,6 +3,7 @@
 // distribution pages are the table's rows, one page each, no more and no fewer.
 
 #include "VKMDistributions.h"
+#include "VKMSheetQuestion.h"
 
 #include <QHelpEngineCore>
 #include <QHelpLink>
@@ -240,8 +241,10 @@ void TestHelpExamples::theListFollowsTheTable() {
             at = found;
         }
     }
-    const int continuous = html.indexOf(QStringLiteral("<h3>Continuous</h3>"));
-    const int discrete = html.indexOf(QStringLiteral("<h3>Discrete</h3>"));
+    const int continuous =
+        html.indexOf(QStringLiteral("id=\"group-%1\"><b>Continuous</b>").arg(int(egContinuous)));
+    const int discrete =
+        html.indexOf(QStringLiteral("id=\"group-%1\"><b>Discrete</b>").arg(int(egDiscrete)));
     QVERIFY(at < continuous && continuous < discrete);
     for (const TDistribution &row : Distributions()) {
         if (row.Classic)
