@@ -70,6 +70,8 @@ QString Facts(const TDistribution &row) {
     text += QStringLiteral("<tr><td>Kind</td><td>%1</td></tr>\n")
                 .arg(row.Discrete ? QStringLiteral("discrete") : QStringLiteral("continuous"));
     text += QStringLiteral("<tr><td>X takes</td><td>%1</td></tr>\n").arg(Html(row.Support));
+    if (*row.Note)
+        text += QStringLiteral("<tr><td>Note</td><td>%1</td></tr>\n").arg(Html(row.Note));
     text += QStringLiteral("<tr><td>On the command line</td><td><code>zevira-calc %1 %2</code>"
                            "</td></tr>\n")
                 .arg(Html(row.Name), [&row] {

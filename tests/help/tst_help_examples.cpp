@@ -173,6 +173,10 @@ void TestHelpExamples::everyRowHasItsPage() {
                                        .arg(QString::fromUtf8(param.Name).toHtmlEscaped())),
                      qPrintable(page + QLatin1Char(' ') + QString::fromUtf8(param.Name)));
         QVERIFY2(html.contains(QString::fromUtf8(row.Support).toHtmlEscaped()), qPrintable(page));
+        // The parts every distribution's page has.
+        for (const char *part : {"parameters", "moments", "sheet", "command", "examples"})
+            QVERIFY2(html.contains(QStringLiteral("<h2 id=\"%1\">").arg(QLatin1String(part))),
+                     qPrintable(page + QLatin1Char(' ') + QLatin1String(part)));
         const QList<QHelpLink> links =
             m_engine->documentsForKeyword(QString::fromUtf8(row.Caption));
         QVERIFY2(!links.isEmpty(), qPrintable(page));
