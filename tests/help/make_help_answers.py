@@ -31,8 +31,10 @@ INF = mp.inf
 class Continuous:
     discrete = False
 
-    def __init__(self, cdf, lo, hi, mean, var):
+    def __init__(self, cdf, lo, hi, mean, var, sf=None):
         self.cdf, self.lo, self.hi, self.mean, self.var = cdf, lo, hi, mean, var
+        # The upper tail where it is known as a tail: 1 - P(X <= x) loses a tiny one.
+        self.sf = sf
 
     def le(self, x):
         if x <= self.lo:
@@ -42,6 +44,11 @@ class Continuous:
         return self.cdf(mp.mpf(x))
 
     lt = le
+
+    def gt(self, x):
+        if self.sf is None or x <= self.lo or x >= self.hi:
+            return 1 - self.le(x)
+        return self.sf(mp.mpf(x))
 
     def point(self, x):
         return mp.mpf(0)
@@ -105,7 +112,8 @@ def fisher(p):
 def rows(p):
     return {
         "normal": lambda: Continuous(lambda x: mp.ncdf(x, p["mean"], p["sd"]), -INF, INF,
-                                     p["mean"], p["sd"] ** 2),
+                                     p["mean"], p["sd"] ** 2,
+                                     lambda x: mp.ncdf(-(x - p["mean"]) / p["sd"])),
         "binomial": lambda: Discrete(
             lambda k: mp.binomial(p["n"], k) * p["p"] ** k * (1 - p["p"]) ** (p["n"] - k), 0,
             p["n"], p["n"] * p["p"], p["n"] * p["p"] * (1 - p["p"])),
@@ -216,6 +224,8 @@ def below(dist, op, a):
 
 
 def above(dist, op, b):
+    if not dist.discrete:
+        return dist.gt(b)
     return 1 - (dist.le(b) if op == ">" else dist.lt(b))
 
 
