@@ -68,9 +68,14 @@ QList<QRegularExpression> Patterns() {
         "\\w*(Normal|Binomial|Poisson|Student|ChiSquare|Chisq|Fisher|Exponential|Uniform|Gamma|"
         "Beta|Lognormal|LogNormal|Geometric|Hypergeometric)\\w*"));
     patterns << QRegularExpression(QStringLiteral("\\bdk[A-Z]\\w*"));
+    // An identifier that begins with a distribution's name in lower case: poissonMean.
+    patterns << QRegularExpression(QStringLiteral(
+        "\\b(normal|binomial|poisson|student|chisq|fisher|exponential|uniform|gamma|beta|"
+        "lognormal|geometric|negbinomial|hypergeometric)[A-Z_]\\w*"));
     patterns << QRegularExpression(
-        QStringLiteral("\\b(normal|binomial|poisson|student|chi-square|chi-squared|exponential|"
-                       "uniform|gamma|beta|lognormal|log-normal|geometric|hypergeometric)\\b"),
+        QStringLiteral("\\b(normal|binomial|negbinomial|poisson|student|chi-square|chi-squared|"
+                       "chisq|exponential|uniform|gamma|beta|lognormal|log-normal|geometric|"
+                       "hypergeometric)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     for (const TDistribution &row : Distributions()) {
         patterns << QRegularExpression(QRegularExpression::escape(QString::fromUtf8(row.Caption)));
@@ -152,10 +157,14 @@ void TestOneTable::mentionsFound_data() {
                              << "Poisson";
     QTest::newRow("lower case") << "// a binomial row"
                                 << "binomial";
+    QTest::newRow("lower-case identifier") << "const Extended poissonMean = 2;"
+                                           << "poissonMean";
+    QTest::newRow("command-line name in a comment") << "// zevira-calc negbinomial r=3"
+                                                    << "negbinomial";
     QTest::newRow("caption") << "tr(\"Student t Distribution\")"
                              << "Student, Student t Distribution";
     QTest::newRow("command-line name") << "FindDistribution(\"chisq\")"
-                                       << "\"chisq\"";
+                                       << "\"chisq\", chisq";
     QTest::newRow("one-letter name") << "QStringLiteral(\"t\")"
                                      << "\"t\"";
     QTest::newRow("beside an unrelated word") << "QFont::Normal; // the normal curve"
