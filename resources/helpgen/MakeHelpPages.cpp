@@ -56,8 +56,20 @@ QString ParameterRows(const TDistribution &row) {
 }
 
 QString ModesText(const TDistribution &row) {
-    return row.Classic ? QStringLiteral("classic formulas or exact values, as the status bar says")
-                       : QStringLiteral("always exact values, whichever mode the status bar shows");
+    if (!row.Classic)
+        return QStringLiteral("always exact values, whichever mode the status bar shows");
+    if (!row.Classic->Bound)
+        return QStringLiteral("probabilities: classic formulas or exact values, as the status bar "
+                              "says; bounds: always exact values");
+    return QStringLiteral("classic formulas or exact values, as the status bar says");
+}
+
+// The same in a word, for the list.
+QString ModesWord(const TDistribution &row) {
+    if (!row.Classic)
+        return QStringLiteral("exact");
+    return row.Classic->Bound ? QStringLiteral("classic or exact")
+                              : QStringLiteral("classic or exact; bounds exact");
 }
 
 QString Facts(const TDistribution &row) {
@@ -119,12 +131,10 @@ QString DistributionList() {
             params << QStringLiteral("%1 (%2)").arg(Html(param.Symbol), Html(param.Caption));
         const QString caption = entry.Bound ? Html(row.BoundEntry) : Html(row.Caption);
         const QString link = PageOf(row) + (entry.Bound ? QStringLiteral("#bound") : QString());
-        text +=
-            QStringLiteral("<tr><td><a href=\"%1\">%2</a></td><td>%3</td><td>%4</td>"
-                           "<td><code>%5</code></td><td>%6</td></tr>\n")
-                .arg(link, caption, params.join(QStringLiteral(", ")), Html(row.Support),
-                     Html(row.Name),
-                     row.Classic ? QStringLiteral("classic or exact") : QStringLiteral("exact"));
+        text += QStringLiteral("<tr><td><a href=\"%1\">%2</a></td><td>%3</td><td>%4</td>"
+                               "<td><code>%5</code></td><td>%6</td></tr>\n")
+                    .arg(link, caption, params.join(QStringLiteral(", ")), Html(row.Support),
+                         Html(row.Name), ModesWord(row));
     }
     return text + QStringLiteral("</table>\n");
 }

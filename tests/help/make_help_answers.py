@@ -24,7 +24,7 @@ import mpmath as mp
 mp.mp.dps = 50
 HELP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "help")
 EXAMPLE = re.compile(
-    r'(<code class="calc">)(.*?)(</code>\s+gives\s+<code class="answer">)(.*?)(</code>)', re.S)
+    r'(<code class="calc">)([^<]*)(</code>\s+gives\s+<code class="answer">)([^<]*)(</code>)')
 INF = mp.inf
 
 
@@ -254,6 +254,12 @@ def answer(command):
     assert words[0] == "zevira-calc", command
     words = words[1:]
     decimals, moments = 7, False
+    if "--classic" in words:
+        words.remove("--classic")
+        # The classic binomial and Poisson sums are exact; the classic normal formulas are
+        # approximations, which no exact reference gives.
+        if "normal" in words:
+            raise ValueError("no reference for a classic normal answer: " + command)
     if "--decimals" in words:
         at = words.index("--decimals")
         decimals = int(words[at + 1])

@@ -63,9 +63,8 @@ struct TExample {
 
 const QRegularExpression &ExamplePattern() {
     static const QRegularExpression pattern(
-        QStringLiteral("<code class=\"calc\">(.*?)</code>\\s+(gives|is refused with)\\s+"
-                       "<code class=\"(answer|error)\">(.*?)</code>"),
-        QRegularExpression::DotMatchesEverythingOption);
+        QStringLiteral("<code class=\"calc\">([^<]*)</code>\\s+(gives|is\\s+refused\\s+with)\\s+"
+                       "<code class=\"(answer|error)\">([^<]*)</code>"));
     return pattern;
 }
 
@@ -114,11 +113,15 @@ void TestHelpExamples::initTestCase() {
     for (auto page = m_pages.cbegin(); page != m_pages.cend(); ++page) {
         const QString html = Html(page.key());
         QVERIFY2(!html.contains(QStringLiteral("<!-- generated:")), qPrintable(page.key()));
+        // Every command a page marks is an example with the answer it gives.
+        const int marked = int(html.count(QStringLiteral("<code class=\"calc\">")));
+        const int before = int(m_examples.size());
         for (auto match = ExamplePattern().globalMatch(html); match.hasNext();) {
             const QRegularExpressionMatch m = match.next();
             m_examples.append({page.key(), Unescaped(m.captured(1)),
                                m.captured(3) == QLatin1String("error"), Unescaped(m.captured(4))});
         }
+        QVERIFY2(int(m_examples.size()) - before == marked, qPrintable(page.key()));
     }
     QVERIFY(m_examples.size() >= 3 * int(Distributions().size()));
 }
