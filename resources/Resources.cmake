@@ -14,11 +14,23 @@ find_program(ZEVIRA_QHELPGENERATOR qhelpgenerator
     PATHS /usr/lib/qt6/libexec
     REQUIRED)
 
+# The help is compiled from a copy of its sources in the build tree, into which make_help_pages
+# writes what comes from the table of distributions: the chooser's list, each distribution's
+# parameters and support, and the contents, index and files of the distribution pages.
+add_executable(make_help_pages ${ZEVIRA_RESOURCES}/helpgen/MakeHelpPages.cpp)
+target_link_libraries(make_help_pages PRIVATE vkm_calc)
+set_target_properties(make_help_pages PROPERTIES AUTOMOC OFF)
+zevira_warnings(make_help_pages)
+
 file(GLOB_RECURSE ZEVIRA_HELP_SOURCES CONFIGURE_DEPENDS ${ZEVIRA_RESOURCES}/help/*)
 set(ZEVIRA_HELP_FILE ${ZEVIRA_PROGRAM_FOLDER}/ZEVIRA.qch)
+set(ZEVIRA_HELP_BUILD ${CMAKE_CURRENT_BINARY_DIR}/help)
 add_custom_command(OUTPUT ${ZEVIRA_HELP_FILE}
-    COMMAND ${ZEVIRA_QHELPGENERATOR} ${ZEVIRA_RESOURCES}/help/ZEVIRA.qhp -o ${ZEVIRA_HELP_FILE}
-    DEPENDS ${ZEVIRA_HELP_SOURCES}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${ZEVIRA_HELP_BUILD}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${ZEVIRA_RESOURCES}/help ${ZEVIRA_HELP_BUILD}
+    COMMAND make_help_pages ${ZEVIRA_HELP_BUILD}
+    COMMAND ${ZEVIRA_QHELPGENERATOR} ${ZEVIRA_HELP_BUILD}/ZEVIRA.qhp -o ${ZEVIRA_HELP_FILE}
+    DEPENDS ${ZEVIRA_HELP_SOURCES} make_help_pages
     COMMENT "Compiling the help file ZEVIRA.qch"
     VERBATIM)
 

@@ -301,7 +301,11 @@ void TestHelp::indexEntries_data() {
         {"Alt+F4", "keyboard.html"},
         {"messages", "messages.html"},
         {"error messages", "messages.html"},
-        {"standard deviation of 0", "distributions.html"},
+        {"standard deviation of 0", "dist-normal.html"},
+        {"Inverse Normal Distribution", "dist-normal.html"},
+        {"Student t Distribution", "dist-t.html"},
+        {"zevira-calc", "command-line.html"},
+        {"bound for a probability", "bounds.html"},
     };
     for (const auto &entry : entries)
         QTest::newRow(entry.keyword)
@@ -338,7 +342,8 @@ void TestHelp::contentsOpenExpanded() {
         for (int row = 0; row < model->rowCount(item); ++row)
             pending << model->index(row, 0, item);
     }
-    QCOMPARE(chapters, 3);
+    // The help itself, the analysis sheet, the distributions and the preferences.
+    QCOMPARE(chapters, 4);
 }
 
 namespace {
