@@ -35,9 +35,9 @@ QStringList DefaultPlatforms() {
 
 void DeclareOptions(QCommandLineParser &Parser) {
     Parser.setApplicationDescription(QCoreApplication::translate(
-        "PDFCommandLine", "A desktop calculator for probability distributions: the normal, inverse "
-                          "normal, binomial and Poisson distributions, with lists of binomial "
-                          "coefficients and factorials."));
+        "PDFCommandLine", "A desktop calculator for probability distributions: probabilities and "
+                          "bounds of continuous and discrete distributions, their graphs and "
+                          "tables, with lists of binomial coefficients and factorials."));
     Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     Parser.addHelpOption();
     Parser.addVersionOption();

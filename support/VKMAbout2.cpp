@@ -61,8 +61,8 @@ QString FileVersionText(const QString &Version) {
 
 TVersionRecord ProgramVersionRecord() {
     return {QStringLiteral("VKM VED Arorerud"),
-            TAboutBox2::tr("Probabilities of the normal, inverse normal, binomial and Poisson "
-                           "distributions, with tables of binomial coefficients and factorials."),
+            TAboutBox2::tr("Probabilities and bounds of continuous and discrete distributions, "
+                           "with tables of binomial coefficients and factorials."),
             TAboutBox2::tr("Copyright \u00A9 VKM Consultancy.\nAll rights reserved."),
             FileVersionText(QCoreApplication::applicationVersion())};
 }

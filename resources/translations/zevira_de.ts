@@ -70,10 +70,6 @@
 <context>
     <name>PDFCommandLine</name>
     <message>
-        <source>A desktop calculator for probability distributions: the normal, inverse normal, binomial and Poisson distributions, with lists of binomial coefficients and factorials.</source>
-        <translation>Ein Rechner für Wahrscheinlichkeitsverteilungen: Normalverteilung, inverse Normalverteilung, Binomial- und Poisson-Verteilung, mit Listen von Binomialkoeffizienten und Fakultäten.</translation>
-    </message>
-    <message>
         <source>Unexpected argument '%1'.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
@@ -92,6 +88,10 @@
     <message>
         <source> or </source>
         <translation> oder </translation>
+    </message>
+    <message>
+        <source>A desktop calculator for probability distributions: probabilities and bounds of continuous and discrete distributions, their graphs and tables, with lists of binomial coefficients and factorials.</source>
+        <translation>Ein Rechner für Wahrscheinlichkeitsverteilungen: Wahrscheinlichkeiten und Grenzen stetiger und diskreter Verteilungen, ihre Graphen und Tabellen, mit Listen von Binomialkoeffizienten und Fakultäten.</translation>
     </message>
 </context>
 <context>
@@ -240,10 +240,6 @@
 <context>
     <name>TAboutBox2</name>
     <message>
-        <source>Probabilities of the normal, inverse normal, binomial and Poisson distributions, with tables of binomial coefficients and factorials.</source>
-        <translation>Wahrscheinlichkeiten der Normal-, inversen Normal-, Binomial- und Poisson-Verteilung, mit Tabellen von Binomialkoeffizienten und Fakultäten.</translation>
-    </message>
-    <message>
         <source>Copyright © VKM Consultancy.
 All rights reserved.</source>
         <translation>Copyright © VKM Consultancy.
@@ -312,6 +308,10 @@ Alle Rechte vorbehalten.</translation>
     <message>
         <source>System information</source>
         <translation>Systeminformationen</translation>
+    </message>
+    <message>
+        <source>Probabilities and bounds of continuous and discrete distributions, with tables of binomial coefficients and factorials.</source>
+        <translation>Wahrscheinlichkeiten und Grenzen stetiger und diskreter Verteilungen, mit Tabellen von Binomialkoeffizienten und Fakultäten.</translation>
     </message>
 </context>
 <context>

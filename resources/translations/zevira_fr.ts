@@ -70,10 +70,6 @@
 <context>
     <name>PDFCommandLine</name>
     <message>
-        <source>A desktop calculator for probability distributions: the normal, inverse normal, binomial and Poisson distributions, with lists of binomial coefficients and factorials.</source>
-        <translation>Une calculatrice de lois de probabilité : lois normale, normale inverse, binomiale et de Poisson, avec des listes de coefficients binomiaux et de factorielles.</translation>
-    </message>
-    <message>
         <source>Unexpected argument '%1'.</source>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
@@ -92,6 +88,10 @@
     <message>
         <source> or </source>
         <translation> ou </translation>
+    </message>
+    <message>
+        <source>A desktop calculator for probability distributions: probabilities and bounds of continuous and discrete distributions, their graphs and tables, with lists of binomial coefficients and factorials.</source>
+        <translation>Une calculatrice de lois de probabilité : probabilités et bornes de lois continues et discrètes, leurs graphiques et leurs tables, avec des listes de coefficients binomiaux et de factorielles.</translation>
     </message>
 </context>
 <context>
@@ -240,10 +240,6 @@
 <context>
     <name>TAboutBox2</name>
     <message>
-        <source>Probabilities of the normal, inverse normal, binomial and Poisson distributions, with tables of binomial coefficients and factorials.</source>
-        <translation>Probabilités des lois normale, normale inverse, binomiale et de Poisson, avec des tables de coefficients binomiaux et de factorielles.</translation>
-    </message>
-    <message>
         <source>Copyright © VKM Consultancy.
 All rights reserved.</source>
         <translation>Copyright © VKM Consultancy.
@@ -312,6 +308,10 @@ Tous droits réservés.</translation>
     <message>
         <source>System information</source>
         <translation>Informations système</translation>
+    </message>
+    <message>
+        <source>Probabilities and bounds of continuous and discrete distributions, with tables of binomial coefficients and factorials.</source>
+        <translation>Probabilités et bornes de lois continues et discrètes, avec des tables de coefficients binomiaux et de factorielles.</translation>
     </message>
 </context>
 <context>
