@@ -274,9 +274,9 @@ std::optional<Extended> ReadFullNumber(const QString &Text) {
         return value;
     if (read.ec != std::errc::result_out_of_range)
         return std::nullopt;
-    // A value below the normal range (down to the least subnormal one) is a number all the same;
-    // the C library reads it, correctly rounded, in the notation of the C locale's numbers once
-    // the point is the current locale's.
+    // A value too small for full precision (down to the least denormal one) is a number all the
+    // same; the C library reads it, correctly rounded, in the notation of the C locale's numbers
+    // once the point is the current locale's.
     QByteArray local = bytes;
     local.replace('.', std::localeconv()->decimal_point);
     value = std::strtold(local.constData(), nullptr);

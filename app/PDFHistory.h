@@ -44,7 +44,7 @@ constexpr int HistoryColumnCount = 6;
 QString HistoryColumnTitle(THistoryColumn Column);
 // The text of Column for Row as the window shows it, in the user's language:
 //   hcTime         "2027-01-04 16:30:05", local time
-//   hcDistribution "Binomial Distribution", the chooser's caption
+//   hcDistribution the chooser's caption of the row
 //   hcParameters   "n = 20, p = 1/6 = 0.1666667", a typed expression before its value
 //   hcQuestion     "P(X ≤ 5)", "P(X ≤ A) = 0.9750000" for a bound; "(A = 2+3 = 5)" after it
 //                  for a bound typed as an expression
@@ -52,9 +52,8 @@ QString HistoryColumnTitle(THistoryColumn Column);
 //   hcMode         "Exact values" or "Classic formulas"
 QString HistoryCell(const THistoryRow &Row, THistoryColumn Column);
 
-// The row as one line: time, distribution, parameters, question, answer and mode:
-// "2027-01-04 16:30:05  Binomial Distribution n = 20, p = 0.3: P(X ≤ 5) = 0.4163708 (Exact
-// values)".
+// The row as one line: time, the chooser's caption, parameters, question, answer and mode:
+// "2027-01-04 16:30:05  <caption> n = 20, p = 0.3: P(X ≤ 5) = 0.4163708 (Exact values)".
 QString HistoryLine(const THistoryRow &Row);
 // The rows' lines, each ending in a line break.
 QString HistoryText(const std::vector<THistoryRow> &Rows);
@@ -62,7 +61,7 @@ QString HistoryText(const std::vector<THistoryRow> &Rows);
 // The rows as a CSV file: a header line, then one line per row, each ending in CR LF; a field
 // with a comma, a quote or a line break is quoted, its quotes doubled. The columns:
 //   time           local time in ISO 8601 with its offset from UTC ("2027-01-04T16:30:05+01:00")
-//   distribution   the command-line name ("binomial")
+//   distribution   the row's command-line name
 //   caption        the chooser's caption, in the user's language
 //   parameters     NAME=VALUE for each parameter, separated by spaces ("n=20 p=0.3")
 //   question       the question as zevira-calc reads it ("P(X<=5)", "P(X<=x)=0.975")

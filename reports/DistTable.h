@@ -67,7 +67,7 @@ TDistTable MakeDistTable(const TDistParameters &Parameters);
 // The message of a table that would be too long.
 QString TooWideText();
 
-// A row's name without its " Distribution" ("Student t"), translated: the quantile table's title
+// A row's caption without its " Distribution", translated: the quantile table's title
 // and the copied answer start with it.
 QString ShortName(const char *Caption);
 
