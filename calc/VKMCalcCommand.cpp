@@ -112,6 +112,86 @@ QString Wrapped(const QString &text, int indent) {
     return lines + QString(indent, QLatin1Char(' ')) + line + QLatin1Char('\n');
 }
 
+// The names of the rows that have classic formulas.
+QString ClassicNames() {
+    QStringList names;
+    for (const TDistribution &row : Distributions())
+        if (row.Classic)
+            names << QString::fromUtf8(row.Name);
+    return names.join(QLatin1String(", "));
+}
+
+// One example of --help: a row with its defaults, the options and the question; the answer is
+// worked out as the command works it, so that an example never disagrees with the program.
+struct TExample {
+    const TDistribution *Row;
+    const char *Options; // "" or "--classic " and the like, before the distribution
+    const char *Question;
+    const char *After; // "" or " --moments" and the like, after the parameters
+};
+
+QString ExampleCommand(const TExample &example) {
+    QString command = QStringLiteral("zevira-calc ") + QString::fromUtf8(example.Options) +
+                      QString::fromUtf8(example.Row->Name);
+    for (const TParameter &param : example.Row->Parameters)
+        command += QLatin1Char(' ') + QString::fromUtf8(param.Name) + QLatin1Char('=') +
+                   QString::number(double(param.Default), 'g', 15);
+    if (*example.Question)
+        command += QStringLiteral(" '") + QString::fromUtf8(example.Question) + QLatin1Char('\'');
+    return command + QString::fromUtf8(example.After);
+}
+
+QString ExampleAnswer(const TExample &example) {
+    const TParams params = DefaultParams(*example.Row);
+    const QString options = QString::fromUtf8(example.Options);
+    const QString after = QString::fromUtf8(example.After);
+    const int decimals = options.contains(QLatin1String("--decimals 10")) ? 10 : DefaultDecimals;
+    if (after.contains(QLatin1String("--moments")))
+        return MomentsText(*example.Row, params, decimals);
+    const TQuestionReading reading = ReadQuestion(QString::fromUtf8(example.Question));
+    if (!reading.Question)
+        return reading.Error;
+    const TQuestionAnswer answer = CalculateQuestion(*example.Row, params, *reading.Question,
+                                                     options.contains(QLatin1String("--classic")));
+    return answer.Ok ? AnswerText(answer, decimals) : answer.Error;
+}
+
+// The examples: the first row of the table, the first discrete one with classic formulas and the
+// first continuous one without, each at its defaults.
+QString Examples() {
+    const std::vector<TDistribution> &rows = Distributions();
+    const auto first = [&rows](auto &&wanted) {
+        for (const TDistribution &row : rows)
+            if (wanted(row))
+                return &row;
+        return &rows.front();
+    };
+    const TDistribution *start = &rows.front();
+    const TDistribution *classicCount =
+        first([](const TDistribution &row) { return row.Discrete && row.Classic; });
+    const TDistribution *exactOnly =
+        first([](const TDistribution &row) { return !row.Discrete && !row.Classic; });
+    const TExample examples[] = {
+        {start, "", "P(X<=1.96)", ""},
+        {start, "", "P(X<=x)=0.9", ""},
+        {classicCount, "", "P(3<X<6)", ""},
+        {classicCount, "--classic ", "P(X<=4)", ""},
+        {classicCount, "--decimals 10 ", "P(X=2)", ""},
+        {classicCount, "", "P(X<=x)=0.9", ""},
+        {classicCount, "", "", " --moments"},
+        {exactOnly, "", "P(X>x)=0.05", ""},
+    };
+    QString text;
+    for (const TExample &example : examples) {
+        const QString command = ExampleCommand(example);
+        text += QStringLiteral("  ") + command.leftJustified(56) + QStringLiteral("  ") +
+                ExampleAnswer(example) + QLatin1Char('\n');
+    }
+    TExample stream{start, "", "", " -"};
+    return text + QStringLiteral("  printf 'P(X<=1)\\nP(X>5)\\n' | ") + ExampleCommand(stream) +
+           QLatin1Char('\n');
+}
+
 } // namespace
 
 QString CalcHelpText() {
@@ -155,24 +235,16 @@ QString CalcHelpText() {
                "for the answer of the line before: p=1/6, sd=sqrt(12), 'P(X<=(1+2)/3)'.\n"
                "A bound that is one letter alone is the end solved for: write e as (e).\n\n");
     text += Tr("Options:\n"
-               "  --classic      the classic formulas (normal, binomial, poisson only)\n"
+               "  --classic      the classic formulas (%1 only)\n"
                "  --decimals N   decimals of the answer, 0 to 17 (default 7); a tiny value is\n"
                "                 shown in scientific form so that its digits show\n"
                "  --moments      print mean=... variance=... sd=... (\"undefined\" where none)\n"
                "  --table        print the distribution table; --csv: comma-separated\n"
-               "  --help, --version\n\n");
+               "  --help, --version\n\n")
+                .arg(ClassicNames());
     text += Tr("Exit status: 0 answered, 1 the question or a parameter is an error (the message\n"
                "on standard error), 2 the command is malformed (a usage line).\n\n");
-    text += Tr("Examples:\n"
-               "  zevira-calc normal mean=0 sd=1 'P(X<=1.96)'          0.9750021\n"
-               "  zevira-calc binomial n=10 p=0.5 'P(3<X<6)'           0.4511719\n"
-               "  zevira-calc normal mean=100 sd=15 'P(X<=x)=0.9'      119.2232735\n"
-               "  zevira-calc poisson mean=2 --decimals 10 'P(X=2)'    0.2706705665\n"
-               "  zevira-calc --classic binomial n=10 p=0.5 'P(X<=4)'  0.3769531\n"
-               "  zevira-calc poisson mean=4 'P(X<=x)=0.9'             7\n"
-               "  zevira-calc binomial n=20 p=0.3 --moments            mean=6.0000000 "
-               "variance=4.2000000 sd=2.0493902\n"
-               "  printf 'P(X<=1)\\nP(X>5)\\n' | zevira-calc normal mean=0 sd=1 -\n");
+    text += Tr("Examples:\n") + Examples();
     return text;
 }
 
@@ -234,7 +306,8 @@ int RunCalcCommand(const QStringList &arguments, std::FILE *in, std::FILE *out, 
         const QString text = word.mid(equals + 1);
         const TNumberReading value = ReadNumberText(text);
         if (!value.Value && !value.Error.isEmpty())
-            return Refused(err, Tr("%1: %2 in \"%3\"").arg(name, value.Error, QuotedStart(text.trimmed())));
+            return Refused(
+                err, Tr("%1: %2 in \"%3\"").arg(name, value.Error, QuotedStart(text.trimmed())));
         if (!value.Value)
             return Refused(err, Tr("%1: \"%2\" is not a number").arg(name, QuotedStart(text)));
         params[index] = *value.Value;

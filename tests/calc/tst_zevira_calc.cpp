@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -346,8 +347,19 @@ private slots:
         QVERIFY(run.Out.startsWith(QLatin1String("zevira-calc ")));
     }
 
-    // Every example of --help gives the answer written beside it.
+    // Every example of --help gives the answer written beside it, and that answer is true: the
+    // values are exact fractions (the binomial ones over 1024) or from mpmath at 50 digits.
     void helpExamples() {
+        const QHash<QString, QString> truth{
+            {"normal mean=0 sd=1 'P(X<=1.96)'", "0.9750021"},
+            {"normal mean=0 sd=1 'P(X<=x)=0.9'", "1.2815516"},
+            {"binomial n=10 p=0.5 'P(3<X<6)'", "0.4511719"},
+            {"--classic binomial n=10 p=0.5 'P(X<=4)'", "0.3769531"},
+            {"--decimals 10 binomial n=10 p=0.5 'P(X=2)'", "0.0439453125"},
+            {"binomial n=10 p=0.5 'P(X<=x)=0.9'", "7"},
+            {"binomial n=10 p=0.5 --moments", "mean=5.0000000 variance=2.5000000 sd=1.5811388"},
+            {"t df=10 'P(X>x)=0.05'", "1.8124611"},
+        };
         const TRun help = Run({QStringLiteral("--help")});
         QCOMPARE(help.ExitCode, 0);
         const QString examples = help.Out.section(QLatin1String("Examples:\n"), 1);
@@ -358,6 +370,8 @@ private slots:
             const QRegularExpressionMatch match = line.match(text);
             if (!match.hasMatch())
                 continue;
+            QVERIFY2(truth.contains(match.captured(1)), qPrintable(text));
+            QCOMPARE(match.captured(2), truth.value(match.captured(1)));
             QStringList arguments = match.captured(1).split(QLatin1Char(' '));
             for (QString &argument : arguments)
                 argument.remove(QLatin1Char('\''));
@@ -366,7 +380,7 @@ private slots:
             QCOMPARE(run.Out, match.captured(2) + QLatin1Char('\n'));
             ++checked;
         }
-        QVERIFY(checked >= 5);
+        QCOMPARE(checked, int(truth.size()));
         // The standard-input example.
         QVERIFY(examples.contains(QLatin1String("printf 'P(X<=1)\\nP(X>5)\\n' | zevira-calc "
                                                 "normal mean=0 sd=1 -")));
