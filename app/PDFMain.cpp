@@ -60,6 +60,7 @@ TPDFMainForm::TPDFMainForm(TVKMDataLite &dataLite, TVKMData &data, QWidget *pare
     LoadPreferences();
     ApplyPreferences();
     m_exactAction->setChecked(LoadExactValues());
+    m_sheetView->SetExact(m_exactAction->isChecked());
     RestoreToolbarPositions(*this, {m_toolBar, m_menuBar});
     // Both bars show after start whatever the stored layout says.
     m_toolBar->setVisible(true);
@@ -159,6 +160,7 @@ void TPDFMainForm::ShowGraph() {
 void TPDFMainForm::ExactItemClick() {
     // An answer of the other mode would no longer belong to what the window says.
     m_answered.reset();
+    m_sheetView->SetExact(m_exactAction->isChecked());
     m_sheetView->ClearAnswer();
 }
 
@@ -208,14 +210,17 @@ void TPDFMainForm::FactItemClick() {
 
 void TPDFMainForm::DistTableItemClick() {
     RunCommand([this] {
-        const TCalcInputs inputs = m_sheetView->ReadInputs(false);
-        if (!inputs.PDFType)
+        if (!m_sheetView->ReadQuestion(false))
             return;
+        const TGraphInput inputs = m_sheetView->GraphInput(Preferences.HeadingColour.Colour());
+        if (!inputs.Unread.isEmpty()) {
+            InfoBox(inputs.Unread);
+            return;
+        }
         const TDistParameters parameters =
-            *inputs.PDFType == dkBinomial
-                ? BinomialTable(inputs.SDev.AsInteger, inputs.Mean.AsFloat)
-            : *inputs.PDFType == dkPoisson ? PoissonTable(inputs.Mean.AsFloat)
-                                           : NormalTable(inputs.Mean.AsFloat, inputs.SDev.AsFloat);
+            inputs.Distribution == dkBinomial  ? BinomialTable(inputs.N, inputs.Mean)
+            : inputs.Distribution == dkPoisson ? PoissonTable(inputs.Mean)
+                                               : NormalTable(inputs.Mean, inputs.SDev);
         ShowDistributionTable(m_data.RepSys, parameters, m_sheetView->Accuracy(), this);
     });
 }

@@ -233,8 +233,9 @@ TQuestionAnswer CalculateQuestion(const TDistribution &d, const TParams &v, cons
                                   bool classic) {
     if (classic && !d.Classic)
         return Failed(Tr("The %1 has no classic form").arg(QString::fromUtf8(d.Caption)));
+    // The classic discrete sums count in 32-bit whole numbers; the classic normal takes any bound.
     constexpr Extended classicLimit = 2147483647;
-    if (classic && (std::fabs(q.A) > classicLimit || std::fabs(q.B) > classicLimit))
+    if (classic && d.Discrete && (std::fabs(q.A) > classicLimit || std::fabs(q.B) > classicLimit))
         return Failed(Tr("The classic formulas take bounds from -2147483647 to 2147483647"));
     if (d.Discrete) {
         const bool aWhole = q.Unknown == ueA || IsCount(q.A);
@@ -243,6 +244,10 @@ TQuestionAnswer CalculateQuestion(const TDistribution &d, const TParams &v, cons
             return Failed(Tr("The bounds of the %1 are whole numbers from -2^62 to 2^62")
                               .arg(QString::fromUtf8(d.Caption)));
     }
+    // A single value bounds nothing that a probability could be solved for.
+    if (q.Unknown != ueNone && q.Range == rtEq)
+        return d.Discrete ? Failed(Tr("P(X = A) gives no bound to solve for: ask for a range"))
+                          : FromExact({xsPointQuantile, 0});
     try {
         if (q.Unknown == ueNone) {
             if (classic)

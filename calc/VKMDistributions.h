@@ -26,6 +26,24 @@ using TParams = std::array<Extended, 3>;
 
 enum TParamKind { pkReal, pkWhole };
 
+// The sheet's three parameter fields, top to bottom (their object names: Mean, SDev, Param3).
+enum TSheetField { sfMean, sfSDev, sfParam3 };
+constexpr int SheetFieldCount = 3;
+
+// What a sheet field accepts from the keyboard: any number, a number without a minus sign, or a
+// whole number without one.
+enum TFieldKind { fkReal, fkPosReal, fkWhole };
+
+// Where a parameter goes on the sheet. The texts are source texts of the context
+// "VKMDistributions", translated where they are shown; a caption may carry the sheet's markup
+// ("^m" for mu, "^s" for sigma).
+struct TSheetParameter {
+    TSheetField Field = sfMean;
+    const char *Caption = ""; // "Mean (^m):"
+    const char *Hint = "";    // the field's tool tip
+    TFieldKind Kind = fkReal;
+};
+
 // Low <= value <= High, with each end included or not; an infinite end is no limit.
 struct TDomain {
     Extended Low;
@@ -41,7 +59,10 @@ struct TParameter {
     TDomain Domain;
     TParamKind Kind;
     Extended Default;
-    const char *DomainError; // the text shown for a value outside the domain
+    // The text shown for a value outside the domain (a source text of the context
+    // "VKMDistributions")
+    const char *DomainError;
+    TSheetParameter Sheet;
 };
 
 // Mean and variance; NaN where a moment does not exist.
@@ -71,7 +92,7 @@ struct TEngineFunctions {
     Extended RangeLimit = std::numeric_limits<Extended>::infinity();
 };
 
-// The classic formulas of a row (VKMClassic), for the sheet's range types 0 to 12 (TRangeType
+// The classic formulas of a row (written in VKMDistributions.cpp on VKMStatistics), for the sheet's range types 0 to 12 (TRangeType
 // numbering): Range the probability of a range, Bound the bound (null where there is none).
 struct TClassicFunctions {
     TExactAnswer (*Range)(const TParams &, int rangeType, Extended A, Extended B);
@@ -107,8 +128,15 @@ const TDistribution *FindDistribution(const std::string &name);
 // checks), or nothing when all are within.
 std::optional<std::string> ParameterError(const TDistribution &dist, const TParams &values);
 
+// True when x lies in the domain.
+bool Within(const TDomain &domain, Extended x);
+
 // A domain as it reads: "> 0", "≥ 0", "(0, 1]", "any number".
 std::string DomainText(const TDomain &domain);
 
 // The row's defaults.
 TParams DefaultParams(const TDistribution &dist);
+
+// The index into Parameters of the parameter that goes into a sheet field; -1 where the row has
+// none there.
+int ParameterOfField(const TDistribution &dist, TSheetField field);
