@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -234,9 +235,9 @@ TQuestionAnswer CalculateQuestion(const TDistribution &d, const TParams &v, cons
     if (classic && !d.Classic)
         return Failed(Tr("The %1 has no classic form").arg(QString::fromUtf8(d.Caption)));
     // The classic discrete sums count in 32-bit whole numbers; the classic normal takes any bound.
-    constexpr Extended classicLimit = 2147483647;
-    if (classic && d.Discrete && (std::fabs(q.A) > classicLimit || std::fabs(q.B) > classicLimit))
-        return Failed(Tr("The classic formulas take bounds from -2147483647 to 2147483647"));
+    const auto within = [](Extended x) { return x >= INT_MIN && x <= INT_MAX; };
+    if (classic && d.Discrete && !(within(q.A) && within(q.B)))
+        return Failed(Tr("The classic formulas take bounds from -2147483648 to 2147483647"));
     if (d.Discrete) {
         const bool aWhole = q.Unknown == ueA || IsCount(q.A);
         const bool bWhole = q.Unknown == ueB || !NeedsB(q.Range) || IsCount(q.B);
