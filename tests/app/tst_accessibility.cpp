@@ -148,6 +148,11 @@ private:
             form.show();
             QApplication::setActiveWindow(&form);
         }
+        // The chooser's item of an entry: the groups after the first four have a heading each.
+        static int ItemOfEntry(int entry) {
+            const TEntryGroup group = EntryGroup(SheetEntries()[entry]);
+            return entry + (group == egClassic ? 0 : group == egContinuous ? 1 : 2);
+        }
         void Choose(int distribution, int range, int fixEnd = feFixA) {
             Find<QComboBox>(form, "PDFType")->setCurrentIndex(distribution);
             Find<QWidget>(form, "PDFRange")->findChildren<QRadioButton *>().at(range)->click();
@@ -320,13 +325,14 @@ private slots:
         QTest::addColumn<int>("distribution");
         QTest::addColumn<int>("range");
         QTest::addColumn<int>("fixEnd");
-        for (int d = 0; d < DistributionCount; ++d)
+        // Every entry of the chooser, and for the bound questions the question's own choice.
+        const std::vector<TSheetEntry> &entries = SheetEntries();
+        for (int d = 0; d < int(entries.size()); ++d)
             for (int r : {int(rtEq), int(rtLtLt)})
                 for (int f : {int(feFixA), int(feFixB)})
-                    QTest::addRow(
-                        "%s, range %d, fix %d",
-                        qPrintable(DistributionCaption(static_cast<TDistributionKind>(d))), r, f)
-                        << d << r << f;
+                    QTest::addRow("%s, range %d, fix %d", qPrintable(EntryCaption(entries[d])), r,
+                                  f)
+                        << TWindow::ItemOfEntry(d) << r << f;
     }
     // Each shown caption with an Alt letter takes the focus to its field; no two letters shown at
     // once are the same, nor one of the menu bar's or the calculate button's.

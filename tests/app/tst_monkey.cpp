@@ -585,7 +585,7 @@ private:
         // discrete distributions.
         std::array<bool, 4> wholeField{};
         const auto followKinds = [&] {
-            const TDistributionKind kind = *DistributionFromIndex(chooser->currentIndex());
+            const TDistributionKind kind = static_cast<TDistributionKind>(chooser->currentIndex());
             const bool discrete = kind == dkBinomial || kind == dkPoisson;
             const std::array<bool, 4> now = {
                 false, kind == dkPoisson ? wholeField[1] : kind == dkBinomial, discrete, discrete};
@@ -608,7 +608,7 @@ private:
         // that the distribution reads holds no value of its kind.
         const auto screenQuestion = [&]() -> std::optional<TMonkeyQuestion> {
             TMonkeyQuestion q;
-            q.kind = *DistributionFromIndex(chooser->currentIndex());
+            q.kind = static_cast<TDistributionKind>(chooser->currentIndex());
             for (int r = 0; r < ranges.size(); ++r)
                 if (ranges.at(r)->isChecked())
                     q.range = *RangeTypeFromIndex(r);
@@ -684,7 +684,7 @@ private:
                         break;
                     const QString text =
                         Pick(random, 3) == 0
-                            ? AptText(random, *DistributionFromIndex(chooser->currentIndex()), f)
+                            ? AptText(random, static_cast<TDistributionKind>(chooser->currentIndex()), f)
                             : RandomText(random);
                     field->setFocus();
                     field->selectAll();
