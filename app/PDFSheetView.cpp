@@ -77,6 +77,7 @@ TPDFSheetView::TPDFSheetView(QAction &Calculate, QWidget *parent)
     setFixedSize(SheetWidth, SheetHeight);
     for (const TDistribution &row : Distributions())
         m_rowValues.push_back(StartParams(row));
+    m_rowUnread.resize(m_rowValues.size());
     CreateChooser();
     CreateQuestion();
     CreateRanges();
@@ -138,7 +139,7 @@ void TPDFSheetView::CreateChooser() {
     m_pdfType->setCurrentIndex(-1);
     ConnectCommand(m_pdfType, &QComboBox::currentIndexChanged, this, &TPDFSheetView::PDFTypeChange);
 
-    auto *fixBox = Place(new QGroupBox(FixTypeCaption(), this), 4, 104, 155, 63);
+    auto *fixBox = Place(new QGroupBox(FixTypeCaption(), this), 4, 110, 155, 63);
     fixBox->setObjectName(ControlName(scFixType));
     fixBox->setProperty("helpContext", HelpContext(scFixType));
     fixBox->setToolTip(FixedHint(scFixType));
@@ -172,7 +173,7 @@ void TPDFSheetView::CreateChooser() {
 }
 
 void TPDFSheetView::CreateQuestion() {
-    auto *box = Place(new QGroupBox(QuestionHeading(), this), 4, 52, 155, 48);
+    auto *box = Place(new QGroupBox(QuestionHeading(), this), 4, 52, 155, 54);
     box->setObjectName(ControlName(scQuestion));
     box->setProperty("helpContext", HelpContext(scQuestion));
     box->setToolTip(FixedHint(scQuestion));
@@ -319,7 +320,9 @@ void TPDFSheetView::TieCaptions() {
 void TPDFSheetView::ShowNames(const TSheetView &view) {
     // Each field is read by the caption it shows now.
     for (int i = 0; i < SheetFieldCount; ++i)
-        m_fields[i]->setAccessibleName(SpokenCaption(view.Fields[i].Caption));
+        m_fields[i]->setAccessibleName(view.Fields[i].Caption.isEmpty()
+                                           ? tr("Parameter %1").arg(i + 1)
+                                           : SpokenCaption(view.Fields[i].Caption));
     m_a->setAccessibleName(SpokenCaption(view.LabelACaption));
     m_b->setAccessibleName(SpokenCaption(view.LabelBCaption));
     m_answer->setAccessibleName(SpokenCaption(view.ResultLabelCaption));
@@ -347,8 +350,12 @@ int TPDFSheetView::EntryOfItem(int Item) const {
 
 void TPDFSheetView::PDFTypeChange(int index) {
     const int entry = EntryOfItem(index);
-    if (entry < 0)
+    if (entry < 0) {
+        // A heading is no entry: the chooser goes on showing the sheet's.
+        const QSignalBlocker chooser(m_pdfType);
+        m_pdfType->setCurrentIndex(ItemOfEntry(m_sheet.PDFType()));
         return;
+    }
     const bool changed = m_sheet.PDFTypeChange(entry);
     SwapRowValues();
     ShowSheet(changed);
@@ -388,8 +395,20 @@ void TPDFSheetView::SwapRowValues() {
     for (TVKMEdit3 *field : m_fields)
         field->TakeInText();
     m_rowValues[m_shownRow] = FieldValues();
+    const TDistribution &left = Distributions()[m_shownRow];
+    for (const TParameter &param : left.Parameters) {
+        const TVKMEdit3 *field = m_fields[param.Sheet.Field];
+        m_rowUnread[m_shownRow][param.Sheet.Field] =
+            field->Model().Valid() ? QString() : field->QLineEdit::text();
+    }
     m_shownRow = m_sheet.Row();
     ShowFieldValues(m_rowValues[m_shownRow]);
+    for (const TParameter &param : Distributions()[m_shownRow].Parameters) {
+        QString &unread = m_rowUnread[m_shownRow][param.Sheet.Field];
+        if (!unread.isEmpty())
+            m_fields[param.Sheet.Field]->SetText(unread);
+        unread.clear();
+    }
 }
 
 TParams TPDFSheetView::RowValues(int Row) const {
@@ -398,6 +417,7 @@ TParams TPDFSheetView::RowValues(int Row) const {
 
 void TPDFSheetView::SetRowValues(int Row, const TParams &Values) {
     m_rowValues[Row] = Values;
+    m_rowUnread[Row] = {};
     if (Row == m_shownRow) {
         ShowFieldValues(Values);
         ClearAnswer();
@@ -568,6 +588,7 @@ std::optional<Extended> TPDFSheetView::AnswerValue() const {
 
 void TPDFSheetView::SetQuestion(const TSheetQuestion &Question) {
     m_rowValues[Question.Row] = Question.Params;
+    m_rowUnread[Question.Row] = {};
     TSheetQuestion entryOf;
     entryOf.Row = Question.Row;
     entryOf.Bound = Question.Bound;

@@ -584,13 +584,34 @@ private:
         // for the binomial n (the Poisson distribution leaves it as it was), A and B for the two
         // discrete distributions.
         std::array<bool, 4> wholeField{};
+        // Each distribution keeps its own parameters (Mean, and SDev where it has one) while
+        // another is shown: the normal and inverse normal entries share theirs. A and B are
+        // shared.
+        const auto rowOf = [](TDistributionKind kind) {
+            return kind == dkInverseNormal ? dkNormal : kind;
+        };
+        const auto parameterFields = [](TDistributionKind row) {
+            return row == dkPoisson ? std::size_t(1) : std::size_t(2);
+        };
+        std::array<std::array<TUserText, 2>, 4> kept{};
+        TDistributionKind shownRow = dkNormal;
         const auto followKinds = [&] {
             const TDistributionKind kind = static_cast<TDistributionKind>(chooser->currentIndex());
             const bool discrete = kind == dkBinomial || kind == dkPoisson;
             const std::array<bool, 4> now = {
                 false, kind == dkPoisson ? wholeField[1] : kind == dkBinomial, discrete, discrete};
+            std::array<bool, 4> swapped{};
+            if (rowOf(kind) != shownRow) {
+                for (std::size_t f = 0; f < parameterFields(shownRow); ++f)
+                    kept[shownRow][f] = user[f];
+                shownRow = rowOf(kind);
+                for (std::size_t f = 0; f < parameterFields(shownRow); ++f) {
+                    user[f] = kept[shownRow][f];
+                    swapped[f] = true;
+                }
+            }
             for (std::size_t f = 0; f < user.size(); ++f)
-                if (now[f] != wholeField[f])
+                if (now[f] != wholeField[f] && !swapped[f])
                     user[f].KindChanged(now[f]);
             wholeField = now;
         };

@@ -374,7 +374,7 @@ QVector<TDesignPlace> DesignPlaces(TWindowKind Kind) {
     case wkSheetInverse:
     case wkSheetBinomial:
         // The ones left of the chooser, which widens to its longest name and moves the rest.
-        return {{"FixType", {4, 60, 155, 63}},
+        return {{"FixType", {4, 110, 155, 63}},
                 {"LogoPanel", {6, 274, 68, 37}},
                 {"VKMLabel2", {86, 275, 76, 13}},
                 {"Accuracy", {86, 290, 79, 21}}};
