@@ -353,14 +353,16 @@ void TPDFSheet::ApplyDistribution() {
         field.Hint = set.Hint.value_or(field.Hint);
         field.Kind = set.Kind.value_or(field.Kind);
     }
-    m_view.AKind = config.BoundKind;
-    m_view.BKind = config.BoundKind;
+    m_boundKind = config.BoundKind;
     ApplyRange();
 }
 
 void TPDFSheet::ApplyRange() {
     const TRangeConfig config = RangeConfig({m_row, m_bound}, m_pdfRange, m_fixType);
     m_view.AnswerKind = m_bound && Distributions()[m_row].Discrete ? etInteger : etReal;
+    // A bound question's A is the probability; B is a bound in both questions.
+    m_view.AKind = m_bound ? etReal : m_boundKind;
+    m_view.BKind = m_boundKind;
     m_view.BoundsEnabled = config.BoundsEnabled;
     m_view.CalcBtnEnabled = config.CalcBtnEnabled;
     m_view.BVisible = config.BVisible.value_or(m_view.BVisible);

@@ -183,5 +183,6 @@ private:
     bool m_bound = false;
     TRangeType m_pdfRange = rtEq;
     TFixEnd m_fixType = feFixA;
+    TEditType m_boundKind = etReal; // the row's kind of a bound
     TSheetView m_view;
 };
