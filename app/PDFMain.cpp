@@ -61,6 +61,7 @@ TPDFMainForm::TPDFMainForm(TVKMDataLite &dataLite, TVKMData &data, QWidget *pare
     ApplyPreferences();
     m_exactAction->setChecked(LoadExactValues());
     m_sheetView->SetExact(m_exactAction->isChecked());
+    m_sheetView->ShowSheetState(LoadSheetState());
     RestoreToolbarPositions(*this, {m_toolBar, m_menuBar});
     // Both bars show after start whatever the stored layout says.
     m_toolBar->setVisible(true);
@@ -85,6 +86,7 @@ TPDFMainForm::~TPDFMainForm() {
     // program still ends.
     const std::optional<QString> problems[] = {StoreToolbarPositions(*this, {m_toolBar, m_menuBar}),
                                                SavePreferences(),
+                                               SaveSheetState(m_sheetView->SheetState()),
                                                SaveExactValues(m_exactAction->isChecked())};
     for (const std::optional<QString> &problem : problems)
         if (problem) {

@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -586,21 +587,25 @@ std::optional<Extended> TPDFSheetView::AnswerValue() const {
     return m_answer->AsFloat();
 }
 
+void TPDFSheetView::Select(int Row, bool Bound, TRangeType Range, TFixEnd FixEnd) {
+    TSheetQuestion entryOf;
+    entryOf.Row = Row;
+    entryOf.Bound = Bound;
+    m_sheet.PDFTypeChange(EntryOf(entryOf));
+    m_sheet.QuestionChange(Bound);
+    m_sheet.PDFRangeClick(Range);
+    m_sheet.FixTypeClick(FixEnd);
+    m_pdfRange->button(Range)->setChecked(true);
+    m_fixGroup->button(FixEnd)->setChecked(true);
+    SwapRowValues();
+    ShowFieldValues(m_rowValues[m_shownRow]);
+    ShowSheet(true);
+}
+
 void TPDFSheetView::SetQuestion(const TSheetQuestion &Question) {
     m_rowValues[Question.Row] = Question.Params;
     m_rowUnread[Question.Row] = {};
-    TSheetQuestion entryOf;
-    entryOf.Row = Question.Row;
-    entryOf.Bound = Question.Bound;
-    m_sheet.PDFTypeChange(EntryOf(entryOf));
-    m_sheet.QuestionChange(Question.Bound);
-    m_sheet.PDFRangeClick(Question.Range);
-    m_sheet.FixTypeClick(Question.FixEnd);
-    m_pdfRange->button(Question.Range)->setChecked(true);
-    m_fixGroup->button(Question.FixEnd)->setChecked(true);
-    SwapRowValues();
-    ShowFieldValues(Question.Params);
-    ShowSheet(true);
+    Select(Question.Row, Question.Bound, Question.Range, Question.FixEnd);
     const bool discrete = RowOf(Question).Discrete;
     // The kinds are the row's now: a whole-number field takes a whole number.
     for (const auto &[field, value, whole] :
@@ -613,6 +618,28 @@ void TPDFSheetView::SetQuestion(const TSheetQuestion &Question) {
         field->Reformat();
     }
     ClearAnswer();
+}
+
+TSheetState TPDFSheetView::SheetState() const {
+    TSheetState state;
+    state.Entry = m_sheet.PDFType();
+    state.Bound = m_sheet.Bound();
+    state.Range = m_sheet.PDFRange();
+    state.FixEnd = m_sheet.FixType();
+    for (int row = 0; row < int(m_rowValues.size()); ++row)
+        state.Rows.push_back(RowValues(row));
+    return state;
+}
+
+void TPDFSheetView::ShowSheetState(const TSheetState &State) {
+    for (int row = 0; row < int(m_rowValues.size()) && row < int(State.Rows.size()); ++row) {
+        m_rowValues[row] = State.Rows[row];
+        m_rowUnread[row] = {};
+    }
+    const TSheetEntry entry = SheetEntries()[State.Entry];
+    // The fields show the chosen row's values, whichever row they showed before.
+    m_shownRow = entry.Row;
+    Select(entry.Row, State.Bound, State.Range, State.FixEnd);
 }
 
 void TPDFSheetView::SetExact(bool Exact) {
@@ -728,6 +755,12 @@ void TPDFSheetView::ApplyLook(const TPreferences &Look) {
         field->SetReadOnlyOnColour(StoredColour(shown.ReadOnly));
 
     ShowPickListColours(m_pdfType, shown.PickList, shown.PickListSel, shown.PickListSelBG);
+    // A heading cannot be chosen, but it is read as clearly as the entries under it.
+    const QColor headingText = m_pdfType->view()->palette().color(QPalette::Active, QPalette::Text);
+    auto *items = static_cast<QStandardItemModel *>(m_pdfType->model());
+    for (int i = 0; i < int(m_itemEntries.size()); ++i)
+        if (m_itemEntries[i] < 0)
+            items->item(i)->setForeground(headingText);
 
     QList<QWidget *> captions = {m_chooserHeading, m_accuracyHeading, m_labelA,   m_labelB,
                                  m_resultLabel,    m_fixType,         m_question};

@@ -12,6 +12,7 @@
 #include "PDFGraph.h"
 #include "PDFPrint.h"
 #include "PDFSheet.h"
+#include "PDFSheetStore.h"
 
 #include <QWidget>
 
@@ -64,6 +65,10 @@ public:
     // Puts a question on the sheet: its entry, question, range, fixed end and every field. The
     // answer is emptied.
     void SetQuestion(const TSheetQuestion &Question);
+    // The selections and every row's parameters, as the settings keep them; and putting them
+    // back on the sheet (the answer is emptied).
+    TSheetState SheetState() const;
+    void ShowSheetState(const TSheetState &State);
     // The parameters kept for a row: what its fields hold while it is shown, otherwise what they
     // held when it was last shown (or its start values).
     TParams RowValues(int Row) const;
@@ -116,6 +121,8 @@ private:
     // The chooser's item of an entry, and the entry of an item (-1 for a heading).
     int ItemOfEntry(int Entry) const;
     int EntryOfItem(int Item) const;
+    // Selects a row, question, range and fixed end on the sheet and its controls.
+    void Select(int Row, bool Bound, TRangeType Range, TFixEnd FixEnd);
     // Keeps the values of the row shown, then shows those of the sheet's row.
     void SwapRowValues();
     TParams FieldValues() const;
