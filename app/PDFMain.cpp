@@ -56,6 +56,8 @@ TPDFMainForm::TPDFMainForm(TVKMDataLite &dataLite, TVKMData &data, QWidget *pare
     ConnectCommand(m_sheetView->CalcButton(), &QPushButton::clicked, this,
                    &TPDFMainForm::CalcBtnClick);
     ConnectCommand(m_sheetView, &TPDFSheetView::Changed, this, &TPDFMainForm::ShowGraph);
+    ConnectCommand(m_sheetView, &TPDFSheetView::Changed, this,
+                   [this] { m_statusBar->ShowClassicForm(m_sheetView->HasClassicForm()); });
 
     LoadPreferences();
     ApplyPreferences();
@@ -124,7 +126,8 @@ void TPDFMainForm::CreateBars() {
     FillToolbar(*m_toolBar, actions);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 
-    setStatusBar(new TPDFStatusBar(*m_exactAction, this));
+    m_statusBar = new TPDFStatusBar(*m_exactAction, this);
+    setStatusBar(m_statusBar);
 }
 
 void TPDFMainForm::CalcBtnClick() {

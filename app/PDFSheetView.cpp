@@ -581,6 +581,14 @@ TShownQuestion TPDFSheetView::ShownQuestion() const {
     return shown;
 }
 
+bool TPDFSheetView::HasClassicForm() const {
+    TSheetQuestion question;
+    question.Row = m_sheet.Row();
+    question.Bound = m_sheet.Bound();
+    question.Exact = false;
+    return UsesClassic(question);
+}
+
 std::optional<Extended> TPDFSheetView::AnswerValue() const {
     if (m_answer->text().isEmpty())
         return std::nullopt;

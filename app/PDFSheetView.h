@@ -60,6 +60,9 @@ public:
     // Whether the sheet's questions are answered in exact values (or by the classic formulas,
     // where the row has them); Calculate sets it too.
     void SetExact(bool Exact);
+    // Whether the classic formulas answer the sheet's question when they are asked for (the row
+    // has them for a probability, or for a bound).
+    bool HasClassicForm() const;
     // The answer the sheet shows; none while it shows none.
     std::optional<Extended> AnswerValue() const;
     // Puts a question on the sheet: its entry, question, range, fixed end and every field. The

@@ -344,6 +344,30 @@ private slots:
         bound->click();
         QCOMPARE(chooser->currentText(), QStringLiteral("Geometric Distribution"));
     }
+
+    // The mode panel follows the switch where the question has classic formulas; elsewhere it
+    // says the answer is always exact.
+    void modePanelSaysWhenAlwaysExact() {
+        TWindow w(m_dataLite, m_data);
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        QAction *exact = w.Find<QAction>(QStringLiteral("ExactItem"));
+        auto *panel = w.Find<QAbstractButton>(QStringLiteral("ModePanel"));
+        QComboBox *chooser = w.Chooser();
+        exact->setChecked(false);
+        QCOMPARE(panel->text(), QStringLiteral("Classic"));
+        chooser->setCurrentIndex(chooser->findText(QStringLiteral("Student t Distribution")));
+        QCOMPARE(panel->text(), QStringLiteral("Always exact"));
+        QVERIFY(panel->toolTip().contains(QStringLiteral("always answered in exact values")));
+        chooser->setCurrentIndex(chooser->findText(QStringLiteral("Binomial Distribution")));
+        QCOMPARE(panel->text(), QStringLiteral("Classic"));
+        // The binomial distribution's classic formulas give probabilities, no bounds.
+        w.Find<QAbstractButton>(QStringLiteral("BoundQuestion"))->click();
+        QCOMPARE(panel->text(), QStringLiteral("Always exact"));
+        chooser->setCurrentIndex(chooser->findText(QStringLiteral("Inverse Normal Distribution")));
+        QCOMPARE(panel->text(), QStringLiteral("Classic"));
+        exact->setChecked(true);
+        QCOMPARE(panel->text(), QStringLiteral("Exact"));
+    }
 };
 
 ZEVIRA_WIDGET_TEST_MAIN(TestSheetEntries)
