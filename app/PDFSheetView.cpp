@@ -782,6 +782,7 @@ void TPDFSheetView::ApplyLook(const TPreferences &Look) {
 
 void TPDFSheetView::FitChooser() {
     GrowToContents(*m_pdfType);
-    // The question's captions are as long as the longest names: the group spans the chooser.
+    // The question's group spans the chooser, and grows on where its captions need more.
     m_question->resize(m_pdfType->geometry().right() + 1 - m_question->x(), m_question->height());
+    GrowToContents(*m_question);
 }

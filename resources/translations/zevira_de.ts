@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
@@ -41,32 +41,13 @@
     </message>
 </context>
 <context>
-    <name>PDFCalc</name>
-    <message>
-        <source>p must be in [0, 1]</source>
-        <translation>p muss in [0, 1] liegen</translation>
-    </message>
-    <message>
-        <source>The standard deviation must not be negative</source>
-        <translation>Die Standardabweichung darf nicht negativ sein</translation>
-    </message>
-    <message>
-        <source>The mean must not be negative</source>
-        <translation>Der Mittelwert darf nicht negativ sein</translation>
-    </message>
-    <message>
-        <source>The number of trials n must not be negative</source>
-        <translation>Die Anzahl der Versuche n darf nicht negativ sein</translation>
-    </message>
-</context>
-<context>
     <name>PDFCommandLine</name>
     <message>
         <source>A desktop calculator for probability distributions: the normal, inverse normal, binomial and Poisson distributions, with lists of binomial coefficients and factorials.</source>
         <translation>Ein Rechner für Wahrscheinlichkeitsverteilungen: Normalverteilung, inverse Normalverteilung, Binomial- und Poisson-Verteilung, mit Listen von Binomialkoeffizienten und Fakultäten.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
+        <source>Unexpected argument '%1'.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
@@ -301,11 +282,11 @@ Alle Rechte vorbehalten.</translation>
 <context>
     <name>THelpForm</name>
     <message>
-        <source>The help file &quot;%1&quot; cannot be read: %2</source>
+        <source>The help file "%1" cannot be read: %2</source>
         <translation>Die Hilfedatei „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>The help file &quot;%1&quot; was not found.</source>
+        <source>The help file "%1" was not found.</source>
         <translation>Die Hilfedatei „%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
@@ -313,11 +294,11 @@ Alle Rechte vorbehalten.</translation>
         <translation>sie ist beschädigt oder keine Hilfedatei.</translation>
     </message>
     <message>
-        <source>The help catalogue &quot;%1&quot; cannot be created.</source>
+        <source>The help catalogue "%1" cannot be created.</source>
         <translation>Der Hilfekatalog „%1“ kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <source>The help catalogue &quot;%1&quot; cannot be opened: %2</source>
+        <source>The help catalogue "%1" cannot be opened: %2</source>
         <translation>Der Hilfekatalog „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
@@ -590,22 +571,6 @@ Alle Rechte vorbehalten.</translation>
 <context>
     <name>TPDFSheet</name>
     <message>
-        <source>Normal Distribution</source>
-        <translation>Normalverteilung</translation>
-    </message>
-    <message>
-        <source>Inverse Normal Distribution</source>
-        <translation>Inverse Normalverteilung</translation>
-    </message>
-    <message>
-        <source>Binomial Distribution</source>
-        <translation>Binomialverteilung</translation>
-    </message>
-    <message>
-        <source>Poisson Distribution</source>
-        <translation>Poisson-Verteilung</translation>
-    </message>
-    <message>
         <source>P(X = A)</source>
         <translation>P(X = A)</translation>
     </message>
@@ -746,26 +711,6 @@ Alle Rechte vorbehalten.</translation>
         <translation> Festes Ende </translation>
     </message>
     <message>
-        <source>The Mean of the Normal Distribution</source>
-        <translation>Der Mittelwert der Normalverteilung</translation>
-    </message>
-    <message>
-        <source>The Standard Deviation of the Normal Distribution</source>
-        <translation>Die Standardabweichung der Normalverteilung</translation>
-    </message>
-    <message>
-        <source>The Probability of Success. Must be in [0, 1]</source>
-        <translation>Die Erfolgswahrscheinlichkeit. Muss in [0, 1] liegen</translation>
-    </message>
-    <message>
-        <source>The Number of Trials. Must be a Positive Integer</source>
-        <translation>Die Anzahl der Versuche. Muss eine positive ganze Zahl sein</translation>
-    </message>
-    <message>
-        <source>Average Number of Successes in given Time Period</source>
-        <translation>Mittlere Anzahl der Erfolge im gegebenen Zeitraum</translation>
-    </message>
-    <message>
         <source>A :</source>
         <translation>A :</translation>
     </message>
@@ -776,6 +721,34 @@ Alle Rechte vorbehalten.</translation>
     <message>
         <source>Probability :</source>
         <translation>Wahrscheinlichkeit :</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Stetig</translation>
+    </message>
+    <message>
+        <source>Discrete</source>
+        <translation>Diskret</translation>
+    </message>
+    <message>
+        <source>Bound for a probability</source>
+        <translation>Grenze für eine Wahrscheinlichkeit</translation>
+    </message>
+    <message>
+        <source>Probability of a range</source>
+        <translation>Wahrscheinlichkeit eines Bereichs</translation>
+    </message>
+    <message>
+        <source>Calculate the probability of the range for A and B,</source>
+        <translation>Berechnet die Wahrscheinlichkeit des Bereichs für A und B</translation>
+    </message>
+    <message>
+        <source>or the bound that gives the range the probability in A.</source>
+        <translation>oder die Grenze, die dem Bereich die Wahrscheinlichkeit in A gibt.</translation>
+    </message>
+    <message>
+        <source> Find </source>
+        <translation> Gesucht </translation>
     </message>
 </context>
 <context>
@@ -795,20 +768,12 @@ und &lt; dasselbe wie &lt;= und &gt; dasselbe wie &gt;= ist.</translation>
         <translation>Eine Produktion von VKM Consultancy</translation>
     </message>
     <message>
-        <source>Mean (^m):</source>
-        <translation>Mittelwert (^m):</translation>
+        <source>Parameter %1</source>
+        <translation>Parameter %1</translation>
     </message>
     <message>
-        <source>p :</source>
-        <translation>p :</translation>
-    </message>
-    <message>
-        <source>Standard Dev (^s):</source>
-        <translation>Std.-Abw. (^s):</translation>
-    </message>
-    <message>
-        <source>n :</source>
-        <translation>n :</translation>
+        <source>The graph of this distribution is not drawn yet</source>
+        <translation>Der Graph dieser Verteilung wird noch nicht gezeichnet</translation>
     </message>
 </context>
 <context>
@@ -844,6 +809,16 @@ und &lt; dasselbe wie &lt;= und &gt; dasselbe wie &gt;= ist.</translation>
     <message>
         <source>Off</source>
         <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Always exact</source>
+        <translation>Immer exakt</translation>
+    </message>
+    <message>
+        <source>This question has no classic formulas: it is always answered in exact values.
+The switch (click) concerns the distributions that have them.</source>
+        <translation>Für diese Frage gibt es keine klassischen Formeln: Sie wird immer mit exakten Werten beantwortet.
+Der Schalter (Klick) betrifft die Verteilungen, die sie haben.</translation>
     </message>
 </context>
 <context>
@@ -1134,7 +1109,7 @@ und &lt; dasselbe wie &lt;= und &gt; dasselbe wie &gt;= ist.</translation>
         <translation>sie ist zu groß zum Anzeigen (der Betrachter zeigt Dateien bis %1).</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be read: %2</source>
+        <source>The file "%1" cannot be read: %2</source>
         <translation>Die Datei „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
@@ -1320,7 +1295,7 @@ und &lt; dasselbe wie &lt;= und &gt; dasselbe wie &gt;= ist.</translation>
         <translation>%1 ist leer: geben Sie eine Zahl ein</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; is not a number within the program&apos;s range</source>
+        <source>%1: "%2" is not a number within the program's range</source>
         <translation>%1: „%2“ ist keine Zahl im Bereich des Programms</translation>
     </message>
     <message>
@@ -1526,7 +1501,7 @@ dann drucken</translation>
 <context>
     <name>TVKMRPSetupForm</name>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
+        <source>'%1' is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
@@ -1542,7 +1517,7 @@ dann drucken</translation>
         <translation>%1 Seiten</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid page selection</source>
+        <source>'%1' is not a valid page selection</source>
         <translation>„%1“ ist keine gültige Seitenauswahl</translation>
     </message>
     <message>
@@ -1562,7 +1537,7 @@ dann drucken</translation>
         <translation>Wählen Sie die Datei, in der der Bericht gespeichert wird.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a full path: give the whole path of the file, or choose it with the button beside the name.</source>
+        <source>'%1' is not a full path: give the whole path of the file, or choose it with the button beside the name.</source>
         <translation>„%1“ ist kein vollständiger Pfad: geben Sie den ganzen Pfad der Datei an oder wählen Sie sie mit dem Knopf neben dem Namen.</translation>
     </message>
     <message>
@@ -1885,6 +1860,321 @@ Sieht nicht auf jedem Bildschirm gut aus.</translation>
     <message>
         <source> Please Wait! </source>
         <translation> Bitte warten! </translation>
+    </message>
+</context>
+<context>
+    <name>VKMDistributions</name>
+    <message>
+        <source>The lower end a (lower) must be below the upper end b (upper)</source>
+        <translation>Das untere Ende a (lower) muss unter dem oberen Ende b (upper) liegen</translation>
+    </message>
+    <message>
+        <source>Student t Distribution</source>
+        <translation>Student-t-Verteilung</translation>
+    </message>
+    <message>
+        <source>The degrees of freedom ν (df) must be above 0</source>
+        <translation>Die Freiheitsgrade ν (df) müssen über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom (ν):</source>
+        <translation>Freiheitsgrade (ν):</translation>
+    </message>
+    <message>
+        <source>The Degrees of Freedom ν. Must be above 0</source>
+        <translation>Die Freiheitsgrade ν. Müssen über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Chi-Square Distribution</source>
+        <translation>Chi-Quadrat-Verteilung</translation>
+    </message>
+    <message>
+        <source>The degrees of freedom k (df) must be above 0</source>
+        <translation>Die Freiheitsgrade k (df) müssen über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom (k):</source>
+        <translation>Freiheitsgrade (k):</translation>
+    </message>
+    <message>
+        <source>The Degrees of Freedom k. Must be above 0</source>
+        <translation>Die Freiheitsgrade k. Müssen über 0 liegen</translation>
+    </message>
+    <message>
+        <source>F Distribution</source>
+        <translation>F-Verteilung</translation>
+    </message>
+    <message>
+        <source>The degrees of freedom d1 (df1) must be above 0</source>
+        <translation>Die Freiheitsgrade d1 (df1) müssen über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Numerator df (d1):</source>
+        <translation>FG Zähler (d1):</translation>
+    </message>
+    <message>
+        <source>The Degrees of Freedom d1 of the Numerator. Must be above 0</source>
+        <translation>Die Freiheitsgrade d1 des Zählers. Müssen über 0 liegen</translation>
+    </message>
+    <message>
+        <source>The degrees of freedom d2 (df2) must be above 0</source>
+        <translation>Die Freiheitsgrade d2 (df2) müssen über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Denominator df (d2):</source>
+        <translation>FG Nenner (d2):</translation>
+    </message>
+    <message>
+        <source>The Degrees of Freedom d2 of the Denominator. Must be above 0</source>
+        <translation>Die Freiheitsgrade d2 des Nenners. Müssen über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Exponential Distribution</source>
+        <translation>Exponentialverteilung</translation>
+    </message>
+    <message>
+        <source>The rate λ (rate) must be above 0</source>
+        <translation>Die Rate λ (rate) muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Rate (λ):</source>
+        <translation>Rate (λ):</translation>
+    </message>
+    <message>
+        <source>The Rate λ: Events per Unit of Time. Must be above 0</source>
+        <translation>Die Rate λ: Ereignisse je Zeiteinheit. Muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Uniform Distribution</source>
+        <translation>Gleichverteilung</translation>
+    </message>
+    <message>
+        <source>Lower end (a):</source>
+        <translation>Unteres Ende (a):</translation>
+    </message>
+    <message>
+        <source>The Lower End a of the Interval</source>
+        <translation>Das untere Ende a des Intervalls</translation>
+    </message>
+    <message>
+        <source>Upper end (b):</source>
+        <translation>Oberes Ende (b):</translation>
+    </message>
+    <message>
+        <source>The Upper End b of the Interval. Must be above a</source>
+        <translation>Das obere Ende b des Intervalls. Muss über a liegen</translation>
+    </message>
+    <message>
+        <source>Gamma Distribution</source>
+        <translation>Gammaverteilung</translation>
+    </message>
+    <message>
+        <source>The shape k (shape) must be above 0</source>
+        <translation>Die Form k (shape) muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Shape (k):</source>
+        <translation>Form (k):</translation>
+    </message>
+    <message>
+        <source>The Shape k. Must be above 0</source>
+        <translation>Die Form k. Muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>The scale θ (scale) must be above 0</source>
+        <translation>Die Skala θ (scale) muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Scale (θ):</source>
+        <translation>Skala (θ):</translation>
+    </message>
+    <message>
+        <source>The Scale θ. Must be above 0</source>
+        <translation>Die Skala θ. Muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Beta Distribution</source>
+        <translation>Betaverteilung</translation>
+    </message>
+    <message>
+        <source>The shape α (alpha) must be above 0</source>
+        <translation>Die Form α (alpha) muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Shape (α):</source>
+        <translation>Form (α):</translation>
+    </message>
+    <message>
+        <source>The First Shape α. Must be above 0</source>
+        <translation>Die erste Form α. Muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>The shape β (beta) must be above 0</source>
+        <translation>Die Form β (beta) muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Shape (β):</source>
+        <translation>Form (β):</translation>
+    </message>
+    <message>
+        <source>The Second Shape β. Must be above 0</source>
+        <translation>Die zweite Form β. Muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Lognormal Distribution</source>
+        <translation>Lognormalverteilung</translation>
+    </message>
+    <message>
+        <source>Log mean (^m):</source>
+        <translation>Log-Mittel (^m):</translation>
+    </message>
+    <message>
+        <source>The Mean μ of the Logarithm of X</source>
+        <translation>Der Mittelwert μ des Logarithmus von X</translation>
+    </message>
+    <message>
+        <source>The standard deviation σ of the logarithm (sdlog) must be above 0</source>
+        <translation>Die Standardabweichung σ des Logarithmus (sdlog) muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Log std dev (^s):</source>
+        <translation>Log-Std.-Abw. (^s):</translation>
+    </message>
+    <message>
+        <source>The Standard Deviation σ of the Logarithm of X. Must be above 0</source>
+        <translation>Die Standardabweichung σ des Logarithmus von X. Muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Geometric Distribution</source>
+        <translation>Geometrische Verteilung</translation>
+    </message>
+    <message>
+        <source>p must be in (0, 1]</source>
+        <translation>p muss in (0, 1] liegen</translation>
+    </message>
+    <message>
+        <source>p :</source>
+        <translation>p :</translation>
+    </message>
+    <message>
+        <source>The Probability of Success. Must be in (0, 1]</source>
+        <translation>Die Erfolgswahrscheinlichkeit. Muss in (0, 1] liegen</translation>
+    </message>
+    <message>
+        <source>Negative Binomial Distribution</source>
+        <translation>Negative Binomialverteilung</translation>
+    </message>
+    <message>
+        <source>The number of successes r must be above 0</source>
+        <translation>Die Anzahl der Erfolge r muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>r :</source>
+        <translation>r :</translation>
+    </message>
+    <message>
+        <source>The Number of Successes r. Must be above 0</source>
+        <translation>Die Anzahl der Erfolge r. Muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>The successes K must be from 0 to the population N</source>
+        <translation>Die Erfolge K müssen zwischen 0 und der Population N liegen</translation>
+    </message>
+    <message>
+        <source>The draws n must be from 0 to the population N</source>
+        <translation>Die Ziehungen n müssen zwischen 0 und der Population N liegen</translation>
+    </message>
+    <message>
+        <source>Hypergeometric Distribution</source>
+        <translation>Hypergeometrische Verteilung</translation>
+    </message>
+    <message>
+        <source>The population N must be from 0 to 2147483647</source>
+        <translation>Die Population N muss zwischen 0 und 2147483647 liegen</translation>
+    </message>
+    <message>
+        <source>N :</source>
+        <translation>N :</translation>
+    </message>
+    <message>
+        <source>The Size N of the Population. Must be a Positive Integer</source>
+        <translation>Die Größe N der Population. Muss eine positive ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>K :</source>
+        <translation>K :</translation>
+    </message>
+    <message>
+        <source>The Number K of Successes in the Population. Must be from 0 to N</source>
+        <translation>Die Anzahl K der Erfolge in der Population. Muss zwischen 0 und N liegen</translation>
+    </message>
+    <message>
+        <source>n :</source>
+        <translation>n :</translation>
+    </message>
+    <message>
+        <source>The Number n of Draws. Must be from 0 to N</source>
+        <translation>Die Anzahl n der Ziehungen. Muss zwischen 0 und N liegen</translation>
+    </message>
+    <message>
+        <source>Normal Distribution</source>
+        <translation>Normalverteilung</translation>
+    </message>
+    <message>
+        <source>Mean (^m):</source>
+        <translation>Mittelwert (^m):</translation>
+    </message>
+    <message>
+        <source>The Mean of the Normal Distribution</source>
+        <translation>Der Mittelwert der Normalverteilung</translation>
+    </message>
+    <message>
+        <source>The standard deviation must not be negative</source>
+        <translation>Die Standardabweichung darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>Standard Dev (^s):</source>
+        <translation>Std.-Abw. (^s):</translation>
+    </message>
+    <message>
+        <source>The Standard Deviation of the Normal Distribution</source>
+        <translation>Die Standardabweichung der Normalverteilung</translation>
+    </message>
+    <message>
+        <source>Inverse Normal Distribution</source>
+        <translation>Inverse Normalverteilung</translation>
+    </message>
+    <message>
+        <source>Binomial Distribution</source>
+        <translation>Binomialverteilung</translation>
+    </message>
+    <message>
+        <source>The number of trials n must not be negative</source>
+        <translation>Die Anzahl der Versuche n darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>The Number of Trials. Must be a Positive Integer</source>
+        <translation>Die Anzahl der Versuche. Muss eine positive ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>p must be in [0, 1]</source>
+        <translation>p muss in [0, 1] liegen</translation>
+    </message>
+    <message>
+        <source>The Probability of Success. Must be in [0, 1]</source>
+        <translation>Die Erfolgswahrscheinlichkeit. Muss in [0, 1] liegen</translation>
+    </message>
+    <message>
+        <source>Poisson Distribution</source>
+        <translation>Poisson-Verteilung</translation>
+    </message>
+    <message>
+        <source>The mean must not be negative</source>
+        <translation>Der Mittelwert darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>Average Number of Successes in given Time Period</source>
+        <translation>Mittlere Anzahl der Erfolge im gegebenen Zeitraum</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>This distribution spreads over more than 100,000 values, too many for a table. Please choose a narrower one: a smaller n or mean, or a p nearer to 0 or 1.</source>
-        <translation>Cette distribution s&apos;étend sur plus de 100 000 valeurs, trop pour une table. Choisissez-en une plus étroite : un n ou une moyenne plus petits, ou un p plus proche de 0 ou de 1.</translation>
+        <translation>Cette distribution s'étend sur plus de 100 000 valeurs, trop pour une table. Choisissez-en une plus étroite : un n ou une moyenne plus petits, ou un p plus proche de 0 ou de 1.</translation>
     </message>
     <message>
         <source>Binomial Distribution Table, n = </source>
@@ -41,45 +41,26 @@
     </message>
 </context>
 <context>
-    <name>PDFCalc</name>
-    <message>
-        <source>p must be in [0, 1]</source>
-        <translation>p doit être dans [0, 1]</translation>
-    </message>
-    <message>
-        <source>The standard deviation must not be negative</source>
-        <translation>L&apos;écart type ne doit pas être négatif</translation>
-    </message>
-    <message>
-        <source>The mean must not be negative</source>
-        <translation>La moyenne ne doit pas être négative</translation>
-    </message>
-    <message>
-        <source>The number of trials n must not be negative</source>
-        <translation>Le nombre d&apos;essais n ne doit pas être négatif</translation>
-    </message>
-</context>
-<context>
     <name>PDFCommandLine</name>
     <message>
         <source>A desktop calculator for probability distributions: the normal, inverse normal, binomial and Poisson distributions, with lists of binomial coefficients and factorials.</source>
         <translation>Une calculatrice de lois de probabilité : lois normale, normale inverse, binomiale et de Poisson, avec des listes de coefficients binomiaux et de factorielles.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
+        <source>Unexpected argument '%1'.</source>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
         <source>cannot open a window: no display (DISPLAY/WAYLAND_DISPLAY not set)</source>
-        <translation>impossible d&apos;ouvrir une fenêtre : pas d&apos;affichage (DISPLAY/WAYLAND_DISPLAY non défini)</translation>
+        <translation>impossible d'ouvrir une fenêtre : pas d'affichage (DISPLAY/WAYLAND_DISPLAY non défini)</translation>
     </message>
     <message>
         <source>cannot open a window: the window system cannot be started</source>
-        <translation>impossible d&apos;ouvrir une fenêtre : le système de fenêtres ne démarre pas</translation>
+        <translation>impossible d'ouvrir une fenêtre : le système de fenêtres ne démarre pas</translation>
     </message>
     <message>
         <source>cannot open a window: the display %1 cannot be opened</source>
-        <translation>impossible d&apos;ouvrir une fenêtre : l&apos;affichage %1 ne s&apos;ouvre pas</translation>
+        <translation>impossible d'ouvrir une fenêtre : l'affichage %1 ne s'ouvre pas</translation>
     </message>
     <message>
         <source> or </source>
@@ -113,7 +94,7 @@
     <name>PDFGraphModel</name>
     <message>
         <source>The mean is not a finite number</source>
-        <translation>La moyenne n&apos;est pas un nombre fini</translation>
+        <translation>La moyenne n'est pas un nombre fini</translation>
     </message>
     <message>
         <source>A mean above 1E17 is too large to draw</source>
@@ -163,7 +144,7 @@
     </message>
     <message>
         <source>Number of Tests (n):</source>
-        <translation>Nombre d&apos;essais (n) :</translation>
+        <translation>Nombre d'essais (n) :</translation>
     </message>
     <message>
         <source>Average Number of Successes in a given period (</source>
@@ -301,24 +282,24 @@ Tous droits réservés.</translation>
 <context>
     <name>THelpForm</name>
     <message>
-        <source>The help file &quot;%1&quot; cannot be read: %2</source>
-        <translation>Le fichier d&apos;aide « %1 » ne peut pas être lu : %2</translation>
+        <source>The help file "%1" cannot be read: %2</source>
+        <translation>Le fichier d'aide « %1 » ne peut pas être lu : %2</translation>
     </message>
     <message>
-        <source>The help file &quot;%1&quot; was not found.</source>
-        <translation>Le fichier d&apos;aide « %1 » est introuvable.</translation>
+        <source>The help file "%1" was not found.</source>
+        <translation>Le fichier d'aide « %1 » est introuvable.</translation>
     </message>
     <message>
         <source>it is damaged or not a help file.</source>
-        <translation>il est endommagé ou n&apos;est pas un fichier d&apos;aide.</translation>
+        <translation>il est endommagé ou n'est pas un fichier d'aide.</translation>
     </message>
     <message>
-        <source>The help catalogue &quot;%1&quot; cannot be created.</source>
-        <translation>Le catalogue d&apos;aide « %1 » ne peut pas être créé.</translation>
+        <source>The help catalogue "%1" cannot be created.</source>
+        <translation>Le catalogue d'aide « %1 » ne peut pas être créé.</translation>
     </message>
     <message>
-        <source>The help catalogue &quot;%1&quot; cannot be opened: %2</source>
-        <translation>Le catalogue d&apos;aide « %1 » ne peut pas être ouvert : %2</translation>
+        <source>The help catalogue "%1" cannot be opened: %2</source>
+        <translation>Le catalogue d'aide « %1 » ne peut pas être ouvert : %2</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -362,7 +343,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>The help file has no topic for help context %1.</source>
-        <translation>Le fichier d&apos;aide n&apos;a pas de rubrique pour le contexte d&apos;aide %1.</translation>
+        <translation>Le fichier d'aide n'a pas de rubrique pour le contexte d'aide %1.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -381,7 +362,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>The graph could not be saved as %1: %2</source>
-        <translation>Le graphique n&apos;a pas pu être enregistré sous %1 : %2</translation>
+        <translation>Le graphique n'a pas pu être enregistré sous %1 : %2</translation>
     </message>
     <message>
         <source>Graph</source>
@@ -568,7 +549,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>VKM PDF Toolbar</source>
-        <translation>Barre d&apos;outils VKM</translation>
+        <translation>Barre d'outils VKM</translation>
     </message>
     <message>
         <source>README File</source>
@@ -589,22 +570,6 @@ Tous droits réservés.</translation>
 </context>
 <context>
     <name>TPDFSheet</name>
-    <message>
-        <source>Normal Distribution</source>
-        <translation>Loi normale</translation>
-    </message>
-    <message>
-        <source>Inverse Normal Distribution</source>
-        <translation>Loi normale inverse</translation>
-    </message>
-    <message>
-        <source>Binomial Distribution</source>
-        <translation>Loi binomiale</translation>
-    </message>
-    <message>
-        <source>Poisson Distribution</source>
-        <translation>Loi de Poisson</translation>
-    </message>
     <message>
         <source>P(X = A)</source>
         <translation>P(X = A)</translation>
@@ -671,7 +636,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Choose Range Type for Probability Calculation.</source>
-        <translation>Choisissez l&apos;intervalle de la probabilité.</translation>
+        <translation>Choisissez l'intervalle de la probabilité.</translation>
     </message>
     <message>
         <source>Remember that for continuous distributions like</source>
@@ -691,11 +656,11 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>one of these must be fixed as</source>
-        <translation>l&apos;une des deux doit être fixée, car</translation>
+        <translation>l'une des deux doit être fixée, car</translation>
     </message>
     <message>
         <source>we can only solve for one unknown.</source>
-        <translation>on ne peut résoudre qu&apos;une inconnue.</translation>
+        <translation>on ne peut résoudre qu'une inconnue.</translation>
     </message>
     <message>
         <source>The value of A</source>
@@ -711,7 +676,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Normal Distributions is the</source>
-        <translation>les lois normales est l&apos;aire</translation>
+        <translation>les lois normales est l'aire</translation>
     </message>
     <message>
         <source>area under the curve</source>
@@ -727,7 +692,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Picture of the current PDF and area being calculated. This is not to scale.</source>
-        <translation>Image de la loi actuelle et de l&apos;aire calculée. Pas à l&apos;échelle.</translation>
+        <translation>Image de la loi actuelle et de l'aire calculée. Pas à l'échelle.</translation>
     </message>
     <message>
         <source>Choose Distribution</source>
@@ -746,26 +711,6 @@ Tous droits réservés.</translation>
         <translation> Borne fixe </translation>
     </message>
     <message>
-        <source>The Mean of the Normal Distribution</source>
-        <translation>La moyenne de la loi normale</translation>
-    </message>
-    <message>
-        <source>The Standard Deviation of the Normal Distribution</source>
-        <translation>L&apos;écart type de la loi normale</translation>
-    </message>
-    <message>
-        <source>The Probability of Success. Must be in [0, 1]</source>
-        <translation>La probabilité de succès. Doit être dans [0, 1]</translation>
-    </message>
-    <message>
-        <source>The Number of Trials. Must be a Positive Integer</source>
-        <translation>Le nombre d&apos;essais. Doit être un entier positif</translation>
-    </message>
-    <message>
-        <source>Average Number of Successes in given Time Period</source>
-        <translation>Nombre moyen de succès sur la période donnée</translation>
-    </message>
-    <message>
         <source>A :</source>
         <translation>A :</translation>
     </message>
@@ -777,6 +722,34 @@ Tous droits réservés.</translation>
         <source>Probability :</source>
         <translation>Probabilité :</translation>
     </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continues</translation>
+    </message>
+    <message>
+        <source>Discrete</source>
+        <translation>Discrètes</translation>
+    </message>
+    <message>
+        <source>Bound for a probability</source>
+        <translation>Borne d'une probabilité</translation>
+    </message>
+    <message>
+        <source>Probability of a range</source>
+        <translation>Probabilité d'un intervalle</translation>
+    </message>
+    <message>
+        <source>Calculate the probability of the range for A and B,</source>
+        <translation>Calcule la probabilité de l'intervalle pour A et B,</translation>
+    </message>
+    <message>
+        <source>or the bound that gives the range the probability in A.</source>
+        <translation>ou la borne qui donne à l'intervalle la probabilité en A.</translation>
+    </message>
+    <message>
+        <source> Find </source>
+        <translation> Chercher </translation>
+    </message>
 </context>
 <context>
     <name>TPDFSheetView</name>
@@ -785,7 +758,7 @@ Tous droits réservés.</translation>
 Remember that for continuous distributions like
 Normal Distribution that P (X = A) is always 0,
 and that &lt; is the same as &lt;= and &gt; the same as &gt;=.</source>
-        <translation>Choisissez l&apos;intervalle de la probabilité.
+        <translation>Choisissez l'intervalle de la probabilité.
 Pour les lois continues comme
 la loi normale, P (X = A) vaut toujours 0,
 et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
@@ -795,20 +768,12 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
         <translation>Une production VKM Consultancy</translation>
     </message>
     <message>
-        <source>Mean (^m):</source>
-        <translation>Moyenne (^m) :</translation>
+        <source>Parameter %1</source>
+        <translation>Paramètre %1</translation>
     </message>
     <message>
-        <source>p :</source>
-        <translation>p :</translation>
-    </message>
-    <message>
-        <source>Standard Dev (^s):</source>
-        <translation>Écart type (^s) :</translation>
-    </message>
-    <message>
-        <source>n :</source>
-        <translation>n :</translation>
+        <source>The graph of this distribution is not drawn yet</source>
+        <translation>Le graphique de cette loi n'est pas encore tracé</translation>
     </message>
 </context>
 <context>
@@ -845,6 +810,16 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
         <source>Off</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>Always exact</source>
+        <translation>Toujours exact</translation>
+    </message>
+    <message>
+        <source>This question has no classic formulas: it is always answered in exact values.
+The switch (click) concerns the distributions that have them.</source>
+        <translation>Cette question n'a pas de formules classiques : elle reçoit toujours une réponse en valeurs exactes.
+Le commutateur (clic) concerne les lois qui en ont.</translation>
+    </message>
 </context>
 <context>
     <name>TPrinterDevice</name>
@@ -854,11 +829,11 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>The printer %1 is no longer installed: choose another.</source>
-        <translation>L&apos;imprimante %1 n&apos;est plus installée : choisissez-en une autre.</translation>
+        <translation>L'imprimante %1 n'est plus installée : choisissez-en une autre.</translation>
     </message>
     <message>
         <source>The printer %1 cannot be reached: %2. Choose another.</source>
-        <translation>L&apos;imprimante %1 est injoignable : %2. Choisissez-en une autre.</translation>
+        <translation>L'imprimante %1 est injoignable : %2. Choisissez-en une autre.</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -878,7 +853,7 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>The print service is not running or cannot be reached: start it and try again.</source>
-        <translation>Le service d&apos;impression ne fonctionne pas ou est injoignable : démarrez-le et réessayez.</translation>
+        <translation>Le service d'impression ne fonctionne pas ou est injoignable : démarrez-le et réessayez.</translation>
     </message>
     <message>
         <source>No printers installed!</source>
@@ -894,7 +869,7 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>The printer %1 does not accept jobs: %2.</source>
-        <translation>L&apos;imprimante %1 n&apos;accepte pas de travaux : %2.</translation>
+        <translation>L'imprimante %1 n'accepte pas de travaux : %2.</translation>
     </message>
     <message>
         <source>The report for %1 cannot be prepared: %2.</source>
@@ -906,15 +881,15 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>The printer %1 did not take the report.</source>
-        <translation>L&apos;imprimante %1 n&apos;a pas pris le rapport.</translation>
+        <translation>L'imprimante %1 n'a pas pris le rapport.</translation>
     </message>
     <message>
         <source>The printer %1 did not take the report: %2.</source>
-        <translation>L&apos;imprimante %1 n&apos;a pas pris le rapport : %2.</translation>
+        <translation>L'imprimante %1 n'a pas pris le rapport : %2.</translation>
     </message>
     <message>
         <source>the printer has the report already</source>
-        <translation>l&apos;imprimante a déjà le rapport</translation>
+        <translation>l'imprimante a déjà le rapport</translation>
     </message>
     <message>
         <source>The report cannot be written to %1: %2.</source>
@@ -941,7 +916,7 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>The printer %1 did not accept the report.</source>
-        <translation>L&apos;imprimante %1 n&apos;a pas accepté le rapport.</translation>
+        <translation>L'imprimante %1 n'a pas accepté le rapport.</translation>
     </message>
     <message>
         <source>no reason given</source>
@@ -953,31 +928,31 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>The printer %1 gave up the report: %2.</source>
-        <translation>L&apos;imprimante %1 a abandonné le rapport : %2.</translation>
+        <translation>L'imprimante %1 a abandonné le rapport : %2.</translation>
     </message>
     <message>
         <source>The printer %1 stopped the report: %2.</source>
-        <translation>L&apos;imprimante %1 a arrêté le rapport : %2.</translation>
+        <translation>L'imprimante %1 a arrêté le rapport : %2.</translation>
     </message>
     <message>
         <source>The report (job %1) waits in the queue of %2: it is held (%3). Release it there to have it printed.</source>
-        <translation>Le rapport (travail %1) attend dans la file de %2 : il est retenu (%3). Libérez-le là-bas pour qu&apos;il soit imprimé.</translation>
+        <translation>Le rapport (travail %1) attend dans la file de %2 : il est retenu (%3). Libérez-le là-bas pour qu'il soit imprimé.</translation>
     </message>
     <message>
         <source>The printer %1 took the report (job %2), but what became of it is not known: %3</source>
-        <translation>L&apos;imprimante %1 a pris le rapport (travail %2), mais on ne sait pas ce qu&apos;il est devenu : %3</translation>
+        <translation>L'imprimante %1 a pris le rapport (travail %2), mais on ne sait pas ce qu'il est devenu : %3</translation>
     </message>
     <message>
         <source>The report waits on the printer %1, which has stopped: %2.</source>
-        <translation>Le rapport attend sur l&apos;imprimante %1, qui s&apos;est arrêtée : %2.</translation>
+        <translation>Le rapport attend sur l'imprimante %1, qui s'est arrêtée : %2.</translation>
     </message>
     <message>
         <source>The report for %1 (job %2) is still waiting: the printer may not exist or is unavailable.</source>
-        <translation>Le rapport pour %1 (travail %2) attend encore : l&apos;imprimante n&apos;existe peut-être pas ou n&apos;est pas disponible.</translation>
+        <translation>Le rapport pour %1 (travail %2) attend encore : l'imprimante n'existe peut-être pas ou n'est pas disponible.</translation>
     </message>
     <message>
         <source> The print service says: %1.</source>
-        <translation> Le service d&apos;impression indique : %1.</translation>
+        <translation> Le service d'impression indique : %1.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -993,11 +968,11 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>Sent to %1 (%2): waiting for the printer</source>
-        <translation>Envoyé à %1 (%2) : en attente de l&apos;imprimante</translation>
+        <translation>Envoyé à %1 (%2) : en attente de l'imprimante</translation>
     </message>
     <message>
         <source>Waiting for the printer…</source>
-        <translation>En attente de l&apos;imprimante…</translation>
+        <translation>En attente de l'imprimante…</translation>
     </message>
     <message>
         <source>Printing cancelled, but %1 had already printed the report (%2).</source>
@@ -1009,11 +984,11 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>Printing cancelled, but the print service could not cancel job %1 on %2: %3.</source>
-        <translation>Impression annulée, mais le service d&apos;impression n&apos;a pas pu annuler le travail %1 sur %2 : %3.</translation>
+        <translation>Impression annulée, mais le service d'impression n'a pas pu annuler le travail %1 sur %2 : %3.</translation>
     </message>
     <message>
         <source>No file name was given for the report.</source>
-        <translation>Aucun nom de fichier n&apos;a été donné pour le rapport.</translation>
+        <translation>Aucun nom de fichier n'a été donné pour le rapport.</translation>
     </message>
     <message>
         <source>Generating page %p</source>
@@ -1060,11 +1035,11 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>Factorials up to N = </source>
-        <translation>Factorielles jusqu&apos;à N = </translation>
+        <translation>Factorielles jusqu'à N = </translation>
     </message>
     <message>
         <source>Up to N = </source>
-        <translation>Jusqu&apos;à N = </translation>
+        <translation>Jusqu'à N = </translation>
     </message>
     <message>
         <source>ZEVIRA can only handles values between 0 and 1547</source>
@@ -1103,23 +1078,23 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     <name>TTFViewForm</name>
     <message>
         <source>it is a folder, not a file.</source>
-        <translation>c&apos;est un dossier, pas un fichier.</translation>
+        <translation>c'est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>it is a pipe (FIFO), not a file.</source>
-        <translation>c&apos;est un tube (FIFO), pas un fichier.</translation>
+        <translation>c'est un tube (FIFO), pas un fichier.</translation>
     </message>
     <message>
         <source>it is a device, not a file.</source>
-        <translation>c&apos;est un périphérique, pas un fichier.</translation>
+        <translation>c'est un périphérique, pas un fichier.</translation>
     </message>
     <message>
         <source>it is a socket, not a file.</source>
-        <translation>c&apos;est un socket, pas un fichier.</translation>
+        <translation>c'est un socket, pas un fichier.</translation>
     </message>
     <message>
         <source>it is not a regular file.</source>
-        <translation>ce n&apos;est pas un fichier ordinaire.</translation>
+        <translation>ce n'est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source> MB</source>
@@ -1127,14 +1102,14 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>it is too large to show (%1; the viewer shows files of up to %2).</source>
-        <translation>il est trop grand pour être affiché (%1 ; la visionneuse affiche les fichiers jusqu&apos;à %2).</translation>
+        <translation>il est trop grand pour être affiché (%1 ; la visionneuse affiche les fichiers jusqu'à %2).</translation>
     </message>
     <message>
         <source>it is too large to show (the viewer shows files of up to %1).</source>
-        <translation>il est trop grand pour être affiché (la visionneuse affiche les fichiers jusqu&apos;à %1).</translation>
+        <translation>il est trop grand pour être affiché (la visionneuse affiche les fichiers jusqu'à %1).</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; cannot be read: %2</source>
+        <source>The file "%1" cannot be read: %2</source>
         <translation>Le fichier « %1 » ne peut pas être lu : %2</translation>
     </message>
     <message>
@@ -1306,11 +1281,11 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation>Texte d&apos;info-bulle</translation>
+        <translation>Texte d'info-bulle</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation>Fond d&apos;info-bulle</translation>
+        <translation>Fond d'info-bulle</translation>
     </message>
 </context>
 <context>
@@ -1320,8 +1295,8 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
         <translation>%1 est vide : tapez un nombre</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; is not a number within the program&apos;s range</source>
-        <translation>%1 : « %2 » n&apos;est pas un nombre dans la plage du programme</translation>
+        <source>%1: "%2" is not a number within the program's range</source>
+        <translation>%1 : « %2 » n'est pas un nombre dans la plage du programme</translation>
     </message>
     <message>
         <source>%1 must be a whole number from %2 to %3</source>
@@ -1339,7 +1314,7 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     <name>TVKMPrinterSetupForm</name>
     <message>
         <source>Printer Setup</source>
-        <translation>Configuration de l&apos;imprimante</translation>
+        <translation>Configuration de l'imprimante</translation>
     </message>
     <message>
         <source>Printer</source>
@@ -1347,7 +1322,7 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>Printer state</source>
-        <translation>État de l&apos;imprimante</translation>
+        <translation>État de l'imprimante</translation>
     </message>
     <message>
         <source>Paper</source>
@@ -1418,7 +1393,7 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     </message>
     <message>
         <source>Print &amp;Setup</source>
-        <translation>&amp;Configuration de l&apos;impression</translation>
+        <translation>&amp;Configuration de l'impression</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
@@ -1471,7 +1446,7 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     <message>
         <source>Printer Options
 then Print</source>
-        <translation>Options d&apos;impression
+        <translation>Options d'impression
 puis imprimer</translation>
     </message>
     <message>
@@ -1526,8 +1501,8 @@ puis imprimer</translation>
 <context>
     <name>TVKMRPSetupForm</name>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n&apos;est pas un entier valide</translation>
+        <source>'%1' is not a valid integer value</source>
+        <translation>« %1 » n'est pas un entier valide</translation>
     </message>
     <message>
         <source>%1 selects no page: the report has %2.</source>
@@ -1542,8 +1517,8 @@ puis imprimer</translation>
         <translation>%1 pages</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid page selection</source>
-        <translation>« %1 » n&apos;est pas une sélection de pages valide</translation>
+        <source>'%1' is not a valid page selection</source>
+        <translation>« %1 » n'est pas une sélection de pages valide</translation>
     </message>
     <message>
         <source>From %1 is after To %2</source>
@@ -1555,27 +1530,27 @@ puis imprimer</translation>
     </message>
     <message>
         <source>Copies must be a whole number between 1 and %1</source>
-        <translation>Le nombre d&apos;exemplaires doit être un entier entre 1 et %1</translation>
+        <translation>Le nombre d'exemplaires doit être un entier entre 1 et %1</translation>
     </message>
     <message>
         <source>Choose the file the report is saved in.</source>
         <translation>Choisissez le fichier où le rapport est enregistré.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a full path: give the whole path of the file, or choose it with the button beside the name.</source>
-        <translation>« %1 » n&apos;est pas un chemin complet : donnez le chemin entier du fichier, ou choisissez-le avec le bouton à côté du nom.</translation>
+        <source>'%1' is not a full path: give the whole path of the file, or choose it with the button beside the name.</source>
+        <translation>« %1 » n'est pas un chemin complet : donnez le chemin entier du fichier, ou choisissez-le avec le bouton à côté du nom.</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation>c&apos;est un dossier</translation>
+        <translation>c'est un dossier</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
-        <translation>le dossier %1 n&apos;existe pas</translation>
+        <translation>le dossier %1 n'existe pas</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation>%1 n&apos;est pas un dossier</translation>
+        <translation>%1 n'est pas un dossier</translation>
     </message>
     <message>
         <source>the file is read-only</source>
@@ -1583,7 +1558,7 @@ puis imprimer</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written to</source>
-        <translation>le dossier %1 n&apos;est pas accessible en écriture</translation>
+        <translation>le dossier %1 n'est pas accessible en écriture</translation>
     </message>
     <message>
         <source>The report cannot be saved as %1: %2.</source>
@@ -1687,7 +1662,7 @@ puis imprimer</translation>
     </message>
     <message>
         <source>No print service</source>
-        <translation>Pas de service d&apos;impression</translation>
+        <translation>Pas de service d'impression</translation>
     </message>
     <message>
         <source>%1 cannot be reached</source>
@@ -1695,7 +1670,7 @@ puis imprimer</translation>
     </message>
     <message>
         <source>%1 is not installed</source>
-        <translation>%1 n&apos;est pas installée</translation>
+        <translation>%1 n'est pas installée</translation>
     </message>
     <message>
         <source>Invalid Printer - %1 on %2 (%3)</source>
@@ -1757,7 +1732,7 @@ puis imprimer</translation>
     </message>
     <message>
         <source>Flat Toolbat Buttons?</source>
-        <translation>Boutons d&apos;outils plats ?</translation>
+        <translation>Boutons d'outils plats ?</translation>
     </message>
     <message>
         <source>Read Only Colour:</source>
@@ -1801,7 +1776,7 @@ Clic droit pour le choix avancé des couleurs</translation>
         <source>Use the Enhanced Defaults.
 May not appear good on some Monitors.</source>
         <translation>Utiliser les valeurs par défaut enrichies.
-Peut mal s&apos;afficher sur certains écrans.</translation>
+Peut mal s'afficher sur certains écrans.</translation>
     </message>
     <message>
         <source>Default &amp;2</source>
@@ -1888,6 +1863,321 @@ Peut mal s&apos;afficher sur certains écrans.</translation>
     </message>
 </context>
 <context>
+    <name>VKMDistributions</name>
+    <message>
+        <source>The lower end a (lower) must be below the upper end b (upper)</source>
+        <translation>La borne inférieure a (lower) doit être sous la borne supérieure b (upper)</translation>
+    </message>
+    <message>
+        <source>Student t Distribution</source>
+        <translation>Loi de Student</translation>
+    </message>
+    <message>
+        <source>The degrees of freedom ν (df) must be above 0</source>
+        <translation>Les degrés de liberté ν (df) doivent être supérieurs à 0</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom (ν):</source>
+        <translation>Degrés de liberté ν :</translation>
+    </message>
+    <message>
+        <source>The Degrees of Freedom ν. Must be above 0</source>
+        <translation>Les degrés de liberté ν. Doivent être supérieurs à 0</translation>
+    </message>
+    <message>
+        <source>Chi-Square Distribution</source>
+        <translation>Loi du khi carré</translation>
+    </message>
+    <message>
+        <source>The degrees of freedom k (df) must be above 0</source>
+        <translation>Les degrés de liberté k (df) doivent être supérieurs à 0</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom (k):</source>
+        <translation>Degrés de liberté k :</translation>
+    </message>
+    <message>
+        <source>The Degrees of Freedom k. Must be above 0</source>
+        <translation>Les degrés de liberté k. Doivent être supérieurs à 0</translation>
+    </message>
+    <message>
+        <source>F Distribution</source>
+        <translation>Loi de Fisher</translation>
+    </message>
+    <message>
+        <source>The degrees of freedom d1 (df1) must be above 0</source>
+        <translation>Les degrés de liberté d1 (df1) doivent être supérieurs à 0</translation>
+    </message>
+    <message>
+        <source>Numerator df (d1):</source>
+        <translation>ddl num. (d1) :</translation>
+    </message>
+    <message>
+        <source>The Degrees of Freedom d1 of the Numerator. Must be above 0</source>
+        <translation>Les degrés de liberté d1 du numérateur. Doivent être supérieurs à 0</translation>
+    </message>
+    <message>
+        <source>The degrees of freedom d2 (df2) must be above 0</source>
+        <translation>Les degrés de liberté d2 (df2) doivent être supérieurs à 0</translation>
+    </message>
+    <message>
+        <source>Denominator df (d2):</source>
+        <translation>ddl dén. (d2) :</translation>
+    </message>
+    <message>
+        <source>The Degrees of Freedom d2 of the Denominator. Must be above 0</source>
+        <translation>Les degrés de liberté d2 du dénominateur. Doivent être supérieurs à 0</translation>
+    </message>
+    <message>
+        <source>Exponential Distribution</source>
+        <translation>Loi exponentielle</translation>
+    </message>
+    <message>
+        <source>The rate λ (rate) must be above 0</source>
+        <translation>Le taux λ (rate) doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Rate (λ):</source>
+        <translation>Taux (λ) :</translation>
+    </message>
+    <message>
+        <source>The Rate λ: Events per Unit of Time. Must be above 0</source>
+        <translation>Le taux λ : événements par unité de temps. Doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Uniform Distribution</source>
+        <translation>Loi uniforme</translation>
+    </message>
+    <message>
+        <source>Lower end (a):</source>
+        <translation>Borne inf. (a) :</translation>
+    </message>
+    <message>
+        <source>The Lower End a of the Interval</source>
+        <translation>La borne inférieure a de l'intervalle</translation>
+    </message>
+    <message>
+        <source>Upper end (b):</source>
+        <translation>Borne sup. (b) :</translation>
+    </message>
+    <message>
+        <source>The Upper End b of the Interval. Must be above a</source>
+        <translation>La borne supérieure b de l'intervalle. Doit être supérieure à a</translation>
+    </message>
+    <message>
+        <source>Gamma Distribution</source>
+        <translation>Loi gamma</translation>
+    </message>
+    <message>
+        <source>The shape k (shape) must be above 0</source>
+        <translation>La forme k (shape) doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>Shape (k):</source>
+        <translation>Forme (k) :</translation>
+    </message>
+    <message>
+        <source>The Shape k. Must be above 0</source>
+        <translation>La forme k. Doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>The scale θ (scale) must be above 0</source>
+        <translation>L'échelle θ (scale) doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>Scale (θ):</source>
+        <translation>Échelle (θ) :</translation>
+    </message>
+    <message>
+        <source>The Scale θ. Must be above 0</source>
+        <translation>L'échelle θ. Doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>Beta Distribution</source>
+        <translation>Loi bêta</translation>
+    </message>
+    <message>
+        <source>The shape α (alpha) must be above 0</source>
+        <translation>La forme α (alpha) doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>Shape (α):</source>
+        <translation>Forme (α) :</translation>
+    </message>
+    <message>
+        <source>The First Shape α. Must be above 0</source>
+        <translation>La première forme α. Doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>The shape β (beta) must be above 0</source>
+        <translation>La forme β (beta) doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>Shape (β):</source>
+        <translation>Forme (β) :</translation>
+    </message>
+    <message>
+        <source>The Second Shape β. Must be above 0</source>
+        <translation>La seconde forme β. Doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>Lognormal Distribution</source>
+        <translation>Loi log-normale</translation>
+    </message>
+    <message>
+        <source>Log mean (^m):</source>
+        <translation>Moyenne log (^m) :</translation>
+    </message>
+    <message>
+        <source>The Mean μ of the Logarithm of X</source>
+        <translation>La moyenne μ du logarithme de X</translation>
+    </message>
+    <message>
+        <source>The standard deviation σ of the logarithm (sdlog) must be above 0</source>
+        <translation>L'écart type σ du logarithme (sdlog) doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Log std dev (^s):</source>
+        <translation>Écart type log (^s) :</translation>
+    </message>
+    <message>
+        <source>The Standard Deviation σ of the Logarithm of X. Must be above 0</source>
+        <translation>L'écart type σ du logarithme de X. Doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Geometric Distribution</source>
+        <translation>Loi géométrique</translation>
+    </message>
+    <message>
+        <source>p must be in (0, 1]</source>
+        <translation>p doit être dans (0, 1]</translation>
+    </message>
+    <message>
+        <source>p :</source>
+        <translation>p :</translation>
+    </message>
+    <message>
+        <source>The Probability of Success. Must be in (0, 1]</source>
+        <translation>La probabilité de succès. Doit être dans (0, 1]</translation>
+    </message>
+    <message>
+        <source>Negative Binomial Distribution</source>
+        <translation>Loi binomiale négative</translation>
+    </message>
+    <message>
+        <source>The number of successes r must be above 0</source>
+        <translation>Le nombre de succès r doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>r :</source>
+        <translation>r :</translation>
+    </message>
+    <message>
+        <source>The Number of Successes r. Must be above 0</source>
+        <translation>Le nombre de succès r. Doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>The successes K must be from 0 to the population N</source>
+        <translation>Les succès K doivent aller de 0 à la population N</translation>
+    </message>
+    <message>
+        <source>The draws n must be from 0 to the population N</source>
+        <translation>Les tirages n doivent aller de 0 à la population N</translation>
+    </message>
+    <message>
+        <source>Hypergeometric Distribution</source>
+        <translation>Loi hypergéométrique</translation>
+    </message>
+    <message>
+        <source>The population N must be from 0 to 2147483647</source>
+        <translation>La population N doit aller de 0 à 2147483647</translation>
+    </message>
+    <message>
+        <source>N :</source>
+        <translation>N :</translation>
+    </message>
+    <message>
+        <source>The Size N of the Population. Must be a Positive Integer</source>
+        <translation>La taille N de la population. Doit être un entier positif</translation>
+    </message>
+    <message>
+        <source>K :</source>
+        <translation>K :</translation>
+    </message>
+    <message>
+        <source>The Number K of Successes in the Population. Must be from 0 to N</source>
+        <translation>Le nombre K de succès dans la population. Doit aller de 0 à N</translation>
+    </message>
+    <message>
+        <source>n :</source>
+        <translation>n :</translation>
+    </message>
+    <message>
+        <source>The Number n of Draws. Must be from 0 to N</source>
+        <translation>Le nombre n de tirages. Doit aller de 0 à N</translation>
+    </message>
+    <message>
+        <source>Normal Distribution</source>
+        <translation>Loi normale</translation>
+    </message>
+    <message>
+        <source>Mean (^m):</source>
+        <translation>Moyenne (^m) :</translation>
+    </message>
+    <message>
+        <source>The Mean of the Normal Distribution</source>
+        <translation>La moyenne de la loi normale</translation>
+    </message>
+    <message>
+        <source>The standard deviation must not be negative</source>
+        <translation>L'écart type ne doit pas être négatif</translation>
+    </message>
+    <message>
+        <source>Standard Dev (^s):</source>
+        <translation>Écart type (^s) :</translation>
+    </message>
+    <message>
+        <source>The Standard Deviation of the Normal Distribution</source>
+        <translation>L'écart type de la loi normale</translation>
+    </message>
+    <message>
+        <source>Inverse Normal Distribution</source>
+        <translation>Loi normale inverse</translation>
+    </message>
+    <message>
+        <source>Binomial Distribution</source>
+        <translation>Loi binomiale</translation>
+    </message>
+    <message>
+        <source>The number of trials n must not be negative</source>
+        <translation>Le nombre d'essais n ne doit pas être négatif</translation>
+    </message>
+    <message>
+        <source>The Number of Trials. Must be a Positive Integer</source>
+        <translation>Le nombre d'essais. Doit être un entier positif</translation>
+    </message>
+    <message>
+        <source>p must be in [0, 1]</source>
+        <translation>p doit être dans [0, 1]</translation>
+    </message>
+    <message>
+        <source>The Probability of Success. Must be in [0, 1]</source>
+        <translation>La probabilité de succès. Doit être dans [0, 1]</translation>
+    </message>
+    <message>
+        <source>Poisson Distribution</source>
+        <translation>Loi de Poisson</translation>
+    </message>
+    <message>
+        <source>The mean must not be negative</source>
+        <translation>La moyenne ne doit pas être négative</translation>
+    </message>
+    <message>
+        <source>Average Number of Successes in given Time Period</source>
+        <translation>Nombre moyen de succès sur la période donnée</translation>
+    </message>
+</context>
+<context>
     <name>VKMGuard</name>
     <message>
         <source>Unknown error.</source>
@@ -1924,7 +2214,7 @@ Peut mal s&apos;afficher sur certains écrans.</translation>
     <name>VKMPrintChoices</name>
     <message>
         <source>The printer %1, chosen last time, is no longer installed: the reports go to %2, the default printer.</source>
-        <translation>L&apos;imprimante %1, choisie la dernière fois, n&apos;est plus installée : les rapports vont à %2, l&apos;imprimante par défaut.</translation>
+        <translation>L'imprimante %1, choisie la dernière fois, n'est plus installée : les rapports vont à %2, l'imprimante par défaut.</translation>
     </message>
 </context>
 </TS>
