@@ -86,10 +86,9 @@ TPDFMainForm::TPDFMainForm(TVKMDataLite &dataLite, TVKMData &data, QWidget *pare
 TPDFMainForm::~TPDFMainForm() {
     // Everything is written whatever fails; a file that takes none of it is told once, and the
     // program still ends.
-    const std::optional<QString> problems[] = {StoreToolbarPositions(*this, {m_toolBar, m_menuBar}),
-                                               SavePreferences(),
-                                               SaveSheetState(m_sheetView->SheetState()),
-                                               SaveExactValues(m_exactAction->isChecked())};
+    const std::optional<QString> problems[] = {
+        StoreToolbarPositions(*this, {m_toolBar, m_menuBar}), SavePreferences(),
+        SaveSheetState(m_sheetView->SheetState()), SaveExactValues(m_exactAction->isChecked())};
     for (const std::optional<QString> &problem : problems)
         if (problem) {
             RunCommand([&problem] { WarningBox(*problem); });

@@ -84,7 +84,8 @@ QStringList ShownFieldCaptions(const QStringList &Captions) {
                 continue;
             }
             const QChar letter = caption.at(c).toLower();
-            if (letter >= QLatin1Char('a') && letter <= QLatin1Char('z') && !used.contains(letter)) {
+            if (letter >= QLatin1Char('a') && letter <= QLatin1Char('z') &&
+                !used.contains(letter)) {
                 shown[i] = QString(caption).insert(c, QLatin1Char('&'));
                 used += letter;
                 break;

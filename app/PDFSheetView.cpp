@@ -14,19 +14,19 @@
 #include "VKMStatOptionsForm.h"
 #include "VKMSymbols.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractItemView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QStandardItemModel>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include <tuple>
@@ -37,12 +37,6 @@ namespace {
 constexpr int SheetWidth = 571;
 constexpr int SheetHeight = 319;
 const QSize PictureArea(154, 97);
-
-const char *const RangeHint =
-    QT_TRANSLATE_NOOP("TPDFSheetView", "Choose Range Type for Probability Calculation.\n"
-                                       "Remember that for continuous distributions like\n"
-                                       "Normal Distribution that P (X = A) is always 0,\n"
-                                       "and that < is the same as <= and > the same as >=.");
 
 // A field's name in a message: its caption as the sheet shows it, with its symbols and without
 // the colon or the mark of its Alt letter ("&Mean (^m):" is "Mean (μ)").
@@ -199,12 +193,12 @@ void TPDFSheetView::CreateRanges() {
     auto *rangeFrame = Place(new QGroupBox(this), 171, 6, 28, 305);
     rangeFrame->setObjectName(ControlName(scPDFRange));
     rangeFrame->setProperty("helpContext", HelpContext(scPDFRange));
-    rangeFrame->setToolTip(tr(RangeHint));
+    rangeFrame->setToolTip(FixedHint(scPDFRange));
     m_pdfRange = new QButtonGroup(this);
     for (int r = 0; r < RangeTypeCount; ++r) {
         const auto range = static_cast<TRangeType>(r);
         auto *button = Place(new QRadioButton(rangeFrame), 6, 16 + 22 * r, 18, 18);
-        button->setToolTip(tr(RangeHint));
+        button->setToolTip(FixedHint(scPDFRange));
         m_pdfRange->addButton(button, r);
         m_rangeButtons[r] = button;
         auto *label =
@@ -212,7 +206,7 @@ void TPDFSheetView::CreateRanges() {
         label->setObjectName(RangeLabelName(range));
         label->SetTransparent(true);
         label->setProperty("helpContext", HelpContext(scPDFRange));
-        label->setToolTip(tr(RangeHint));
+        label->setToolTip(FixedHint(scPDFRange));
         ConnectCommand(label, &TVKMLabel::clicked, this, [this, r] { VKMLabel8Click(r); });
         m_rangeLabels[r] = label;
     }
@@ -749,8 +743,8 @@ void TPDFSheetView::ClearAnswer() {
 }
 
 void TPDFSheetView::AccuracyChange(int value) {
-    TVKMEdit3 *const fields[] = {m_fields[sfMean], m_fields[sfSDev], m_fields[sfParam3],
-                                 m_a, m_b, m_answer};
+    TVKMEdit3 *const fields[] = {m_fields[sfMean], m_fields[sfSDev], m_fields[sfParam3], m_a, m_b,
+                                 m_answer};
     for (const TDecimalsChange &change : AccuracyDecimals(value))
         fields[change.Field]->SetDecimals(change.Decimals);
     emit Changed();
@@ -770,7 +764,7 @@ void TPDFSheetView::ApplyLook(const TPreferences &Look) {
         if (m_itemEntries[i] < 0)
             items->item(i)->setForeground(headingText);
 
-    QList<QWidget *> captions = {m_chooserHeading, m_accuracyHeading, m_labelA,   m_labelB,
+    QList<QWidget *> captions = {m_chooserHeading, m_accuracyHeading, m_labelA,  m_labelB,
                                  m_resultLabel,    m_fixType,         m_question};
     for (TVKMMathLabel *label : m_fieldLabels)
         captions.append(label);

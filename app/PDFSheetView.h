@@ -17,9 +17,9 @@
 #include <QWidget>
 
 #include <array>
-#include <vector>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 class QAction;
 class QButtonGroup;

@@ -234,7 +234,8 @@ TQuestionAnswer CalculateQuestion(const TDistribution &d, const TParams &v, cons
                                   bool classic) {
     if (classic && !d.Classic)
         return Failed(Tr("The %1 has no classic form").arg(QString::fromUtf8(d.Caption)));
-    // The classic discrete sums count in 32-bit whole numbers; the classic normal takes any bound.
+    // The classic discrete sums count in 32-bit whole numbers; a classic continuous range takes
+    // any bound.
     const auto within = [](Extended x) { return x >= INT_MIN && x <= INT_MAX; };
     if (classic && d.Discrete && !(within(q.A) && within(q.B)))
         return Failed(Tr("The classic formulas take bounds from -2147483648 to 2147483647"));

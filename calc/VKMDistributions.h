@@ -92,8 +92,9 @@ struct TEngineFunctions {
     Extended RangeLimit = std::numeric_limits<Extended>::infinity();
 };
 
-// The classic formulas of a row (written in VKMDistributions.cpp on VKMStatistics), for the sheet's range types 0 to 12 (TRangeType
-// numbering): Range the probability of a range, Bound the bound (null where there is none).
+// The classic formulas of a row (written in VKMDistributions.cpp on VKMStatistics), for the sheet's
+// range types 0 to 12 (TRangeType numbering): Range the probability of a range, Bound the bound
+// (null where there is none).
 struct TClassicFunctions {
     TExactAnswer (*Range)(const TParams &, int rangeType, Extended A, Extended B);
     TExactAnswer (*Bound)(const TParams &, int rangeType, TFixedEnd, Extended P, Extended F);

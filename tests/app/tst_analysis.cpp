@@ -366,12 +366,12 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::newRow("normal, one bound")
             << int(dkNormal) << int(rtLt)
-            << QStringList{"PDFType", "question", "range", "Mean", "SDev", "A", "CalcBtn",
-                           "Accuracy"};
+            << QStringList{"PDFType", "question", "range",   "Mean",
+                           "SDev",    "A",        "CalcBtn", "Accuracy"};
         QTest::newRow("inverse normal, two bounds")
             << int(dkInverseNormal) << int(rtLeLe)
-            << QStringList{"PDFType", "question", "fix",     "range",   "Mean",
-                           "SDev",    "A",        "B",       "CalcBtn", "Accuracy"};
+            << QStringList{"PDFType", "question", "fix", "range",   "Mean",
+                           "SDev",    "A",        "B",   "CalcBtn", "Accuracy"};
         QTest::newRow("poisson, two bounds")
             << int(dkPoisson) << int(rtOutLtGt)
             << QStringList{"PDFType", "question", "range", "Mean", "A", "B", "CalcBtn", "Accuracy"};

@@ -705,7 +705,8 @@ private:
                         break;
                     const QString text =
                         Pick(random, 3) == 0
-                            ? AptText(random, static_cast<TDistributionKind>(chooser->currentIndex()), f)
+                            ? AptText(random,
+                                      static_cast<TDistributionKind>(chooser->currentIndex()), f)
                             : RandomText(random);
                     field->setFocus();
                     field->selectAll();

@@ -432,17 +432,16 @@ void TestPDFCalc::otherRows_data() {
     QTest::newRow("chi-square df 2 below 2") << Other("chisq", {2}, rtLt, 2) << 0.6321206;
     QTest::newRow("exponential rate 2 above 1") << Other("exponential", {2}, rtGt, 1) << 0.1353353;
     QTest::newRow("uniform 0..4 between") << Other("uniform", {0, 4}, rtLtLt, 1, 3) << 0.5;
-    QTest::newRow("gamma shape 1 = exponential")
-        << Other("gamma", {1, 2}, rtGe, 2) << 0.3678794;
+    QTest::newRow("gamma shape 1 = exponential") << Other("gamma", {1, 2}, rtGe, 2) << 0.3678794;
     QTest::newRow("beta 1 1 = uniform") << Other("beta", {1, 1}, rtOutLtGt, 0.25, 0.5) << 0.75;
     QTest::newRow("geometric X = 2") << Other("geometric", {0.5}, rtEq, 2) << 0.25;
     QTest::newRow("hypergeometric all drawn")
         << Other("hypergeometric", {10, 5, 5}, rtEq, 5) << 1.0 / 252;
-    QTest::newRow("negative binomial r 1 = failures") << Other("negbinomial", {1, 0.5}, rtLe, 1)
-                                                      << 0.75;
+    QTest::newRow("negative binomial r 1 = failures")
+        << Other("negbinomial", {1, 0.5}, rtLe, 1) << 0.75;
     QTest::newRow("t df 1 bound") << AsBound(Other("t", {1}, rtLe, 0.75)) << 1.0;
-    QTest::newRow("exponential median") << AsBound(Other("exponential", {1}, rtGt, 0.5))
-                                        << 0.6931472;
+    QTest::newRow("exponential median")
+        << AsBound(Other("exponential", {1}, rtGt, 0.5)) << 0.6931472;
     QTest::newRow("uniform between fix B")
         << AsBound(Other("uniform", {0, 4}, rtLeLe, 0.25, 4), feFixB) << 3.0;
 }

@@ -163,8 +163,8 @@ void TestPDFSheet::sheetShowsTheModelsTexts() {
     QStringList shown;
     for (int i = 0; i < chooser->count(); ++i) {
         shown << chooser->itemText(i);
-        const bool heading = shown.last() == GroupHeading(egContinuous) ||
-                             shown.last() == GroupHeading(egDiscrete);
+        const bool heading =
+            shown.last() == GroupHeading(egContinuous) || shown.last() == GroupHeading(egDiscrete);
         QCOMPARE(chooser->model()->flags(chooser->model()->index(i, 0)) == Qt::NoItemFlags,
                  heading);
     }
@@ -231,22 +231,19 @@ void TestPDFSheet::distributionConfig_data() {
 
     const QString normalMean = QStringLiteral("The Mean of the Normal Distribution");
     const QString normalSDev = QStringLiteral("The Standard Deviation of the Normal Distribution");
-    QTest::newRow("normal") << NormalEntry
-                            << QStringList{"Mean (^m):", "Standard Dev (^s):", ""}
+    QTest::newRow("normal") << NormalEntry << QStringList{"Mean (^m):", "Standard Dev (^s):", ""}
                             << QStringList{normalMean, normalSDev, ""}
                             << QList<int>{etReal, etPosReal, -1} << etReal;
-    QTest::newRow("inverse normal") << InverseEntry
-                                    << QStringList{"Mean (^m):", "Standard Dev (^s):", ""}
-                                    << QStringList{normalMean, normalSDev, ""}
-                                    << QList<int>{etReal, etPosReal, -1} << etReal;
+    QTest::newRow("inverse normal")
+        << InverseEntry << QStringList{"Mean (^m):", "Standard Dev (^s):", ""}
+        << QStringList{normalMean, normalSDev, ""} << QList<int>{etReal, etPosReal, -1} << etReal;
     QTest::newRow("binomial") << BinomialEntry << QStringList{"p :", "n :", ""}
                               << QStringList{"The Probability of Success. Must be in [0, 1]",
-                                             "The Number of Trials. Must be a Positive Integer",
-                                             ""}
+                                             "The Number of Trials. Must be a Positive Integer", ""}
                               << QList<int>{etPosReal, etPositive, -1} << etPositive;
     QTest::newRow("poisson") << PoissonEntry << QStringList{"Mean (^m):", "", ""}
-                             << QStringList{"Average Number of Successes in given Time Period",
-                                            "", ""}
+                             << QStringList{"Average Number of Successes in given Time Period", "",
+                                            ""}
                              << QList<int>{etPosReal, -1, -1} << etPositive;
     QTest::newRow("t") << EntryNamed("t") << QStringList{"Degrees of freedom (ν):", "", ""}
                        << QStringList{"The Degrees of Freedom ν. Must be above 0", "", ""}
