@@ -29,6 +29,8 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include <climits>
+#include <cmath>
 #include <tuple>
 #include <utility>
 
@@ -393,16 +395,21 @@ void TPDFSheetView::SwapRowValues() {
     const TDistribution &left = Distributions()[m_shownRow];
     for (const TParameter &param : left.Parameters) {
         const TVKMEdit3 *field = m_fields[param.Sheet.Field];
-        m_rowUnread[m_shownRow][param.Sheet.Field] =
-            field->Model().Valid() ? QString() : field->QLineEdit::text();
+        m_rowUnread[m_shownRow][param.Sheet.Field].reset();
+        if (!field->Model().Valid())
+            m_rowUnread[m_shownRow][param.Sheet.Field] = field->QLineEdit::text();
     }
     m_shownRow = m_sheet.Row();
     ShowFieldValues(m_rowValues[m_shownRow]);
     for (const TParameter &param : Distributions()[m_shownRow].Parameters) {
-        QString &unread = m_rowUnread[m_shownRow][param.Sheet.Field];
-        if (!unread.isEmpty())
-            m_fields[param.Sheet.Field]->SetText(unread);
-        unread.clear();
+        std::optional<QString> &unread = m_rowUnread[m_shownRow][param.Sheet.Field];
+        if (unread) {
+            // Read as the user's own text, the empty one included: it is still refused.
+            TVKMEdit3 *field = m_fields[param.Sheet.Field];
+            field->QLineEdit::setText(*unread);
+            field->TakeInText();
+        }
+        unread.reset();
     }
 }
 
@@ -660,14 +667,18 @@ void TPDFSheetView::Calculate(bool Exact) {
         result = {coError, 0, QString::fromUtf8(error.what()), false};
     }
     switch (result.Outcome) {
-    case coAnswer:
-        m_answer->SetEditType(result.Whole ? etInteger : etReal);
-        if (result.Whole)
+    case coAnswer: {
+        // A count shows as a whole number; one beyond the field's 32 bits in the form that shows
+        // the digits of any value.
+        const bool whole = result.Whole && std::fabs(result.Answer) <= INT_MAX;
+        m_answer->SetEditType(whole ? etInteger : etReal);
+        if (whole)
             m_answer->SetAsInteger(int(result.Answer));
         else
             m_answer->SetAsFloat(result.Answer);
         m_answer->Reformat();
         break;
+    }
     case coNoAnswer:
         m_answer->Reformat();
         break;

@@ -136,7 +136,7 @@ private:
     // Each row's parameters while another row is shown; the row whose values the fields hold.
     std::vector<TParams> m_rowValues;
     // The text of a row's field that held no value when the row was left: it comes back as typed.
-    std::vector<std::array<QString, SheetFieldCount>> m_rowUnread;
+    std::vector<std::array<std::optional<QString>, SheetFieldCount>> m_rowUnread;
     int m_shownRow = 0;
     // The chooser's items: the entry each shows, -1 for a group's heading.
     std::vector<int> m_itemEntries;

@@ -206,6 +206,11 @@ TQuestionAnswer DiscreteBound(const TDistribution &d, const TParams &v, const TQ
         hi = std::max<Extended>(lo + 1, 16);
         while (reaches(hi) != rising && hi < Farthest)
             hi = 2 * hi;
+        // Falling and still reached at the farthest count: every larger one reaches it too, so
+        // there is no largest.
+        if (!rising && reaches(hi))
+            return Failed(Tr("The range keeps this probability however large the bound: there is "
+                             "no largest one"));
     }
     // rising: the smallest k in [lo, hi] that reaches; falling: the largest one.
     if (rising ? !reaches(hi) : !reaches(lo))

@@ -486,6 +486,9 @@ void TestPDFCalc::otherRowsRejected_data() {
     QTest::newRow("hypergeometric K") << Other("hypergeometric", {10, 11, 2}, rtLe, 1)
                                       << "The successes K must be from 0 to the population N";
     QTest::newRow("geometric p 0") << Other("geometric", {0}, rtLe, 1) << "p must be in (0, 1]";
+    QTest::newRow("no largest bound")
+        << AsBound(Other("geometric", {0.348L}, rtOutLeGe, 0.224, 1))
+        << "The range keeps this probability however large the bound: there is no largest one";
     QTest::newRow("discrete point bound")
         << AsBound(Other("geometric", {0.5}, rtEq, 0.5))
         << "P(X = A) gives no bound to solve for: ask for a range";
