@@ -185,6 +185,10 @@ void TPDFMainForm::CopyItemClick() {
 }
 
 void TPDFMainForm::CopyAnswerItemClick() {
+    if (const std::optional<QString> missing = m_sheetView->NotShownElsewhere()) {
+        RunCommand([&missing] { InfoBox(*missing); });
+        return;
+    }
     const QString answer = CalculatedAnswer();
     if (!answer.isEmpty())
         QGuiApplication::clipboard()->setText(
@@ -192,6 +196,10 @@ void TPDFMainForm::CopyAnswerItemClick() {
 }
 
 void TPDFMainForm::PrintBtnClick() {
+    if (const std::optional<QString> missing = m_sheetView->NotShownElsewhere()) {
+        RunCommand([&missing] { InfoBox(*missing); });
+        return;
+    }
     // The page records the answer as it is now; whatever the calculation reported, it prints.
     m_sheetView->CalcButton()->click();
     RunCommand([this] {
@@ -216,11 +224,11 @@ void TPDFMainForm::DistTableItemClick() {
     RunCommand([this] {
         if (!m_sheetView->ReadQuestion(false))
             return;
-        const TGraphInput inputs = m_sheetView->GraphInput(Preferences.HeadingColour.Colour());
-        if (!inputs.Unread.isEmpty()) {
-            InfoBox(inputs.Unread);
+        if (const std::optional<QString> missing = m_sheetView->NotShownElsewhere()) {
+            InfoBox(*missing);
             return;
         }
+        const TGraphInput inputs = m_sheetView->GraphInput(Preferences.HeadingColour.Colour());
         const TDistParameters parameters =
             inputs.Distribution == dkBinomial  ? BinomialTable(inputs.N, inputs.Mean)
             : inputs.Distribution == dkPoisson ? PoissonTable(inputs.Mean)

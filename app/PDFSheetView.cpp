@@ -703,6 +703,16 @@ std::optional<TDistributionKind> FirstEntryKind(const TSheetQuestion &question) 
 
 } // namespace
 
+std::optional<QString> TPDFSheetView::NotShownElsewhere() const {
+    TSheetQuestion question;
+    question.Row = m_sheet.Row();
+    question.Bound = m_sheet.Bound();
+    if (FirstEntryKind(question))
+        return std::nullopt;
+    return tr("This window does not show the %1 yet")
+        .arg(EntryCaption(SheetEntries()[m_sheet.PDFType()]));
+}
+
 TAnswerReportData TPDFSheetView::AnswerReportData(bool Exact) const {
     const TShownQuestion question = ShownQuestion();
     TAnswerReportData shown;
@@ -737,7 +747,7 @@ TGraphInput TPDFSheetView::GraphInput(const QColor &Shade) const {
         input.SDev = m_fields[sfSDev]->AsFloat();
         input.N = m_fields[sfSDev]->AsInteger();
     } else {
-        input.Unread = tr("The graph of this distribution is not drawn yet");
+        input.Unread = NotShownElsewhere().value_or(QString());
     }
     if (const std::optional<QString> unread = UnreadField())
         input.Unread = *unread;

@@ -77,6 +77,10 @@ public:
     TParams RowValues(int Row) const;
     // Sets the values a row's fields show when it is (or is next) shown.
     void SetRowValues(int Row, const TParams &Values);
+    // The message for a window that shows only the first four entries (the graph, the printed
+    // answer, the copied line, the distribution table) while the sheet shows another; nothing
+    // while it shows one of them.
+    std::optional<QString> NotShownElsewhere() const;
     // What the printed answer records: the sheet as it shows now.
     TAnswerReportData AnswerReportData(bool Exact) const;
     // What the graph draws: the sheet's distribution, range and values, and the answer it shows.

@@ -754,16 +754,6 @@ Alle Rechte vorbehalten.</translation>
 <context>
     <name>TPDFSheetView</name>
     <message>
-        <source>Choose Range Type for Probability Calculation.
-Remember that for continuous distributions like
-Normal Distribution that P (X = A) is always 0,
-and that &lt; is the same as &lt;= and &gt; the same as &gt;=.</source>
-        <translation>Wählen Sie den Bereich für die Wahrscheinlichkeit.
-Beachten Sie, dass bei stetigen Verteilungen wie
-der Normalverteilung P (X = A) immer 0 ist
-und &lt; dasselbe wie &lt;= und &gt; dasselbe wie &gt;= ist.</translation>
-    </message>
-    <message>
         <source>An VKM Consultancy Production</source>
         <translation>Eine Produktion von VKM Consultancy</translation>
     </message>
@@ -772,8 +762,8 @@ und &lt; dasselbe wie &lt;= und &gt; dasselbe wie &gt;= ist.</translation>
         <translation>Parameter %1</translation>
     </message>
     <message>
-        <source>The graph of this distribution is not drawn yet</source>
-        <translation>Der Graph dieser Verteilung wird noch nicht gezeichnet</translation>
+        <source>This window does not show the %1 yet</source>
+        <translation>Dieses Fenster zeigt die %1 noch nicht</translation>
     </message>
 </context>
 <context>
@@ -1860,6 +1850,41 @@ Sieht nicht auf jedem Bildschirm gut aus.</translation>
     <message>
         <source> Please Wait! </source>
         <translation> Bitte warten! </translation>
+    </message>
+</context>
+<context>
+    <name>VKMCalculate</name>
+    <message>
+        <source>These parameters lie where the probability cannot be calculated to full precision</source>
+        <translation>Diese Parameter liegen dort, wo die Wahrscheinlichkeit nicht mit voller Genauigkeit berechnet werden kann</translation>
+    </message>
+    <message>
+        <source>The range keeps this probability however large the bound: there is no largest one</source>
+        <translation>Der Bereich behält diese Wahrscheinlichkeit, wie groß die Grenze auch ist: Es gibt keine größte</translation>
+    </message>
+    <message>
+        <source>The %1 has no classic form</source>
+        <translation>Die %1 hat keine klassische Form</translation>
+    </message>
+    <message>
+        <source>The classic formulas take bounds from -2147483648 to 2147483647</source>
+        <translation>Die klassischen Formeln nehmen Grenzen von -2147483648 bis 2147483647</translation>
+    </message>
+    <message>
+        <source>The bounds of the %1 are whole numbers from -2^62 to 2^62</source>
+        <translation>Die Grenzen der %1 sind ganze Zahlen von -2^62 bis 2^62</translation>
+    </message>
+    <message>
+        <source>P(X = A) gives no bound to solve for: ask for a range</source>
+        <translation>P(X = A) gibt keine Grenze, nach der aufgelöst werden kann: fragen Sie nach einem Bereich</translation>
+    </message>
+    <message>
+        <source>The classic formulas of the %1 give no bound</source>
+        <translation>Die klassischen Formeln der %1 liefern keine Grenze</translation>
+    </message>
+    <message>
+        <source>This distribution spreads over more than 100,000 values, too many for a table</source>
+        <translation>Diese Verteilung erstreckt sich über mehr als 100.000 Werte, zu viele für eine Tabelle</translation>
     </message>
 </context>
 <context>

@@ -754,16 +754,6 @@ Tous droits réservés.</translation>
 <context>
     <name>TPDFSheetView</name>
     <message>
-        <source>Choose Range Type for Probability Calculation.
-Remember that for continuous distributions like
-Normal Distribution that P (X = A) is always 0,
-and that &lt; is the same as &lt;= and &gt; the same as &gt;=.</source>
-        <translation>Choisissez l'intervalle de la probabilité.
-Pour les lois continues comme
-la loi normale, P (X = A) vaut toujours 0,
-et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
-    </message>
-    <message>
         <source>An VKM Consultancy Production</source>
         <translation>Une production VKM Consultancy</translation>
     </message>
@@ -772,8 +762,8 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
         <translation>Paramètre %1</translation>
     </message>
     <message>
-        <source>The graph of this distribution is not drawn yet</source>
-        <translation>Le graphique de cette loi n'est pas encore tracé</translation>
+        <source>This window does not show the %1 yet</source>
+        <translation>Cette fenêtre n'affiche pas encore la %1</translation>
     </message>
 </context>
 <context>
@@ -1860,6 +1850,41 @@ Peut mal s'afficher sur certains écrans.</translation>
     <message>
         <source> Please Wait! </source>
         <translation> Veuillez patienter ! </translation>
+    </message>
+</context>
+<context>
+    <name>VKMCalculate</name>
+    <message>
+        <source>These parameters lie where the probability cannot be calculated to full precision</source>
+        <translation>Ces paramètres se trouvent là où la probabilité ne peut être calculée en pleine précision</translation>
+    </message>
+    <message>
+        <source>The range keeps this probability however large the bound: there is no largest one</source>
+        <translation>L'intervalle garde cette probabilité quelle que soit la taille de la borne : il n'y en a pas de plus grande</translation>
+    </message>
+    <message>
+        <source>The %1 has no classic form</source>
+        <translation>La %1 n'a pas de forme classique</translation>
+    </message>
+    <message>
+        <source>The classic formulas take bounds from -2147483648 to 2147483647</source>
+        <translation>Les formules classiques acceptent des bornes de -2147483648 à 2147483647</translation>
+    </message>
+    <message>
+        <source>The bounds of the %1 are whole numbers from -2^62 to 2^62</source>
+        <translation>Les bornes de la %1 sont des entiers de -2^62 à 2^62</translation>
+    </message>
+    <message>
+        <source>P(X = A) gives no bound to solve for: ask for a range</source>
+        <translation>P(X = A) ne donne aucune borne à résoudre : demandez un intervalle</translation>
+    </message>
+    <message>
+        <source>The classic formulas of the %1 give no bound</source>
+        <translation>Les formules classiques de la %1 ne donnent aucune borne</translation>
+    </message>
+    <message>
+        <source>This distribution spreads over more than 100,000 values, too many for a table</source>
+        <translation>Cette loi s'étend sur plus de 100 000 valeurs, trop pour un tableau</translation>
     </message>
 </context>
 <context>

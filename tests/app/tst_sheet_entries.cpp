@@ -368,6 +368,24 @@ private slots:
         exact->setChecked(true);
         QCOMPARE(panel->text(), QStringLiteral("Exact"));
     }
+
+    // The graph, the printed answer, the copied line and the distribution table of this program
+    // show the first four entries: for the others they say so instead of showing another's.
+    void otherWindowsSaySoForTheOtherRows() {
+        TMessageScript script;
+        script.Answer(mbOk).Answer(mbOk).Answer(mbOk);
+        TWindow w(m_dataLite, m_data);
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        QComboBox *chooser = w.Chooser();
+        chooser->setCurrentIndex(chooser->findText(QStringLiteral("Beta Distribution")));
+        for (const char *command : {"CopyAnswerItem", "PrintBtn", "DistTableItem"})
+            w.Find<QAction>(QString::fromLatin1(command))->trigger();
+        QCOMPARE(script.Messages().size(), 3);
+        for (const auto &message : script.Messages())
+            QCOMPARE(message.text,
+                     QStringLiteral("This window does not show the Beta Distribution yet"));
+        QVERIFY(script.Finished());
+    }
 };
 
 ZEVIRA_WIDGET_TEST_MAIN(TestSheetEntries)
