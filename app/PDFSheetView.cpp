@@ -305,7 +305,7 @@ void TPDFSheetView::TieCaptions() {
         caption->setBuddy(control);
         caption->setText(ShownCaption(caption->text()));
     }
-    m_question->setAccessibleName(SpokenCaption(QuestionHeading()));
+    m_question->setAccessibleName(SpokenCaption(QuestionHeading().trimmed()));
     m_pdfType->setAccessibleName(SpokenCaption(m_chooserHeading->text()));
     m_accuracy->setAccessibleName(SpokenCaption(m_accuracyHeading->text()));
     for (int r = 0; r < RangeTypeCount; ++r) {

@@ -237,6 +237,34 @@ private slots:
         QFAIL("no such command");
     }
 
+    // The question's group and buttons and every row's parameter fields are read by their
+    // captions: the third field too, where a row has one.
+    void questionAndParameterFieldsAreNamed() {
+        TWindow w(m_dataLite, m_data);
+        QCOMPARE(Name(w.form, "Question"), QStringLiteral("Find"));
+        QCOMPARE(Name(w.form, "ProbabilityQuestion"), QStringLiteral("Probability of a range"));
+        QCOMPARE(Name(w.form, "BoundQuestion"), QStringLiteral("Bound for a probability"));
+        auto *chooser = Find<QComboBox>(w.form, "PDFType");
+        const struct {
+            const char *entry;
+            QStringList names;
+        } rows[] = {
+            {"Hypergeometric Distribution", {"N", "K", "n"}},
+            {"Gamma Distribution", {"Shape (k)", "Scale (\u03b8)"}},
+            {"Student t Distribution", {"Degrees of freedom (\u03bd)"}},
+            {"Lognormal Distribution", {"Log mean (\u03bc)", "Log std dev (\u03c3)"}},
+        };
+        for (const auto &row : rows) {
+            chooser->setCurrentIndex(chooser->findText(QString::fromLatin1(row.entry)));
+            QCOMPARE(Faults(&w.form), QString());
+            QStringList names;
+            for (const char *field : {"Mean", "SDev", "Param3"})
+                if (Find<QWidget>(w.form, field)->isVisible())
+                    names << Name(w.form, field);
+            QCOMPARE(names, row.names);
+        }
+    }
+
     void mainWindowNamesEveryControl_data() {
         QTest::addColumn<int>("distribution");
         QTest::addColumn<int>("range");
