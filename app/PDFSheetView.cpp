@@ -417,15 +417,6 @@ TParams TPDFSheetView::RowValues(int Row) const {
     return Row == m_shownRow ? FieldValues() : m_rowValues[Row];
 }
 
-void TPDFSheetView::SetRowValues(int Row, const TParams &Values) {
-    m_rowValues[Row] = Values;
-    m_rowUnread[Row] = {};
-    if (Row == m_shownRow) {
-        ShowFieldValues(Values);
-        ClearAnswer();
-    }
-}
-
 void TPDFSheetView::PDFRangeClick(int id) {
     if (const auto range = RangeTypeFromIndex(id))
         ShowSheet(m_sheet.PDFRangeClick(*range));

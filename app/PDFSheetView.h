@@ -75,8 +75,6 @@ public:
     // The parameters kept for a row: what its fields hold while it is shown, otherwise what they
     // held when it was last shown (or its start values).
     TParams RowValues(int Row) const;
-    // Sets the values a row's fields show when it is (or is next) shown.
-    void SetRowValues(int Row, const TParams &Values);
     // The message for a window that shows only the first four entries (the graph, the printed
     // answer, the copied line, the distribution table) while the sheet shows another; nothing
     // while it shows one of them.

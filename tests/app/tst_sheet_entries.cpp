@@ -5,6 +5,7 @@
 // while another is shown, and the question and the chooser stay in step.
 #include "MessageScript.h"
 #include "PDFMain.h"
+#include "PDFSheetView.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
 #include "WidgetTestFixture.h"
@@ -385,6 +386,49 @@ private slots:
             QCOMPARE(message.text,
                      QStringLiteral("This window does not show the Beta Distribution yet"));
         QVERIFY(script.Finished());
+    }
+
+    // A question put back on the sheet shows as it was asked: its entry, question, range, fixed
+    // end and every field; the sheet then reads it back as the same question, and answers it.
+    void questionPutBackOnTheSheet() {
+        TMessageScript script;
+        TWindow w(m_dataLite, m_data);
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        auto *sheet = w.form.findChild<TPDFSheetView *>();
+        QVERIFY(sheet);
+        TSheetQuestion question;
+        question.Row = int(FindDistribution("hypergeometric") - Distributions().data());
+        question.Bound = true;
+        question.Params = {60, 12, 9};
+        question.Range = rtOutLeGe;
+        question.FixEnd = feFixB;
+        question.A = 0.25L;
+        question.B = 6;
+        question.Exact = true;
+        sheet->SetQuestion(question);
+        QCOMPARE(w.Chooser()->currentText(), QStringLiteral("Hypergeometric Distribution"));
+        QVERIFY(w.Find<QAbstractButton>(QStringLiteral("BoundQuestion"))->isChecked());
+        QVERIFY(w.Find("FixType")->isVisible());
+        QCOMPARE(w.Field(QStringLiteral("Param3"))->text(), QStringLiteral("9"));
+        QCOMPARE(w.Field(QStringLiteral("A"))->text(), QStringLiteral("0.2500000"));
+        QCOMPARE(w.Field(QStringLiteral("B"))->text(), QStringLiteral("6"));
+        QVERIFY(!sheet->AnswerValue());
+        const TShownQuestion shown = sheet->ShownQuestion();
+        QCOMPARE(shown.Question.Row, question.Row);
+        QVERIFY(shown.Question.Bound);
+        QCOMPARE(shown.Question.Params, question.Params);
+        QCOMPARE(shown.Question.Range, question.Range);
+        QCOMPARE(shown.Question.FixEnd, question.FixEnd);
+        QCOMPARE(shown.Question.A, question.A);
+        QCOMPARE(shown.Question.B, question.B);
+        QCOMPARE(shown.Params[2].Text, QStringLiteral("9"));
+        QTest::mouseClick(w.Find("CalcBtn"), Qt::LeftButton);
+        QCOMPARE(w.Answer(),
+                 CalcAnswerText({"", "hypergeometric", {}, {"N=60", "K=12", "n=9"}, {}, {}},
+                                QStringLiteral("P(X<=x|X>=6)=0.25")));
+        QVERIFY(sheet->AnswerValue());
+        QCOMPARE(QString::number(double(*sheet->AnswerValue())), w.Answer());
+        QVERIFY(script.Messages().isEmpty());
     }
 };
 
