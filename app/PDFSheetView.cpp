@@ -687,7 +687,8 @@ namespace {
 // still read; nothing for the other rows.
 std::optional<TDistributionKind> FirstEntryKind(const TSheetQuestion &question) {
     const int entry = EntryOf(question);
-    if (entry < 0 || entry > dkPoisson)
+    // A bound asked of a row without a bound entry of its own is no question of those windows.
+    if (entry < 0 || entry > dkPoisson || SheetEntries()[entry].Bound != question.Bound)
         return std::nullopt;
     return static_cast<TDistributionKind>(entry);
 }
@@ -700,7 +701,7 @@ std::optional<QString> TPDFSheetView::NotShownElsewhere() const {
     question.Bound = m_sheet.Bound();
     if (FirstEntryKind(question))
         return std::nullopt;
-    return tr("This window does not show the %1 yet")
+    return tr("This window does not show this question of the %1 yet")
         .arg(EntryCaption(SheetEntries()[m_sheet.PDFType()]));
 }
 

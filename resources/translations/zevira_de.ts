@@ -762,8 +762,8 @@ Alle Rechte vorbehalten.</translation>
         <translation>Parameter %1</translation>
     </message>
     <message>
-        <source>This window does not show the %1 yet</source>
-        <translation>Dieses Fenster zeigt die %1 noch nicht</translation>
+        <source>This window does not show this question of the %1 yet</source>
+        <translation>Dieses Fenster zeigt diese Frage der %1 noch nicht</translation>
     </message>
 </context>
 <context>

@@ -762,8 +762,8 @@ Tous droits réservés.</translation>
         <translation>Paramètre %1</translation>
     </message>
     <message>
-        <source>This window does not show the %1 yet</source>
-        <translation>Cette fenêtre n'affiche pas encore la %1</translation>
+        <source>This window does not show this question of the %1 yet</source>
+        <translation>Cette fenêtre n'affiche pas encore cette question de la %1</translation>
     </message>
 </context>
 <context>

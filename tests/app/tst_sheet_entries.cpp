@@ -374,17 +374,25 @@ private slots:
     // show the first four entries: for the others they say so instead of showing another's.
     void otherWindowsSaySoForTheOtherRows() {
         TMessageScript script;
-        script.Answer(mbOk).Answer(mbOk).Answer(mbOk);
+        script.Answer(mbOk).Answer(mbOk).Answer(mbOk).Answer(mbOk);
         TWindow w(m_dataLite, m_data);
         QVERIFY(QTest::qWaitForWindowActive(&w.form));
         QComboBox *chooser = w.Chooser();
         chooser->setCurrentIndex(chooser->findText(QStringLiteral("Beta Distribution")));
         for (const char *command : {"CopyAnswerItem", "PrintBtn", "DistTableItem"})
             w.Find<QAction>(QString::fromLatin1(command))->trigger();
-        QCOMPARE(script.Messages().size(), 3);
-        for (const auto &message : script.Messages())
-            QCOMPARE(message.text,
-                     QStringLiteral("This window does not show the Beta Distribution yet"));
+        // A bound of the binomial distribution is a question they do not know either.
+        chooser->setCurrentIndex(chooser->findText(QStringLiteral("Binomial Distribution")));
+        w.Find<QAbstractButton>(QStringLiteral("BoundQuestion"))->click();
+        w.Find<QAction>(QStringLiteral("PrintBtn"))->trigger();
+        QCOMPARE(script.Messages().size(), 4);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(script.Messages().at(i).text,
+                     QStringLiteral(
+                         "This window does not show this question of the Beta Distribution yet"));
+        QCOMPARE(script.Messages().at(3).text,
+                 QStringLiteral(
+                     "This window does not show this question of the Binomial Distribution yet"));
         QVERIFY(script.Finished());
     }
 
