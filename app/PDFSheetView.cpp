@@ -367,6 +367,9 @@ TParams TPDFSheetView::FieldValues() const {
     const TDistribution &row = Distributions()[m_shownRow];
     for (std::size_t i = 0; i < row.Parameters.size(); ++i) {
         const TVKMEdit3 *field = m_fields[row.Parameters[i].Sheet.Field];
+        // A text that is no value keeps the value the row had when it was shown.
+        if (!field->Model().Valid())
+            continue;
         values[i] = row.Parameters[i].Sheet.Kind == fkWhole ? Extended(field->AsInteger())
                                                             : field->AsFloat();
     }
@@ -620,7 +623,8 @@ void TPDFSheetView::SetQuestion(const TSheetQuestion &Question) {
     ClearAnswer();
 }
 
-TSheetState TPDFSheetView::SheetState() const {
+TSheetState TPDFSheetView::SheetState() {
+    TakeInFields();
     TSheetState state;
     state.Entry = m_sheet.PDFType();
     state.Bound = m_sheet.Bound();

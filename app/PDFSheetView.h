@@ -68,9 +68,10 @@ public:
     // Puts a question on the sheet: its entry, question, range, fixed end and every field. The
     // answer is emptied.
     void SetQuestion(const TSheetQuestion &Question);
-    // The selections and every row's parameters, as the settings keep them; and putting them
-    // back on the sheet (the answer is emptied).
-    TSheetState SheetState() const;
+    // The selections and every row's parameters, as the settings keep them (a field being
+    // edited counts with the text it shows); and putting them back on the sheet (the answer is
+    // emptied).
+    TSheetState SheetState();
     void ShowSheetState(const TSheetState &State);
     // The parameters kept for a row: what its fields hold while it is shown, otherwise what they
     // held when it was last shown (or its start values).

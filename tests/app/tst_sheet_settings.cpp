@@ -165,6 +165,27 @@ private slots:
         QCOMPARE(state.Range, rtLeLt);
         QCOMPARE(state.Rows.at(RowNamed("binomial")), (TParams{0, 0.25L, 0}));
     }
+
+    // A field left with a text that is no value keeps the row's value from before in the file; a
+    // field still being edited counts with its text.
+    void unreadableTextKeepsTheValueBefore() {
+        {
+            TPDFMainForm form(m_dataLite, m_data);
+            form.show();
+            auto *chooser = form.findChild<QComboBox *>("PDFType");
+            chooser->setCurrentIndex(chooser->findText(QStringLiteral("Gamma Distribution")));
+            auto *shape = form.findChild<TVKMEdit3 *>("Mean");
+            shape->setFocus();
+            shape->selectAll();
+            QTest::keyClicks(shape, QStringLiteral("1e"));
+            // and the scale typed but not yet left when the window closes: it counts.
+            auto *scale = form.findChild<TVKMEdit3 *>("SDev");
+            scale->setFocus();
+            scale->selectAll();
+            QTest::keyClicks(scale, QStringLiteral("3.25"));
+        }
+        QCOMPARE(LoadSheetState().Rows.at(RowNamed("gamma")), (TParams{2, 3.25L, 0}));
+    }
 };
 
 ZEVIRA_WIDGET_TEST_MAIN(TestSheetSettings)
