@@ -124,8 +124,8 @@ TExactAnswer RangeProbability(const TDistribution &d, const TParams &v, TRangeTy
                               Extended a, Extended b) {
     const TExactRange r = RangeOf(range);
     const Extended limit = d.Exact.RangeLimit;
-    const bool withinLimit =
-        std::fabs(a) <= limit && (!NeedsB(range) || std::fabs(b) <= limit);
+    // Below the support every bound stands for the same outcomes: only the upper side has a limit.
+    const bool withinLimit = a <= limit && (!NeedsB(range) || b <= limit);
     if (d.Exact.Range && withinLimit)
         return d.Exact.Range(v, r, a, b);
     const Extended p = d.Discrete ? DiscreteRange(d, v, r, a, b) : ContinuousRange(d, v, r, a, b);

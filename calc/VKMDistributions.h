@@ -87,8 +87,8 @@ struct TEngineFunctions {
     // The bound of a range with probability P where the engine has a routine of its own: the
     // continuous ranges' A (one bound), or the end other than the fixed one's value F.
     TExactAnswer (*Bound)(const TParams &, TRangeShape, TFixedEnd, Extended P, Extended F);
-    // The largest bound (in size) the row's own Range takes; beyond it the range is formed from
-    // the tails and points above.
+    // The largest bound the row's own Range takes (it takes any bound below the support); beyond
+    // it the range is formed from the tails and points above.
     Extended RangeLimit = std::numeric_limits<Extended>::infinity();
 };
 

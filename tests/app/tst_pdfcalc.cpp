@@ -2,6 +2,7 @@
 // the ends of the whole-number range, engine overflows and the display precision.
 
 #include "PDFCalc.h"
+#include "VKMExact.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -97,6 +98,7 @@ private slots:
     void exact_data();
     void exact() { answer(); }
     void exactDefaultsToClassic();
+    void firstFourAnswerAsTheEngineDoes();
     void otherRows_data();
     void otherRows() { answer(); }
     void discreteBounds_data();
@@ -423,6 +425,30 @@ void TestPDFCalc::exactDefaultsToClassic() {
     TSheetQuestion inputs = Inverse(rtLe, feFixA, 100, 15, 0.9);
     QVERIFY(!inputs.Exact);
     QCOMPARE(qRound64(double(CalcAnswer(inputs).Answer) * 1e7), 1192259313LL);
+}
+
+// The first four entries' exact answers are the engine's own range routines', to the last bit,
+// the ends of the 32-bit counts included.
+void TestPDFCalc::firstFourAnswerAsTheEngineDoes() {
+    const struct {
+        TSheetQuestion question;
+        TExactAnswer engine;
+    } cases[] = {
+        {Exact(Poisson(rtLtLe, 4.825L, INT_MIN, 1)),
+         ExactPoissonRange(4.825L, {rsBetween, false, true}, INT_MIN, 1)},
+        {Exact(Poisson(rtOutLtGe, 19, INT_MIN, 3)),
+         ExactPoissonRange(19, {rsOutside, false, true}, INT_MIN, 3)},
+        {Exact(Binomial(rtLeLt, 0.3L, 40, INT_MIN, 12)),
+         ExactBinomialRange(40, 0.3L, {rsBetween, true, false}, INT_MIN, 12)},
+        {Exact(Normal(rtOutLeGt, 1, 2, -1e30L, 3)),
+         ExactNormalRange(1, 2, {rsOutside, true, false}, -1e30L, 3)},
+    };
+    for (const auto &c : cases) {
+        const TCalcResult result = CalcAnswer(c.question);
+        QCOMPARE(result.Outcome, coAnswer);
+        QCOMPARE(c.engine.Status, xsOk);
+        QVERIFY(result.Answer == c.engine.Value);
+    }
 }
 
 // The other rows of the table, against closed forms: always exact, whatever the switch says.
