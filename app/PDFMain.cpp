@@ -48,70 +48,19 @@ namespace {
 // How long the end of a print stays in the status bar, which hides the lock keys meanwhile.
 constexpr int JobMessageMs = 60000;
 
-// ---- For the lead: the two adapters below map this branch's sheet (four entries, fields Mean,
-// SDev, A, B) onto TShownQuestion and back. They give way to TPDFSheetView::ShownQuestion(),
-// AnswerValue() and SetQuestion() of the sheet built from the table.
-
 // The history's row for what the sheet shows now; nothing while it shows no answer.
 std::optional<THistoryRow> SheetHistoryRow(const TPDFSheetView &Sheet, bool Exact) {
-    const TGraphInput values = Sheet.GraphInput(QColor());
-    const TAnswerReportData data = Sheet.AnswerReportData(Exact);
-    if (!values.Answer || data.Shown.Answer.isEmpty())
+    const std::optional<Extended> answer = Sheet.AnswerValue();
+    if (!answer)
         return std::nullopt;
     THistoryRow row;
-    row.Shown = data.Shown;
+    row.Shown = Sheet.ShownQuestion();
     row.Shown.Question.Exact = Exact;
-    row.Answer = *values.Answer;
+    row.Answer = *answer;
     row.Classic = UsesClassic(row.Shown.Question);
     row.Time = QDateTime::currentDateTime();
     return row;
 }
-
-// Puts Question on the sheet through its controls, as the user would choose and type it.
-void PutOnSheet(TPDFSheetView &Sheet, const TSheetQuestion &Question) {
-    const QString name = QString::fromUtf8(RowOf(Question).Name);
-    int entry = -1;
-    if (name == QLatin1String("normal"))
-        entry = Question.Bound ? dkInverseNormal : dkNormal;
-    else if (name == QLatin1String("binomial"))
-        entry = dkBinomial;
-    else if (name == QLatin1String("poisson"))
-        entry = dkPoisson;
-    if (entry < 0)
-        throw std::runtime_error("This sheet cannot show the " + std::string(RowOf(Question).Name) +
-                                 " distribution.");
-    Sheet.findChild<QComboBox *>(ControlName(scPDFType))->setCurrentIndex(entry);
-    Sheet.findChild<QGroupBox *>(ControlName(scPDFRange))
-        ->findChildren<QRadioButton *>()
-        .at(Question.Range)
-        ->click();
-    Sheet.findChild<QGroupBox *>(ControlName(scFixType))
-        ->findChildren<QRadioButton *>()
-        .at(Question.FixEnd)
-        ->click();
-    const auto field = [&Sheet](TSheetControl control) {
-        return Sheet.findChild<TVKMEdit3 *>(ControlName(control));
-    };
-    const bool whole = entry == dkBinomial || entry == dkPoisson;
-    if (entry == dkBinomial) {
-        field(scMean)->SetAsFloat(Question.Params[1]);
-        field(scSDev)->SetAsInteger(int(Question.Params[0]));
-    } else {
-        field(scMean)->SetAsFloat(Question.Params[0]);
-        field(scSDev)->SetAsFloat(Question.Params[1]);
-    }
-    for (const auto &[control, value] : {std::pair{scA, Question.A}, std::pair{scB, Question.B}}) {
-        if (whole)
-            field(control)->SetAsInteger(int(value));
-        else
-            field(control)->SetAsFloat(value);
-    }
-    for (TSheetControl control : {scMean, scSDev, scA, scB})
-        field(control)->Reformat();
-    Sheet.ClearAnswer();
-}
-
-// ---- End of the adapters.
 
 } // namespace
 
@@ -130,10 +79,14 @@ TPDFMainForm::TPDFMainForm(TVKMDataLite &dataLite, TVKMData &data, QWidget *pare
     ConnectCommand(m_sheetView->CalcButton(), &QPushButton::clicked, this,
                    &TPDFMainForm::CalcBtnClick);
     ConnectCommand(m_sheetView, &TPDFSheetView::Changed, this, &TPDFMainForm::ShowGraph);
+    ConnectCommand(m_sheetView, &TPDFSheetView::Changed, this,
+                   [this] { m_statusBar->ShowClassicForm(m_sheetView->HasClassicForm()); });
 
     LoadPreferences();
     ApplyPreferences();
     m_exactAction->setChecked(LoadExactValues());
+    m_sheetView->SetExact(m_exactAction->isChecked());
+    m_sheetView->ShowSheetState(LoadSheetState());
     RestoreToolbarPositions(*this, {m_toolBar, m_menuBar});
     // Both bars show after start whatever the stored layout says.
     m_toolBar->setVisible(true);
@@ -148,6 +101,7 @@ TPDFMainForm::TPDFMainForm(TVKMDataLite &dataLite, TVKMData &data, QWidget *pare
     m_history = new THistoryModel(this);
     THistoryStore::TLoaded history = m_historyStore.Load();
     m_history->SetRows(std::move(history.Rows));
+    SetLastAnswer(m_history->NewestAnswer());
     if (history.Message)
         QTimer::singleShot(
             0, this, [message = *history.Message] { RunCommand([&] { WarningBox(message); }); });
@@ -165,9 +119,9 @@ TPDFMainForm::TPDFMainForm(TVKMDataLite &dataLite, TVKMData &data, QWidget *pare
 TPDFMainForm::~TPDFMainForm() {
     // Everything is written whatever fails; a file that takes none of it is told once, and the
     // program still ends.
-    const std::optional<QString> problems[] = {StoreToolbarPositions(*this, {m_toolBar, m_menuBar}),
-                                               SavePreferences(),
-                                               SaveExactValues(m_exactAction->isChecked())};
+    const std::optional<QString> problems[] = {
+        StoreToolbarPositions(*this, {m_toolBar, m_menuBar}), SavePreferences(),
+        SaveSheetState(m_sheetView->SheetState()), SaveExactValues(m_exactAction->isChecked())};
     for (const std::optional<QString> &problem : problems)
         if (problem) {
             RunCommand([&problem] { WarningBox(*problem); });
@@ -204,7 +158,8 @@ void TPDFMainForm::CreateBars() {
     FillToolbar(*m_toolBar, actions);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 
-    setStatusBar(new TPDFStatusBar(*m_exactAction, this));
+    m_statusBar = new TPDFStatusBar(*m_exactAction, this);
+    setStatusBar(m_statusBar);
 }
 
 void TPDFMainForm::CalcBtnClick() {
@@ -212,10 +167,8 @@ void TPDFMainForm::CalcBtnClick() {
         m_answered.reset();
         m_sheetView->Calculate(m_exactAction->isChecked());
         const TGraphInput answered = m_sheetView->GraphInput(Preferences.HeadingColour.Colour());
-        if (answered.Answer) {
+        if (answered.Answer)
             m_answered = answered;
-            SetLastAnswer(*answered.Answer);
-        }
         ShowGraph();
         if (const std::optional<THistoryRow> row =
                 SheetHistoryRow(*m_sheetView, m_exactAction->isChecked()))
@@ -224,6 +177,8 @@ void TPDFMainForm::CalcBtnClick() {
 }
 
 void TPDFMainForm::SaveHistory() {
+    // "ans" is the newest row's answer, whatever changed the rows.
+    SetLastAnswer(m_history->NewestAnswer());
     if (const std::optional<QString> problem = m_historyStore.Save(m_history->Rows()))
         WarningBox(*problem);
 }
@@ -240,7 +195,7 @@ void TPDFMainForm::HistoryItemClick() {
 }
 
 void TPDFMainForm::RestoreQuestion(const TSheetQuestion &question) {
-    PutOnSheet(*m_sheetView, question);
+    m_sheetView->SetQuestion(question);
     activateWindow();
     raise();
 }
@@ -269,6 +224,7 @@ void TPDFMainForm::ShowGraph() {
 void TPDFMainForm::ExactItemClick() {
     // An answer of the other mode would no longer belong to what the window says.
     m_answered.reset();
+    m_sheetView->SetExact(m_exactAction->isChecked());
     m_sheetView->ClearAnswer();
 }
 
@@ -318,11 +274,9 @@ void TPDFMainForm::FactItemClick() {
 
 void TPDFMainForm::DistTableItemClick() {
     RunCommand([this] {
-        const TCalcInputs inputs = m_sheetView->ReadInputs(false);
-        if (!inputs.PDFType)
+        if (!m_sheetView->ReadQuestion(false))
             return;
-        const TSheetQuestion question =
-            m_sheetView->AnswerReportData(m_exactAction->isChecked()).Shown.Question;
+        const TSheetQuestion question = m_sheetView->ShownQuestion().Question;
         const TDistParameters parameters{question.Row, question.Params};
         ShowDistributionTable(m_data.RepSys, parameters, m_sheetView->Accuracy(), this);
     });

@@ -21,6 +21,7 @@ class THistoryForm;
 class THistoryModel;
 class TPDFLook;
 class TPDFSheetView;
+class TPDFStatusBar;
 class TReportCanvas;
 class TVKMData;
 class TVKMDataLite;
@@ -97,6 +98,7 @@ private:
     QToolBar *m_menuBar = nullptr;
     QToolBar *m_toolBar = nullptr;
     TPDFSheetView *m_sheetView = nullptr;
+    TPDFStatusBar *m_statusBar = nullptr;
     TPDFLook *m_look = nullptr;
     TPDFGraphForm *m_graph = nullptr;
     // The sheet as the last calculation read it, with the answer it gave; none after a

@@ -66,47 +66,47 @@ void DrawLabels(QPainter &painter, const TMarks &marks) {
         DrawBoundLabel(painter, *marks.B, QStringLiteral("B"));
 }
 
-// ---- The normal density --------------------------------------------------------------------
+// ---- A continuous density: a bell -------------------------------------------------------------
 
-constexpr qreal ZSpan = 3.2; // the plot shows the mean plus and minus this many deviations
+constexpr qreal ZSpan = 3.2; // the plot shows the centre plus and minus this many spreads
 
-qreal NormalX(qreal z) {
+qreal BellX(qreal z) {
     return PlotLeft + (z + ZSpan) / (2 * ZSpan) * (PlotRight - PlotLeft);
 }
 
-qreal NormalY(qreal z) {
+qreal BellY(qreal z) {
     return Baseline - (Baseline - PlotTop) * std::exp(-z * z / 2);
 }
 
 // The region under the curve from z1 to z2, closed along the axis.
 QPainterPath AreaUnder(qreal z1, qreal z2) {
     constexpr int steps = 60;
-    QPainterPath path(QPointF(NormalX(z1), Baseline));
+    QPainterPath path(QPointF(BellX(z1), Baseline));
     for (int i = 0; i <= steps; ++i) {
         const qreal z = z1 + (z2 - z1) * i / steps;
-        path.lineTo(NormalX(z), NormalY(z));
+        path.lineTo(BellX(z), BellY(z));
     }
-    path.lineTo(NormalX(z2), Baseline);
+    path.lineTo(BellX(z2), Baseline);
     path.closeSubpath();
     return path;
 }
 
 QPainterPath Curve() {
     constexpr int steps = 120;
-    QPainterPath path(QPointF(NormalX(-ZSpan), NormalY(-ZSpan)));
+    QPainterPath path(QPointF(BellX(-ZSpan), BellY(-ZSpan)));
     for (int i = 1; i <= steps; ++i) {
         const qreal z = -ZSpan + 2 * ZSpan * i / steps;
-        path.lineTo(NormalX(z), NormalY(z));
+        path.lineTo(BellX(z), BellY(z));
     }
     return path;
 }
 
 void DrawBoundLine(QPainter &painter, qreal z) {
     painter.setPen(QPen(MarkEdge, 1.2, Qt::DashLine, Qt::FlatCap));
-    painter.drawLine(QPointF(NormalX(z), Baseline), QPointF(NormalX(z), NormalY(z)));
+    painter.drawLine(QPointF(BellX(z), Baseline), QPointF(BellX(z), BellY(z)));
 }
 
-void DrawNormal(QPainter &painter, TRangeClass rangeClass) {
+void DrawBell(QPainter &painter, TRangeClass rangeClass) {
     // One bound sits a little right of the mean so that both sides show; two bounds are placed
     // symmetrically about it.
     constexpr qreal single = 0.45;
@@ -121,26 +121,26 @@ void DrawNormal(QPainter &painter, TRangeClass rangeClass) {
     TMarks marks;
     switch (rangeClass) {
     case rcPoint:
-        marks.A = NormalX(single);
+        marks.A = BellX(single);
         break;
     case rcBelow:
         painter.drawPath(AreaUnder(-ZSpan, single));
-        marks.A = NormalX(single);
+        marks.A = BellX(single);
         break;
     case rcAbove:
         painter.drawPath(AreaUnder(single, ZSpan));
-        marks.A = NormalX(single);
+        marks.A = BellX(single);
         break;
     case rcBetween:
         painter.drawPath(AreaUnder(lower, upper));
-        marks.A = NormalX(lower);
-        marks.B = NormalX(upper);
+        marks.A = BellX(lower);
+        marks.B = BellX(upper);
         break;
     case rcOutside:
         painter.drawPath(AreaUnder(-ZSpan, lower));
         painter.drawPath(AreaUnder(upper, ZSpan));
-        marks.A = NormalX(lower);
-        marks.B = NormalX(upper);
+        marks.A = BellX(lower);
+        marks.B = BellX(upper);
         break;
     }
 
@@ -152,10 +152,10 @@ void DrawNormal(QPainter &painter, TRangeClass rangeClass) {
     if (rangeClass == rcPoint) {
         // A single point has no area: show it as a line with a dot where it meets the curve.
         painter.setPen(QPen(MarkFill, 2.2, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(*marks.A, Baseline), QPointF(*marks.A, NormalY(single)));
+        painter.drawLine(QPointF(*marks.A, Baseline), QPointF(*marks.A, BellY(single)));
         painter.setPen(QPen(MarkEdge, 1));
         painter.setBrush(MarkFill);
-        painter.drawEllipse(QPointF(*marks.A, NormalY(single)), 2.6, 2.6);
+        painter.drawEllipse(QPointF(*marks.A, BellY(single)), 2.6, 2.6);
     } else {
         DrawBoundLine(painter, rangeClass == rcBelow || rangeClass == rcAbove ? single : lower);
         if (marks.B)
@@ -168,7 +168,7 @@ void DrawNormal(QPainter &painter, TRangeClass rangeClass) {
 
 constexpr int BarCount = 11; // outcomes 0 to 10
 
-// Heights of a binomial-looking shape, as fractions of the plot height.
+// Heights of a hump of bars, as fractions of the plot height.
 constexpr qreal BarHeights[BarCount] = {0.05, 0.16, 0.36, 0.62, 0.86, 1.0,
                                         0.93, 0.71, 0.45, 0.23, 0.09};
 
@@ -335,7 +335,7 @@ void DrawPicture(QPainter &painter, const QRectF &rect, int number) {
     } else {
         DrawCard(painter);
         if (number < CalcGlyphPicture)
-            DrawNormal(painter, static_cast<TRangeClass>(number));
+            DrawBell(painter, static_cast<TRangeClass>(number));
         else
             DrawDiscrete(painter, static_cast<TRangeType>(number - 6));
     }

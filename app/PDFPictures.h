@@ -1,7 +1,7 @@
 #pragma once
 // The sheet's picture list, drawn as vector sketches so that it is crisp at any size:
 //
-//   0 to 4   a normal density with the area of range class 0 to 4 marked (point, below, above,
+//   0 to 4   a continuous density with the area of range class 0 to 4 marked (point, below, above,
 //            between, outside)
 //   5        the calculate button's glyph
 //   6 to 18  a discrete distribution's bars with the bars of range type 0 to 12 marked

@@ -11,10 +11,11 @@ QString Lines(const QStringList &lines) {
 
 } // namespace
 
-std::optional<TDistributionKind> DistributionFromIndex(int index) {
-    if (index < 0 || index >= DistributionCount)
+std::optional<TSheetEntry> EntryFromIndex(int index) {
+    const std::vector<TSheetEntry> &entries = SheetEntries();
+    if (index < 0 || index >= int(entries.size()))
         return std::nullopt;
-    return static_cast<TDistributionKind>(index);
+    return entries[index];
 }
 
 std::optional<TRangeType> RangeTypeFromIndex(int index) {
@@ -29,18 +30,21 @@ std::optional<TFixEnd> FixEndFromIndex(int index) {
     return static_cast<TFixEnd>(index);
 }
 
-QString DistributionCaption(TDistributionKind kind) {
-    switch (kind) {
-    case dkNormal:
-        return QCoreApplication::translate("TPDFSheet", "Normal Distribution");
-    case dkInverseNormal:
-        return QCoreApplication::translate("TPDFSheet", "Inverse Normal Distribution");
-    case dkBinomial:
-        return QCoreApplication::translate("TPDFSheet", "Binomial Distribution");
-    case dkPoisson:
-        return QCoreApplication::translate("TPDFSheet", "Poisson Distribution");
+QString GroupHeading(TEntryGroup group) {
+    switch (group) {
+    case egClassic:
+        return {};
+    case egContinuous:
+        return QCoreApplication::translate("TPDFSheet", "Continuous");
+    case egDiscrete:
+        return QCoreApplication::translate("TPDFSheet", "Discrete");
     }
     return {};
+}
+
+QString QuestionCaption(bool bound) {
+    return bound ? QCoreApplication::translate("TPDFSheet", "Bound for a probability")
+                 : QCoreApplication::translate("TPDFSheet", "Probability of a range");
 }
 
 QString RangeCaption(TRangeType range) {
@@ -96,10 +100,14 @@ QString ControlName(TSheetControl control) {
         return QStringLiteral("PDFRange");
     case scFixType:
         return QStringLiteral("FixType");
+    case scQuestion:
+        return QStringLiteral("Question");
     case scMean:
         return QStringLiteral("Mean");
     case scSDev:
         return QStringLiteral("SDev");
+    case scParam3:
+        return QStringLiteral("Param3");
     case scA:
         return QStringLiteral("A");
     case scB:
@@ -129,6 +137,7 @@ int HelpContext(TSheetControl control) {
         return 5030;
     case scMean:
     case scSDev:
+    case scParam3:
     case scA:
     case scB:
         return 5040;
@@ -136,6 +145,7 @@ int HelpContext(TSheetControl control) {
     case scCalcBtn:
         return 5050;
     case scFixType:
+    case scQuestion: // the question decides, as the fixed end, which end is solved for
         return 5060;
     }
     return 0;
@@ -146,27 +156,15 @@ QString FixedHint(TSheetControl control) {
     case scPDFType:
         return QCoreApplication::translate("TPDFSheet", "Available Distributions");
     case scPDFRange:
-        return Lines({QCoreApplication::translate("TPDFSheet",
-                                                  "Choose Range Type for Probability Calculation."),
-                      QCoreApplication::translate(
-                          "TPDFSheet", "Remember that for continuous distributions like"),
-                      QCoreApplication::translate(
-                          "TPDFSheet", "Normal Distribution that P (X = A) is always 0,"),
-                      QCoreApplication::translate(
-                          "TPDFSheet", "and that < is the same as <= and > the same as >=.")});
+        return Lines(SheetHintLines(shRange));
     case scFixType:
-        return Lines(
-            {QCoreApplication::translate("TPDFSheet", "When doing an Inverse Normal with A and B,"),
-             QCoreApplication::translate("TPDFSheet", "one of these must be fixed as"),
-             QCoreApplication::translate("TPDFSheet", "we can only solve for one unknown.")});
+        return Lines(SheetHintLines(shFixType));
     case scA:
         return QCoreApplication::translate("TPDFSheet", "The value of A");
     case scB:
         return QCoreApplication::translate("TPDFSheet", "The value of B");
     case scAnswer:
-        return Lines({QCoreApplication::translate("TPDFSheet", "The Probability which for"),
-                      QCoreApplication::translate("TPDFSheet", "Normal Distributions is the"),
-                      QCoreApplication::translate("TPDFSheet", "area under the curve")});
+        return Lines(SheetHintLines(shAnswer));
     case scCalcBtn:
         return QCoreApplication::translate("TPDFSheet", "Calculate the Answer");
     case scAccuracy:
@@ -175,9 +173,15 @@ QString FixedHint(TSheetControl control) {
         return QCoreApplication::translate(
             "TPDFSheet",
             "Picture of the current PDF and area being calculated. This is not to scale.");
+    case scQuestion:
+        return Lines({QCoreApplication::translate(
+                          "TPDFSheet", "Calculate the probability of the range for A and B,"),
+                      QCoreApplication::translate(
+                          "TPDFSheet", "or the bound that gives the range the probability in A.")});
     case scSheet:
     case scMean:
     case scSDev:
+    case scParam3:
         return {};
     }
     return {};
@@ -185,6 +189,10 @@ QString FixedHint(TSheetControl control) {
 
 QString ChooserHeading() {
     return QCoreApplication::translate("TPDFSheet", "Choose Distribution");
+}
+
+QString QuestionHeading() {
+    return QCoreApplication::translate("TPDFSheet", " Find ");
 }
 
 QString AccuracyHeading() {
@@ -199,52 +207,37 @@ QString FixTypeCaption() {
     return QCoreApplication::translate("TPDFSheet", " Fix End ");
 }
 
-int PictureFor(TDistributionKind kind, TRangeType range) {
-    if (kind == dkBinomial || kind == dkPoisson)
-        return range + 6;
-    return RangeClassOf(range);
+int PictureFor(bool discrete, TRangeType range) {
+    return discrete ? range + 6 : RangeClassOf(range);
 }
 
-TDistributionConfig DistributionConfig(TDistributionKind kind) {
-    TDistributionConfig config;
+TEditType EditTypeOf(TFieldKind kind) {
     switch (kind) {
-    case dkNormal:
-    case dkInverseNormal:
-        config.MeanLabelVisible = true;
-        config.SigmaLabelVisible = true;
-        config.SDevVisible = true;
-        config.MeanHint =
-            QCoreApplication::translate("TPDFSheet", "The Mean of the Normal Distribution");
-        config.SDevHint = QCoreApplication::translate(
-            "TPDFSheet", "The Standard Deviation of the Normal Distribution");
-        config.MeanKind = etReal;
-        config.SDevKind = etPosReal;
-        config.BoundKind = etReal;
-        break;
-    case dkBinomial:
-        config.PLabelVisible = true;
-        config.NLabelVisible = true;
-        config.SDevVisible = true;
-        config.MeanHint = QCoreApplication::translate(
-            "TPDFSheet", "The Probability of Success. Must be in [0, 1]");
-        config.SDevHint = QCoreApplication::translate(
-            "TPDFSheet", "The Number of Trials. Must be a Positive Integer");
-        config.MeanKind = etPosReal;
-        config.SDevKind = etPositive;
-        config.BoundKind = etPositive;
-        break;
-    case dkPoisson:
-        config.MeanLabelVisible = true;
-        config.MeanHint = QCoreApplication::translate(
-            "TPDFSheet", "Average Number of Successes in given Time Period");
-        config.MeanKind = etPosReal;
-        config.BoundKind = etPositive;
-        break;
+    case fkReal:
+        return etReal;
+    case fkPosReal:
+        return etPosReal;
+    case fkWhole:
+        return etPositive;
     }
+    return etReal;
+}
+
+TDistributionConfig DistributionConfig(int row) {
+    const TDistribution &dist = Distributions()[row];
+    TDistributionConfig config;
+    for (const TParameter &param : dist.Parameters) {
+        TFieldConfig &field = config.Fields[param.Sheet.Field];
+        field.Visible = true;
+        field.Caption = QCoreApplication::translate("VKMDistributions", param.Sheet.Caption);
+        field.Hint = QCoreApplication::translate("VKMDistributions", param.Sheet.Hint);
+        field.Kind = EditTypeOf(param.Sheet.Kind);
+    }
+    config.BoundKind = dist.Discrete ? etPositive : etReal;
     return config;
 }
 
-TRangeConfig RangeConfig(TDistributionKind kind, std::optional<TRangeType> range,
+TRangeConfig RangeConfig(const TSheetEntry &entry, std::optional<TRangeType> range,
                          std::optional<TFixEnd> fixEnd) {
     TRangeConfig config;
     if (!range)
@@ -253,15 +246,15 @@ TRangeConfig RangeConfig(TDistributionKind kind, std::optional<TRangeType> range
     config.BoundsEnabled = true;
     config.CalcBtnEnabled = true;
     config.BVisible = twoBounds;
-    config.Picture = PictureFor(kind, *range);
-    if (kind != dkInverseNormal) {
+    config.Picture = PictureFor(Distributions()[entry.Row].Discrete, *range);
+    if (!entry.Bound) {
         config.FixTypeVisible = false;
         config.LabelACaption = QCoreApplication::translate("TPDFSheet", "A :");
         config.LabelBCaption = QCoreApplication::translate("TPDFSheet", "B :");
         config.ResultLabelCaption = QCoreApplication::translate("TPDFSheet", "Probability :");
         return config;
     }
-    // The inverse normal solves for an end: the probability goes into A, and with two bounds the
+    // A bound question solves for an end: the probability goes into A, and with two bounds the
     // end that is held fixed goes into B while the other end is the answer.
     config.LabelACaption = QCoreApplication::translate("TPDFSheet", "Probability :");
     config.FixTypeVisible = twoBounds;
@@ -284,11 +277,32 @@ TPDFSheet::TPDFSheet() {
     ApplyDistribution();
 }
 
-bool TPDFSheet::PDFTypeChange(TDistributionKind kind) {
-    if (kind == m_pdfType)
+int TPDFSheet::PDFType() const {
+    TSheetQuestion question;
+    question.Row = m_row;
+    question.Bound = m_bound;
+    return EntryOf(question);
+}
+
+bool TPDFSheet::PDFTypeChange(int entry) {
+    const std::optional<TSheetEntry> chosen = EntryFromIndex(entry);
+    if (!chosen || (chosen->Row == m_row && chosen->Bound == m_bound))
         return false;
-    m_pdfType = kind;
-    ApplyDistribution();
+    const bool newRow = chosen->Row != m_row;
+    m_row = chosen->Row;
+    m_bound = chosen->Bound;
+    if (newRow)
+        ApplyDistribution();
+    else
+        ApplyRange();
+    return true;
+}
+
+bool TPDFSheet::QuestionChange(bool bound) {
+    if (bound == m_bound)
+        return false;
+    m_bound = bound;
+    ApplyRange();
     return true;
 }
 
@@ -314,23 +328,25 @@ bool TPDFSheet::VKMLabel8Click(int tag) {
 }
 
 void TPDFSheet::ApplyDistribution() {
-    const TDistributionConfig config = DistributionConfig(m_pdfType);
-    m_view.MeanLabelVisible = config.MeanLabelVisible;
-    m_view.SigmaLabelVisible = config.SigmaLabelVisible;
-    m_view.PLabelVisible = config.PLabelVisible;
-    m_view.NLabelVisible = config.NLabelVisible;
-    m_view.SDevVisible = config.SDevVisible;
-    m_view.MeanHint = config.MeanHint;
-    m_view.SDevHint = config.SDevHint.value_or(m_view.SDevHint);
-    m_view.MeanKind = config.MeanKind;
-    m_view.SDevKind = config.SDevKind.value_or(m_view.SDevKind);
-    m_view.AKind = config.BoundKind;
-    m_view.BKind = config.BoundKind;
+    const TDistributionConfig config = DistributionConfig(m_row);
+    for (int i = 0; i < SheetFieldCount; ++i) {
+        const TFieldConfig &set = config.Fields[i];
+        TFieldView &field = m_view.Fields[i];
+        field.Visible = set.Visible;
+        field.Caption = set.Caption.value_or(field.Caption);
+        field.Hint = set.Hint.value_or(field.Hint);
+        field.Kind = set.Kind.value_or(field.Kind);
+    }
+    m_boundKind = config.BoundKind;
     ApplyRange();
 }
 
 void TPDFSheet::ApplyRange() {
-    const TRangeConfig config = RangeConfig(m_pdfType, m_pdfRange, m_fixType);
+    const TRangeConfig config = RangeConfig({m_row, m_bound}, m_pdfRange, m_fixType);
+    m_view.AnswerKind = m_bound && Distributions()[m_row].Discrete ? etInteger : etReal;
+    // A bound question's A is the probability; B is a bound in both questions.
+    m_view.AKind = m_bound ? etReal : m_boundKind;
+    m_view.BKind = m_boundKind;
     m_view.BoundsEnabled = config.BoundsEnabled;
     m_view.CalcBtnEnabled = config.CalcBtnEnabled;
     m_view.BVisible = config.BVisible.value_or(m_view.BVisible);

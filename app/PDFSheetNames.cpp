@@ -2,6 +2,8 @@
 
 #include "VKMMathLabel.h"
 
+#include <vector>
+
 namespace {
 
 struct TCaptionKeys {
@@ -10,8 +12,8 @@ struct TCaptionKeys {
     const char *Spoken; // how it reads when that differs from the caption
 };
 
-// Every caption of the sheet that stands for a control. The menu bar holds Alt+F, A, L, P, O and
-// H, the calculate button Alt+C.
+// Every fixed caption of the sheet that stands for a control. The menu bar holds Alt+F, E, A, L,
+// P, O and H, the calculate button Alt+C.
 constexpr TCaptionKeys CaptionKeys[] = {
     {"Choose Distribution", 7, nullptr},
     {"Accuracy", 3, nullptr},
@@ -22,7 +24,13 @@ constexpr TCaptionKeys CaptionKeys[] = {
     {"A :", -1, nullptr},
     {"B :", 0, nullptr},
     {"Probability :", 1, nullptr},
+    {"Probability of a range", 10, nullptr},
+    {"Bound for a probability", 21, nullptr},
 };
+
+// The letters no parameter caption may take: the menu bar's (and a View menu's), the calculate
+// button's and those of the fixed captions other than the parameters'.
+const QString TakenLetters = QStringLiteral("feaplohvcdubryt");
 
 QString Marked(const TCaptionKeys &keys) {
     const QString caption = QString::fromUtf8(keys.Caption);
@@ -53,6 +61,38 @@ QString SpokenCaption(const QString &Caption) {
     while (spoken.endsWith(QLatin1Char(':')) || spoken.endsWith(QLatin1Char(' ')))
         spoken.chop(1);
     return spoken;
+}
+
+QStringList ShownFieldCaptions(const QStringList &Captions) {
+    QStringList shown = Captions;
+    QString used = TakenLetters;
+    std::vector<bool> marked(std::size_t(Captions.size()), false);
+    for (qsizetype i = 0; i < Captions.size(); ++i)
+        if (const TCaptionKeys *keys = KeysOf(Captions[i])) {
+            shown[i] = Marked(*keys);
+            marked[std::size_t(i)] = true;
+            if (keys->Mnemonic >= 0)
+                used += shown[i].at(keys->Mnemonic + 1).toLower();
+        }
+    for (qsizetype i = 0; i < Captions.size(); ++i) {
+        if (marked[std::size_t(i)])
+            continue;
+        const QString &caption = Captions[i];
+        for (qsizetype c = 0; c < caption.size(); ++c) {
+            if (caption.at(c) == QLatin1Char('^')) { // the markup of a symbol: no letter of it
+                ++c;
+                continue;
+            }
+            const QChar letter = caption.at(c).toLower();
+            if (letter >= QLatin1Char('a') && letter <= QLatin1Char('z') &&
+                !used.contains(letter)) {
+                shown[i] = QString(caption).insert(c, QLatin1Char('&'));
+                used += letter;
+                break;
+            }
+        }
+    }
+    return shown;
 }
 
 QString RangeName(TRangeType Range) {

@@ -9,6 +9,7 @@
 #include "PDFSheet.h"
 
 #include <QString>
+#include <QStringList>
 
 // Caption as the sheet shows it: with "&" before its Alt letter where it has one. "A :" and "p :"
 // have none, since the menus "C&alculate" and "&Print" hold theirs.
@@ -17,5 +18,9 @@ QString ShownCaption(const QString &Caption);
 // markup of its symbols, its Alt letter's mark and the closing colon, and abbreviations written
 // out. Caption may be given with or without its Alt letter's mark.
 QString SpokenCaption(const QString &Caption);
+// The captions of the parameter fields a row shows together, each with its Alt letter: a fixed
+// caption's own ("&Mean (^m):", "&n :"), the others the first of their letters that is clear of
+// the menus, the sheet's other captions and each other (none where no letter is left).
+QStringList ShownFieldCaptions(const QStringList &Captions);
 // The name of a range button: its caption as it reads, "P(X ≤ A)".
 QString RangeName(TRangeType Range);

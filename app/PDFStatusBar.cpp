@@ -31,7 +31,6 @@ TPDFStatusBar::TPDFStatusBar(QAction &Exact, QWidget *parent)
     m_modePanel->setProperty("helpContext", ModesHelpContext);
     m_modePanel->setAutoRaise(true);
     m_modePanel->setFocusPolicy(Qt::ClickFocus);
-    m_modePanel->setToolTip(tr("Classic formulas or exact values: click to switch"));
     ConnectCommand(m_modePanel, &QToolButton::clicked, &m_exactAction, &QAction::toggle);
     ConnectCommand(&m_exactAction, &QAction::toggled, this, &TPDFStatusBar::ShowMode);
     addPermanentWidget(m_modePanel);
@@ -52,8 +51,21 @@ TPDFStatusBar::TPDFStatusBar(QAction &Exact, QWidget *parent)
     keyTimer->start(250);
 }
 
+void TPDFStatusBar::ShowClassicForm(bool Has) {
+    m_hasClassicForm = Has;
+    ShowMode();
+}
+
 void TPDFStatusBar::ShowMode() {
+    if (!m_hasClassicForm) {
+        m_modePanel->setText(tr("Always exact"));
+        m_modePanel->setToolTip(
+            tr("This question has no classic formulas: it is always answered in exact values.\n"
+               "The switch (click) concerns the distributions that have them."));
+        return;
+    }
     m_modePanel->setText(m_exactAction.isChecked() ? tr("Exact") : tr("Classic"));
+    m_modePanel->setToolTip(tr("Classic formulas or exact values: click to switch"));
 }
 
 void TPDFStatusBar::ShowLockKeys() {

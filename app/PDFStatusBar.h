@@ -18,12 +18,17 @@ public:
     // panel shows its state and toggles it.
     explicit TPDFStatusBar(QAction &Exact, QWidget *parent = nullptr);
 
+    // Whether the question on the sheet has classic formulas: without them it is always answered
+    // in exact values, and the mode panel says so whatever the switch.
+    void ShowClassicForm(bool Has);
+
 private:
     void ShowMode();
     void ShowClock();
     void ShowLockKeys();
 
     QAction &m_exactAction;
+    bool m_hasClassicForm = true;
     QLabel *m_clock = nullptr;
     QToolButton *m_modePanel = nullptr;
     std::array<QLabel *, 3> m_lockKeys{};

@@ -26,22 +26,34 @@ void BM_MainWindowShown(benchmark::State &state) {
 }
 BENCHMARK(BM_MainWindowShown)->Unit(benchmark::kMillisecond);
 
-// One exact answer per distribution, from the centre to far tails and huge counts.
+// One exact answer per chooser entry of the first four, from the centre to far tails and huge
+// counts.
+TSheetQuestion Exact(int entry, TParams params, TRangeType range, Extended a, Extended b,
+                     TFixEnd fix = feFixA) {
+    TSheetQuestion question;
+    question.Row = SheetEntries()[entry].Row;
+    question.Bound = SheetEntries()[entry].Bound;
+    question.Params = params;
+    question.Range = range;
+    question.A = a;
+    question.B = b;
+    question.FixEnd = fix;
+    question.Exact = true;
+    return question;
+}
+
 void BM_ExactCalcAnswer(benchmark::State &state) {
-    const auto real = [](Extended v) { return TFieldReading{v, 0}; };
-    const auto whole = [](int v) { return TFieldReading{Extended(v), v}; };
-    const TCalcInputs cases[] = {
-        {dkNormal, rtLeLe, feFixA, real(0), real(1), real(-1), real(1), true},
-        {dkNormal, rtGt, feFixA, real(0), real(1), real(40), real(0), true},
-        {dkInverseNormal, rtLe, feFixA, real(100), real(15), real(0.9L), real(0), true},
-        {dkInverseNormal, rtOutLtGt, feFixB, real(0), real(1), real(0.2L), real(1), true},
-        {dkBinomial, rtLe, feFixA, real(0.5L), whole(20000), whole(10000), whole(0), true},
-        {dkBinomial, rtLeLe, feFixA, real(0.3L), whole(2147483647), whole(644245000),
-         whole(644246000), true},
-        {dkPoisson, rtLe, feFixA, real(2000), whole(0), whole(2000), whole(0), true},
-        {dkPoisson, rtGt, feFixA, real(1e12L), whole(0), whole(2147483647), whole(0), true},
+    const TSheetQuestion cases[] = {
+        Exact(0, {0, 1}, rtLeLe, -1, 1),
+        Exact(0, {0, 1}, rtGt, 40, 0),
+        Exact(1, {100, 15}, rtLe, 0.9L, 0),
+        Exact(1, {0, 1}, rtOutLtGt, 0.2L, 1, feFixB),
+        Exact(2, {20000, 0.5L}, rtLe, 10000, 0),
+        Exact(2, {2147483647, 0.3L}, rtLeLe, 644245000, 644246000),
+        Exact(3, {2000}, rtLe, 2000, 0),
+        Exact(3, {1e12L}, rtGt, 2147483647, 0),
     };
-    const TCalcInputs &inputs = cases[state.range(0)];
+    const TSheetQuestion &inputs = cases[state.range(0)];
     for (auto _ : state)
         benchmark::DoNotOptimize(CalcAnswer(inputs).Answer);
 }

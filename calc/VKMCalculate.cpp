@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -23,7 +24,9 @@ TQuestionAnswer Failed(const QString &text) {
 
 // The text where the engine gives no number (NaN) for a probability.
 QString NoPrecisionText() {
-    return Tr("These parameters lie where the probability cannot be calculated to full precision");
+    return QCoreApplication::translate(
+        "VKMCalculate",
+        "These parameters lie where the probability cannot be calculated to full precision");
 }
 
 TQuestionAnswer FromExact(const TExactAnswer &answer, const QString &noNumber) {
@@ -125,8 +128,8 @@ TExactAnswer RangeProbability(const TDistribution &d, const TParams &v, TRangeTy
                               Extended a, Extended b) {
     const TExactRange r = RangeOf(range);
     const Extended limit = d.Exact.RangeLimit;
-    const bool withinLimit =
-        std::fabs(a) <= limit && (!NeedsB(range) || std::fabs(b) <= limit);
+    // Below the support every bound stands for the same outcomes: only the upper side has a limit.
+    const bool withinLimit = a <= limit && (!NeedsB(range) || b <= limit);
     if (d.Exact.Range && withinLimit)
         return d.Exact.Range(v, r, a, b);
     const Extended p = d.Discrete ? DiscreteRange(d, v, r, a, b) : ContinuousRange(d, v, r, a, b);
@@ -205,6 +208,13 @@ TQuestionAnswer DiscreteBound(const TDistribution &d, const TParams &v, const TQ
         hi = std::max<Extended>(lo + 1, 16);
         while (reaches(hi) != rising && hi < Farthest)
             hi = 2 * hi;
+        // Falling and still reached at the farthest count: every larger one reaches it too, so
+        // there is no largest.
+        if (!rising && reaches(hi))
+            return Failed(QCoreApplication::translate(
+                "VKMCalculate",
+                "The range keeps this probability however large the bound: there is "
+                "no largest one"));
     }
     // rising: the smallest k in [lo, hi] that reaches; falling: the largest one.
     if (rising ? !reaches(hi) : !reaches(lo))
@@ -232,17 +242,29 @@ bool IsCount(Extended x) {
 TQuestionAnswer CalculateQuestion(const TDistribution &d, const TParams &v, const TQuestion &q,
                                   bool classic) {
     if (classic && !d.Classic)
-        return Failed(Tr("The %1 has no classic form").arg(QString::fromUtf8(d.Caption)));
-    constexpr Extended classicLimit = 2147483647;
-    if (classic && (std::fabs(q.A) > classicLimit || std::fabs(q.B) > classicLimit))
-        return Failed(Tr("The classic formulas take bounds from -2147483647 to 2147483647"));
+        return Failed(QCoreApplication::translate("VKMCalculate", "The %1 has no classic form")
+                          .arg(QCoreApplication::translate("VKMDistributions", d.Caption)));
+    // The classic discrete sums count in 32-bit whole numbers; a classic continuous range takes
+    // any bound.
+    const auto within = [](Extended x) { return x >= INT_MIN && x <= INT_MAX; };
+    if (classic && d.Discrete && !(within(q.A) && within(q.B)))
+        return Failed(QCoreApplication::translate(
+            "VKMCalculate", "The classic formulas take bounds from -2147483648 to 2147483647"));
     if (d.Discrete) {
         const bool aWhole = q.Unknown == ueA || IsCount(q.A);
         const bool bWhole = q.Unknown == ueB || !NeedsB(q.Range) || IsCount(q.B);
         if (!aWhole || !bWhole)
-            return Failed(Tr("The bounds of the %1 are whole numbers from -2^62 to 2^62")
-                              .arg(QString::fromUtf8(d.Caption)));
+            return Failed(
+                QCoreApplication::translate(
+                    "VKMCalculate", "The bounds of the %1 are whole numbers from -2^62 to 2^62")
+                    .arg(QCoreApplication::translate("VKMDistributions", d.Caption)));
     }
+    // A single value bounds nothing that a probability could be solved for.
+    if (q.Unknown != ueNone && q.Range == rtEq)
+        return d.Discrete
+                   ? Failed(QCoreApplication::translate(
+                         "VKMCalculate", "P(X = A) gives no bound to solve for: ask for a range"))
+                   : FromExact({xsPointQuantile, 0});
     try {
         if (q.Unknown == ueNone) {
             if (classic)
@@ -253,8 +275,9 @@ TQuestionAnswer CalculateQuestion(const TDistribution &d, const TParams &v, cons
         const Extended given = q.Unknown == ueB ? q.A : q.B;
         if (classic) {
             if (!d.Classic->Bound)
-                return Failed(Tr("The classic formulas of the %1 give no bound")
-                                  .arg(QString::fromUtf8(d.Caption)));
+                return Failed(QCoreApplication::translate(
+                                  "VKMCalculate", "The classic formulas of the %1 give no bound")
+                                  .arg(QCoreApplication::translate("VKMDistributions", d.Caption)));
             return FromExact(d.Classic->Bound(v, q.Range, fixed, q.Probability, given));
         }
         if (!(q.Probability >= 0 && q.Probability <= 1))

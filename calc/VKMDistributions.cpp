@@ -1,11 +1,11 @@
 #include "VKMDistributions.h"
 
-#include "VKMClassic.h"
 #include "VKMContinuous.h"
 #include "VKMHypergeometric.h"
+#include "VKMStatistics.h"
 #include "VKMWaitingTimes.h"
 
-#include <QtGlobal>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <climits>
@@ -50,6 +50,156 @@ Extended CountOf(const TExactCount &count) {
 // bound gives the same sets of outcomes as the nearest end of that interval.
 int ClampedBound(Extended x, Extended High) {
     return int(std::clamp<Extended>(x, -1, std::min<Extended>(High, INT_MAX - 1)));
+}
+
+// ---- The classic formulas (VKMStatistics), range types numbered as on the sheet -----------------
+//
+// The answers as the sheet's calculate command has always formed them: an inverted normal interval
+// is empty, the discrete ranges come from the strict sums P(X < a) and P(X > a).
+TExactAnswer ClassicAnswer(Extended value) {
+    return {xsOk, value};
+}
+
+bool TwoBounds(int rangeType) {
+    return rangeType >= 5;
+}
+
+// The thirteen ranges of a discrete distribution from Prob(k) = P(X = k), Below(a) = P(X < a)
+// and Above(a) = P(X > a); inverted or empty intervals give their fixed answer first.
+template <typename TProb, typename TBelow, typename TAbove>
+Extended DiscreteAnswer(TProb prob, TBelow below, TAbove above, int range, int a, int b) {
+    const auto atMost = [&](int k) -> Extended {
+        if (k < INT_MAX)
+            return below(k + 1);
+        const Extended part = below(k);
+        return prob(k) + part;
+    };
+    const auto atLeast = [&](int k) -> Extended {
+        if (k > INT_MIN)
+            return above(k - 1);
+        const Extended part = above(k);
+        return prob(k) + part;
+    };
+    Extended first = 0;
+    switch (range) {
+    case 0:
+        return prob(a);
+    case 1:
+        return below(a);
+    case 2:
+        return atMost(a);
+    case 3:
+        return above(a);
+    case 4:
+        return atLeast(a);
+    case 5:
+        if (b <= a)
+            return 0;
+        first = below(b);
+        return first - atMost(a);
+    case 6:
+        if (b <= a)
+            return 0;
+        first = atMost(b);
+        return first - atMost(a);
+    case 7:
+        if (b <= a)
+            return 0;
+        first = below(b);
+        return first - below(a);
+    case 8:
+        if (b < a)
+            return 0;
+        first = atMost(b);
+        return first - below(a);
+    case 9:
+        if (b < a)
+            return 1;
+        first = below(a);
+        return first + above(b);
+    case 10:
+        if (b < a)
+            return 1;
+        first = below(a);
+        return first + atLeast(b);
+    case 11:
+        if (b < a)
+            return 1;
+        first = atMost(a);
+        return first + above(b);
+    default:
+        if (b <= a)
+            return 1;
+        first = atMost(a);
+        return first + atLeast(b);
+    }
+}
+
+int WholeBound(Extended x) {
+    return int(std::clamp<Extended>(x, INT_MIN, INT_MAX));
+}
+
+TExactAnswer ClassicNormalRange(const TParams &v, int rangeType, Extended A, Extended B) {
+    const Extended pa = NormalBelow(v[0], v[1], A);
+    Extended pb = 0;
+    if (TwoBounds(rangeType))
+        pb = NormalBelow(v[0], v[1], std::max(A, B)); // an inverted interval is empty
+    if (rangeType == 0)
+        return ClassicAnswer(0);
+    if (rangeType <= 2)
+        return ClassicAnswer(pa);
+    if (rangeType <= 4)
+        return ClassicAnswer(1 - pa);
+    if (rangeType <= 8)
+        return ClassicAnswer(pb - pa);
+    return ClassicAnswer(pa + (1 - pb));
+}
+
+TExactAnswer ClassicNormalBound(const TParams &v, int rangeType, TFixedEnd fixed, Extended P,
+                                Extended F) {
+    const Extended mean = v[0];
+    const Extended sd = v[1];
+    // A single value has probability 0 whatever it is: there is no bound to find.
+    if (rangeType == 0)
+        return {xsPointQuantile, 0};
+    // The classic routine answers 0 for a probability outside (0, 1); that 0 would read as a
+    // bound, so such a question is refused as the exact routines refuse it.
+    if (!(P > 0 && P < 1))
+        return {xsProbabilityOutside, 0};
+    if (rangeType <= 2)
+        return ClassicAnswer(InverseNormal(true, mean, sd, P));
+    if (rangeType <= 4)
+        return ClassicAnswer(InverseNormal(false, mean, sd, P));
+    const Extended belowFixed = NormalBelow(mean, sd, F);
+    // The tail the other end must cut off; outside (0, 1) the probability cannot be reached from
+    // the fixed end.
+    bool lower = true;
+    Extended tail = 0;
+    if (rangeType <= 8) {
+        lower = fixed == fxA;
+        tail = lower ? belowFixed + P : (1 - belowFixed) + P;
+    } else {
+        lower = fixed != fxA;
+        tail = lower ? P - (1 - belowFixed) : P - belowFixed;
+    }
+    if (!(tail > 0 && tail < 1))
+        return {xsUnreachable, 0};
+    return ClassicAnswer(InverseNormal(lower, mean, sd, tail));
+}
+
+TExactAnswer ClassicBinomialRange(const TParams &v, int rangeType, Extended A, Extended B) {
+    const int n = int(v[0]);
+    const Extended p = v[1];
+    return ClassicAnswer(DiscreteAnswer(
+        [&](int k) { return BinomialProb(n, k, p); }, [&](int a) { return BinomialBelow(n, a, p); },
+        [&](int a) { return BinomialAbove(n, a, p); }, rangeType, WholeBound(A), WholeBound(B)));
+}
+
+TExactAnswer ClassicPoissonRange(const TParams &v, int rangeType, Extended A, Extended B) {
+    const Extended m = v[0];
+    return ClassicAnswer(DiscreteAnswer(
+        [&](int k) { return PoissonProb(k, m); }, [&](int a) { return PoissonBelow(a, m); },
+        [&](int a) { return PoissonAbove(a, m); }, rangeType, WholeBound(A), WholeBound(B)));
 }
 
 // ---- Normal (mean, sd) -------------------------------------------------------------------------
@@ -139,7 +289,10 @@ TMoments PoissonMoments(const TParams &v) {
 // ---- The rows built on the tails of VKMContinuous and VKMWaitingTimes --------------------------
 
 const char *UniformJointError(const TParams &v) {
-    return v[0] < v[1] ? "" : "The lower end a (lower) must be below the upper end b (upper)";
+    return v[0] < v[1]
+               ? ""
+               : QT_TRANSLATE_NOOP("VKMDistributions",
+                                   "The lower end a (lower) must be below the upper end b (upper)");
 }
 
 Extended Undefined() {
@@ -148,10 +301,18 @@ Extended Undefined() {
 
 void AddNewRows(std::vector<TDistribution> &rows) {
     rows.push_back(
-        {"Student t Distribution",
+        {QT_TRANSLATE_NOOP("VKMDistributions", "Student t Distribution"),
          "t",
-         {{"df", "Degrees of freedom", "ν", Positive, pkReal, 10,
-           "The degrees of freedom ν (df) must be above 0"}},
+         {{"df",
+           "Degrees of freedom",
+           "ν",
+           Positive,
+           pkReal,
+           10,
+           QT_TRANSLATE_NOOP("VKMDistributions", "The degrees of freedom ν (df) must be above 0"),
+           {sfMean, QT_TRANSLATE_NOOP("VKMDistributions", "Degrees of freedom (ν):"),
+            QT_TRANSLATE_NOOP("VKMDistributions", "The Degrees of Freedom ν. Must be above 0"),
+            fkPosReal}}},
          "all real numbers",
          "",
          false,
@@ -171,10 +332,18 @@ void AddNewRows(std::vector<TDistribution> &rows) {
           nullptr},
          std::nullopt});
     rows.push_back(
-        {"Chi-Square Distribution",
+        {QT_TRANSLATE_NOOP("VKMDistributions", "Chi-Square Distribution"),
          "chisq",
-         {{"df", "Degrees of freedom", "k", Positive, pkReal, 5,
-           "The degrees of freedom k (df) must be above 0"}},
+         {{"df",
+           "Degrees of freedom",
+           "k",
+           Positive,
+           pkReal,
+           5,
+           QT_TRANSLATE_NOOP("VKMDistributions", "The degrees of freedom k (df) must be above 0"),
+           {sfMean, QT_TRANSLATE_NOOP("VKMDistributions", "Degrees of freedom (k):"),
+            QT_TRANSLATE_NOOP("VKMDistributions", "The Degrees of Freedom k. Must be above 0"),
+            fkPosReal}}},
          "x ≥ 0",
          "",
          false,
@@ -192,12 +361,30 @@ void AddNewRows(std::vector<TDistribution> &rows) {
           nullptr},
          std::nullopt});
     rows.push_back(
-        {"F Distribution",
+        {QT_TRANSLATE_NOOP("VKMDistributions", "F Distribution"),
          "f",
-         {{"df1", "Numerator degrees of freedom", "d1", Positive, pkReal, 5,
-           "The degrees of freedom d1 (df1) must be above 0"},
-          {"df2", "Denominator degrees of freedom", "d2", Positive, pkReal, 10,
-           "The degrees of freedom d2 (df2) must be above 0"}},
+         {{"df1",
+           "Numerator degrees of freedom",
+           "d1",
+           Positive,
+           pkReal,
+           5,
+           QT_TRANSLATE_NOOP("VKMDistributions", "The degrees of freedom d1 (df1) must be above 0"),
+           {sfMean, QT_TRANSLATE_NOOP("VKMDistributions", "Numerator df (d1):"),
+            QT_TRANSLATE_NOOP("VKMDistributions",
+                              "The Degrees of Freedom d1 of the Numerator. Must be above 0"),
+            fkPosReal}},
+          {"df2",
+           "Denominator degrees of freedom",
+           "d2",
+           Positive,
+           pkReal,
+           10,
+           QT_TRANSLATE_NOOP("VKMDistributions", "The degrees of freedom d2 (df2) must be above 0"),
+           {sfSDev, QT_TRANSLATE_NOOP("VKMDistributions", "Denominator df (d2):"),
+            QT_TRANSLATE_NOOP("VKMDistributions",
+                              "The Degrees of Freedom d2 of the Denominator. Must be above 0"),
+            fkPosReal}}},
          "x ≥ 0",
          "",
          false,
@@ -222,31 +409,58 @@ void AddNewRows(std::vector<TDistribution> &rows) {
           [](const TParams &v, Extended p) { return FisherUpperQuantile(v[0], v[1], p); }, nullptr,
           nullptr},
          std::nullopt});
+    rows.push_back({QT_TRANSLATE_NOOP("VKMDistributions", "Exponential Distribution"),
+                    "exponential",
+                    {{"rate",
+                      "Rate",
+                      "λ",
+                      Positive,
+                      pkReal,
+                      1,
+                      QT_TRANSLATE_NOOP("VKMDistributions", "The rate λ (rate) must be above 0"),
+                      {sfMean, QT_TRANSLATE_NOOP("VKMDistributions", "Rate (λ):"),
+                       QT_TRANSLATE_NOOP("VKMDistributions",
+                                         "The Rate λ: Events per Unit of Time. Must be above 0"),
+                       fkPosReal}}},
+                    "x ≥ 0",
+                    "",
+                    false,
+                    Zero,
+                    Endless,
+                    NoJointError,
+                    [](const TParams &v) -> TMoments {
+                        return {1 / v[0], 1 / (v[0] * v[0])};
+                    },
+                    {[](const TParams &v, Extended x) { return ExponentialTail(v[0], x, false); },
+                     [](const TParams &v, Extended x) { return ExponentialTail(v[0], x, true); },
+                     [](const TParams &v, Extended x) { return ExponentialDensity(v[0], x); },
+                     [](const TParams &v, Extended p) { return ExponentialLowerQuantile(v[0], p); },
+                     [](const TParams &v, Extended p) { return ExponentialUpperQuantile(v[0], p); },
+                     nullptr, nullptr},
+                    std::nullopt});
     rows.push_back(
-        {"Exponential Distribution",
-         "exponential",
-         {{"rate", "Rate", "λ", Positive, pkReal, 1, "The rate λ (rate) must be above 0"}},
-         "x ≥ 0",
-         "",
-         false,
-         Zero,
-         Endless,
-         NoJointError,
-         [](const TParams &v) -> TMoments {
-             return {1 / v[0], 1 / (v[0] * v[0])};
-         },
-         {[](const TParams &v, Extended x) { return ExponentialTail(v[0], x, false); },
-          [](const TParams &v, Extended x) { return ExponentialTail(v[0], x, true); },
-          [](const TParams &v, Extended x) { return ExponentialDensity(v[0], x); },
-          [](const TParams &v, Extended p) { return ExponentialLowerQuantile(v[0], p); },
-          [](const TParams &v, Extended p) { return ExponentialUpperQuantile(v[0], p); }, nullptr,
-          nullptr},
-         std::nullopt});
-    rows.push_back(
-        {"Uniform Distribution",
+        {QT_TRANSLATE_NOOP("VKMDistributions", "Uniform Distribution"),
          "uniform",
-         {{"lower", "Lower end", "a", AnyReal, pkReal, 0, ""},
-          {"upper", "Upper end", "b", AnyReal, pkReal, 1, ""}},
+         {{"lower",
+           "Lower end",
+           "a",
+           AnyReal,
+           pkReal,
+           0,
+           "",
+           {sfMean, QT_TRANSLATE_NOOP("VKMDistributions", "Lower end (a):"),
+            QT_TRANSLATE_NOOP("VKMDistributions", "The Lower End a of the Interval"), fkReal}},
+          {"upper",
+           "Upper end",
+           "b",
+           AnyReal,
+           pkReal,
+           1,
+           "",
+           {sfSDev, QT_TRANSLATE_NOOP("VKMDistributions", "Upper end (b):"),
+            QT_TRANSLATE_NOOP("VKMDistributions",
+                              "The Upper End b of the Interval. Must be above a"),
+            fkReal}}},
          "a ≤ x ≤ b",
          "",
          false,
@@ -265,10 +479,26 @@ void AddNewRows(std::vector<TDistribution> &rows) {
           nullptr},
          std::nullopt});
     rows.push_back(
-        {"Gamma Distribution",
+        {QT_TRANSLATE_NOOP("VKMDistributions", "Gamma Distribution"),
          "gamma",
-         {{"shape", "Shape", "k", Positive, pkReal, 2, "The shape k (shape) must be above 0"},
-          {"scale", "Scale", "θ", Positive, pkReal, 1, "The scale θ (scale) must be above 0"}},
+         {{"shape",
+           "Shape",
+           "k",
+           Positive,
+           pkReal,
+           2,
+           QT_TRANSLATE_NOOP("VKMDistributions", "The shape k (shape) must be above 0"),
+           {sfMean, QT_TRANSLATE_NOOP("VKMDistributions", "Shape (k):"),
+            QT_TRANSLATE_NOOP("VKMDistributions", "The Shape k. Must be above 0"), fkPosReal}},
+          {"scale",
+           "Scale",
+           "θ",
+           Positive,
+           pkReal,
+           1,
+           QT_TRANSLATE_NOOP("VKMDistributions", "The scale θ (scale) must be above 0"),
+           {sfSDev, QT_TRANSLATE_NOOP("VKMDistributions", "Scale (θ):"),
+            QT_TRANSLATE_NOOP("VKMDistributions", "The Scale θ. Must be above 0"), fkPosReal}}},
          "x ≥ 0",
          "",
          false,
@@ -285,34 +515,69 @@ void AddNewRows(std::vector<TDistribution> &rows) {
           [](const TParams &v, Extended p) { return GammaUpperQuantile(v[0], v[1], p); }, nullptr,
           nullptr},
          std::nullopt});
+    rows.push_back({QT_TRANSLATE_NOOP("VKMDistributions", "Beta Distribution"),
+                    "beta",
+                    {{"alpha",
+                      "Shape",
+                      "α",
+                      Positive,
+                      pkReal,
+                      2,
+                      QT_TRANSLATE_NOOP("VKMDistributions", "The shape α (alpha) must be above 0"),
+                      {sfMean, QT_TRANSLATE_NOOP("VKMDistributions", "Shape (α):"),
+                       QT_TRANSLATE_NOOP("VKMDistributions", "The First Shape α. Must be above 0"),
+                       fkPosReal}},
+                     {"beta",
+                      "Shape",
+                      "β",
+                      Positive,
+                      pkReal,
+                      2,
+                      QT_TRANSLATE_NOOP("VKMDistributions", "The shape β (beta) must be above 0"),
+                      {sfSDev, QT_TRANSLATE_NOOP("VKMDistributions", "Shape (β):"),
+                       QT_TRANSLATE_NOOP("VKMDistributions", "The Second Shape β. Must be above 0"),
+                       fkPosReal}}},
+                    "0 ≤ x ≤ 1",
+                    "",
+                    false,
+                    Zero,
+                    [](const TParams &) -> Extended { return 1; },
+                    NoJointError,
+                    [](const TParams &v) -> TMoments {
+                        const Extended sum = v[0] + v[1];
+                        return {v[0] / sum, v[0] * v[1] / (sum * sum * (sum + 1))};
+                    },
+                    {[](const TParams &v, Extended x) { return BetaTail(v[0], v[1], x, false); },
+                     [](const TParams &v, Extended x) { return BetaTail(v[0], v[1], x, true); },
+                     [](const TParams &v, Extended x) { return BetaDensity(v[0], v[1], x); },
+                     [](const TParams &v, Extended p) { return BetaLowerQuantile(v[0], v[1], p); },
+                     [](const TParams &v, Extended p) { return BetaUpperQuantile(v[0], v[1], p); },
+                     nullptr, nullptr},
+                    std::nullopt});
     rows.push_back(
-        {"Beta Distribution",
-         "beta",
-         {{"alpha", "Shape", "α", Positive, pkReal, 2, "The shape α (alpha) must be above 0"},
-          {"beta", "Shape", "β", Positive, pkReal, 2, "The shape β (beta) must be above 0"}},
-         "0 ≤ x ≤ 1",
-         "",
-         false,
-         Zero,
-         [](const TParams &) -> Extended { return 1; },
-         NoJointError,
-         [](const TParams &v) -> TMoments {
-             const Extended sum = v[0] + v[1];
-             return {v[0] / sum, v[0] * v[1] / (sum * sum * (sum + 1))};
-         },
-         {[](const TParams &v, Extended x) { return BetaTail(v[0], v[1], x, false); },
-          [](const TParams &v, Extended x) { return BetaTail(v[0], v[1], x, true); },
-          [](const TParams &v, Extended x) { return BetaDensity(v[0], v[1], x); },
-          [](const TParams &v, Extended p) { return BetaLowerQuantile(v[0], v[1], p); },
-          [](const TParams &v, Extended p) { return BetaUpperQuantile(v[0], v[1], p); }, nullptr,
-          nullptr},
-         std::nullopt});
-    rows.push_back(
-        {"Lognormal Distribution",
+        {QT_TRANSLATE_NOOP("VKMDistributions", "Lognormal Distribution"),
          "lognormal",
-         {{"meanlog", "Mean of the logarithm", "μ", AnyReal, pkReal, 0, ""},
-          {"sdlog", "Standard deviation of the logarithm", "σ", Positive, pkReal, 1,
-           "The standard deviation σ of the logarithm (sdlog) must be above 0"}},
+         {{"meanlog",
+           "Mean of the logarithm",
+           "μ",
+           AnyReal,
+           pkReal,
+           0,
+           "",
+           {sfMean, QT_TRANSLATE_NOOP("VKMDistributions", "Log mean (^m):"),
+            QT_TRANSLATE_NOOP("VKMDistributions", "The Mean μ of the Logarithm of X"), fkReal}},
+          {"sdlog",
+           "Standard deviation of the logarithm",
+           "σ",
+           Positive,
+           pkReal,
+           1,
+           QT_TRANSLATE_NOOP("VKMDistributions",
+                             "The standard deviation σ of the logarithm (sdlog) must be above 0"),
+           {sfSDev, QT_TRANSLATE_NOOP("VKMDistributions", "Log std dev (^s):"),
+            QT_TRANSLATE_NOOP("VKMDistributions",
+                              "The Standard Deviation σ of the Logarithm of X. Must be above 0"),
+            fkPosReal}}},
          "x > 0",
          "",
          false,
@@ -331,10 +596,18 @@ void AddNewRows(std::vector<TDistribution> &rows) {
           nullptr, nullptr},
          std::nullopt});
     rows.push_back(
-        {"Geometric Distribution",
+        {QT_TRANSLATE_NOOP("VKMDistributions", "Geometric Distribution"),
          "geometric",
-         {{"p", "Probability of success", "p", UnitOpenClosed, pkReal, 0.5L,
-           "p must be in (0, 1]"}},
+         {{"p",
+           "Probability of success",
+           "p",
+           UnitOpenClosed,
+           pkReal,
+           0.5L,
+           QT_TRANSLATE_NOOP("VKMDistributions", "p must be in (0, 1]"),
+           {sfMean, QT_TRANSLATE_NOOP("VKMDistributions", "p :"),
+            QT_TRANSLATE_NOOP("VKMDistributions", "The Probability of Success. Must be in (0, 1]"),
+            fkPosReal}}},
          "1, 2, 3, …",
          "X counts the trials up to and including the first success; some texts count the "
          "failures before it instead (0, 1, 2, …)",
@@ -353,12 +626,28 @@ void AddNewRows(std::vector<TDistribution> &rows) {
           nullptr},
          std::nullopt});
     rows.push_back(
-        {"Negative Binomial Distribution",
+        {QT_TRANSLATE_NOOP("VKMDistributions", "Negative Binomial Distribution"),
          "negbinomial",
-         {{"r", "Number of successes", "r", Positive, pkReal, 5,
-           "The number of successes r must be above 0"},
-          {"p", "Probability of success", "p", UnitOpenClosed, pkReal, 0.5L,
-           "p must be in (0, 1]"}},
+         {{"r",
+           "Number of successes",
+           "r",
+           Positive,
+           pkReal,
+           5,
+           QT_TRANSLATE_NOOP("VKMDistributions", "The number of successes r must be above 0"),
+           {sfMean, QT_TRANSLATE_NOOP("VKMDistributions", "r :"),
+            QT_TRANSLATE_NOOP("VKMDistributions", "The Number of Successes r. Must be above 0"),
+            fkPosReal}},
+          {"p",
+           "Probability of success",
+           "p",
+           UnitOpenClosed,
+           pkReal,
+           0.5L,
+           QT_TRANSLATE_NOOP("VKMDistributions", "p must be in (0, 1]"),
+           {sfSDev, QT_TRANSLATE_NOOP("VKMDistributions", "p :"),
+            QT_TRANSLATE_NOOP("VKMDistributions", "The Probability of Success. Must be in (0, 1]"),
+            fkPosReal}}},
          "0, 1, 2, …",
          "X counts the failures before the r-th success; some texts count the trials "
          "(r, r + 1, …)",
@@ -387,22 +676,51 @@ long long Whole(Extended v) {
 
 const char *HypergeometricJointError(const TParams &v) {
     if (v[1] > v[0])
-        return "The successes K must be from 0 to the population N";
+        return QT_TRANSLATE_NOOP("VKMDistributions",
+                                 "The successes K must be from 0 to the population N");
     if (v[2] > v[0])
-        return "The draws n must be from 0 to the population N";
+        return QT_TRANSLATE_NOOP("VKMDistributions",
+                                 "The draws n must be from 0 to the population N");
     return "";
 }
 
 void AddHypergeometric(std::vector<TDistribution> &rows) {
     rows.push_back(
-        {"Hypergeometric Distribution",
+        {QT_TRANSLATE_NOOP("VKMDistributions", "Hypergeometric Distribution"),
          "hypergeometric",
-         {{"N", "Population", "N", Counts, pkWhole, 50,
-           "The population N must be from 0 to 2147483647"},
-          {"K", "Successes in the population", "K", Counts, pkWhole, 10,
-           "The successes K must be from 0 to the population N"},
-          {"n", "Draws", "n", Counts, pkWhole, 5,
-           "The draws n must be from 0 to the population N"}},
+         {{"N",
+           "Population",
+           "N",
+           Counts,
+           pkWhole,
+           50,
+           QT_TRANSLATE_NOOP("VKMDistributions", "The population N must be from 0 to 2147483647"),
+           {sfMean, QT_TRANSLATE_NOOP("VKMDistributions", "N :"),
+            QT_TRANSLATE_NOOP("VKMDistributions",
+                              "The Size N of the Population. Must be a Positive Integer"),
+            fkWhole}},
+          {"K",
+           "Successes in the population",
+           "K",
+           Counts,
+           pkWhole,
+           10,
+           QT_TRANSLATE_NOOP("VKMDistributions",
+                             "The successes K must be from 0 to the population N"),
+           {sfSDev, QT_TRANSLATE_NOOP("VKMDistributions", "K :"),
+            QT_TRANSLATE_NOOP("VKMDistributions",
+                              "The Number K of Successes in the Population. Must be from 0 to N"),
+            fkWhole}},
+          {"n",
+           "Draws",
+           "n",
+           Counts,
+           pkWhole,
+           5,
+           QT_TRANSLATE_NOOP("VKMDistributions", "The draws n must be from 0 to the population N"),
+           {sfParam3, QT_TRANSLATE_NOOP("VKMDistributions", "n :"),
+            QT_TRANSLATE_NOOP("VKMDistributions", "The Number n of Draws. Must be from 0 to N"),
+            fkWhole}}},
          "max(0, n + K − N), …, min(n, K)",
          "",
          true,
@@ -436,30 +754,66 @@ void AddHypergeometric(std::vector<TDistribution> &rows) {
 
 std::vector<TDistribution> MakeTable() {
     std::vector<TDistribution> rows;
-    rows.push_back({"Normal Distribution",
-                    "normal",
-                    {{"mean", "Mean", "μ", AnyReal, pkReal, 0, ""},
-                     {"sd", "Standard Dev", "σ", NotNegative, pkReal, 1,
-                      "The standard deviation must not be negative"}},
-                    "all real numbers",
-                    "",
-                    false,
-                    EndlessBelow,
-                    Endless,
-                    NoJointError,
-                    NormalMoments,
-                    {NormalLower, NormalUpper, NormalDensity, NormalLowerQuantile,
-                     NormalUpperQuantile, NormalRange, NormalBound},
-                    TClassicFunctions{ClassicNormalRange, ClassicNormalBound},
-                    "Inverse Normal Distribution",
-                    {{0, QT_TRANSLATE_NOOP("VKMDistributions", "Mean (%1): ")},
-                     {1, QT_TRANSLATE_NOOP("VKMDistributions", "Standard Deviation (%1): ")}}});
     rows.push_back(
-        {"Binomial Distribution",
+        {QT_TRANSLATE_NOOP("VKMDistributions", "Normal Distribution"),
+         "normal",
+         {{"mean",
+           "Mean",
+           "μ",
+           AnyReal,
+           pkReal,
+           0,
+           "",
+           {sfMean, QT_TRANSLATE_NOOP("VKMDistributions", "Mean (^m):"),
+            QT_TRANSLATE_NOOP("VKMDistributions", "The Mean of the Normal Distribution"), fkReal}},
+          {"sd",
+           "Standard Dev",
+           "σ",
+           NotNegative,
+           pkReal,
+           1,
+           QT_TRANSLATE_NOOP("VKMDistributions", "The standard deviation must not be negative"),
+           {sfSDev, QT_TRANSLATE_NOOP("VKMDistributions", "Standard Dev (^s):"),
+            QT_TRANSLATE_NOOP("VKMDistributions",
+                              "The Standard Deviation of the Normal Distribution"),
+            fkPosReal}}},
+         "all real numbers",
+         "",
+         false,
+         EndlessBelow,
+         Endless,
+         NoJointError,
+         NormalMoments,
+         {NormalLower, NormalUpper, NormalDensity, NormalLowerQuantile, NormalUpperQuantile,
+          NormalRange, NormalBound},
+         TClassicFunctions{ClassicNormalRange, ClassicNormalBound},
+         QT_TRANSLATE_NOOP("VKMDistributions", "Inverse Normal Distribution"),
+         {{0, QT_TRANSLATE_NOOP("VKMDistributions", "Mean (%1): ")},
+          {1, QT_TRANSLATE_NOOP("VKMDistributions", "Standard Deviation (%1): ")}}});
+    rows.push_back(
+        {QT_TRANSLATE_NOOP("VKMDistributions", "Binomial Distribution"),
          "binomial",
-         {{"n", "Number of trials", "n", Counts, pkWhole, 10,
-           "The number of trials n must not be negative"},
-          {"p", "Probability of success", "p", UnitClosed, pkReal, 0.5L, "p must be in [0, 1]"}},
+         {{"n",
+           "Number of trials",
+           "n",
+           Counts,
+           pkWhole,
+           10,
+           QT_TRANSLATE_NOOP("VKMDistributions", "The number of trials n must not be negative"),
+           {sfSDev, QT_TRANSLATE_NOOP("VKMDistributions", "n :"),
+            QT_TRANSLATE_NOOP("VKMDistributions",
+                              "The Number of Trials. Must be a Positive Integer"),
+            fkWhole}},
+          {"p",
+           "Probability of success",
+           "p",
+           UnitClosed,
+           pkReal,
+           0.5L,
+           QT_TRANSLATE_NOOP("VKMDistributions", "p must be in [0, 1]"),
+           {sfMean, QT_TRANSLATE_NOOP("VKMDistributions", "p :"),
+            QT_TRANSLATE_NOOP("VKMDistributions", "The Probability of Success. Must be in [0, 1]"),
+            fkPosReal}}},
          "0, 1, …, n",
          "",
          true,
@@ -474,9 +828,19 @@ std::vector<TDistribution> MakeTable() {
          {{1, QT_TRANSLATE_NOOP("VKMDistributions", "Probability of Success (p):")},
           {0, QT_TRANSLATE_NOOP("VKMDistributions", "Number of Tests (n):")}}});
     rows.push_back(
-        {"Poisson Distribution",
+        {QT_TRANSLATE_NOOP("VKMDistributions", "Poisson Distribution"),
          "poisson",
-         {{"mean", "Mean", "μ", NotNegative, pkReal, 1, "The mean must not be negative"}},
+         {{"mean",
+           "Mean",
+           "μ",
+           NotNegative,
+           pkReal,
+           1,
+           QT_TRANSLATE_NOOP("VKMDistributions", "The mean must not be negative"),
+           {sfMean, QT_TRANSLATE_NOOP("VKMDistributions", "Mean (^m):"),
+            QT_TRANSLATE_NOOP("VKMDistributions",
+                              "Average Number of Successes in given Time Period"),
+            fkPosReal}}},
          "0, 1, 2, …",
          "",
          true,
@@ -495,13 +859,13 @@ std::vector<TDistribution> MakeTable() {
     return rows;
 }
 
+} // namespace
+
 bool Within(const TDomain &d, Extended x) {
     const bool aboveLow = d.LowIncluded ? x >= d.Low : x > d.Low;
     const bool belowHigh = d.HighIncluded ? x <= d.High : x < d.High;
     return aboveLow && belowHigh;
 }
-
-} // namespace
 
 const std::vector<TDistribution> &Distributions() {
     static const std::vector<TDistribution> table = MakeTable();
@@ -557,4 +921,35 @@ TParams DefaultParams(const TDistribution &dist) {
     for (std::size_t i = 0; i < dist.Parameters.size(); ++i)
         values[i] = dist.Parameters[i].Default;
     return values;
+}
+
+int ParameterOfField(const TDistribution &dist, TSheetField field) {
+    for (std::size_t i = 0; i < dist.Parameters.size(); ++i)
+        if (dist.Parameters[i].Sheet.Field == field)
+            return int(i);
+    return -1;
+}
+
+QStringList SheetHintLines(TSheetHint hint) {
+    switch (hint) {
+    case shRange:
+        return {QCoreApplication::translate("TPDFSheet",
+                                            "Choose Range Type for Probability Calculation."),
+                QCoreApplication::translate("TPDFSheet",
+                                            "Remember that for continuous distributions like"),
+                QCoreApplication::translate("TPDFSheet",
+                                            "Normal Distribution that P (X = A) is always 0,"),
+                QCoreApplication::translate("TPDFSheet",
+                                            "and that < is the same as <= and > the same as >=.")};
+    case shFixType:
+        return {
+            QCoreApplication::translate("TPDFSheet", "When doing an Inverse Normal with A and B,"),
+            QCoreApplication::translate("TPDFSheet", "one of these must be fixed as"),
+            QCoreApplication::translate("TPDFSheet", "we can only solve for one unknown.")};
+    case shAnswer:
+        return {QCoreApplication::translate("TPDFSheet", "The Probability which for"),
+                QCoreApplication::translate("TPDFSheet", "Normal Distributions is the"),
+                QCoreApplication::translate("TPDFSheet", "area under the curve")};
+    }
+    return {};
 }

@@ -15,6 +15,8 @@
 #include "VKMExact.h"
 #include "VKMExtended.h"
 
+#include <QStringList>
+
 #include <array>
 #include <limits>
 #include <optional>
@@ -25,6 +27,24 @@
 using TParams = std::array<Extended, 3>;
 
 enum TParamKind { pkReal, pkWhole };
+
+// The sheet's three parameter fields, top to bottom (their object names: Mean, SDev, Param3).
+enum TSheetField { sfMean, sfSDev, sfParam3 };
+constexpr int SheetFieldCount = 3;
+
+// What a sheet field accepts from the keyboard: any number, a number without a minus sign, or a
+// whole number without one.
+enum TFieldKind { fkReal, fkPosReal, fkWhole };
+
+// Where a parameter goes on the sheet. The texts are source texts of the context
+// "VKMDistributions", translated where they are shown; a caption may carry the sheet's markup
+// ("^m" for mu, "^s" for sigma).
+struct TSheetParameter {
+    TSheetField Field = sfMean;
+    const char *Caption = ""; // "Mean (^m):"
+    const char *Hint = "";    // the field's tool tip
+    TFieldKind Kind = fkReal;
+};
 
 // Low <= value <= High, with each end included or not; an infinite end is no limit.
 struct TDomain {
@@ -41,7 +61,10 @@ struct TParameter {
     TDomain Domain;
     TParamKind Kind;
     Extended Default;
-    const char *DomainError; // the text shown for a value outside the domain
+    // The text shown for a value outside the domain (a source text of the context
+    // "VKMDistributions")
+    const char *DomainError;
+    TSheetParameter Sheet;
 };
 
 // Mean and variance; NaN where a moment does not exist.
@@ -66,13 +89,14 @@ struct TEngineFunctions {
     // The bound of a range with probability P where the engine has a routine of its own: the
     // continuous ranges' A (one bound), or the end other than the fixed one's value F.
     TExactAnswer (*Bound)(const TParams &, TRangeShape, TFixedEnd, Extended P, Extended F);
-    // The largest bound (in size) the row's own Range takes; beyond it the range is formed from
-    // the tails and points above.
+    // The largest bound the row's own Range takes (it takes any bound below the support); beyond
+    // it the range is formed from the tails and points above.
     Extended RangeLimit = std::numeric_limits<Extended>::infinity();
 };
 
-// The classic formulas of a row (VKMClassic), for the sheet's range types 0 to 12 (TRangeType
-// numbering): Range the probability of a range, Bound the bound (null where there is none).
+// The classic formulas of a row (written in VKMDistributions.cpp on VKMStatistics), for the sheet's
+// range types 0 to 12 (TRangeType numbering): Range the probability of a range, Bound the bound
+// (null where there is none).
 struct TClassicFunctions {
     TExactAnswer (*Range)(const TParams &, int rangeType, Extended A, Extended B);
     TExactAnswer (*Bound)(const TParams &, int rangeType, TFixedEnd, Extended P, Extended F);
@@ -108,6 +132,11 @@ struct TDistribution {
     std::vector<TPrintedParameter> PrintedParameters = {};
 };
 
+// The sheet's fixed hints that cite a row of the table as their example (the range group, the
+// fixed end, the answer), line by line, translated in the sheet's context.
+enum TSheetHint { shRange, shFixType, shAnswer };
+QStringList SheetHintLines(TSheetHint hint);
+
 // Every row, in the order the program lists them.
 const std::vector<TDistribution> &Distributions();
 
@@ -118,8 +147,15 @@ const TDistribution *FindDistribution(const std::string &name);
 // checks), or nothing when all are within.
 std::optional<std::string> ParameterError(const TDistribution &dist, const TParams &values);
 
+// True when x lies in the domain.
+bool Within(const TDomain &domain, Extended x);
+
 // A domain as it reads: "> 0", "≥ 0", "(0, 1]", "any number".
 std::string DomainText(const TDomain &domain);
 
 // The row's defaults.
 TParams DefaultParams(const TDistribution &dist);
+
+// The index into Parameters of the parameter that goes into a sheet field; -1 where the row has
+// none there.
+int ParameterOfField(const TDistribution &dist, TSheetField field);

@@ -89,3 +89,22 @@ bool UsesClassic(const TSheetQuestion &question) {
         return false;
     return question.Bound ? classic->Bound != nullptr : classic->Range != nullptr;
 }
+
+TParams StartParams(const TDistribution &dist) {
+    return dist.Classic ? TParams{} : DefaultParams(dist);
+}
+
+std::optional<QString> SheetParameterError(const TDistribution &dist, const TParams &values) {
+    const auto shown = [](const char *text) {
+        return QCoreApplication::translate("VKMDistributions", text);
+    };
+    for (int field = 0; field < SheetFieldCount; ++field) {
+        const int i = ParameterOfField(dist, static_cast<TSheetField>(field));
+        if (i >= 0 && !Within(dist.Parameters[i].Domain, values[i]))
+            return shown(dist.Parameters[i].DomainError);
+    }
+    const char *joint = dist.JointError(values);
+    if (*joint)
+        return shown(joint);
+    return std::nullopt;
+}

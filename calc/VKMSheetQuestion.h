@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // One entry of the distribution chooser: a row, asked for a probability or for a bound.
@@ -76,3 +77,11 @@ struct TShownQuestion {
     TShownField B;
     QString Answer; // as the Answer field shows it; empty while the sheet shows no answer
 };
+
+// The values a row's fields start with before the user types any: the rows with classic formulas
+// start at 0 in every field, as the sheet always has; the others at their defaults.
+TParams StartParams(const TDistribution &dist);
+
+// The text of the first parameter outside its domain, in the order of the sheet's fields (then
+// the row's joint checks), translated; nothing when all are within.
+std::optional<QString> SheetParameterError(const TDistribution &dist, const TParams &values);

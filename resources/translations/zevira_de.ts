@@ -49,25 +49,6 @@
     </message>
 </context>
 <context>
-    <name>PDFCalc</name>
-    <message>
-        <source>p must be in [0, 1]</source>
-        <translation>p muss in [0, 1] liegen</translation>
-    </message>
-    <message>
-        <source>The standard deviation must not be negative</source>
-        <translation>Die Standardabweichung darf nicht negativ sein</translation>
-    </message>
-    <message>
-        <source>The mean must not be negative</source>
-        <translation>Der Mittelwert darf nicht negativ sein</translation>
-    </message>
-    <message>
-        <source>The number of trials n must not be negative</source>
-        <translation>Die Anzahl der Versuche n darf nicht negativ sein</translation>
-    </message>
-</context>
-<context>
     <name>PDFCommandLine</name>
     <message>
         <source>Unexpected argument '%1'.</source>
@@ -831,22 +812,6 @@ Alle Rechte vorbehalten.</translation>
 <context>
     <name>TPDFSheet</name>
     <message>
-        <source>Normal Distribution</source>
-        <translation>Normalverteilung</translation>
-    </message>
-    <message>
-        <source>Inverse Normal Distribution</source>
-        <translation>Inverse Normalverteilung</translation>
-    </message>
-    <message>
-        <source>Binomial Distribution</source>
-        <translation>Binomialverteilung</translation>
-    </message>
-    <message>
-        <source>Poisson Distribution</source>
-        <translation>Poisson-Verteilung</translation>
-    </message>
-    <message>
         <source>P(X = A)</source>
         <translation>P(X = A)</translation>
     </message>
@@ -987,26 +952,6 @@ Alle Rechte vorbehalten.</translation>
         <translation> Festes Ende </translation>
     </message>
     <message>
-        <source>The Mean of the Normal Distribution</source>
-        <translation>Der Mittelwert der Normalverteilung</translation>
-    </message>
-    <message>
-        <source>The Standard Deviation of the Normal Distribution</source>
-        <translation>Die Standardabweichung der Normalverteilung</translation>
-    </message>
-    <message>
-        <source>The Probability of Success. Must be in [0, 1]</source>
-        <translation>Die Erfolgswahrscheinlichkeit. Muss in [0, 1] liegen</translation>
-    </message>
-    <message>
-        <source>The Number of Trials. Must be a Positive Integer</source>
-        <translation>Die Anzahl der Versuche. Muss eine positive ganze Zahl sein</translation>
-    </message>
-    <message>
-        <source>Average Number of Successes in given Time Period</source>
-        <translation>Mittlere Anzahl der Erfolge im gegebenen Zeitraum</translation>
-    </message>
-    <message>
         <source>A :</source>
         <translation>A :</translation>
     </message>
@@ -1018,38 +963,44 @@ Alle Rechte vorbehalten.</translation>
         <source>Probability :</source>
         <translation>Wahrscheinlichkeit :</translation>
     </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Stetig</translation>
+    </message>
+    <message>
+        <source>Discrete</source>
+        <translation>Diskret</translation>
+    </message>
+    <message>
+        <source>Bound for a probability</source>
+        <translation>Grenze für eine Wahrscheinlichkeit</translation>
+    </message>
+    <message>
+        <source>Probability of a range</source>
+        <translation>Wahrscheinlichkeit eines Bereichs</translation>
+    </message>
+    <message>
+        <source>Calculate the probability of the range for A and B,</source>
+        <translation>Berechnet die Wahrscheinlichkeit des Bereichs für A und B</translation>
+    </message>
+    <message>
+        <source>or the bound that gives the range the probability in A.</source>
+        <translation>oder die Grenze, die dem Bereich die Wahrscheinlichkeit in A gibt.</translation>
+    </message>
+    <message>
+        <source> Find </source>
+        <translation> Gesucht </translation>
+    </message>
 </context>
 <context>
     <name>TPDFSheetView</name>
-    <message>
-        <source>Choose Range Type for Probability Calculation.
-Remember that for continuous distributions like
-Normal Distribution that P (X = A) is always 0,
-and that &lt; is the same as &lt;= and &gt; the same as &gt;=.</source>
-        <translation>Wählen Sie den Bereich für die Wahrscheinlichkeit.
-Beachten Sie, dass bei stetigen Verteilungen wie
-der Normalverteilung P (X = A) immer 0 ist
-und &lt; dasselbe wie &lt;= und &gt; dasselbe wie &gt;= ist.</translation>
-    </message>
     <message>
         <source>An VKM Consultancy Production</source>
         <translation>Eine Produktion von VKM Consultancy</translation>
     </message>
     <message>
-        <source>Mean (^m):</source>
-        <translation>Mittelwert (^m):</translation>
-    </message>
-    <message>
-        <source>p :</source>
-        <translation>p :</translation>
-    </message>
-    <message>
-        <source>Standard Dev (^s):</source>
-        <translation>Std.-Abw. (^s):</translation>
-    </message>
-    <message>
-        <source>n :</source>
-        <translation>n :</translation>
+        <source>Parameter %1</source>
+        <translation>Parameter %1</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1036,16 @@ und &lt; dasselbe wie &lt;= und &gt; dasselbe wie &gt;= ist.</translation>
     <message>
         <source>Off</source>
         <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Always exact</source>
+        <translation>Immer exakt</translation>
+    </message>
+    <message>
+        <source>This question has no classic formulas: it is always answered in exact values.
+The switch (click) concerns the distributions that have them.</source>
+        <translation>Für diese Frage gibt es keine klassischen Formeln: Sie wird immer mit exakten Werten beantwortet.
+Der Schalter (Klick) betrifft die Verteilungen, die sie haben.</translation>
     </message>
 </context>
 <context>
@@ -2137,6 +2098,37 @@ Sieht nicht auf jedem Bildschirm gut aus.</translation>
     </message>
 </context>
 <context>
+    <name>VKMCalculate</name>
+    <message>
+        <source>These parameters lie where the probability cannot be calculated to full precision</source>
+        <translation>Diese Parameter liegen dort, wo die Wahrscheinlichkeit nicht mit voller Genauigkeit berechnet werden kann</translation>
+    </message>
+    <message>
+        <source>The range keeps this probability however large the bound: there is no largest one</source>
+        <translation>Der Bereich behält diese Wahrscheinlichkeit, wie groß die Grenze auch ist: Es gibt keine größte</translation>
+    </message>
+    <message>
+        <source>The %1 has no classic form</source>
+        <translation>Die %1 hat keine klassische Form</translation>
+    </message>
+    <message>
+        <source>The classic formulas take bounds from -2147483648 to 2147483647</source>
+        <translation>Die klassischen Formeln nehmen Grenzen von -2147483648 bis 2147483647</translation>
+    </message>
+    <message>
+        <source>The bounds of the %1 are whole numbers from -2^62 to 2^62</source>
+        <translation>Die Grenzen der %1 sind ganze Zahlen von -2^62 bis 2^62</translation>
+    </message>
+    <message>
+        <source>P(X = A) gives no bound to solve for: ask for a range</source>
+        <translation>P(X = A) gibt keine Grenze, nach der aufgelöst werden kann: fragen Sie nach einem Bereich</translation>
+    </message>
+    <message>
+        <source>The classic formulas of the %1 give no bound</source>
+        <translation>Die klassischen Formeln der %1 liefern keine Grenze</translation>
+    </message>
+</context>
+<context>
     <name>VKMDistributions</name>
     <message>
         <source>Mean (%1): </source>
@@ -2157,6 +2149,318 @@ Sieht nicht auf jedem Bildschirm gut aus.</translation>
     <message>
         <source>Average Number of Successes in a given period (%1): </source>
         <translation>Mittlere Anzahl der Erfolge in einem Zeitraum (%1): </translation>
+    </message>
+    <message>
+        <source>The lower end a (lower) must be below the upper end b (upper)</source>
+        <translation>Das untere Ende a (lower) muss unter dem oberen Ende b (upper) liegen</translation>
+    </message>
+    <message>
+        <source>Student t Distribution</source>
+        <translation>Student-t-Verteilung</translation>
+    </message>
+    <message>
+        <source>The degrees of freedom ν (df) must be above 0</source>
+        <translation>Die Freiheitsgrade ν (df) müssen über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom (ν):</source>
+        <translation>Freiheitsgrade (ν):</translation>
+    </message>
+    <message>
+        <source>The Degrees of Freedom ν. Must be above 0</source>
+        <translation>Die Freiheitsgrade ν. Müssen über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Chi-Square Distribution</source>
+        <translation>Chi-Quadrat-Verteilung</translation>
+    </message>
+    <message>
+        <source>The degrees of freedom k (df) must be above 0</source>
+        <translation>Die Freiheitsgrade k (df) müssen über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom (k):</source>
+        <translation>Freiheitsgrade (k):</translation>
+    </message>
+    <message>
+        <source>The Degrees of Freedom k. Must be above 0</source>
+        <translation>Die Freiheitsgrade k. Müssen über 0 liegen</translation>
+    </message>
+    <message>
+        <source>F Distribution</source>
+        <translation>F-Verteilung</translation>
+    </message>
+    <message>
+        <source>The degrees of freedom d1 (df1) must be above 0</source>
+        <translation>Die Freiheitsgrade d1 (df1) müssen über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Numerator df (d1):</source>
+        <translation>FG Zähler (d1):</translation>
+    </message>
+    <message>
+        <source>The Degrees of Freedom d1 of the Numerator. Must be above 0</source>
+        <translation>Die Freiheitsgrade d1 des Zählers. Müssen über 0 liegen</translation>
+    </message>
+    <message>
+        <source>The degrees of freedom d2 (df2) must be above 0</source>
+        <translation>Die Freiheitsgrade d2 (df2) müssen über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Denominator df (d2):</source>
+        <translation>FG Nenner (d2):</translation>
+    </message>
+    <message>
+        <source>The Degrees of Freedom d2 of the Denominator. Must be above 0</source>
+        <translation>Die Freiheitsgrade d2 des Nenners. Müssen über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Exponential Distribution</source>
+        <translation>Exponentialverteilung</translation>
+    </message>
+    <message>
+        <source>The rate λ (rate) must be above 0</source>
+        <translation>Die Rate λ (rate) muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Rate (λ):</source>
+        <translation>Rate (λ):</translation>
+    </message>
+    <message>
+        <source>The Rate λ: Events per Unit of Time. Must be above 0</source>
+        <translation>Die Rate λ: Ereignisse je Zeiteinheit. Muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Uniform Distribution</source>
+        <translation>Gleichverteilung</translation>
+    </message>
+    <message>
+        <source>Lower end (a):</source>
+        <translation>Unteres Ende (a):</translation>
+    </message>
+    <message>
+        <source>The Lower End a of the Interval</source>
+        <translation>Das untere Ende a des Intervalls</translation>
+    </message>
+    <message>
+        <source>Upper end (b):</source>
+        <translation>Oberes Ende (b):</translation>
+    </message>
+    <message>
+        <source>The Upper End b of the Interval. Must be above a</source>
+        <translation>Das obere Ende b des Intervalls. Muss über a liegen</translation>
+    </message>
+    <message>
+        <source>Gamma Distribution</source>
+        <translation>Gammaverteilung</translation>
+    </message>
+    <message>
+        <source>The shape k (shape) must be above 0</source>
+        <translation>Die Form k (shape) muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Shape (k):</source>
+        <translation>Form (k):</translation>
+    </message>
+    <message>
+        <source>The Shape k. Must be above 0</source>
+        <translation>Die Form k. Muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>The scale θ (scale) must be above 0</source>
+        <translation>Die Skala θ (scale) muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Scale (θ):</source>
+        <translation>Skala (θ):</translation>
+    </message>
+    <message>
+        <source>The Scale θ. Must be above 0</source>
+        <translation>Die Skala θ. Muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Beta Distribution</source>
+        <translation>Betaverteilung</translation>
+    </message>
+    <message>
+        <source>The shape α (alpha) must be above 0</source>
+        <translation>Die Form α (alpha) muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Shape (α):</source>
+        <translation>Form (α):</translation>
+    </message>
+    <message>
+        <source>The First Shape α. Must be above 0</source>
+        <translation>Die erste Form α. Muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>The shape β (beta) must be above 0</source>
+        <translation>Die Form β (beta) muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Shape (β):</source>
+        <translation>Form (β):</translation>
+    </message>
+    <message>
+        <source>The Second Shape β. Must be above 0</source>
+        <translation>Die zweite Form β. Muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Lognormal Distribution</source>
+        <translation>Lognormalverteilung</translation>
+    </message>
+    <message>
+        <source>Log mean (^m):</source>
+        <translation>Log-Mittel (^m):</translation>
+    </message>
+    <message>
+        <source>The Mean μ of the Logarithm of X</source>
+        <translation>Der Mittelwert μ des Logarithmus von X</translation>
+    </message>
+    <message>
+        <source>The standard deviation σ of the logarithm (sdlog) must be above 0</source>
+        <translation>Die Standardabweichung σ des Logarithmus (sdlog) muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Log std dev (^s):</source>
+        <translation>Log-Std.-Abw. (^s):</translation>
+    </message>
+    <message>
+        <source>The Standard Deviation σ of the Logarithm of X. Must be above 0</source>
+        <translation>Die Standardabweichung σ des Logarithmus von X. Muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>Geometric Distribution</source>
+        <translation>Geometrische Verteilung</translation>
+    </message>
+    <message>
+        <source>p must be in (0, 1]</source>
+        <translation>p muss in (0, 1] liegen</translation>
+    </message>
+    <message>
+        <source>p :</source>
+        <translation>p :</translation>
+    </message>
+    <message>
+        <source>The Probability of Success. Must be in (0, 1]</source>
+        <translation>Die Erfolgswahrscheinlichkeit. Muss in (0, 1] liegen</translation>
+    </message>
+    <message>
+        <source>Negative Binomial Distribution</source>
+        <translation>Negative Binomialverteilung</translation>
+    </message>
+    <message>
+        <source>The number of successes r must be above 0</source>
+        <translation>Die Anzahl der Erfolge r muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>r :</source>
+        <translation>r :</translation>
+    </message>
+    <message>
+        <source>The Number of Successes r. Must be above 0</source>
+        <translation>Die Anzahl der Erfolge r. Muss über 0 liegen</translation>
+    </message>
+    <message>
+        <source>The successes K must be from 0 to the population N</source>
+        <translation>Die Erfolge K müssen zwischen 0 und der Population N liegen</translation>
+    </message>
+    <message>
+        <source>The draws n must be from 0 to the population N</source>
+        <translation>Die Ziehungen n müssen zwischen 0 und der Population N liegen</translation>
+    </message>
+    <message>
+        <source>Hypergeometric Distribution</source>
+        <translation>Hypergeometrische Verteilung</translation>
+    </message>
+    <message>
+        <source>The population N must be from 0 to 2147483647</source>
+        <translation>Die Population N muss zwischen 0 und 2147483647 liegen</translation>
+    </message>
+    <message>
+        <source>N :</source>
+        <translation>N :</translation>
+    </message>
+    <message>
+        <source>The Size N of the Population. Must be a Positive Integer</source>
+        <translation>Die Größe N der Population. Muss eine positive ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>K :</source>
+        <translation>K :</translation>
+    </message>
+    <message>
+        <source>The Number K of Successes in the Population. Must be from 0 to N</source>
+        <translation>Die Anzahl K der Erfolge in der Population. Muss zwischen 0 und N liegen</translation>
+    </message>
+    <message>
+        <source>n :</source>
+        <translation>n :</translation>
+    </message>
+    <message>
+        <source>The Number n of Draws. Must be from 0 to N</source>
+        <translation>Die Anzahl n der Ziehungen. Muss zwischen 0 und N liegen</translation>
+    </message>
+    <message>
+        <source>Normal Distribution</source>
+        <translation>Normalverteilung</translation>
+    </message>
+    <message>
+        <source>Mean (^m):</source>
+        <translation>Mittelwert (^m):</translation>
+    </message>
+    <message>
+        <source>The Mean of the Normal Distribution</source>
+        <translation>Der Mittelwert der Normalverteilung</translation>
+    </message>
+    <message>
+        <source>The standard deviation must not be negative</source>
+        <translation>Die Standardabweichung darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>Standard Dev (^s):</source>
+        <translation>Std.-Abw. (^s):</translation>
+    </message>
+    <message>
+        <source>The Standard Deviation of the Normal Distribution</source>
+        <translation>Die Standardabweichung der Normalverteilung</translation>
+    </message>
+    <message>
+        <source>Inverse Normal Distribution</source>
+        <translation>Inverse Normalverteilung</translation>
+    </message>
+    <message>
+        <source>Binomial Distribution</source>
+        <translation>Binomialverteilung</translation>
+    </message>
+    <message>
+        <source>The number of trials n must not be negative</source>
+        <translation>Die Anzahl der Versuche n darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>The Number of Trials. Must be a Positive Integer</source>
+        <translation>Die Anzahl der Versuche. Muss eine positive ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>p must be in [0, 1]</source>
+        <translation>p muss in [0, 1] liegen</translation>
+    </message>
+    <message>
+        <source>The Probability of Success. Must be in [0, 1]</source>
+        <translation>Die Erfolgswahrscheinlichkeit. Muss in [0, 1] liegen</translation>
+    </message>
+    <message>
+        <source>Poisson Distribution</source>
+        <translation>Poisson-Verteilung</translation>
+    </message>
+    <message>
+        <source>The mean must not be negative</source>
+        <translation>Der Mittelwert darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>Average Number of Successes in given Time Period</source>
+        <translation>Mittlere Anzahl der Erfolge im gegebenen Zeitraum</translation>
     </message>
 </context>
 <context>

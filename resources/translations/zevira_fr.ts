@@ -49,25 +49,6 @@
     </message>
 </context>
 <context>
-    <name>PDFCalc</name>
-    <message>
-        <source>p must be in [0, 1]</source>
-        <translation>p doit être dans [0, 1]</translation>
-    </message>
-    <message>
-        <source>The standard deviation must not be negative</source>
-        <translation>L'écart type ne doit pas être négatif</translation>
-    </message>
-    <message>
-        <source>The mean must not be negative</source>
-        <translation>La moyenne ne doit pas être négative</translation>
-    </message>
-    <message>
-        <source>The number of trials n must not be negative</source>
-        <translation>Le nombre d'essais n ne doit pas être négatif</translation>
-    </message>
-</context>
-<context>
     <name>PDFCommandLine</name>
     <message>
         <source>Unexpected argument '%1'.</source>
@@ -831,22 +812,6 @@ Tous droits réservés.</translation>
 <context>
     <name>TPDFSheet</name>
     <message>
-        <source>Normal Distribution</source>
-        <translation>Loi normale</translation>
-    </message>
-    <message>
-        <source>Inverse Normal Distribution</source>
-        <translation>Loi normale inverse</translation>
-    </message>
-    <message>
-        <source>Binomial Distribution</source>
-        <translation>Loi binomiale</translation>
-    </message>
-    <message>
-        <source>Poisson Distribution</source>
-        <translation>Loi de Poisson</translation>
-    </message>
-    <message>
         <source>P(X = A)</source>
         <translation>P(X = A)</translation>
     </message>
@@ -987,26 +952,6 @@ Tous droits réservés.</translation>
         <translation> Borne fixe </translation>
     </message>
     <message>
-        <source>The Mean of the Normal Distribution</source>
-        <translation>La moyenne de la loi normale</translation>
-    </message>
-    <message>
-        <source>The Standard Deviation of the Normal Distribution</source>
-        <translation>L'écart type de la loi normale</translation>
-    </message>
-    <message>
-        <source>The Probability of Success. Must be in [0, 1]</source>
-        <translation>La probabilité de succès. Doit être dans [0, 1]</translation>
-    </message>
-    <message>
-        <source>The Number of Trials. Must be a Positive Integer</source>
-        <translation>Le nombre d'essais. Doit être un entier positif</translation>
-    </message>
-    <message>
-        <source>Average Number of Successes in given Time Period</source>
-        <translation>Nombre moyen de succès sur la période donnée</translation>
-    </message>
-    <message>
         <source>A :</source>
         <translation>A :</translation>
     </message>
@@ -1018,38 +963,44 @@ Tous droits réservés.</translation>
         <source>Probability :</source>
         <translation>Probabilité :</translation>
     </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continues</translation>
+    </message>
+    <message>
+        <source>Discrete</source>
+        <translation>Discrètes</translation>
+    </message>
+    <message>
+        <source>Bound for a probability</source>
+        <translation>Borne d'une probabilité</translation>
+    </message>
+    <message>
+        <source>Probability of a range</source>
+        <translation>Probabilité d'un intervalle</translation>
+    </message>
+    <message>
+        <source>Calculate the probability of the range for A and B,</source>
+        <translation>Calcule la probabilité de l'intervalle pour A et B,</translation>
+    </message>
+    <message>
+        <source>or the bound that gives the range the probability in A.</source>
+        <translation>ou la borne qui donne à l'intervalle la probabilité en A.</translation>
+    </message>
+    <message>
+        <source> Find </source>
+        <translation> Chercher </translation>
+    </message>
 </context>
 <context>
     <name>TPDFSheetView</name>
-    <message>
-        <source>Choose Range Type for Probability Calculation.
-Remember that for continuous distributions like
-Normal Distribution that P (X = A) is always 0,
-and that &lt; is the same as &lt;= and &gt; the same as &gt;=.</source>
-        <translation>Choisissez l'intervalle de la probabilité.
-Pour les lois continues comme
-la loi normale, P (X = A) vaut toujours 0,
-et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
-    </message>
     <message>
         <source>An VKM Consultancy Production</source>
         <translation>Une production VKM Consultancy</translation>
     </message>
     <message>
-        <source>Mean (^m):</source>
-        <translation>Moyenne (^m) :</translation>
-    </message>
-    <message>
-        <source>p :</source>
-        <translation>p :</translation>
-    </message>
-    <message>
-        <source>Standard Dev (^s):</source>
-        <translation>Écart type (^s) :</translation>
-    </message>
-    <message>
-        <source>n :</source>
-        <translation>n :</translation>
+        <source>Parameter %1</source>
+        <translation>Paramètre %1</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1036,16 @@ et &lt; équivaut à &lt;= et &gt; à &gt;=.</translation>
     <message>
         <source>Off</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>Always exact</source>
+        <translation>Toujours exact</translation>
+    </message>
+    <message>
+        <source>This question has no classic formulas: it is always answered in exact values.
+The switch (click) concerns the distributions that have them.</source>
+        <translation>Cette question n'a pas de formules classiques : elle reçoit toujours une réponse en valeurs exactes.
+Le commutateur (clic) concerne les lois qui en ont.</translation>
     </message>
 </context>
 <context>
@@ -2137,6 +2098,37 @@ Peut mal s'afficher sur certains écrans.</translation>
     </message>
 </context>
 <context>
+    <name>VKMCalculate</name>
+    <message>
+        <source>These parameters lie where the probability cannot be calculated to full precision</source>
+        <translation>Ces paramètres se trouvent là où la probabilité ne peut être calculée en pleine précision</translation>
+    </message>
+    <message>
+        <source>The range keeps this probability however large the bound: there is no largest one</source>
+        <translation>L'intervalle garde cette probabilité quelle que soit la taille de la borne : il n'y en a pas de plus grande</translation>
+    </message>
+    <message>
+        <source>The %1 has no classic form</source>
+        <translation>La %1 n'a pas de forme classique</translation>
+    </message>
+    <message>
+        <source>The classic formulas take bounds from -2147483648 to 2147483647</source>
+        <translation>Les formules classiques acceptent des bornes de -2147483648 à 2147483647</translation>
+    </message>
+    <message>
+        <source>The bounds of the %1 are whole numbers from -2^62 to 2^62</source>
+        <translation>Les bornes de la %1 sont des entiers de -2^62 à 2^62</translation>
+    </message>
+    <message>
+        <source>P(X = A) gives no bound to solve for: ask for a range</source>
+        <translation>P(X = A) ne donne aucune borne à résoudre : demandez un intervalle</translation>
+    </message>
+    <message>
+        <source>The classic formulas of the %1 give no bound</source>
+        <translation>Les formules classiques de la %1 ne donnent aucune borne</translation>
+    </message>
+</context>
+<context>
     <name>VKMDistributions</name>
     <message>
         <source>Mean (%1): </source>
@@ -2157,6 +2149,318 @@ Peut mal s'afficher sur certains écrans.</translation>
     <message>
         <source>Average Number of Successes in a given period (%1): </source>
         <translation>Nombre moyen de succès sur une période donnée (%1) : </translation>
+    </message>
+    <message>
+        <source>The lower end a (lower) must be below the upper end b (upper)</source>
+        <translation>La borne inférieure a (lower) doit être sous la borne supérieure b (upper)</translation>
+    </message>
+    <message>
+        <source>Student t Distribution</source>
+        <translation>Loi de Student</translation>
+    </message>
+    <message>
+        <source>The degrees of freedom ν (df) must be above 0</source>
+        <translation>Les degrés de liberté ν (df) doivent être supérieurs à 0</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom (ν):</source>
+        <translation>Degrés de liberté ν :</translation>
+    </message>
+    <message>
+        <source>The Degrees of Freedom ν. Must be above 0</source>
+        <translation>Les degrés de liberté ν. Doivent être supérieurs à 0</translation>
+    </message>
+    <message>
+        <source>Chi-Square Distribution</source>
+        <translation>Loi du khi carré</translation>
+    </message>
+    <message>
+        <source>The degrees of freedom k (df) must be above 0</source>
+        <translation>Les degrés de liberté k (df) doivent être supérieurs à 0</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom (k):</source>
+        <translation>Degrés de liberté k :</translation>
+    </message>
+    <message>
+        <source>The Degrees of Freedom k. Must be above 0</source>
+        <translation>Les degrés de liberté k. Doivent être supérieurs à 0</translation>
+    </message>
+    <message>
+        <source>F Distribution</source>
+        <translation>Loi de Fisher</translation>
+    </message>
+    <message>
+        <source>The degrees of freedom d1 (df1) must be above 0</source>
+        <translation>Les degrés de liberté d1 (df1) doivent être supérieurs à 0</translation>
+    </message>
+    <message>
+        <source>Numerator df (d1):</source>
+        <translation>ddl num. (d1) :</translation>
+    </message>
+    <message>
+        <source>The Degrees of Freedom d1 of the Numerator. Must be above 0</source>
+        <translation>Les degrés de liberté d1 du numérateur. Doivent être supérieurs à 0</translation>
+    </message>
+    <message>
+        <source>The degrees of freedom d2 (df2) must be above 0</source>
+        <translation>Les degrés de liberté d2 (df2) doivent être supérieurs à 0</translation>
+    </message>
+    <message>
+        <source>Denominator df (d2):</source>
+        <translation>ddl dén. (d2) :</translation>
+    </message>
+    <message>
+        <source>The Degrees of Freedom d2 of the Denominator. Must be above 0</source>
+        <translation>Les degrés de liberté d2 du dénominateur. Doivent être supérieurs à 0</translation>
+    </message>
+    <message>
+        <source>Exponential Distribution</source>
+        <translation>Loi exponentielle</translation>
+    </message>
+    <message>
+        <source>The rate λ (rate) must be above 0</source>
+        <translation>Le taux λ (rate) doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Rate (λ):</source>
+        <translation>Taux (λ) :</translation>
+    </message>
+    <message>
+        <source>The Rate λ: Events per Unit of Time. Must be above 0</source>
+        <translation>Le taux λ : événements par unité de temps. Doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Uniform Distribution</source>
+        <translation>Loi uniforme</translation>
+    </message>
+    <message>
+        <source>Lower end (a):</source>
+        <translation>Borne inf. (a) :</translation>
+    </message>
+    <message>
+        <source>The Lower End a of the Interval</source>
+        <translation>La borne inférieure a de l'intervalle</translation>
+    </message>
+    <message>
+        <source>Upper end (b):</source>
+        <translation>Borne sup. (b) :</translation>
+    </message>
+    <message>
+        <source>The Upper End b of the Interval. Must be above a</source>
+        <translation>La borne supérieure b de l'intervalle. Doit être supérieure à a</translation>
+    </message>
+    <message>
+        <source>Gamma Distribution</source>
+        <translation>Loi gamma</translation>
+    </message>
+    <message>
+        <source>The shape k (shape) must be above 0</source>
+        <translation>La forme k (shape) doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>Shape (k):</source>
+        <translation>Forme (k) :</translation>
+    </message>
+    <message>
+        <source>The Shape k. Must be above 0</source>
+        <translation>La forme k. Doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>The scale θ (scale) must be above 0</source>
+        <translation>L'échelle θ (scale) doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>Scale (θ):</source>
+        <translation>Échelle (θ) :</translation>
+    </message>
+    <message>
+        <source>The Scale θ. Must be above 0</source>
+        <translation>L'échelle θ. Doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>Beta Distribution</source>
+        <translation>Loi bêta</translation>
+    </message>
+    <message>
+        <source>The shape α (alpha) must be above 0</source>
+        <translation>La forme α (alpha) doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>Shape (α):</source>
+        <translation>Forme (α) :</translation>
+    </message>
+    <message>
+        <source>The First Shape α. Must be above 0</source>
+        <translation>La première forme α. Doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>The shape β (beta) must be above 0</source>
+        <translation>La forme β (beta) doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>Shape (β):</source>
+        <translation>Forme (β) :</translation>
+    </message>
+    <message>
+        <source>The Second Shape β. Must be above 0</source>
+        <translation>La seconde forme β. Doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>Lognormal Distribution</source>
+        <translation>Loi log-normale</translation>
+    </message>
+    <message>
+        <source>Log mean (^m):</source>
+        <translation>Moyenne log (^m) :</translation>
+    </message>
+    <message>
+        <source>The Mean μ of the Logarithm of X</source>
+        <translation>La moyenne μ du logarithme de X</translation>
+    </message>
+    <message>
+        <source>The standard deviation σ of the logarithm (sdlog) must be above 0</source>
+        <translation>L'écart type σ du logarithme (sdlog) doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Log std dev (^s):</source>
+        <translation>Écart type log (^s) :</translation>
+    </message>
+    <message>
+        <source>The Standard Deviation σ of the Logarithm of X. Must be above 0</source>
+        <translation>L'écart type σ du logarithme de X. Doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Geometric Distribution</source>
+        <translation>Loi géométrique</translation>
+    </message>
+    <message>
+        <source>p must be in (0, 1]</source>
+        <translation>p doit être dans (0, 1]</translation>
+    </message>
+    <message>
+        <source>p :</source>
+        <translation>p :</translation>
+    </message>
+    <message>
+        <source>The Probability of Success. Must be in (0, 1]</source>
+        <translation>La probabilité de succès. Doit être dans (0, 1]</translation>
+    </message>
+    <message>
+        <source>Negative Binomial Distribution</source>
+        <translation>Loi binomiale négative</translation>
+    </message>
+    <message>
+        <source>The number of successes r must be above 0</source>
+        <translation>Le nombre de succès r doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>r :</source>
+        <translation>r :</translation>
+    </message>
+    <message>
+        <source>The Number of Successes r. Must be above 0</source>
+        <translation>Le nombre de succès r. Doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>The successes K must be from 0 to the population N</source>
+        <translation>Les succès K doivent aller de 0 à la population N</translation>
+    </message>
+    <message>
+        <source>The draws n must be from 0 to the population N</source>
+        <translation>Les tirages n doivent aller de 0 à la population N</translation>
+    </message>
+    <message>
+        <source>Hypergeometric Distribution</source>
+        <translation>Loi hypergéométrique</translation>
+    </message>
+    <message>
+        <source>The population N must be from 0 to 2147483647</source>
+        <translation>La population N doit aller de 0 à 2147483647</translation>
+    </message>
+    <message>
+        <source>N :</source>
+        <translation>N :</translation>
+    </message>
+    <message>
+        <source>The Size N of the Population. Must be a Positive Integer</source>
+        <translation>La taille N de la population. Doit être un entier positif</translation>
+    </message>
+    <message>
+        <source>K :</source>
+        <translation>K :</translation>
+    </message>
+    <message>
+        <source>The Number K of Successes in the Population. Must be from 0 to N</source>
+        <translation>Le nombre K de succès dans la population. Doit aller de 0 à N</translation>
+    </message>
+    <message>
+        <source>n :</source>
+        <translation>n :</translation>
+    </message>
+    <message>
+        <source>The Number n of Draws. Must be from 0 to N</source>
+        <translation>Le nombre n de tirages. Doit aller de 0 à N</translation>
+    </message>
+    <message>
+        <source>Normal Distribution</source>
+        <translation>Loi normale</translation>
+    </message>
+    <message>
+        <source>Mean (^m):</source>
+        <translation>Moyenne (^m) :</translation>
+    </message>
+    <message>
+        <source>The Mean of the Normal Distribution</source>
+        <translation>La moyenne de la loi normale</translation>
+    </message>
+    <message>
+        <source>The standard deviation must not be negative</source>
+        <translation>L'écart type ne doit pas être négatif</translation>
+    </message>
+    <message>
+        <source>Standard Dev (^s):</source>
+        <translation>Écart type (^s) :</translation>
+    </message>
+    <message>
+        <source>The Standard Deviation of the Normal Distribution</source>
+        <translation>L'écart type de la loi normale</translation>
+    </message>
+    <message>
+        <source>Inverse Normal Distribution</source>
+        <translation>Loi normale inverse</translation>
+    </message>
+    <message>
+        <source>Binomial Distribution</source>
+        <translation>Loi binomiale</translation>
+    </message>
+    <message>
+        <source>The number of trials n must not be negative</source>
+        <translation>Le nombre d'essais n ne doit pas être négatif</translation>
+    </message>
+    <message>
+        <source>The Number of Trials. Must be a Positive Integer</source>
+        <translation>Le nombre d'essais. Doit être un entier positif</translation>
+    </message>
+    <message>
+        <source>p must be in [0, 1]</source>
+        <translation>p doit être dans [0, 1]</translation>
+    </message>
+    <message>
+        <source>The Probability of Success. Must be in [0, 1]</source>
+        <translation>La probabilité de succès. Doit être dans [0, 1]</translation>
+    </message>
+    <message>
+        <source>Poisson Distribution</source>
+        <translation>Loi de Poisson</translation>
+    </message>
+    <message>
+        <source>The mean must not be negative</source>
+        <translation>La moyenne ne doit pas être négative</translation>
+    </message>
+    <message>
+        <source>Average Number of Successes in given Time Period</source>
+        <translation>Nombre moyen de succès sur la période donnée</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // interface as assistive technology reads it: every control that takes the focus has a name, no
 // name carries caption markup or accelerator marks, the fields are named by the captions they show
 // now, and the captions' Alt letters reach their fields without clashing with the menus.
+#include "FirstEntries.h"
 #include "FakePrinter.h"
 #include "MainWindowProbe.h"
 #include "MessageScript.h"
@@ -149,6 +150,11 @@ private:
             form.show();
             QApplication::setActiveWindow(&form);
         }
+        // The chooser's item of an entry: the groups after the first four have a heading each.
+        static int ItemOfEntry(int entry) {
+            const TEntryGroup group = EntryGroup(SheetEntries()[entry]);
+            return entry + (group == egClassic ? 0 : group == egContinuous ? 1 : 2);
+        }
         void Choose(int distribution, int range, int fixEnd = feFixA) {
             Find<QComboBox>(form, "PDFType")->setCurrentIndex(distribution);
             Find<QWidget>(form, "PDFRange")->findChildren<QRadioButton *>().at(range)->click();
@@ -231,6 +237,34 @@ private slots:
                 return;
             }
         QFAIL("no such command");
+    }
+
+    // The question's group and buttons and every row's parameter fields are read by their
+    // captions: the third field too, where a row has one.
+    void questionAndParameterFieldsAreNamed() {
+        TWindow w(m_dataLite, m_data);
+        QCOMPARE(Name(w.form, "Question"), QStringLiteral("Find"));
+        QCOMPARE(Name(w.form, "ProbabilityQuestion"), QStringLiteral("Probability of a range"));
+        QCOMPARE(Name(w.form, "BoundQuestion"), QStringLiteral("Bound for a probability"));
+        auto *chooser = Find<QComboBox>(w.form, "PDFType");
+        const struct {
+            const char *entry;
+            QStringList names;
+        } rows[] = {
+            {"Hypergeometric Distribution", {"N", "K", "n"}},
+            {"Gamma Distribution", {"Shape (k)", "Scale (\u03b8)"}},
+            {"Student t Distribution", {"Degrees of freedom (\u03bd)"}},
+            {"Lognormal Distribution", {"Log mean (\u03bc)", "Log std dev (\u03c3)"}},
+        };
+        for (const auto &row : rows) {
+            chooser->setCurrentIndex(chooser->findText(QString::fromLatin1(row.entry)));
+            QCOMPARE(Faults(&w.form), QString());
+            QStringList names;
+            for (const char *field : {"Mean", "SDev", "Param3"})
+                if (Find<QWidget>(w.form, field)->isVisible())
+                    names << Name(w.form, field);
+            QCOMPARE(names, row.names);
+        }
     }
 
     void mainWindowNamesEveryControl_data() {
@@ -321,13 +355,14 @@ private slots:
         QTest::addColumn<int>("distribution");
         QTest::addColumn<int>("range");
         QTest::addColumn<int>("fixEnd");
-        for (int d = 0; d < DistributionCount; ++d)
+        // Every entry of the chooser, and for the bound questions the question's own choice.
+        const std::vector<TSheetEntry> &entries = SheetEntries();
+        for (int d = 0; d < int(entries.size()); ++d)
             for (int r : {int(rtEq), int(rtLtLt)})
                 for (int f : {int(feFixA), int(feFixB)})
-                    QTest::addRow(
-                        "%s, range %d, fix %d",
-                        qPrintable(DistributionCaption(static_cast<TDistributionKind>(d))), r, f)
-                        << d << r << f;
+                    QTest::addRow("%s, range %d, fix %d", qPrintable(EntryCaption(entries[d])), r,
+                                  f)
+                        << TWindow::ItemOfEntry(d) << r << f;
     }
     // Each shown caption with an Alt letter takes the focus to its field; no two letters shown at
     // once are the same, nor one of the menu bar's or the calculate button's.

@@ -1,5 +1,6 @@
 // The analysis window keeps its promise: the answer on screen belongs to the inputs on screen,
 // whatever the user does and however the command is given.
+#include "FirstEntries.h"
 #include "MessageScript.h"
 #include "PDFGraphForm.h"
 #include "PDFMain.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
@@ -72,35 +74,34 @@ private slots:
         SetPreferences(EnhancedDefaults);
     }
 
-    void hugeDeviationCarriedToTrialsIsRefused() {
+    void hugeBoundCarriedToACountIsRefused() {
         TMessageScript script;
         script.Answer(mbOk);
         TWindow w(m_dataLite, m_data);
         QVERIFY(QTest::qWaitForWindowExposed(&w.form));
-        w.Enter("SDev", QStringLiteral("999999999999"));
-        QCOMPARE(w.Field("SDev")->AsFloat(), 999999999999.0L);
+        w.Enter("A", QStringLiteral("999999999999"));
+        QCOMPARE(w.Field("A")->AsFloat(), 999999999999.0L);
         w.Find<QComboBox>("PDFType")->setCurrentIndex(dkBinomial);
-        // The sheet is fully switched; n shows the number it cannot take, and says so when read.
-        QCOMPARE(w.Field("SDev")->EditType(), etPositive);
-        QCOMPARE(w.Field("SDev")->text(), QStringLiteral("999999999999"));
-        QVERIFY(!w.Field("SDev")->Model().Valid());
-        QVERIFY(w.Find("NLabel")->isVisible());
-        QVERIFY(!w.Find("SigmaLabel")->isVisible());
+        // The sheet is fully switched; A shows the number it cannot take, and says so when read.
         QCOMPARE(w.Field("A")->EditType(), etPositive);
+        QCOMPARE(w.Field("A")->text(), QStringLiteral("999999999999"));
+        QVERIFY(!w.Field("A")->Model().Valid());
+        QCOMPARE(w.Find<QLabel>("SigmaLabel")->text(), QStringLiteral("&n :"));
+        QCOMPARE(w.Field("SDev")->EditType(), etPositive);
         QTest::qWait(20);
         QVERIFY(script.Messages().isEmpty());
         w.Calculate();
         QCOMPARE(script.Messages().size(), 1);
         QCOMPARE(script.Messages().at(0).kind, mkError);
         QCOMPARE(script.Messages().at(0).text,
-                 QStringLiteral("n must be a whole number from -2147483648 to 2147483647"));
+                 QStringLiteral("A must be a whole number from -2147483648 to 2147483647"));
         QCOMPARE(w.Answer(), QString());
-        // Back at the normal distribution the deviation is what was typed; too long for the
-        // field with seven decimals, it shows in scientific form and whole in its tool tip.
+        // Back at the normal distribution A is what was typed; too long for the field with seven
+        // decimals, it shows in scientific form and whole in its tool tip.
         w.Find<QComboBox>("PDFType")->setCurrentIndex(dkNormal);
-        QCOMPARE(w.Field("SDev")->text(), QStringLiteral("1.0000000e12"));
-        QVERIFY(w.Field("SDev")->toolTip().endsWith(QStringLiteral("\n999999999999.0000000")));
-        QCOMPARE(w.Field("SDev")->AsFloat(), 999999999999.0L);
+        QCOMPARE(w.Field("A")->text(), QStringLiteral("1.0000000e12"));
+        QVERIFY(w.Field("A")->toolTip().endsWith(QStringLiteral("\n999999999999.0000000")));
+        QCOMPARE(w.Field("A")->AsFloat(), 999999999999.0L);
         QVERIFY(script.Finished());
     }
 
@@ -366,14 +367,15 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::newRow("normal, one bound")
             << int(dkNormal) << int(rtLt)
-            << QStringList{"PDFType", "range", "Mean", "SDev", "A", "CalcBtn", "Accuracy"};
+            << QStringList{"PDFType", "question", "range",   "Mean",
+                           "SDev",    "A",        "CalcBtn", "Accuracy"};
         QTest::newRow("inverse normal, two bounds")
             << int(dkInverseNormal) << int(rtLeLe)
-            << QStringList{"PDFType", "fix", "range",   "Mean",    "SDev",
-                           "A",       "B",   "CalcBtn", "Accuracy"};
+            << QStringList{"PDFType", "question", "fix", "range",   "Mean",
+                           "SDev",    "A",        "B",   "CalcBtn", "Accuracy"};
         QTest::newRow("poisson, two bounds")
             << int(dkPoisson) << int(rtOutLtGt)
-            << QStringList{"PDFType", "range", "Mean", "A", "B", "CalcBtn", "Accuracy"};
+            << QStringList{"PDFType", "question", "range", "Mean", "A", "B", "CalcBtn", "Accuracy"};
     }
     void tabOrderFollowsTheSheet() {
         QFETCH(int, distribution);
@@ -390,6 +392,10 @@ private slots:
                 return qobject_cast<QAbstractButton *>(focus)->isChecked()
                            ? QStringLiteral("range")
                            : QStringLiteral("unchecked range button");
+            if (focus->parentWidget() == w.Find("Question"))
+                return qobject_cast<QAbstractButton *>(focus)->isChecked()
+                           ? QStringLiteral("question")
+                           : QStringLiteral("unchecked question");
             if (focus->parentWidget() == w.Find("FixType"))
                 return qobject_cast<QAbstractButton *>(focus)->isChecked()
                            ? QStringLiteral("fix")

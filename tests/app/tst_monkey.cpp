@@ -16,9 +16,11 @@
 //
 // ZEVIRA_MONKEY_SEED and ZEVIRA_MONKEY_STEPS replay a seed or make a longer run;
 // ZEVIRA_MONKEY_TRACE prints what each step did.
+#include "FirstEntries.h"
 #include "PDFGraphForm.h"
 #include "PDFMain.h"
 #include "PDFSheet.h"
+#include "VKMCalculate.h"
 #include "VKMConvert.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
@@ -519,6 +521,8 @@ private slots:
     // a decimal comma, where "." and "," are both decimal points.
     void randomSteps() { Run(false); }
     void randomStepsWithDecimalCommas() { Run(true); }
+    // The other rows of the table: every entry, both questions, their own fields.
+    void randomStepsOnEveryRow();
 
 private:
     void Run(bool decimalComma) {
@@ -588,13 +592,34 @@ private:
         // for the binomial n (the Poisson distribution leaves it as it was), A and B for the two
         // discrete distributions.
         std::array<bool, 4> wholeField{};
+        // Each distribution keeps its own parameters (Mean, and SDev where it has one) while
+        // another is shown: the normal and inverse normal entries share theirs. A and B are
+        // shared.
+        const auto rowOf = [](TDistributionKind kind) {
+            return kind == dkInverseNormal ? dkNormal : kind;
+        };
+        const auto parameterFields = [](TDistributionKind row) {
+            return row == dkPoisson ? std::size_t(1) : std::size_t(2);
+        };
+        std::array<std::array<TUserText, 2>, 4> kept{};
+        TDistributionKind shownRow = dkNormal;
         const auto followKinds = [&] {
-            const TDistributionKind kind = *DistributionFromIndex(chooser->currentIndex());
+            const TDistributionKind kind = static_cast<TDistributionKind>(chooser->currentIndex());
             const bool discrete = kind == dkBinomial || kind == dkPoisson;
             const std::array<bool, 4> now = {
                 false, kind == dkPoisson ? wholeField[1] : kind == dkBinomial, discrete, discrete};
+            std::array<bool, 4> swapped{};
+            if (rowOf(kind) != shownRow) {
+                for (std::size_t f = 0; f < parameterFields(shownRow); ++f)
+                    kept[shownRow][f] = user[f];
+                shownRow = rowOf(kind);
+                for (std::size_t f = 0; f < parameterFields(shownRow); ++f) {
+                    user[f] = kept[shownRow][f];
+                    swapped[f] = true;
+                }
+            }
             for (std::size_t f = 0; f < user.size(); ++f)
-                if (now[f] != wholeField[f])
+                if (now[f] != wholeField[f] && !swapped[f])
                     user[f].KindChanged(now[f]);
             wholeField = now;
         };
@@ -612,7 +637,7 @@ private:
         // that the distribution reads holds no value of its kind.
         const auto screenQuestion = [&]() -> std::optional<TMonkeyQuestion> {
             TMonkeyQuestion q;
-            q.kind = *DistributionFromIndex(chooser->currentIndex());
+            q.kind = static_cast<TDistributionKind>(chooser->currentIndex());
             for (int r = 0; r < ranges.size(); ++r)
                 if (ranges.at(r)->isChecked())
                     q.range = *RangeTypeFromIndex(r);
@@ -688,7 +713,8 @@ private:
                         break;
                     const QString text =
                         Pick(random, 3) == 0
-                            ? AptText(random, *DistributionFromIndex(chooser->currentIndex()), f)
+                            ? AptText(random,
+                                      static_cast<TDistributionKind>(chooser->currentIndex()), f)
                             : RandomText(random);
                     field->setFocus();
                     field->selectAll();
@@ -876,6 +902,238 @@ private:
               answersChecked, graphAnswersChecked);
     }
 };
+
+// Random steps over every chooser entry, both questions, every range and fixed end, texts of
+// every kind in each row's own fields. A row's fields keep what was typed for it while another row
+// is shown; A and B are shared. After every step the Answer is empty or the answer of the inputs
+// on the screen; right after a Calculate it is that answer, or empty beside an error box. The
+// answers of the rows beyond the first four come from CalculateQuestion on the values this test
+// reads from the typed texts (the first four are checked against the engine above).
+void TestMonkey::randomStepsOnEveryRow() {
+    const quint64 seed = (qEnvironmentVariableIsSet("ZEVIRA_MONKEY_SEED")
+                              ? qEnvironmentVariable("ZEVIRA_MONKEY_SEED").toULongLong()
+                              : 20270104) +
+                         2;
+    const int steps = qEnvironmentVariableIsSet("ZEVIRA_MONKEY_STEPS")
+                          ? qEnvironmentVariableIntValue("ZEVIRA_MONKEY_STEPS")
+                          : 1000;
+    qInfo("monkey seed %llu, %d steps", static_cast<unsigned long long>(seed), steps);
+    TRandom random(seed);
+    TRandomResponder responder(random);
+    TMessageResponderScope scope(responder);
+
+    TPDFMainForm form(m_dataLite, m_data);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *chooser = form.findChild<QComboBox *>(QStringLiteral("PDFType"));
+    auto *accuracy = form.findChild<QSpinBox *>(QStringLiteral("Accuracy"));
+    auto *calcBtn = form.findChild<QAbstractButton *>(QStringLiteral("CalcBtn"));
+    auto *bound = form.findChild<QAbstractButton *>(QStringLiteral("BoundQuestion"));
+    auto *probability = form.findChild<QAbstractButton *>(QStringLiteral("ProbabilityQuestion"));
+    auto *answer = form.findChild<TVKMEdit3 *>(QStringLiteral("Answer"));
+    const QList<QAbstractButton *> ranges =
+        form.findChild<QWidget *>(QStringLiteral("PDFRange"))->findChildren<QAbstractButton *>();
+    const QList<QAbstractButton *> fixEnds =
+        form.findChild<QWidget *>(QStringLiteral("FixType"))->findChildren<QAbstractButton *>();
+    const char *const fieldNames[] = {"Mean", "SDev", "Param3", "A", "B"};
+    std::array<TVKMEdit3 *, 5> fields{};
+    for (std::size_t f = 0; f < fields.size(); ++f)
+        fields[f] = form.findChild<TVKMEdit3 *>(QString::fromLatin1(fieldNames[f]));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    // What the user put into each row's parameter fields (the rows' start values until then),
+    // and into A and B.
+    const std::vector<TDistribution> &rows = Distributions();
+    std::vector<std::array<QString, 3>> rowTexts(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t i = 0; i < rows[r].Parameters.size(); ++i)
+            rowTexts[r][rows[r].Parameters[i].Sheet.Field] =
+                QString::number(double(StartParams(rows[r])[i]), 'g', 17);
+    std::array<TUserText, 2> bounds;
+    std::array<bool, 2> boundWhole{};
+    int calculations = 0;
+    connect(calcBtn, &QAbstractButton::clicked, &form, [&calculations] { ++calculations; });
+    int answersChecked = 0;
+
+    const auto entryShown = [&]() -> int {
+        const QString caption = chooser->currentText();
+        const std::vector<TSheetEntry> &entries = SheetEntries();
+        for (int e = 0; e < int(entries.size()); ++e)
+            if (EntryCaption(entries[e]) == caption)
+                return e;
+        return -1;
+    };
+    // The values the screen's question reads from the typed texts; none where one is no value.
+    const auto screenQuestion = [&]() -> std::optional<TSheetQuestion> {
+        TSheetQuestion q;
+        const int entry = entryShown();
+        if (entry < 0)
+            return std::nullopt;
+        q.Row = SheetEntries()[entry].Row;
+        q.Bound = bound->isChecked();
+        for (int r = 0; r < ranges.size(); ++r)
+            if (ranges.at(r)->isChecked())
+                q.Range = static_cast<TRangeType>(r);
+        q.FixEnd = fixEnds.at(1)->isChecked() ? feFixB : feFixA;
+        const TDistribution &row = rows[q.Row];
+        for (std::size_t i = 0; i < row.Parameters.size(); ++i) {
+            const TSheetParameter &sheet = row.Parameters[i].Sheet;
+            const QString &text = rowTexts[q.Row][sheet.Field];
+            if (sheet.Kind == fkWhole) {
+                // A whole-number field of a row reads its text as a whole number.
+                const std::optional<int> whole = ReadWhole(text);
+                if (!whole)
+                    return std::nullopt;
+                q.Params[i] = *whole;
+            } else {
+                const std::optional<Extended> real = ReadReal(text);
+                if (!real)
+                    return std::nullopt;
+                q.Params[i] = *real;
+            }
+        }
+        for (std::size_t f = 0; f < 2; ++f) {
+            if (f == 1 && !NeedsB(q.Range))
+                continue;
+            const auto value = bounds[f].Value(boundWhole[f] ? etPositive : etReal);
+            if (std::holds_alternative<std::monostate>(value))
+                return std::nullopt;
+            const Extended v = std::holds_alternative<int>(value) ? Extended(std::get<int>(value))
+                                                                  : std::get<Extended>(value);
+            (f == 0 ? q.A : q.B) = v;
+        }
+        q.Exact = true;
+        return q;
+    };
+    const auto expectedAnswer = [&](const TSheetQuestion &q) -> std::optional<TQuestionAnswer> {
+        const TDistribution &row = rows[q.Row];
+        if (SheetParameterError(row, q.Params))
+            return std::nullopt;
+        TQuestionAnswer found = CalculateQuestion(row, q.Params, AsQuestion(q), false);
+        if (!found.Ok)
+            return std::nullopt;
+        // A count beyond 32 bits shows as any real value does.
+        if (found.Whole && std::fabs(found.Value) > INT_MAX)
+            found.Whole = false;
+        return found;
+    };
+    // Shown with its digits: the whole number, the fixed decimals, or the scientific form of the
+    // same value where those would not fit the field (with fewer decimals where even that is too
+    // wide).
+    const auto showsAnswer = [&](const QString &shown, const TQuestionAnswer &found) {
+        if (found.Whole || shown == AnswerText(found, accuracy->value()))
+            return shown == AnswerText(found, accuracy->value());
+        for (int decimals = accuracy->value(); decimals >= 0; --decimals)
+            if (shown == FloatToScientificText(found.Value, decimals))
+                return true;
+        return false;
+    };
+
+    for (int step = 0; step < steps; ++step) {
+        QString where = QStringLiteral("seed %1 step %2").arg(seed).arg(step);
+        const int errorsBefore = responder.Errors;
+        const int calculationsBefore = calculations;
+        QString did;
+        switch (Pick(random, 9)) {
+        case 0: {
+            const int item = Pick(random, chooser->count());
+            did = QStringLiteral("choose item %1").arg(item);
+            chooser->setCurrentIndex(item);
+            break;
+        }
+        case 1:
+            did = QStringLiteral("question");
+            (Pick(random, 2) ? bound : probability)->click();
+            break;
+        case 2:
+            did = QStringLiteral("range");
+            ranges.at(Pick(random, 13))->click();
+            break;
+        case 3:
+            if (fixEnds.first()->isVisible())
+                fixEnds.at(Pick(random, 2))->click();
+            break;
+        case 4:
+        case 5: { // type into a field and leave it
+            const std::size_t f = std::size_t(Pick(random, 5));
+            TVKMEdit3 *field = fields[f];
+            if (!field->isVisible() || !field->isEnabled())
+                break;
+            QString text = RandomText(random).left(30);
+            if (Pick(random, 2))
+                text = Pick(random, 2) ? QString::number(Pick(random, 1000) / 1000.0, 'g', 3)
+                                       : QString::number(Pick(random, 30) + 1);
+            did =
+                QStringLiteral("paste '%1' into %2").arg(text, QString::fromLatin1(fieldNames[f]));
+            field->setFocus();
+            field->selectAll();
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            const QString put = text.left(field->maxLength());
+            QVERIFY2(field->QLineEdit::text() == put,
+                     qPrintable(where + QStringLiteral(": %1: the field shows '%2'")
+                                            .arg(did, field->QLineEdit::text().left(40))));
+            if (f < 3)
+                rowTexts[SheetEntries()[entryShown()].Row][f] = put;
+            else
+                bounds[f - 3] = {put, boundWhole[f - 3]};
+            QTest::keyClick(field, Qt::Key_Tab);
+            break;
+        }
+        case 6:
+            accuracy->setValue(Pick(random, 11));
+            break;
+        default:
+            did = QStringLiteral("calculate");
+            QTest::mouseClick(calcBtn, Qt::LeftButton);
+            break;
+        }
+        QCoreApplication::processEvents();
+        if (QTest::currentTestFailed())
+            return;
+        // A and B change kind with the row and the question, as in the run above.
+        const int entry = entryShown();
+        QVERIFY2(entry >= 0, qPrintable(where + QStringLiteral(": the chooser shows a heading")));
+        const bool discrete = rows[SheetEntries()[entry].Row].Discrete;
+        const std::array<bool, 2> now = {discrete && !bound->isChecked(), discrete};
+        for (std::size_t f = 0; f < 2; ++f)
+            if (now[f] != boundWhole[f])
+                bounds[f].KindChanged(now[f]);
+        boundWhole = now;
+
+        where += QStringLiteral(" (%1; entry %2, fields '%3' '%4' '%5', A '%6', B '%7')")
+                     .arg(did)
+                     .arg(entry)
+                     .arg(rowTexts[SheetEntries()[entry].Row][0].left(20),
+                          rowTexts[SheetEntries()[entry].Row][1].left(20),
+                          rowTexts[SheetEntries()[entry].Row][2].left(20), bounds[0].text.left(20),
+                          bounds[1].text.left(20));
+        const std::optional<TSheetQuestion> question = screenQuestion();
+        const std::optional<TQuestionAnswer> expected =
+            question ? expectedAnswer(*question) : std::optional<TQuestionAnswer>();
+        const QString expectedText =
+            expected ? AnswerText(*expected, accuracy->value()) : QStringLiteral("none");
+        const QString shown = answer->text();
+        const bool calculated = calculations > calculationsBefore;
+        const bool firstFour = entry < 4;
+        if (shown.isEmpty()) {
+            if (calculated && !firstFour) {
+                QVERIFY2(!expected, qPrintable(where + QStringLiteral(": no answer, expected ") +
+                                               expectedText));
+                QVERIFY2(responder.Errors > errorsBefore,
+                         qPrintable(where + ": empty answer without an error"));
+            }
+        } else if (!firstFour) {
+            ++answersChecked;
+            QVERIFY2(
+                expected && showsAnswer(shown, *expected),
+                qPrintable(where + QStringLiteral(": shows %1 for %2").arg(shown, expectedText)));
+        }
+    }
+    qInfo("%d steps: %d calculations, %d answers checked", steps, calculations, answersChecked);
+    QVERIFY(answersChecked > steps / 20);
+}
 
 ZEVIRA_WIDGET_TEST_MAIN(TestMonkey)
 #include "tst_monkey.moc"

@@ -1,7 +1,9 @@
 // The calculate command: answers for every distribution and range type, the rejected inputs,
 // the ends of the whole-number range, engine overflows and the display precision.
 
+#include "FirstEntries.h"
 #include "PDFCalc.h"
+#include "VKMExact.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -9,40 +11,62 @@
 #include <climits>
 #include <stdexcept>
 
-Q_DECLARE_METATYPE(TCalcInputs)
+Q_DECLARE_METATYPE(TSheetQuestion)
 
 namespace {
 
-// A field of a real kind, and one of a whole-number kind, as their typed edits report them.
-TFieldReading Real(Extended value) {
-    return {value, 0};
+TSheetQuestion Question(int row, TParams params, TRangeType range, Extended a, Extended b) {
+    TSheetQuestion question;
+    question.Row = row;
+    question.Params = params;
+    question.Range = range;
+    question.A = a;
+    question.B = b;
+    question.Exact = false;
+    return question;
 }
 
-TFieldReading Whole(int value) {
-    return {static_cast<Extended>(value), value};
+// The rows of the first four chooser entries.
+int RowOfEntry(int entry) {
+    return SheetEntries()[entry].Row;
 }
 
-TCalcInputs Normal(TRangeType range, Extended mean, Extended sd, Extended a, Extended b = 0) {
-    return {dkNormal, range, feFixA, Real(mean), Real(sd), Real(a), Real(b)};
+TSheetQuestion Normal(TRangeType range, Extended mean, Extended sd, Extended a, Extended b = 0) {
+    return Question(RowOfEntry(0), {mean, sd, 0}, range, a, b);
 }
 
-TCalcInputs Inverse(TRangeType range, std::optional<TFixEnd> fix, Extended mean, Extended sd,
-                    Extended p, Extended fixedEnd = 0) {
-    return {dkInverseNormal, range, fix, Real(mean), Real(sd), Real(p), Real(fixedEnd)};
+TSheetQuestion Inverse(TRangeType range, TFixEnd fix, Extended mean, Extended sd, Extended p,
+                       Extended fixedEnd = 0) {
+    TSheetQuestion question = Question(RowOfEntry(1), {mean, sd, 0}, range, p, fixedEnd);
+    question.Bound = true;
+    question.FixEnd = fix;
+    return question;
 }
 
-TCalcInputs Binomial(TRangeType range, Extended p, int n, int a, int b = 0) {
-    return {dkBinomial, range, feFixA, Real(p), Whole(n), Whole(a), Whole(b)};
+TSheetQuestion Binomial(TRangeType range, Extended p, int n, int a, int b = 0) {
+    return Question(RowOfEntry(2), {Extended(n), p, 0}, range, a, b);
 }
 
-TCalcInputs Poisson(TRangeType range, Extended m, int a, int b = 0) {
-    // SDev is hidden for the Poisson distribution; whatever it holds plays no part.
-    return {dkPoisson, range, feFixA, Real(m), Whole(-5), Whole(a), Whole(b)};
+TSheetQuestion Poisson(TRangeType range, Extended m, int a, int b = 0) {
+    return Question(RowOfEntry(3), {m, 0, 0}, range, a, b);
 }
 
-TCalcInputs Exact(TCalcInputs inputs) {
-    inputs.Exact = true;
-    return inputs;
+// A row of the table by its command-line name.
+TSheetQuestion Other(const char *name, TParams params, TRangeType range, Extended a,
+                     Extended b = 0) {
+    const TDistribution *row = FindDistribution(name);
+    return Question(int(row - Distributions().data()), params, range, a, b);
+}
+
+TSheetQuestion AsBound(TSheetQuestion question, TFixEnd fix = feFixA) {
+    question.Bound = true;
+    question.FixEnd = fix;
+    return question;
+}
+
+TSheetQuestion Exact(TSheetQuestion question) {
+    question.Exact = true;
+    return question;
 }
 
 // Answers are shown with 7 decimals: an answer is right when it shows as the expected value.
@@ -66,11 +90,8 @@ private slots:
     void poisson() { answer(); }
     void largestCounts_data();
     void largestCounts() { answer(); }
-    void discreteReadsWholeNumbers();
     void rejected_data();
     void rejected();
-    void noAnswer_data();
-    void noAnswer();
     void overflowIsAnError_data();
     void overflowIsAnError();
     void accuracy_data();
@@ -78,6 +99,13 @@ private slots:
     void exact_data();
     void exact() { answer(); }
     void exactDefaultsToClassic();
+    void firstFourAnswerAsTheEngineDoes();
+    void otherRows_data();
+    void otherRows() { answer(); }
+    void discreteBounds_data();
+    void discreteBounds();
+    void otherRowsRejected_data();
+    void otherRowsRejected() { rejected(); }
 
 private:
     void addColumns();
@@ -85,12 +113,12 @@ private:
 };
 
 void TestPDFCalc::addColumns() {
-    QTest::addColumn<TCalcInputs>("inputs");
+    QTest::addColumn<TSheetQuestion>("inputs");
     QTest::addColumn<double>("expected");
 }
 
 void TestPDFCalc::answer() {
-    QFETCH(TCalcInputs, inputs);
+    QFETCH(TSheetQuestion, inputs);
     QFETCH(double, expected);
 
     const TCalcResult result = CalcAnswer(inputs);
@@ -139,9 +167,8 @@ void TestPDFCalc::inverseNormal_data() {
     QTest::newRow("strictly below 0.9") << Inverse(rtLt, feFixB, 100, 15, 0.9) << 119.2259313;
     QTest::newRow("above 0.1") << Inverse(rtGe, feFixA, 100, 15, 0.1) << 119.2259313;
     QTest::newRow("strictly above 0.1") << Inverse(rtGt, feFixA, 100, 15, 0.1) << 119.2259313;
-    // One-bound ranges need no fixed end.
-    QTest::newRow("below without fixed end")
-        << Inverse(rtLe, std::nullopt, 0, 1, 0.975) << 1.9603949;
+    // One-bound ranges ignore the fixed end.
+    QTest::newRow("below with fix B") << Inverse(rtLe, feFixB, 0, 1, 0.975) << 1.9603949;
     for (TRangeType r : {rtLtLt, rtLtLe, rtLeLt, rtLeLe}) {
         QTest::addRow("between fix A r%d", r) << Inverse(r, feFixA, 0, 1, 0.4, 0) << 1.2817288;
         QTest::addRow("between fix B r%d", r) << Inverse(r, feFixB, 0, 1, 0.4, 0) << -1.2817288;
@@ -260,18 +287,8 @@ void TestPDFCalc::largestCounts_data() {
     QTest::newRow("n max, p 0.5, X <= max") << Binomial(rtLe, 0.5, INT_MAX, INT_MAX) << 1.0;
 }
 
-void TestPDFCalc::discreteReadsWholeNumbers() {
-    // A discrete distribution's counts are the fields' whole-number values.
-    TCalcInputs inputs = Binomial(rtEq, 0.5, 10, 5);
-    inputs.SDev.AsFloat = 3.7;
-    inputs.A.AsFloat = 2.2;
-    const TCalcResult result = CalcAnswer(inputs);
-    QCOMPARE(result.Outcome, coAnswer);
-    QVERIFY(qAbs(static_cast<double>(result.Answer) - 252 / 1024.0) < 1e-15);
-}
-
 void TestPDFCalc::rejected_data() {
-    QTest::addColumn<TCalcInputs>("inputs");
+    QTest::addColumn<TSheetQuestion>("inputs");
     QTest::addColumn<QString>("message");
 
     const QString p = QStringLiteral("p must be in [0, 1]");
@@ -299,7 +316,7 @@ void TestPDFCalc::rejected_data() {
         "P(X = A) is 0 for every A of a continuous distribution: there is no A to find.");
     const struct {
         const char *name;
-        TCalcInputs inputs;
+        TSheetQuestion inputs;
         QString message;
     } inverse[] = {
         {"probability 3", Inverse(rtGt, feFixA, 0, 1, 3), outside},
@@ -326,7 +343,7 @@ void TestPDFCalc::rejected_data() {
 }
 
 void TestPDFCalc::rejected() {
-    QFETCH(TCalcInputs, inputs);
+    QFETCH(TSheetQuestion, inputs);
     QFETCH(QString, message);
 
     const TCalcResult result = CalcAnswer(inputs);
@@ -334,32 +351,8 @@ void TestPDFCalc::rejected() {
     QCOMPARE(result.Error, message);
 }
 
-void TestPDFCalc::noAnswer_data() {
-    QTest::addColumn<TCalcInputs>("inputs");
-
-    TCalcInputs noRange = Normal(rtLt, 0, 1, 1);
-    noRange.PDFRange.reset();
-    QTest::newRow("no range") << noRange;
-    // Without a range nothing is checked either.
-    TCalcInputs noRangeBadP = Binomial(rtEq, 1.5, 10, 5);
-    noRangeBadP.PDFRange.reset();
-    QTest::newRow("no range, p 1.5") << noRangeBadP;
-    TCalcInputs noDistribution = Poisson(rtEq, 2, 2);
-    noDistribution.PDFType.reset();
-    QTest::newRow("no distribution") << noDistribution;
-    for (TRangeType r : {rtLtLt, rtLeLe, rtOutLtGt, rtOutLeGe})
-        QTest::addRow("inverse r%d without fixed end", r) << Inverse(r, std::nullopt, 0, 1, 0.4, 0);
-}
-
-void TestPDFCalc::noAnswer() {
-    QFETCH(TCalcInputs, inputs);
-    const TCalcResult result = CalcAnswer(inputs);
-    QCOMPARE(result.Outcome, coNoAnswer);
-    QVERIFY(result.Error.isEmpty());
-}
-
 void TestPDFCalc::overflowIsAnError_data() {
-    QTest::addColumn<TCalcInputs>("inputs");
+    QTest::addColumn<TSheetQuestion>("inputs");
 
     QTest::newRow("term past 1754!") << Poisson(rtEq, 2, 1800);
     QTest::newRow("sum past 1754!") << Poisson(rtLt, 2, 1800);
@@ -372,7 +365,7 @@ void TestPDFCalc::overflowIsAnError_data() {
 // An engine overflow is an error of the calculation with the engine's text: the window shows it
 // and empties the answer, as for every other error.
 void TestPDFCalc::overflowIsAnError() {
-    QFETCH(TCalcInputs, inputs);
+    QFETCH(TSheetQuestion, inputs);
     const TCalcResult result = CalcAnswer(inputs);
     QCOMPARE(result.Outcome, coError);
     QVERIFY(result.Error.startsWith(QStringLiteral("Floating point overflow")));
@@ -393,8 +386,8 @@ void TestPDFCalc::accuracy() {
     QFETCH(int, value);
     QFETCH(int, decimals);
 
-    const std::array<TDecimalsChange, 5> changes = AccuracyDecimals(value);
-    const TAccuracyField order[] = {afMean, afSDev, afA, afB, afAnswer};
+    const std::array<TDecimalsChange, AccuracyFieldCount> changes = AccuracyDecimals(value);
+    const TAccuracyField order[] = {afMean, afSDev, afParam3, afA, afB, afAnswer};
     for (std::size_t i = 0; i < changes.size(); ++i) {
         QCOMPARE(changes[i].Field, order[i]);
         QCOMPARE(changes[i].Decimals, decimals);
@@ -430,9 +423,105 @@ void TestPDFCalc::exact_data() {
 
 void TestPDFCalc::exactDefaultsToClassic() {
     // Without the switch the classic formula answers, as people check it against tables.
-    TCalcInputs inputs = Inverse(rtLe, feFixA, 100, 15, 0.9);
+    TSheetQuestion inputs = Inverse(rtLe, feFixA, 100, 15, 0.9);
     QVERIFY(!inputs.Exact);
     QCOMPARE(qRound64(double(CalcAnswer(inputs).Answer) * 1e7), 1192259313LL);
+}
+
+// The first four entries' exact answers are the engine's own range routines', to the last bit,
+// the ends of the 32-bit counts included.
+void TestPDFCalc::firstFourAnswerAsTheEngineDoes() {
+    const struct {
+        TSheetQuestion question;
+        TExactAnswer engine;
+    } cases[] = {
+        {Exact(Poisson(rtLtLe, 4.825L, INT_MIN, 1)),
+         ExactPoissonRange(4.825L, {rsBetween, false, true}, INT_MIN, 1)},
+        {Exact(Poisson(rtOutLtGe, 19, INT_MIN, 3)),
+         ExactPoissonRange(19, {rsOutside, false, true}, INT_MIN, 3)},
+        {Exact(Binomial(rtLeLt, 0.3L, 40, INT_MIN, 12)),
+         ExactBinomialRange(40, 0.3L, {rsBetween, true, false}, INT_MIN, 12)},
+        {Exact(Normal(rtOutLeGt, 1, 2, -1e30L, 3)),
+         ExactNormalRange(1, 2, {rsOutside, true, false}, -1e30L, 3)},
+    };
+    for (const auto &c : cases) {
+        const TCalcResult result = CalcAnswer(c.question);
+        QCOMPARE(result.Outcome, coAnswer);
+        QCOMPARE(c.engine.Status, xsOk);
+        QVERIFY(result.Answer == c.engine.Value);
+    }
+}
+
+// The other rows of the table, against closed forms: always exact, whatever the switch says.
+void TestPDFCalc::otherRows_data() {
+    addColumns();
+    QTest::newRow("t df 1 below 1") << Other("t", {1}, rtLe, 1) << 0.75;
+    QTest::newRow("chi-square df 2 below 2") << Other("chisq", {2}, rtLt, 2) << 0.6321206;
+    QTest::newRow("exponential rate 2 above 1") << Other("exponential", {2}, rtGt, 1) << 0.1353353;
+    QTest::newRow("uniform 0..4 between") << Other("uniform", {0, 4}, rtLtLt, 1, 3) << 0.5;
+    QTest::newRow("gamma shape 1 = exponential") << Other("gamma", {1, 2}, rtGe, 2) << 0.3678794;
+    QTest::newRow("beta 1 1 = uniform") << Other("beta", {1, 1}, rtOutLtGt, 0.25, 0.5) << 0.75;
+    QTest::newRow("geometric X = 2") << Other("geometric", {0.5}, rtEq, 2) << 0.25;
+    QTest::newRow("hypergeometric all drawn")
+        << Other("hypergeometric", {10, 5, 5}, rtEq, 5) << 1.0 / 252;
+    QTest::newRow("negative binomial r 1 = failures")
+        << Other("negbinomial", {1, 0.5}, rtLe, 1) << 0.75;
+    QTest::newRow("t df 1 bound") << AsBound(Other("t", {1}, rtLe, 0.75)) << 1.0;
+    QTest::newRow("exponential median")
+        << AsBound(Other("exponential", {1}, rtGt, 0.5)) << 0.6931472;
+    QTest::newRow("uniform between fix B")
+        << AsBound(Other("uniform", {0, 4}, rtLeLe, 0.25, 4), feFixB) << 3.0;
+}
+
+// A discrete bound is a whole number: the smallest k whose range reaches the probability.
+void TestPDFCalc::discreteBounds_data() {
+    QTest::addColumn<TSheetQuestion>("question");
+    QTest::addColumn<int>("expected");
+    // n = 10, p = 0.5: P(X <= 4) = 386/1024, P(X <= 5) = 638/1024.
+    // The classic switch has no bound of its own for these: the exact one answers.
+    TSheetQuestion median = AsBound(Binomial(rtLe, 0.5, 10, 0));
+    median.A = 0.5;
+    QTest::newRow("binomial median, classic mode") << median << 5;
+    QTest::newRow("binomial median") << Exact(median) << 5;
+    // m = 2: P(X <= 3) = 0.857, P(X <= 4) = 0.947.
+    TSheetQuestion poisson = AsBound(Poisson(rtLe, 2, 0));
+    poisson.A = 0.9;
+    QTest::newRow("poisson 0.9") << poisson << 4;
+    QTest::newRow("geometric 0.75") << AsBound(Other("geometric", {0.5}, rtLe, 0.75)) << 2;
+    QTest::newRow("hypergeometric all")
+        << AsBound(Other("hypergeometric", {10, 5, 5}, rtGe, 1.0 / 252)) << 5;
+}
+
+void TestPDFCalc::discreteBounds() {
+    QFETCH(TSheetQuestion, question);
+    QFETCH(int, expected);
+    const TCalcResult result = CalcAnswer(question);
+    QCOMPARE(result.Outcome, coAnswer);
+    QVERIFY(result.Whole);
+    QCOMPARE(double(result.Answer), double(expected));
+}
+
+// The other rows' parameters are checked against the table's domains, with its texts.
+void TestPDFCalc::otherRowsRejected_data() {
+    QTest::addColumn<TSheetQuestion>("inputs");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("t df 0") << Other("t", {0}, rtLe, 1)
+                            << "The degrees of freedom ν (df) must be above 0";
+    QTest::newRow("uniform ends") << Other("uniform", {3, 1}, rtLe, 2)
+                                  << "The lower end a (lower) must be below the upper end b "
+                                     "(upper)";
+    QTest::newRow("hypergeometric K") << Other("hypergeometric", {10, 11, 2}, rtLe, 1)
+                                      << "The successes K must be from 0 to the population N";
+    QTest::newRow("geometric p 0") << Other("geometric", {0}, rtLe, 1) << "p must be in (0, 1]";
+    QTest::newRow("no largest bound")
+        << AsBound(Other("geometric", {0.348L}, rtOutLeGe, 0.224, 1))
+        << "The range keeps this probability however large the bound: there is no largest one";
+    QTest::newRow("discrete point bound")
+        << AsBound(Other("geometric", {0.5}, rtEq, 0.5))
+        << "P(X = A) gives no bound to solve for: ask for a range";
+    QTest::newRow("continuous point bound")
+        << AsBound(Other("t", {3}, rtEq, 0.5))
+        << "P(X = A) is 0 for every A of a continuous distribution: there is no A to find.";
 }
 
 QTEST_GUILESS_MAIN(TestPDFCalc)

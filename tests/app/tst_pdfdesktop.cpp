@@ -1,6 +1,7 @@
 // The main window keeps the habits of desktop programs: the answer to the clipboard (alone with
 // Ctrl+C from anywhere, with its question with Ctrl+Shift+C), Ctrl+Q, About Qt, Esc closing the
 // windows it opens, and its place on the screen kept from one run to the next.
+#include "FirstEntries.h"
 #include "MainWindowProbe.h"
 #include "MessageScript.h"
 #include "PDFCopy.h"

@@ -2,6 +2,7 @@
 // merged envelope, the shaded outcomes, the texts and their places, and the plan's bounded size
 // for every input the sheet takes.
 
+#include "FirstEntries.h"
 #include "PDFCalc.h"
 #include "PDFGraph.h"
 #include "PDFGraphModel.h"

@@ -1,6 +1,7 @@
 // The "Distribution Graph" window: where it opens, what it shows after ShowFor, its picture saved
 // as PNG, SVG and PDF, refused file names, the clipboard's two formats, and the printed page.
 
+#include "FirstEntries.h"
 #include "MessageScript.h"
 #include "PDFGraphForm.h"
 #include "PDFMain.h"

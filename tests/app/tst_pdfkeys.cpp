@@ -1,5 +1,6 @@
 // The main window's keys as the user presses them: every command's shortcut from every control of
 // the sheet, the menus' accelerators wherever the menu bar is, and a menu bar that is never lost.
+#include "FirstEntries.h"
 #include "MainWindowProbe.h"
 #include "PDFCommands.h"
 #include "PDFGraphForm.h"

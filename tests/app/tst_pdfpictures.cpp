@@ -137,7 +137,7 @@ void TestPDFPictures::discreteMarks() {
     QFETCH(TRangeType, range);
     QFETCH(QString, marks);
 
-    const QImage image = Render(PictureFor(dkBinomial, range));
+    const QImage image = Render(PictureFor(true, range));
     QString seen;
     for (int k = 0; k < 11; ++k)
         seen += IsMarked(image.pixel(qRound(BarX(k)), SampleY)) ? 'X' : '-';

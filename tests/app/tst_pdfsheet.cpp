@@ -16,7 +16,7 @@
 
 #include <optional>
 
-Q_DECLARE_METATYPE(TDistributionKind)
+Q_DECLARE_METATYPE(TSheetEntry)
 Q_DECLARE_METATYPE(TRangeType)
 Q_DECLARE_METATYPE(TRangeClass)
 Q_DECLARE_METATYPE(TSheetControl)
@@ -33,6 +33,21 @@ const QString CaptionB = QStringLiteral("B :");
 
 // The continuous pictures by range type: one per range class.
 constexpr int ClassPicture[RangeTypeCount] = {0, 1, 1, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4};
+
+// The first four entries, in the chooser's numbering.
+constexpr int NormalEntry = 0;
+constexpr int InverseEntry = 1;
+constexpr int BinomialEntry = 2;
+constexpr int PoissonEntry = 3;
+
+// The entry of a row of the table by its command-line name.
+int EntryNamed(const char *name) {
+    const std::vector<TSheetEntry> &entries = SheetEntries();
+    for (int i = 0; i < int(entries.size()); ++i)
+        if (!entries[i].Bound && QByteArray(Distributions()[entries[i].Row].Name) == name)
+            return i;
+    return -1;
+}
 
 const char *FixName(std::optional<TFixEnd> end) {
     if (!end)
@@ -56,6 +71,7 @@ private slots:
     void controls();
     void distributionConfig_data();
     void distributionConfig();
+    void everyRowHasItsFields();
     void rangeConfig_data();
     void rangeConfig();
     void rangeConfigWithoutRange();
@@ -69,6 +85,7 @@ private slots:
     void pictureFollowsDistributionAndRange();
     void captionClick();
     void unchangedSelectionChangesNothing();
+    void questionChoice();
 };
 
 void TestPDFSheet::rangeTypes_data() {
@@ -105,17 +122,21 @@ void TestPDFSheet::rangeTypes() {
     QCOMPARE(NeedsB(range), needsB);
     QCOMPARE(RangeLabelName(range), labelName);
     QCOMPARE(RangeTypeFromIndex(int(range)), std::optional<TRangeType>(range));
-    QCOMPARE(PictureFor(dkNormal, range), int(rangeClass));
-    QCOMPARE(PictureFor(dkInverseNormal, range), int(rangeClass));
-    QCOMPARE(PictureFor(dkBinomial, range), int(range) + 6);
-    QCOMPARE(PictureFor(dkPoisson, range), int(range) + 6);
+    QCOMPARE(PictureFor(false, range), int(rangeClass));
+    QCOMPARE(PictureFor(true, range), int(range) + 6);
 }
 
 void TestPDFSheet::indexConversions() {
-    QCOMPARE(DistributionFromIndex(0), std::optional<TDistributionKind>(dkNormal));
-    QCOMPARE(DistributionFromIndex(3), std::optional<TDistributionKind>(dkPoisson));
-    QVERIFY(!DistributionFromIndex(-1));
-    QVERIFY(!DistributionFromIndex(4));
+    // The first four entries keep their numbers: the normal row, its bound entry, then the
+    // binomial and Poisson rows; fifteen in all.
+    QCOMPARE(SheetEntries().size(), std::size_t(15));
+    const char *const names[] = {"normal", "normal", "binomial", "poisson"};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(QByteArray(Distributions()[EntryFromIndex(i)->Row].Name), QByteArray(names[i]));
+        QCOMPARE(EntryFromIndex(i)->Bound, i == InverseEntry);
+    }
+    QVERIFY(!EntryFromIndex(-1));
+    QVERIFY(!EntryFromIndex(15));
     QVERIFY(!RangeTypeFromIndex(-1));
     QVERIFY(!RangeTypeFromIndex(13));
     QCOMPARE(FixEndFromIndex(0), std::optional<TFixEnd>(feFixA));
@@ -131,12 +152,27 @@ void TestPDFSheet::sheetShowsTheModelsTexts() {
     TPDFSheetView view(calculate);
     auto *chooser = view.findChild<QComboBox *>(ControlName(scPDFType));
     QVERIFY(chooser);
-    QCOMPARE(chooser->count(), DistributionCount);
-    for (int i = 0; i < chooser->count(); ++i) {
-        const std::optional<TDistributionKind> kind = DistributionFromIndex(i);
-        QVERIFY(kind);
-        QCOMPARE(chooser->itemText(i), DistributionCaption(*kind));
+    // The entries in their order, the groups after the first four headed by their names, which
+    // cannot be chosen.
+    QStringList expected;
+    for (const TSheetEntry &entry : SheetEntries()) {
+        if (EntryGroup(entry) != egClassic && !expected.contains(GroupHeading(EntryGroup(entry))))
+            expected << GroupHeading(EntryGroup(entry));
+        expected << EntryCaption(entry);
     }
+    QStringList shown;
+    for (int i = 0; i < chooser->count(); ++i) {
+        shown << chooser->itemText(i);
+        const bool heading =
+            shown.last() == GroupHeading(egContinuous) || shown.last() == GroupHeading(egDiscrete);
+        QCOMPARE(chooser->model()->flags(chooser->model()->index(i, 0)) == Qt::NoItemFlags,
+                 heading);
+    }
+    QCOMPARE(shown, expected);
+    QCOMPARE(shown.mid(0, 4), QStringList({"Normal Distribution", "Inverse Normal Distribution",
+                                           "Binomial Distribution", "Poisson Distribution"}));
+    QCOMPARE(shown.at(4), QStringLiteral("Continuous"));
+    QVERIFY(chooser->maxVisibleItems() >= chooser->count());
     for (int r = 0; r < RangeTypeCount; ++r) {
         const std::optional<TRangeType> range = RangeTypeFromIndex(r);
         QVERIFY(range);
@@ -185,67 +221,97 @@ void TestPDFSheet::controls() {
 }
 
 void TestPDFSheet::distributionConfig_data() {
-    QTest::addColumn<TDistributionKind>("kind");
-    QTest::addColumn<bool>("meanLabel");
-    QTest::addColumn<bool>("sigmaLabel");
-    QTest::addColumn<bool>("pLabel");
-    QTest::addColumn<bool>("nLabel");
-    QTest::addColumn<bool>("sDev");
-    QTest::addColumn<QString>("meanHint");
-    QTest::addColumn<std::optional<QString>>("sDevHint");
-    QTest::addColumn<TEditType>("meanKind");
-    QTest::addColumn<std::optional<TEditType>>("sDevKind");
+    QTest::addColumn<int>("entry");
+    // Per field (Mean, SDev, Param3): its caption, hint and kind, empty or -1 where the row has
+    // no parameter there (the field is hidden and keeps what it had).
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("hints");
+    QTest::addColumn<QList<int>>("kinds");
     QTest::addColumn<TEditType>("boundKind");
 
     const QString normalMean = QStringLiteral("The Mean of the Normal Distribution");
-    const std::optional<QString> normalSDev =
-        QStringLiteral("The Standard Deviation of the Normal Distribution");
-    QTest::newRow("normal") << dkNormal << true << true << false << false << true << normalMean
-                            << normalSDev << etReal << std::optional<TEditType>(etPosReal)
-                            << etReal;
+    const QString normalSDev = QStringLiteral("The Standard Deviation of the Normal Distribution");
+    QTest::newRow("normal") << NormalEntry << QStringList{"Mean (^m):", "Standard Dev (^s):", ""}
+                            << QStringList{normalMean, normalSDev, ""}
+                            << QList<int>{etReal, etPosReal, -1} << etReal;
     QTest::newRow("inverse normal")
-        << dkInverseNormal << true << true << false << false << true << normalMean << normalSDev
-        << etReal << std::optional<TEditType>(etPosReal) << etReal;
-    QTest::newRow("binomial") << dkBinomial << false << false << true << true << true
-                              << "The Probability of Success. Must be in [0, 1]"
-                              << std::optional<QString>(QStringLiteral(
-                                     "The Number of Trials. Must be a Positive Integer"))
-                              << etPosReal << std::optional<TEditType>(etPositive) << etPositive;
-    QTest::newRow("poisson") << dkPoisson << true << false << false << false << false
-                             << "Average Number of Successes in given Time Period"
-                             << std::optional<QString>() << etPosReal << std::optional<TEditType>()
-                             << etPositive;
+        << InverseEntry << QStringList{"Mean (^m):", "Standard Dev (^s):", ""}
+        << QStringList{normalMean, normalSDev, ""} << QList<int>{etReal, etPosReal, -1} << etReal;
+    QTest::newRow("binomial") << BinomialEntry << QStringList{"p :", "n :", ""}
+                              << QStringList{"The Probability of Success. Must be in [0, 1]",
+                                             "The Number of Trials. Must be a Positive Integer", ""}
+                              << QList<int>{etPosReal, etPositive, -1} << etPositive;
+    QTest::newRow("poisson") << PoissonEntry << QStringList{"Mean (^m):", "", ""}
+                             << QStringList{"Average Number of Successes in given Time Period", "",
+                                            ""}
+                             << QList<int>{etPosReal, -1, -1} << etPositive;
+    QTest::newRow("t") << EntryNamed("t") << QStringList{"Degrees of freedom (ν):", "", ""}
+                       << QStringList{"The Degrees of Freedom ν. Must be above 0", "", ""}
+                       << QList<int>{etPosReal, -1, -1} << etReal;
+    QTest::newRow("uniform") << EntryNamed("uniform")
+                             << QStringList{"Lower end (a):", "Upper end (b):", ""}
+                             << QStringList{"The Lower End a of the Interval",
+                                            "The Upper End b of the Interval. Must be above a", ""}
+                             << QList<int>{etReal, etReal, -1} << etReal;
+    QTest::newRow("lognormal") << EntryNamed("lognormal")
+                               << QStringList{"Log mean (^m):", "Log std dev (^s):", ""}
+                               << QStringList{"The Mean μ of the Logarithm of X",
+                                              "The Standard Deviation σ of the Logarithm of X. "
+                                              "Must be above 0",
+                                              ""}
+                               << QList<int>{etReal, etPosReal, -1} << etReal;
+    QTest::newRow("negative binomial")
+        << EntryNamed("negbinomial") << QStringList{"r :", "p :", ""}
+        << QStringList{"The Number of Successes r. Must be above 0",
+                       "The Probability of Success. Must be in (0, 1]", ""}
+        << QList<int>{etPosReal, etPosReal, -1} << etPositive;
+    QTest::newRow("hypergeometric")
+        << EntryNamed("hypergeometric") << QStringList{"N :", "K :", "n :"}
+        << QStringList{"The Size N of the Population. Must be a Positive Integer",
+                       "The Number K of Successes in the Population. Must be from 0 to N",
+                       "The Number n of Draws. Must be from 0 to N"}
+        << QList<int>{etPositive, etPositive, etPositive} << etPositive;
 }
 
 void TestPDFSheet::distributionConfig() {
-    QFETCH(TDistributionKind, kind);
-    QFETCH(bool, meanLabel);
-    QFETCH(bool, sigmaLabel);
-    QFETCH(bool, pLabel);
-    QFETCH(bool, nLabel);
-    QFETCH(bool, sDev);
-    QFETCH(QString, meanHint);
-    QFETCH(std::optional<QString>, sDevHint);
-    QFETCH(TEditType, meanKind);
-    QFETCH(std::optional<TEditType>, sDevKind);
+    QFETCH(int, entry);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, hints);
+    QFETCH(QList<int>, kinds);
     QFETCH(TEditType, boundKind);
 
-    const TDistributionConfig config = DistributionConfig(kind);
-    QCOMPARE(config.MeanLabelVisible, meanLabel);
-    QCOMPARE(config.SigmaLabelVisible, sigmaLabel);
-    QCOMPARE(config.PLabelVisible, pLabel);
-    QCOMPARE(config.NLabelVisible, nLabel);
-    QCOMPARE(config.SDevVisible, sDev);
-    QCOMPARE(config.MeanHint, meanHint);
-    QCOMPARE(config.SDevHint, sDevHint);
-    QCOMPARE(config.MeanKind, meanKind);
-    QCOMPARE(config.SDevKind, sDevKind);
+    const TDistributionConfig config = DistributionConfig(EntryFromIndex(entry)->Row);
+    for (int i = 0; i < SheetFieldCount; ++i) {
+        const TFieldConfig &field = config.Fields[i];
+        QCOMPARE(field.Visible, !captions[i].isEmpty());
+        QCOMPARE(field.Caption.value_or(QString()), captions[i]);
+        QCOMPARE(field.Hint.value_or(QString()), hints[i]);
+        QCOMPARE(field.Kind ? int(*field.Kind) : -1, kinds[i]);
+    }
     QCOMPARE(config.BoundKind, boundKind);
 }
 
+// Every row's parameters go into fields of their own, and every row's caption and hint is there.
+void TestPDFSheet::everyRowHasItsFields() {
+    for (int row = 0; row < int(Distributions().size()); ++row) {
+        const TDistribution &dist = Distributions()[row];
+        const TDistributionConfig config = DistributionConfig(row);
+        int shown = 0;
+        for (const TFieldConfig &field : config.Fields)
+            if (field.Visible) {
+                ++shown;
+                QVERIFY2(!field.Caption->isEmpty() && !field.Hint->isEmpty(), dist.Name);
+            }
+        QCOMPARE(shown, int(dist.Parameters.size()));
+        QCOMPARE(config.BoundKind, dist.Discrete ? etPositive : etReal);
+    }
+}
+
 // Every distribution, range type and fixed end (including none selected).
+// Every row asked for a probability and for a bound, every range type and fixed end (including
+// none selected).
 void TestPDFSheet::rangeConfig_data() {
-    QTest::addColumn<TDistributionKind>("kind");
+    QTest::addColumn<TSheetEntry>("entry");
     QTest::addColumn<TRangeType>("range");
     QTest::addColumn<std::optional<TFixEnd>>("fixEnd");
     QTest::addColumn<bool>("bVisible");
@@ -256,38 +322,40 @@ void TestPDFSheet::rangeConfig_data() {
     QTest::addColumn<int>("picture");
 
     const std::optional<TFixEnd> ends[] = {feFixA, feFixB, std::nullopt};
-    for (int r = 0; r < RangeTypeCount; ++r) {
-        const auto range = static_cast<TRangeType>(r);
-        const bool twoBounds = r >= 5;
-        for (const std::optional<TFixEnd> &end : ends) {
-            for (TDistributionKind kind : {dkNormal, dkBinomial, dkPoisson}) {
-                // Outside the inverse normal the fixed end plays no part.
-                const int picture = kind == dkNormal ? ClassPicture[r] : r + 6;
-                QTest::addRow("%s r%d %s", qPrintable(DistributionCaption(kind)), r, FixName(end))
-                    << kind << range << end << twoBounds << false << CaptionA
+    for (int row = 0; row < int(Distributions().size()); ++row) {
+        const TDistribution &dist = Distributions()[row];
+        for (int r = 0; r < RangeTypeCount; ++r) {
+            const auto range = static_cast<TRangeType>(r);
+            const bool twoBounds = r >= 5;
+            // The continuous pictures go by range class, the discrete ones by range type.
+            const int picture = dist.Discrete ? r + 6 : ClassPicture[r];
+            for (const std::optional<TFixEnd> &end : ends) {
+                // A probability: the fixed end plays no part.
+                QTest::addRow("%s r%d %s", dist.Name, r, FixName(end))
+                    << TSheetEntry{row, false} << range << end << twoBounds << false << CaptionA
                     << std::optional<QString>(CaptionB) << std::optional<QString>(Probability)
                     << picture;
+                // A bound: the probability goes into A; a two-bound range shows the fixed-end
+                // group, B holds the fixed end and the answer is the other end.
+                std::optional<QString> labelB = CaptionB;
+                std::optional<QString> result = CaptionA;
+                if (twoBounds && end == feFixA) {
+                    labelB = CaptionA;
+                    result = CaptionB;
+                } else if (twoBounds && !end) {
+                    labelB.reset();
+                    result.reset();
+                }
+                QTest::addRow("%s bound r%d %s", dist.Name, r, FixName(end))
+                    << TSheetEntry{row, true} << range << end << twoBounds << twoBounds
+                    << Probability << labelB << result << picture;
             }
-            // The inverse normal: the probability goes into A; a two-bound range shows the
-            // fixed-end group, B holds the fixed end and the answer is the other end.
-            std::optional<QString> labelB = CaptionB;
-            std::optional<QString> result = CaptionA;
-            if (twoBounds && end == feFixA) {
-                labelB = CaptionA;
-                result = CaptionB;
-            } else if (twoBounds && !end) {
-                labelB.reset();
-                result.reset();
-            }
-            QTest::addRow("Inverse r%d %s", r, FixName(end))
-                << dkInverseNormal << range << end << twoBounds << twoBounds << Probability
-                << labelB << result << ClassPicture[r];
         }
     }
 }
 
 void TestPDFSheet::rangeConfig() {
-    QFETCH(TDistributionKind, kind);
+    QFETCH(TSheetEntry, entry);
     QFETCH(TRangeType, range);
     QFETCH(std::optional<TFixEnd>, fixEnd);
     QFETCH(bool, bVisible);
@@ -297,7 +365,7 @@ void TestPDFSheet::rangeConfig() {
     QFETCH(std::optional<QString>, resultLabel);
     QFETCH(int, picture);
 
-    const TRangeConfig config = RangeConfig(kind, range, fixEnd);
+    const TRangeConfig config = RangeConfig(entry, range, fixEnd);
     QVERIFY(config.BoundsEnabled);
     QVERIFY(config.CalcBtnEnabled);
     QCOMPARE(config.BVisible, std::optional<bool>(bVisible));
@@ -309,8 +377,8 @@ void TestPDFSheet::rangeConfig() {
 }
 
 void TestPDFSheet::rangeConfigWithoutRange() {
-    for (TDistributionKind kind : {dkNormal, dkInverseNormal, dkBinomial, dkPoisson}) {
-        const TRangeConfig config = RangeConfig(kind, std::nullopt, feFixA);
+    for (const TSheetEntry &entry : SheetEntries()) {
+        const TRangeConfig config = RangeConfig(entry, std::nullopt, feFixA);
         QVERIFY(!config.BoundsEnabled);
         QVERIFY(!config.CalcBtnEnabled);
         QVERIFY(!config.BVisible);
@@ -324,22 +392,25 @@ void TestPDFSheet::rangeConfigWithoutRange() {
 
 void TestPDFSheet::startUp() {
     const TPDFSheet sheet;
-    QCOMPARE(sheet.PDFType(), dkNormal);
+    QCOMPARE(sheet.PDFType(), NormalEntry);
+    QVERIFY(!sheet.Bound());
     QCOMPARE(sheet.PDFRange(), rtEq);
     QCOMPARE(sheet.FixType(), feFixA);
 
     const TSheetView &view = sheet.View();
-    QVERIFY(view.MeanLabelVisible);
-    QVERIFY(view.SigmaLabelVisible);
-    QVERIFY(!view.PLabelVisible);
-    QVERIFY(!view.NLabelVisible);
-    QVERIFY(view.SDevVisible);
-    QCOMPARE(view.MeanHint, QStringLiteral("The Mean of the Normal Distribution"));
-    QCOMPARE(view.SDevHint, QStringLiteral("The Standard Deviation of the Normal Distribution"));
-    QCOMPARE(view.MeanKind, etReal);
-    QCOMPARE(view.SDevKind, etPosReal);
+    QVERIFY(view.Fields[sfMean].Visible);
+    QVERIFY(view.Fields[sfSDev].Visible);
+    QVERIFY(!view.Fields[sfParam3].Visible);
+    QCOMPARE(view.Fields[sfMean].Caption, QStringLiteral("Mean (^m):"));
+    QCOMPARE(view.Fields[sfSDev].Caption, QStringLiteral("Standard Dev (^s):"));
+    QCOMPARE(view.Fields[sfMean].Hint, QStringLiteral("The Mean of the Normal Distribution"));
+    QCOMPARE(view.Fields[sfSDev].Hint,
+             QStringLiteral("The Standard Deviation of the Normal Distribution"));
+    QCOMPARE(view.Fields[sfMean].Kind, etReal);
+    QCOMPARE(view.Fields[sfSDev].Kind, etPosReal);
     QCOMPARE(view.AKind, etReal);
     QCOMPARE(view.BKind, etReal);
+    QCOMPARE(view.AnswerKind, etReal);
     QVERIFY(view.BoundsEnabled);
     QVERIFY(view.CalcBtnEnabled);
     QVERIFY(!view.BVisible);
@@ -353,71 +424,66 @@ void TestPDFSheet::startUp() {
 void TestPDFSheet::binomialAndBack() {
     TPDFSheet sheet;
     QVERIFY(sheet.PDFRangeClick(rtLeLt));
-    QVERIFY(sheet.PDFTypeChange(dkBinomial));
+    QVERIFY(sheet.PDFTypeChange(BinomialEntry));
     const TSheetView binomial = sheet.View();
-    QVERIFY(!binomial.MeanLabelVisible);
-    QVERIFY(!binomial.SigmaLabelVisible);
-    QVERIFY(binomial.PLabelVisible);
-    QVERIFY(binomial.NLabelVisible);
-    QVERIFY(binomial.SDevVisible);
-    QCOMPARE(binomial.MeanKind, etPosReal);
-    QCOMPARE(binomial.SDevKind, etPositive);
+    QCOMPARE(binomial.Fields[sfMean].Caption, QStringLiteral("p :"));
+    QCOMPARE(binomial.Fields[sfSDev].Caption, QStringLiteral("n :"));
+    QVERIFY(binomial.Fields[sfSDev].Visible);
+    QCOMPARE(binomial.Fields[sfMean].Kind, etPosReal);
+    QCOMPARE(binomial.Fields[sfSDev].Kind, etPositive);
     QCOMPARE(binomial.AKind, etPositive);
     QCOMPARE(binomial.BKind, etPositive);
     QCOMPARE(binomial.Picture, 13);
     QVERIFY(binomial.BVisible);
 
-    QVERIFY(sheet.PDFTypeChange(dkNormal));
+    QVERIFY(sheet.PDFTypeChange(NormalEntry));
     const TSheetView normal = sheet.View();
-    QVERIFY(normal.MeanLabelVisible);
-    QVERIFY(normal.SigmaLabelVisible);
-    QVERIFY(!normal.PLabelVisible);
-    QVERIFY(!normal.NLabelVisible);
-    QCOMPARE(normal.MeanKind, etReal);
-    QCOMPARE(normal.SDevKind, etPosReal);
+    QCOMPARE(normal.Fields[sfMean].Caption, QStringLiteral("Mean (^m):"));
+    QCOMPARE(normal.Fields[sfSDev].Caption, QStringLiteral("Standard Dev (^s):"));
+    QCOMPARE(normal.Fields[sfMean].Kind, etReal);
+    QCOMPARE(normal.Fields[sfSDev].Kind, etPosReal);
     QCOMPARE(normal.AKind, etReal);
     QCOMPARE(normal.BKind, etReal);
     QCOMPARE(normal.Picture, 3);
-    QCOMPARE(normal.MeanHint, QStringLiteral("The Mean of the Normal Distribution"));
+    QCOMPARE(normal.Fields[sfMean].Hint, QStringLiteral("The Mean of the Normal Distribution"));
 }
 
 void TestPDFSheet::poissonKeepsSDevSettings_data() {
-    QTest::addColumn<TDistributionKind>("before");
+    QTest::addColumn<int>("before");
     QTest::addColumn<TEditType>("sDevKind");
     QTest::addColumn<QString>("sDevHint");
 
     QTest::newRow("after binomial")
-        << dkBinomial << etPositive << "The Number of Trials. Must be a Positive Integer";
-    QTest::newRow("after normal") << dkNormal << etPosReal
+        << BinomialEntry << etPositive << "The Number of Trials. Must be a Positive Integer";
+    QTest::newRow("after normal") << NormalEntry << etPosReal
                                   << "The Standard Deviation of the Normal Distribution";
     QTest::newRow("after inverse normal")
-        << dkInverseNormal << etPosReal << "The Standard Deviation of the Normal Distribution";
+        << InverseEntry << etPosReal << "The Standard Deviation of the Normal Distribution";
 }
 
 // The Poisson distribution hides SDev and leaves its kind and hint as they were.
 void TestPDFSheet::poissonKeepsSDevSettings() {
-    QFETCH(TDistributionKind, before);
+    QFETCH(int, before);
     QFETCH(TEditType, sDevKind);
     QFETCH(QString, sDevHint);
 
     TPDFSheet sheet;
     sheet.PDFTypeChange(before);
-    QVERIFY(sheet.PDFTypeChange(dkPoisson));
+    QVERIFY(sheet.PDFTypeChange(PoissonEntry));
     const TSheetView &view = sheet.View();
-    QVERIFY(!view.SDevVisible);
-    QVERIFY(view.MeanLabelVisible);
-    QVERIFY(!view.SigmaLabelVisible);
-    QVERIFY(!view.PLabelVisible);
-    QVERIFY(!view.NLabelVisible);
-    QCOMPARE(view.SDevKind, sDevKind);
-    QCOMPARE(view.SDevHint, sDevHint);
-    QCOMPARE(view.MeanHint, QStringLiteral("Average Number of Successes in given Time Period"));
+    QVERIFY(!view.Fields[sfSDev].Visible);
+    QVERIFY(view.Fields[sfMean].Visible);
+    QCOMPARE(view.Fields[sfMean].Caption, QStringLiteral("Mean (^m):"));
+    QCOMPARE(view.Fields[sfSDev].Kind, sDevKind);
+    QCOMPARE(view.Fields[sfSDev].Hint, sDevHint);
+    QCOMPARE(view.Fields[sfMean].Hint,
+             QStringLiteral("Average Number of Successes in given Time Period"));
     QCOMPARE(view.AKind, etPositive);
 }
 
 void TestPDFSheet::inverseNormalCaptions() {
     TPDFSheet sheet;
-    QVERIFY(sheet.PDFTypeChange(dkInverseNormal));
+    QVERIFY(sheet.PDFTypeChange(InverseEntry));
     QVERIFY(sheet.PDFRangeClick(rtGt));
     const TSheetView &view = sheet.View();
     QCOMPARE(view.LabelACaption, Probability);
@@ -427,14 +493,14 @@ void TestPDFSheet::inverseNormalCaptions() {
     QCOMPARE(view.Picture, 2);
 
     // Back to a probability distribution, the captions are the plain ones again.
-    QVERIFY(sheet.PDFTypeChange(dkPoisson));
+    QVERIFY(sheet.PDFTypeChange(PoissonEntry));
     QCOMPARE(sheet.View().LabelACaption, CaptionA);
     QCOMPARE(sheet.View().ResultLabelCaption, Probability);
 }
 
 void TestPDFSheet::fixedEndSwapsCaptions() {
     TPDFSheet sheet;
-    sheet.PDFTypeChange(dkInverseNormal);
+    sheet.PDFTypeChange(InverseEntry);
     QVERIFY(sheet.FixTypeClick(feFixB));
     QVERIFY(sheet.PDFRangeClick(rtOutLtGt));
     QVERIFY(sheet.View().FixTypeVisible);
@@ -450,19 +516,21 @@ void TestPDFSheet::fixedEndSwapsCaptions() {
 }
 
 void TestPDFSheet::pictureFollowsDistributionAndRange_data() {
-    QTest::addColumn<TDistributionKind>("kind");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<TRangeType>("range");
     QTest::addColumn<int>("picture");
 
-    QTest::newRow("normal 7") << dkNormal << rtLeLt << 3;
-    QTest::newRow("binomial 7") << dkBinomial << rtLeLt << 13;
-    QTest::newRow("poisson 0") << dkPoisson << rtEq << 6;
-    QTest::newRow("poisson 12") << dkPoisson << rtOutLeGe << 18;
-    QTest::newRow("inverse 10") << dkInverseNormal << rtOutLtGe << 4;
+    QTest::newRow("normal 7") << NormalEntry << rtLeLt << 3;
+    QTest::newRow("binomial 7") << BinomialEntry << rtLeLt << 13;
+    QTest::newRow("poisson 0") << PoissonEntry << rtEq << 6;
+    QTest::newRow("poisson 12") << PoissonEntry << rtOutLeGe << 18;
+    QTest::newRow("inverse 10") << InverseEntry << rtOutLtGe << 4;
+    QTest::newRow("gamma 7") << EntryNamed("gamma") << rtLeLt << 3;
+    QTest::newRow("hypergeometric 7") << EntryNamed("hypergeometric") << rtLeLt << 13;
 }
 
 void TestPDFSheet::pictureFollowsDistributionAndRange() {
-    QFETCH(TDistributionKind, kind);
+    QFETCH(int, kind);
     QFETCH(TRangeType, range);
     QFETCH(int, picture);
 
@@ -498,13 +566,45 @@ void TestPDFSheet::captionClick() {
 
 void TestPDFSheet::unchangedSelectionChangesNothing() {
     TPDFSheet sheet;
-    QVERIFY(!sheet.PDFTypeChange(dkNormal));
+    QVERIFY(!sheet.PDFTypeChange(NormalEntry));
     QVERIFY(!sheet.PDFRangeClick(rtEq));
     QVERIFY(!sheet.FixTypeClick(feFixA));
-    QVERIFY(sheet.PDFTypeChange(dkBinomial));
-    QVERIFY(!sheet.PDFTypeChange(dkBinomial));
+    QVERIFY(!sheet.QuestionChange(false));
+    QVERIFY(sheet.PDFTypeChange(BinomialEntry));
+    QVERIFY(!sheet.PDFTypeChange(BinomialEntry));
+    QVERIFY(!sheet.PDFTypeChange(-1));
+    QVERIFY(!sheet.PDFTypeChange(int(SheetEntries().size())));
     QVERIFY(sheet.PDFRangeClick(rtLt));
     QVERIFY(!sheet.PDFRangeClick(rtLt));
+}
+
+// The question is one choice for every row; for the normal row it is the same choice as the
+// chooser's bound entry, and the two stay in step.
+void TestPDFSheet::questionChoice() {
+    TPDFSheet sheet;
+    QVERIFY(sheet.QuestionChange(true));
+    QCOMPARE(sheet.PDFType(), InverseEntry);
+    QCOMPARE(sheet.View().LabelACaption, Probability);
+    QVERIFY(sheet.PDFTypeChange(NormalEntry));
+    QVERIFY(!sheet.Bound());
+    QVERIFY(sheet.PDFTypeChange(InverseEntry));
+    QVERIFY(sheet.Bound());
+
+    // A row without a bound entry of its own keeps its entry; a discrete bound is a whole number.
+    const int geometric = EntryNamed("geometric");
+    QVERIFY(sheet.PDFTypeChange(geometric));
+    QVERIFY(!sheet.Bound());
+    QCOMPARE(sheet.View().AnswerKind, etReal);
+    QVERIFY(sheet.QuestionChange(true));
+    QCOMPARE(sheet.PDFType(), geometric);
+    QCOMPARE(sheet.View().LabelACaption, Probability);
+    QCOMPARE(sheet.View().ResultLabelCaption, CaptionA);
+    QCOMPARE(sheet.View().AnswerKind, etInteger);
+    QVERIFY(sheet.PDFRangeClick(rtLeLe));
+    QVERIFY(sheet.View().FixTypeVisible);
+    QVERIFY(sheet.QuestionChange(false));
+    QVERIFY(!sheet.View().FixTypeVisible);
+    QCOMPARE(sheet.View().ResultLabelCaption, Probability);
 }
 
 ZEVIRA_WIDGET_TEST_MAIN(TestPDFSheet)

@@ -2,6 +2,7 @@
 // the value shown once the field is left, the expression in its tool tip and again on entering,
 // the answer it gives, "ans" as the last answer, and the "Up to N" query. The expected answers
 // are the true values, from mpmath at 50 digits.
+#include "FirstEntries.h"
 #include "MessageScript.h"
 #include "PDFMain.h"
 #include "PDFSheet.h"

@@ -2,6 +2,7 @@
 // types or pastes is what the calculation reads or refuses by name, no value changes behind the
 // user's back, any change of an input empties the answer, and every value shown shows its digits.
 // The expected answers are the true values, from mpmath at 50 digits.
+#include "FirstEntries.h"
 #include "MessageScript.h"
 #include "PDFCalc.h"
 #include "PDFGraphForm.h"
@@ -416,27 +417,35 @@ private slots:
         w.Enter("Mean", "0");
         w.Enter("SDev", "3.7");
         w.Enter("A", "1.96");
-        // The binomial distribution reads n and A as whole numbers: 4 and 2.
+        // The binomial distribution has its own p and n; the bounds are shared, and it reads A
+        // as a whole number: 2.
         w.Choose(dkBinomial, rtLe);
-        QCOMPARE(w.Text("SDev"), QStringLiteral("4"));
+        QCOMPARE(w.Text("SDev"), QStringLiteral("0"));
         QCOMPARE(w.Text("A"), QStringLiteral("2"));
         w.Enter("Mean", "0.5");
+        w.Enter("SDev", "4");
         w.Calculate();
         QCOMPARE(w.Answer(), QStringLiteral("0.6875000")); // 11/16
-        w.Enter("Mean", "0");
+        w.Enter("Mean", "0.25");
         // Back at the normal distribution the values are the typed ones.
         w.Choose(dkNormal, rtLt);
+        QCOMPARE(w.Text("Mean"), QStringLiteral("0.0000000"));
         QCOMPARE(w.Text("SDev"), QStringLiteral("3.7000000"));
         QCOMPARE(w.Text("A"), QStringLiteral("1.9600000"));
         w.Calculate();
         QCOMPARE(w.Answer(), QStringLiteral("0.7018503")); // Phi(1.96 / 3.7) = 0.70185033...
-        // A whole number typed in the whole-number view is what comes back.
+        // And so are the binomial distribution's, at full precision.
         w.Choose(dkBinomial, rtLe);
+        QCOMPARE(w.Text("Mean"), QStringLiteral("0.2500000"));
+        QCOMPARE(w.Text("SDev"), QStringLiteral("4"));
         w.Enter("SDev", "10");
         w.Choose(dkPoisson, rtLe);
+        QCOMPARE(w.Text("Mean"), QStringLiteral("0.0000000"));
         w.Choose(dkNormal, rtLt);
-        QCOMPARE(w.Text("SDev"), QStringLiteral("10.0000000"));
+        QCOMPARE(w.Text("SDev"), QStringLiteral("3.7000000"));
         QCOMPARE(w.Text("A"), QStringLiteral("1.9600000"));
+        w.Choose(dkBinomial, rtLe);
+        QCOMPARE(w.Text("SDev"), QStringLiteral("10"));
     }
 
     void anyChangeOfAnInputEmptiesTheAnswer_data() {

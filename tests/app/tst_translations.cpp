@@ -342,7 +342,10 @@ private slots:
             auto *chooser = form.findChild<QComboBox *>(ControlName(scPDFType));
             TWindowTexts all;
             // One bound and two: the second shows B, and for the inverse normal the fixed end.
-            for (int kind = 0; kind < DistributionCount; ++kind) {
+            for (int kind = 0; kind < chooser->count(); ++kind) {
+                // A group's heading cannot be chosen.
+                if (chooser->model()->flags(chooser->model()->index(kind, 0)) == Qt::NoItemFlags)
+                    continue;
                 chooser->setCurrentIndex(kind);
                 for (const TRangeType range : {rtLe, rtLtLt}) {
                     QTest::mouseClick(form.findChild<QWidget *>(RangeLabelName(range)),

@@ -1,6 +1,7 @@
 // The windows of fixed size at the desktop's type size: at 8 points they keep the places they were
 // drawn with; at 11 and 14 points every place grows in proportion, no control covers another or
 // reaches out of its parent, and every text fits its control.
+#include "FirstEntries.h"
 #include "DistTableRows.h"
 #include "FakePrinter.h"
 #include "MainWindowProbe.h"
@@ -50,6 +51,7 @@ enum TWindowKind {
     wkSheetNormal,
     wkSheetInverse,
     wkSheetBinomial,
+    wkSheetThreeParameters,
     wkPreferences,
     wkAbout,
     wkSetupRun,
@@ -95,16 +97,25 @@ std::unique_ptr<TShownWindow> Show(TWindowKind Kind) {
     switch (Kind) {
     case wkSheetNormal:
     case wkSheetInverse:
-    case wkSheetBinomial: {
+    case wkSheetBinomial:
+    case wkSheetThreeParameters: {
         auto form = std::make_unique<TPDFMainForm>(shown->dataLite, shown->data);
         if (Kind == wkSheetNormal) {
             RangeButton(*form, rtOutLeGe)->click();
         } else if (Kind == wkSheetInverse) {
             Find<QComboBox>(*form, "PDFType")->setCurrentIndex(dkInverseNormal);
             RangeButton(*form, rtLeLe)->click();
-        } else {
+        } else if (Kind == wkSheetBinomial) {
             Find<QComboBox>(*form, "PDFType")->setCurrentIndex(dkBinomial);
             RangeButton(*form, rtLtLe)->click();
+        } else {
+            // The row with three parameters moves the fields below them down; a bound question
+            // with two bounds shows every field and both groups.
+            auto *chooser = Find<QComboBox>(*form, "PDFType");
+            chooser->setCurrentIndex(
+                chooser->findText(QStringLiteral("Hypergeometric Distribution")));
+            Find<QAbstractButton>(*form, "BoundQuestion")->click();
+            RangeButton(*form, rtLeLe)->click();
         }
         shown->window = std::move(form);
         break;
@@ -374,8 +385,9 @@ QVector<TDesignPlace> DesignPlaces(TWindowKind Kind) {
     case wkSheetNormal:
     case wkSheetInverse:
     case wkSheetBinomial:
+    case wkSheetThreeParameters:
         // The ones left of the chooser, which widens to its longest name and moves the rest.
-        return {{"FixType", {4, 60, 155, 63}},
+        return {{"FixType", {4, 110, 155, 63}},
                 {"LogoPanel", {6, 274, 68, 37}},
                 {"VKMLabel2", {86, 275, 76, 13}},
                 {"Accuracy", {86, 290, 79, 21}}};
@@ -451,6 +463,7 @@ void AddWindowRows() {
     } windows[] = {{wkSheetNormal, "sheet, normal"},
                    {wkSheetInverse, "sheet, inverse normal"},
                    {wkSheetBinomial, "sheet, binomial"},
+                   {wkSheetThreeParameters, "sheet, three parameters"},
                    {wkPreferences, "preferences"},
                    {wkAbout, "about box"},
                    {wkSetupRun, "report setup"},

@@ -169,7 +169,7 @@ private slots:
         QTest::newRow("hypergeometric K") << "hypergeometric N=10 K=11 n=2 P(X<=1)" << 1
                                           << "The successes K must be from 0 to the population N";
         QTest::newRow("classic bounds") << "--classic poisson mean=3 P(X<=3e9)" << 1
-                                        << "The classic formulas take bounds from -2147483647 to "
+                                        << "The classic formulas take bounds from -2147483648 to "
                                            "2147483647";
         QTest::newRow("count too large")
             << "geometric p=1e-30 P(1e30<=X<=1e30)" << 1 << "whole numbers from -2^62 to 2^62";
