@@ -279,6 +279,16 @@ private slots:
             "Cannot read \"ans\" in the question: there is no answer yet for 'ans' at "
             "position 1");
         row("whole n not whole", {"binomial", "n=21/2", "P(X<=3)"}, "n must be a whole number");
+        // A blank parts two numbers; it never joins them into one.
+        row("blank inside a probability", {"normal", "P(X<=x)=0.9 7"},
+            "Cannot read \"0.9 7\" in the question: cannot read '7' at position 5");
+        row("blank inside a bound", {"normal", "P(1 2<X<=20)"},
+            "Cannot read \"1 2\" in the question: cannot read '2' at position 3");
+        row("bound beyond the range", {"normal", "P(X<=1e5000)"},
+            "Cannot read \"1e5000\" in the question: the value leaves the program's range at "
+            "position 1");
+        row("bound that is no number", {"normal", "P(X<=abc)"},
+            "Cannot read \"abc\" in the question: cannot read 'abc' at position 1");
     }
     // Errors name the parameter or the question's number and where it went wrong; status 1.
     void expressionErrors() {
@@ -288,6 +298,13 @@ private slots:
         QCOMPARE(run.ExitCode, 1);
         QCOMPARE(run.Out, QString());
         QCOMPARE(run.Err, err + QLatin1Char('\n'));
+    }
+
+    // Blanks between the pieces of a question are read as none.
+    void blanksBetweenPieces() {
+        const TRun run = Run({QStringLiteral("normal"), QStringLiteral("P( X <= 1 + 0.96 ) ")});
+        QCOMPARE(run.Err, QString());
+        QCOMPARE(run.Out, QStringLiteral("0.9750021\n"));
     }
 
     // On standard input "ans" is the answer of the line before.
