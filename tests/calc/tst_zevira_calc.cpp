@@ -128,6 +128,9 @@ private slots:
         QTest::newRow("hypergeometric largest N")
             << "hypergeometric N=2147483647 K=1000000000 n=1000000000 P(X<=465000000)"
             << "4.1522131e-717";
+        // The quantile 2^-100000 lies below the least extended value: it is 0.
+        QTest::newRow("beta bound below the range") << "beta alpha=1e-5 beta=1 P(X<=x)=0.5"
+                                                    << "0.0000000";
         QTest::newRow("hypergeometric bound") << "hypergeometric N=50 K=10 n=5 P(X<=x)=0.5"
                                               << "1";
         QTest::newRow("hypergeometric empty") << "hypergeometric N=0 K=0 n=0 P(X=0)"
@@ -180,6 +183,10 @@ private slots:
             << "poisson mean=2 P(X<=1.5)" << 1
             << "The bounds of the Poisson Distribution are whole numbers from -2^62 to 2^62";
         QTest::newRow("unreadable") << "normal P(X<<3)" << 1 << "Cannot read the question";
+        // A count beyond the 2^62 the search takes is refused, never given as the last one.
+        QTest::newRow("count beyond the search") << "geometric p=1e-300 P(X<=x)=0.5" << 1 << "";
+        QTest::newRow("count beyond the search, upper")
+            << "poisson mean=1e30 P(X>=x)=0.5" << 1 << "";
         QTest::newRow("probability")
             << "normal P(X<=x)=1.5" << 1 << "The probability must lie strictly between 0 and 1.";
         QTest::newRow("unreachable") << "normal P(1<=X<=x)=0.5" << 1
