@@ -89,9 +89,12 @@ TView ContinuousView(const TGraphModel &Model, const QVector<TGraphBound> &Bound
         lo = std::min(lo, bound.X);
         hi = std::max(hi, bound.X);
     }
+    // No width at all: a unit either way, or where a unit is lost beside a huge value, the
+    // least step that still tells the ends apart from it.
     if (!(hi > lo)) {
-        lo -= 1;
-        hi += 1;
+        const Extended step = std::max<Extended>(1, std::fabs(lo) * 1e-15L);
+        lo -= step;
+        hi += step;
     }
     TView view;
     // Labels tell x apart to about twelve digits; a narrower view is labelled from its middle.

@@ -107,6 +107,9 @@ void ExtremeRows() {
     // A spread the values cannot show (no two x within it differ): all of it at the mean.
     QTest::newRow("sigma 1e-300 beside 1e6") << Normal(1e6L, 1e-300L, rtGe, 1e6L) << gsSpike;
     QTest::newRow("sigma 1e-4000") << Normal(-3, 1e-4000L, rtLe, -3) << gsSpike;
+    // The bound at the mean: the view has no width but the one it is given.
+    QTest::newRow("sigma 1e-4000 beside -1e4000")
+        << Normal(-1e4000L, 1e-4000L, rtGt, -1e4000L) << gsSpike;
     QTest::newRow("sigma 1e-9 beside 1e6") << Normal(1e6L, 1e-9L, rtGe, 1e6L) << gsCurve;
     QTest::newRow("huge sigma") << Normal(0, 1e300L, rtLtLt, -1e300L, 1e300L) << gsCurve;
     QTest::newRow("far-tail normal bound") << Normal(0, 1, rtGt, 1e300L) << gsCurve;
