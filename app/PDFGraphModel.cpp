@@ -27,7 +27,11 @@ long long Whole(Extended X) {
     return std::llround(X);
 }
 
+// A whole number in its digits; one beyond the counts the program holds (a bound typed far out)
+// in the compact form, which keeps its value.
 QString WholeText(Extended X) {
+    if (!(std::fabs(X) < 0x1p62L))
+        return CompactNumber(X);
     return QString::number(Whole(X));
 }
 

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -88,9 +89,12 @@ TView ContinuousView(const TGraphModel &Model, const QVector<TGraphBound> &Bound
         lo = std::min(lo, bound.X);
         hi = std::max(hi, bound.X);
     }
+    // No width at all: a unit either way, or where a unit is lost beside a huge value, the
+    // least step that still tells the ends apart from it.
     if (!(hi > lo)) {
-        lo -= 1;
-        hi += 1;
+        const Extended step = std::max<Extended>(1, std::fabs(lo) * 1e-15L);
+        lo -= step;
+        hi += step;
     }
     TView view;
     // Labels tell x apart to about twelve digits; a narrower view is labelled from its middle.
@@ -102,6 +106,9 @@ TView ContinuousView(const TGraphModel &Model, const QVector<TGraphBound> &Bound
     return view;
 }
 
+// The farthest outcome a discrete view reaches either way.
+constexpr Extended FarthestOutcome = 0x1p62L;
+
 TView DiscreteView(const TGraphModel &Model, const QVector<TGraphBound> &Bounds) {
     Extended lo = Model.CoreLo();
     Extended hi = Model.CoreHi();
@@ -109,6 +116,10 @@ TView DiscreteView(const TGraphModel &Model, const QVector<TGraphBound> &Bounds)
         lo = std::min(lo, std::round(bound.X));
         hi = std::max(hi, std::round(bound.X));
     }
+    // Outcomes are counts the program holds as whole numbers: a bound farther out is drawn at
+    // the edge of the view, as every bound beyond the axis is.
+    lo = std::max(lo, -FarthestOutcome);
+    hi = std::min(hi, FarthestOutcome);
     // A handful of outcomes at least, so that a distribution without chance still has an axis;
     // none below the support's low end where the outcomes start there.
     if (hi - lo < MinOutcomes - 1) {
@@ -387,7 +398,8 @@ TGraphPlan PlanGraph(const TGraphInput &Input, QSizeF Size) {
     Extended drawnLo = view.Lo;
     Extended drawnHi = view.Hi;
     if (discrete) {
-        plan.OutcomesInView = static_cast<long long>(std::floor(view.Hi) - std::ceil(view.Lo)) + 1;
+        plan.OutcomesInView = static_cast<long long>(
+            std::min<Extended>(std::floor(view.Hi) - std::ceil(view.Lo) + 1, Extended(LLONG_MAX)));
         const bool bars = plan.OutcomesInView <= MaxBars;
         plan.Shape = bars ? (cumulative ? gsSteps : gsBars) : gsEnvelope;
         if (bars)

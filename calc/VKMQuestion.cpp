@@ -33,11 +33,18 @@ bool IsComparison(QChar c) {
     return c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('=');
 }
 
-// Why a number of the question gives no value, or empty for a text that is no number at all.
+// Why a number of the question gives no value, with the place where its reading stopped; empty
+// for a missing number, which leaves the question itself unreadable.
 QString NumberError(const QString &number, const TNumberReading &reading) {
-    if (reading.Error.isEmpty())
+    if (number.isEmpty())
         return QString();
-    return Tr("Cannot read \"%1\" in the question: %2").arg(QuotedStart(number), reading.Error);
+    const QString why = reading.Error.isEmpty() ? ReadExpression(number).Error : reading.Error;
+    return Tr("Cannot read \"%1\" in the question: %2").arg(QuotedStart(number), why);
+}
+
+// A character that a blank beside another such one parts: the pieces of numbers and names.
+bool JoinsWithBlank(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('.') || c == QLatin1Char(',');
 }
 
 // Reads a chain such as "2<X<=8" from text[begin, end); a bound is a number or an expression
@@ -155,11 +162,18 @@ std::optional<TQuestion> FromChains(const std::vector<TChain> &chains) {
 } // namespace
 
 TQuestionReading ReadQuestion(const QString &line) {
+    // Blanks go, except one between two pieces of a number or a name: "0.9 7" is no 0.97.
     QString text;
     text.reserve(line.size());
+    bool blank = false;
     for (const QChar c : line) {
-        if (c.isSpace())
+        if (c.isSpace()) {
+            blank = true;
             continue;
+        }
+        if (blank && !text.isEmpty() && JoinsWithBlank(text.back()) && JoinsWithBlank(c))
+            text += QLatin1Char(' ');
+        blank = false;
         if (c == QChar(0x2264))
             text += QLatin1String("<=");
         else if (c == QChar(0x2265))

@@ -10,8 +10,9 @@
 // Every number may be an expression (VKMExpression) without a comparison in it: "P(X<=1/3)",
 // "P(X<=(1+2)/3)", "P(X>x)=5%"; a bound that is one letter alone is the end solved for, so the
 // constant e as a bound is written "(e)".
-// "≤" and "≥" read as "<=" and ">="; blanks anywhere are ignored. The range types are the sheet's
-// thirteen (TRangeType).
+// "≤" and "≥" read as "<=" and ">="; blanks between the pieces are ignored, but a blank within a
+// number ("0.9 7") is an error, never a number joined. The range types are the sheet's thirteen
+// (TRangeType).
 
 #include "VKMExtended.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -58,6 +59,22 @@ long long Ceiling(const TDiscreteTails &dist) {
     return static_cast<long long>(std::min<Extended>(far, Unbounded));
 }
 
+// The count up to which a search for the first count where a predicate holds looks: the
+// distribution's largest count, or for one without a largest the ceiling, or beyond the ceiling
+// up to Unbounded where it does not hold there yet. Nothing where it holds nowhere up to
+// Unbounded: the quantile is a count too large to give.
+template <class THolds>
+std::optional<long long> SearchEnd(const TDiscreteTails &dist, const THolds &holds) {
+    if (dist.Largest() < Unbounded)
+        return dist.Largest();
+    const long long ceiling = Ceiling(dist);
+    if (holds(ceiling))
+        return ceiling;
+    if (ceiling < Unbounded && holds(Unbounded))
+        return Unbounded;
+    return std::nullopt;
+}
+
 } // namespace
 
 TCount LowerQuantile(const TDiscreteTails &Dist, Extended P) {
@@ -68,11 +85,14 @@ TCount LowerQuantile(const TDiscreteTails &Dist, Extended P) {
     const Extended need =
         upper ? (1 - P) * (1 + QuantileTieTolerance) : P * (1 - QuantileTieTolerance);
     const auto reaches = [&](long long k) {
-        if (k >= largest)
+        if (k >= largest && largest < Unbounded)
             return true;
         return upper ? Dist.AtLeast(k + 1) <= need : Dist.AtMost(k) >= need;
     };
-    return {true, FirstFrom(Guess(Dist, P), Ceiling(Dist), reaches)};
+    const std::optional<long long> end = SearchEnd(Dist, reaches);
+    if (!end)
+        return {false, 0};
+    return {true, FirstFrom(Guess(Dist, P), *end, reaches)};
 }
 
 TCount UpperQuantile(const TDiscreteTails &Dist, Extended P) {
@@ -89,10 +109,13 @@ TCount UpperQuantile(const TDiscreteTails &Dist, Extended P) {
     const auto reaching = [&](long long k) {
         if (k <= 0)
             return true;
-        if (k > largest)
+        if (k > largest && largest < Unbounded)
             return false;
         return lowerSide ? Dist.AtMost(k - 1) <= need : Dist.AtLeast(k) >= need;
     };
     const auto fails = [&](long long k) { return !reaching(k + 1); };
-    return {true, FirstFrom(Guess(Dist, 1 - P), Ceiling(Dist), fails)};
+    const std::optional<long long> end = SearchEnd(Dist, fails);
+    if (!end)
+        return {false, 0};
+    return {true, FirstFrom(Guess(Dist, 1 - P), *end, fails)};
 }

@@ -67,6 +67,10 @@ Extended Point(const THyper &h, long long k) {
 // P(X <= k) for k below the mode: the points from k downward.
 Extended SumDown(const THyper &h, long long k) {
     Extended term = Point(h, k);
+    // Every point beyond one too small for the extended range is smaller still: the tail is
+    // below the range too, and summing it would take a step for every count down to the end.
+    if (term == 0)
+        return 0;
     Extended sum = 0;
     Extended carry = 0; // Kahan's compensation
     for (long long j = k;; --j) {
@@ -88,6 +92,8 @@ Extended SumUp(const THyper &h, long long k) {
     if (k >= h.High())
         return 0;
     Extended term = Point(h, k + 1);
+    if (term == 0)
+        return 0;
     Extended sum = 0;
     Extended carry = 0;
     for (long long j = k + 1;; ++j) {

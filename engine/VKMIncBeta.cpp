@@ -314,6 +314,9 @@ bool Valid(Extended a, Extended b, Extended x) {
     return a > 0 && b > 0 && x >= 0 && x <= 1;
 }
 
+// The logarithm of half the least extended value, 2^-16446: an end nearer than that is the end.
+constexpr Extended LogBelowLeast = -16446 * 0.693147180559945309417232121458176568L;
+
 // The x with the lower tail (upper false) or the upper tail equal to target, 0 < target <= 1/2.
 Extended Inverse(Extended a, Extended b, Extended target, bool upper) {
     const Extended logTarget = std::log(target);
@@ -327,10 +330,15 @@ Extended Inverse(Extended a, Extended b, Extended target, bool upper) {
         const Extended z = ExactNormalUpperQuantile(target);
         const Extended sd = std::sqrt(x0 * (1 - x0) / (mu + 1));
         x = upper ? x0 + z * sd : x0 - z * sd;
-    } else if (!upper) {
-        x = std::exp((logTarget + std::log(a) + logBeta) / a);
     } else {
-        x = 1 - std::exp((logTarget + std::log(b) + logBeta) / b);
+        // Where the leading term puts the end below the least extended value, the series is
+        // that term alone and the quantile is the end itself: the search would halve its way
+        // down to where it stops, far from the answer.
+        const Extended logEnd = upper ? (logTarget + std::log(b) + logBeta) / b
+                                      : (logTarget + std::log(a) + logBeta) / a;
+        if (logEnd < LogBelowLeast)
+            return upper ? 1 : 0;
+        x = upper ? 1 - std::exp(logEnd) : std::exp(logEnd);
     }
     Extended lo = 0;
     Extended hi = 1;

@@ -108,6 +108,9 @@ void ExtremeRows() {
     // A spread the values cannot show (no two x within it differ): all of it at the mean.
     QTest::newRow("sigma 1e-300 beside 1e6") << Normal(1e6L, 1e-300L, rtGe, 1e6L) << gsSpike;
     QTest::newRow("sigma 1e-4000") << Normal(-3, 1e-4000L, rtLe, -3) << gsSpike;
+    // The bound at the mean: the view has no width but the one it is given.
+    QTest::newRow("sigma 1e-4000 beside -1e4000")
+        << Normal(-1e4000L, 1e-4000L, rtGt, -1e4000L) << gsSpike;
     QTest::newRow("sigma 1e-9 beside 1e6") << Normal(1e6L, 1e-9L, rtGe, 1e6L) << gsCurve;
     QTest::newRow("huge sigma") << Normal(0, 1e300L, rtLtLt, -1e300L, 1e300L) << gsCurve;
     QTest::newRow("far-tail normal bound") << Normal(0, 1, rtGt, 1e300L) << gsCurve;
@@ -131,6 +134,15 @@ void ExtremeRows() {
         << Cumulative(Binomial(2147483647, 0.5L, rtLeLe, 1073700000, 1073800000)) << gsEnvelope;
     QTest::newRow("cumulative sigma 0") << Cumulative(Normal(2, 0, rtLe, 3)) << gsSpike;
     QTest::newRow("cumulative Poisson 1e-9") << Cumulative(Poisson(1e-9L, rtGe, 1)) << gsSteps;
+    // Bounds beyond every count the program holds: the view ends at the farthest one.
+    QTest::newRow("bound far below the counts")
+        << Ask("binomial", {2147483647, 0.5L}, rtGt, -1e4000L) << gsEnvelope;
+    QTest::newRow("cumulative, bound far above the counts")
+        << Cumulative(Ask("binomial", {10, 0.5L}, rtLe, 1e4900L)) << gsEnvelope;
+    // Points too small for the extended range far from the mode.
+    QTest::newRow("cumulative hypergeometric, largest")
+        << Cumulative(Ask("hypergeometric", {2147483647, 1073741823, 1073741823}, rtLe, 1))
+        << gsEnvelope;
 }
 
 // The reference rows of make_graph_reference.py: P(A <= X <= B) and the moments of one row each.
@@ -521,6 +533,9 @@ void TestPDFGraph::texts_data() {
     normal.Accuracy = 3;
     QTest::newRow("normal") << normal << "Normal Distribution: \u03bc = 0, \u03c3 = 1"
                             << "P(X < -1.5 or X \u2265 2) = 0.090";
+    QTest::newRow("bound beyond the counts")
+        << Ask("binomial", {10, 0.5L}, rtLe, 1e4900L) << "Binomial Distribution: n = 10, p = 0.5"
+        << "P(X \u2264 1E4900)";
     QTest::newRow("Poisson, no answer yet")
         << Poisson(1e12L, rtGt, 5) << "Poisson Distribution: \u03bc = 1000000000000"
         << "P(X > 5)";

@@ -129,6 +129,9 @@ private slots:
         QTest::newRow("hypergeometric largest N")
             << "hypergeometric N=2147483647 K=1000000000 n=1000000000 P(X<=465000000)"
             << "4.1522131e-717";
+        // The quantile 2^-100000 lies below the least extended value: it is 0.
+        QTest::newRow("beta bound below the range") << "beta alpha=1e-5 beta=1 P(X<=x)=0.5"
+                                                    << "0.0000000";
         QTest::newRow("hypergeometric bound") << "hypergeometric N=50 K=10 n=5 P(X<=x)=0.5"
                                               << "1";
         QTest::newRow("hypergeometric empty") << "hypergeometric N=0 K=0 n=0 P(X=0)"
@@ -181,6 +184,10 @@ private slots:
             << "poisson mean=2 P(X<=1.5)" << 1
             << "The bounds of the Poisson Distribution are whole numbers from -2^62 to 2^62";
         QTest::newRow("unreadable") << "normal P(X<<3)" << 1 << "Cannot read the question";
+        // A count beyond the 2^62 the search takes is refused, never given as the last one.
+        QTest::newRow("count beyond the search") << "geometric p=1e-300 P(X<=x)=0.5" << 1 << "";
+        QTest::newRow("count beyond the search, upper")
+            << "poisson mean=1e30 P(X>=x)=0.5" << 1 << "";
         QTest::newRow("probability")
             << "normal P(X<=x)=1.5" << 1 << "The probability must lie strictly between 0 and 1.";
         QTest::newRow("unreachable") << "normal P(1<=X<=x)=0.5" << 1
@@ -280,6 +287,16 @@ private slots:
             "Cannot read \"ans\" in the question: there is no answer yet for 'ans' at "
             "position 1");
         row("whole n not whole", {"binomial", "n=21/2", "P(X<=3)"}, "n must be a whole number");
+        // A blank parts two numbers; it never joins them into one.
+        row("blank inside a probability", {"normal", "P(X<=x)=0.9 7"},
+            "Cannot read \"0.9 7\" in the question: cannot read '7' at position 5");
+        row("blank inside a bound", {"normal", "P(1 2<X<=20)"},
+            "Cannot read \"1 2\" in the question: cannot read '2' at position 3");
+        row("bound beyond the range", {"normal", "P(X<=1e5000)"},
+            "Cannot read \"1e5000\" in the question: the value leaves the program's range at "
+            "position 1");
+        row("bound that is no number", {"normal", "P(X<=abc)"},
+            "Cannot read \"abc\" in the question: cannot read 'abc' at position 1");
     }
     // Errors name the parameter or the question's number and where it went wrong; status 1.
     void expressionErrors() {
@@ -289,6 +306,13 @@ private slots:
         QCOMPARE(run.ExitCode, 1);
         QCOMPARE(run.Out, QString());
         QCOMPARE(run.Err, err + QLatin1Char('\n'));
+    }
+
+    // Blanks between the pieces of a question are read as none.
+    void blanksBetweenPieces() {
+        const TRun run = Run({QStringLiteral("normal"), QStringLiteral("P( X <= 1 + 0.96 ) ")});
+        QCOMPARE(run.Err, QString());
+        QCOMPARE(run.Out, QStringLiteral("0.9750021\n"));
     }
 
     // On standard input "ans" is the answer of the line before.

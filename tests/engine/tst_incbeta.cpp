@@ -133,6 +133,21 @@ TEST(IncompleteBeta, InverseEndsAndDomain) {
     EXPECT_LE(std::fabs(InverseIncompleteBeta(2, 1, 0.25L) / 0.5L - 1), 2e-16L);
 }
 
+// A quantile nearer an end than the least extended value (2^-16445) is that end: with
+// I_x(a, 1) = x^a, x = 2^(-1/a) for P = 1/2, and the mirror 1 - (1 - x)^b for the upper tail.
+// One just inside the range keeps its value, to its condition 1/a times the tail's error.
+TEST(IncompleteBeta, InverseNearerAnEndThanTheRange) {
+    for (const Extended a : {1e-300L, 1e-30L, 1e-5L, 1.0L / 16500}) {
+        EXPECT_EQ(InverseIncompleteBeta(a, 1, 0.5L), 0) << double(a);
+        EXPECT_EQ(InverseIncompleteBetaComplement(1, a, 0.5L), 1) << double(a);
+    }
+    EXPECT_LE(
+        std::fabs(InverseIncompleteBeta(1.0L / 16000, 1, 0.5L) / std::ldexp(1.0L, -16000) - 1),
+        16000 * 1e-16L);
+    EXPECT_LE(std::fabs(InverseIncompleteBeta(1e-3L, 1, 0.5L) / std::ldexp(1.0L, -1000) - 1),
+              1000 * 1e-16L);
+}
+
 TEST(IncompleteBeta, EndsAndDomain) {
     EXPECT_EQ(IncompleteBeta(2, 3, 0), 0);
     EXPECT_EQ(IncompleteBeta(2, 3, 1), 1);

@@ -2,6 +2,7 @@
 // from exact cumulative values (make_quantile_reference.py): the ties, where P is a cumulative
 // value itself, and probabilities 1e-13 either side of each, which must go the other way.
 #include "VKMExact.h"
+#include "VKMWaitingTimes.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,23 @@ TEST(DiscreteQuantile, CertainOutcomes) {
     EXPECT_EQ(ExactPoissonQuantile(0, false, 1).Value, 0);
     EXPECT_TRUE(ExactPoissonQuantile(0, false, 1).Exists);
     EXPECT_FALSE(ExactPoissonQuantile(4, false, 1).Exists);
+}
+
+// A quantile beyond the counts the search takes (2^62) has no count to give, and one beyond the
+// first reach of the search is still found. The counts from the closed form (mpmath):
+// P(X >= k) = 2^(1 - k) for p = 1/2, and for p = 1e-18 the smallest k with
+// 1 - (1 - p)^k >= 1/2 (1 - 1e-15) and the largest with (1 - p)^(k - 1) >= 1/2 (1 - 1e-15).
+TEST(DiscreteQuantile, CountsFarOut) {
+    EXPECT_TRUE(std::isnan(GeometricLowerQuantile(1e-300L, 0.5L)));
+    EXPECT_TRUE(std::isnan(GeometricUpperQuantile(1e-300L, 0.5L)));
+    EXPECT_TRUE(std::isnan(NegBinomialLowerQuantile(1e20L, 0.5L, 0.5L)));
+    EXPECT_TRUE(std::isnan(NegBinomialUpperQuantile(1e20L, 0.5L, 0.5L)));
+    EXPECT_FALSE(ExactPoissonQuantile(1e30L, false, 0.5L).Exists);
+    EXPECT_FALSE(ExactPoissonQuantile(1e30L, true, 0.5L).Exists);
+    EXPECT_EQ(GeometricUpperQuantile(0.5L, 1e-4000L), 13288);
+    EXPECT_EQ(GeometricUpperQuantile(0.5L, 1e-4900L), 16278);
+    EXPECT_EQ(GeometricLowerQuantile(1e-18L, 0.5L), 693147180559944310LL);
+    EXPECT_EQ(GeometricUpperQuantile(1e-18L, 0.5L), 693147180559946310LL);
 }
 
 } // namespace
