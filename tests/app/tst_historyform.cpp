@@ -424,6 +424,9 @@ private slots:
         THistoryForm *history = w.OpenHistory();
         QVERIFY(history);
         QCOMPARE(Cell(history, 1, hcDistribution), caption);
+        // The row keeps the expression typed before its value.
+        QVERIFY2(Cell(history, 1, hcParameters).contains(typed.at(0) + QStringLiteral(" = ")),
+                 qPrintable(Cell(history, 1, hcParameters)));
         QTest::keyClick(history->List, Qt::Key_Home, Qt::ControlModifier);
         QTest::keyClick(history->List, Qt::Key_Down);
         QTest::keyClick(history->List, Qt::Key_Return);
