@@ -4,6 +4,7 @@
 // are the true values, from mpmath at 50 digits.
 #include "FirstEntries.h"
 #include "MessageScript.h"
+#include "PDFHistory.h"
 #include "PDFMain.h"
 #include "PDFSheet.h"
 #include "StatList.h"
@@ -324,6 +325,29 @@ private slots:
                  qPrintable(texts.join(QLatin1Char('|'))));
         // Printing calculates the same question again: still one row.
         QCOMPARE(w.form.History().Rows().size(), std::size_t(1));
+        // Calculated while the focus is still in a field that shows its expression, the
+        // value still follows it.
+        w.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        TVKMEdit3 *a = w.Field("A");
+        a->setFocus();
+        a->selectAll();
+        QTest::keyClicks(a, QStringLiteral("2+1"));
+        QCOMPARE(QApplication::focusWidget(), a);
+        w.Find<QAction>("CalcItem")->trigger();
+        QCOMPARE(a->text(), QStringLiteral("2+1"));
+        QCOMPARE(w.Answer(), local("0.9302722"));
+        w.MenuCommand(QStringLiteral("&Edit"), QStringLiteral("Copy &Answer"));
+        QEXPECT_FAIL("",
+                     "the sheet's shown question takes an entered field's expression as its "
+                     "value's text",
+                     Continue);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 local("Binomial n = 10, p = 1/6 = 0.1666667, A = 2+1 = 3: P(X \u2264 3) = "
+                       "0.9302722"));
+        QEXPECT_FAIL("", "the same text reaches the history", Continue);
+        QCOMPARE(HistoryCell(w.form.History().Rows().front(), hcQuestion),
+                 QStringLiteral("P(X \u2264 3), A = 2+1"));
     }
 
     // "Find k for P:" in the distribution table reads an expression, in the locale's form.
