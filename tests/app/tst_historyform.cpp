@@ -256,6 +256,32 @@ private slots:
                      QStringLiteral(",binomial,Binomial Distribution,n=20 p=0.3,P(X<=5),5,,,")),
                  qPrintable(records.at(2)));
         QVERIFY(records.at(2).endsWith(QStringLiteral(",0.4163708,exact,")));
+        // Read back, each answer is the very value the history holds; a field that held an
+        // expression is written as typed beside its value.
+        const std::vector<THistoryRow> &rows = w.form.History().Rows();
+        for (int i = 1; i < records.size(); ++i) {
+            const QStringList cells = records.at(i).split(QLatin1Char(','));
+            QCOMPARE(cells.size(), 12);
+            const std::optional<Extended> value = ReadFullNumber(cells.at(8));
+            QVERIFY(value);
+            QCOMPARE(*value, rows.at(std::size_t(i) - 1).Answer);
+            QCOMPARE(cells.at(9), rows.at(std::size_t(i) - 1).Shown.Answer);
+        }
+        w.Choose(2, rtLe);
+        w.Enter("Mean", QStringLiteral("1/6"));
+        w.Calculate();
+        const QString second = folder.filePath(QStringLiteral("again.csv"));
+        script.On<QFileDialog>([second](QFileDialog *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(second);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        history->ExportBtn->click();
+        QTRY_VERIFY(QFile::exists(second));
+        const QString newest =
+            QString::fromUtf8(FileBytes(second)).split(QStringLiteral("\r\n")).at(1);
+        QVERIFY2(newest.contains(QStringLiteral(",n=20 p=0.16666666666666666667,")),
+                 qPrintable(newest));
+        QVERIFY2(newest.endsWith(QStringLiteral(",classic,p=1/6")), qPrintable(newest));
         QVERIFY(script.Finished());
 
         // A place that cannot take the file is refused with its name and the reason.
@@ -307,6 +333,118 @@ private slots:
         QVERIFY(script.Finished());
     }
 
+    // A question of each kind, typed with expressions, then put back on the sheet from the
+    // history by Enter and by a double-click: the sheet shows its entry, question, range, fixed
+    // end and every field's value, and calculates the same answer to the last bit.
+    void restoresEveryKindOfRow_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("bound");
+        QTest::addColumn<int>("range");
+        QTest::addColumn<int>("fixEnd");
+        QTest::addColumn<QStringList>("typed"); // Mean, SDev, Param3, A, B ("" for none)
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QString>("answer");
+        // 0.64139408656174542085... from mpmath.
+        QTest::newRow("continuous row, two bounds")
+            << "Gamma Distribution" << false << int(rtLeLe) << int(feFixA)
+            << QStringList{"3/2", "1/6", "", "1/10", "2^-1"}
+            << QList<double>{1.5, 1.0 / 6, 0, 0.1, 0.5} << "0.6413941";
+        // The smallest k with P(X <= k) >= 0.9 for the mean 5: P(X <= 8) = 0.93190...
+        QTest::newRow("discrete bound")
+            << "Poisson Distribution" << true << int(rtLe) << int(feFixA)
+            << QStringList{"2*5/2", "", "", "90%", ""} << QList<double>{5, 0, 0, 0.9, 0} << "8";
+        QTest::newRow("hypergeometric, two bounds, B fixed")
+            << "Hypergeometric Distribution" << true << int(rtLeLe) << int(feFixB)
+            << QStringList{"5*10", "10", "2+3", "1/4", "2^2"} << QList<double>{50, 10, 5, 0.25, 4}
+            << "";
+    }
+    void restoresEveryKindOfRow() {
+        QFETCH(QString, caption);
+        QFETCH(bool, bound);
+        QFETCH(int, range);
+        QFETCH(int, fixEnd);
+        QFETCH(QStringList, typed);
+        QFETCH(QList<double>, values);
+        QFETCH(QString, answer);
+        TMessageScript script;
+        TWindow w(m_dataLite, m_data);
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        auto *chooser = w.Find<QComboBox>("PDFType");
+        const auto select = [&] {
+            chooser->setCurrentIndex(chooser->findText(caption));
+            w.Find<QAbstractButton>(bound ? "BoundQuestion" : "ProbabilityQuestion")->click();
+            w.Find("PDFRange")->findChildren<QAbstractButton *>().at(range)->click();
+            if (NeedsB(TRangeType(range)) && bound)
+                w.Find("FixType")->findChildren<QAbstractButton *>().at(fixEnd)->click();
+        };
+        select();
+        const char *const fields[] = {"Mean", "SDev", "Param3", "A", "B"};
+        for (int i = 0; i < 5; ++i)
+            if (!typed.at(i).isEmpty())
+                w.Enter(fields[i], typed.at(i));
+        w.Calculate();
+        QVERIFY(script.Messages().isEmpty());
+        const QString first = w.Field("Answer")->text();
+        QVERIFY(!first.isEmpty());
+        if (!answer.isEmpty())
+            QCOMPARE(first, answer);
+        const THistoryRow asked = w.form.History().Rows().front();
+        // Something else on the sheet before each restore.
+        const auto elsewhere = [&] {
+            w.Choose(0, rtGe);
+            w.Enter("Mean", QStringLiteral("7"));
+            w.Enter("A", QStringLiteral("8"));
+            w.Calculate();
+            QVERIFY(script.Messages().isEmpty());
+        };
+        const auto shownAgain = [&] {
+            QCOMPARE(chooser->currentText(), caption);
+            QVERIFY(w.Find<QAbstractButton>(bound ? "BoundQuestion" : "ProbabilityQuestion")
+                        ->isChecked());
+            QVERIFY(w.Find("PDFRange")->findChildren<QAbstractButton *>().at(range)->isChecked());
+            if (NeedsB(TRangeType(range)) && bound)
+                QVERIFY(
+                    w.Find("FixType")->findChildren<QAbstractButton *>().at(fixEnd)->isChecked());
+            for (int i = 0; i < 5; ++i)
+                if (!typed.at(i).isEmpty())
+                    QVERIFY2(std::fabs(double(w.Field(fields[i])->AsFloat()) - values.at(i)) <
+                                 1e-15,
+                             fields[i]);
+            QVERIFY(w.Field("Answer")->text().isEmpty());
+            w.Calculate();
+            QVERIFY(script.Messages().isEmpty());
+            QCOMPARE(w.Field("Answer")->text(), first);
+            QCOMPARE(*w.form.History().NewestAnswer(), asked.Answer);
+            QCOMPARE(w.form.History().Rows().front().Shown.Question.Params,
+                     asked.Shown.Question.Params);
+            QCOMPARE(w.form.History().Rows().front().Shown.Question.A, asked.Shown.Question.A);
+            QCOMPARE(w.form.History().Rows().front().Shown.Question.B, asked.Shown.Question.B);
+        };
+        elsewhere();
+        THistoryForm *history = w.OpenHistory();
+        QVERIFY(history);
+        QCOMPARE(Cell(history, 1, hcDistribution), caption);
+        // The row keeps the expression typed before its value.
+        QVERIFY2(Cell(history, 1, hcParameters).contains(typed.at(0) + QStringLiteral(" = ")),
+                 qPrintable(Cell(history, 1, hcParameters)));
+        QTest::keyClick(history->List, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(history->List, Qt::Key_Down);
+        QTest::keyClick(history->List, Qt::Key_Return);
+        QVERIFY(!history->isVisible());
+        shownAgain();
+        elsewhere();
+        QCOMPARE(w.OpenHistory(), history);
+        // The question asked first is now the fourth row.
+        QCOMPARE(Cell(history, 3, hcDistribution), caption);
+        const QPoint at =
+            history->List->visualRect(history->List->model()->index(3, hcAnswer)).center();
+        QTest::mouseClick(history->List->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(history->List->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(!history->isVisible());
+        shownAgain();
+        QVERIFY(script.Finished());
+    }
+
     void rowsOutlastTheWindow() {
         TMessageScript script;
         std::vector<THistoryRow> before;
@@ -326,6 +464,13 @@ private slots:
         THistoryForm *history = again.OpenHistory();
         QVERIFY(history);
         QCOMPARE(Cell(history, 1, hcDistribution), QStringLiteral("Binomial Distribution"));
+        // "ans" is the newest kept answer from the start on, at its full precision.
+        history->close();
+        again.form.activateWindow();
+        QVERIFY(WaitUntilActive(&again.form));
+        again.Choose(0, rtLe);
+        again.Enter("A", QStringLiteral("ans"));
+        QCOMPARE(again.Field("A")->AsFloat(), before.front().Answer);
         QVERIFY(script.Finished());
     }
 
