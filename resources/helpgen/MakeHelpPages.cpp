@@ -3,7 +3,8 @@
 //
 //   distributions.html  <!-- generated: distribution list -->  the chooser's entries, in its
 //                                                             order and groups, with links
-//   dist-NAME.html      <!-- generated: facts -->              the row's parameters, support,
+//   dist-NAME.html      <!-- generated: facts -->              the row's parameters (with
+//                                                             their sheet captions), support,
 //                                                             kind and modes
 //   messages.html       <!-- generated: parameter messages --> each parameter's refusal text
 //   ZEVIRA.qhp          <!-- generated: sections / keywords / files -->  one page per row
@@ -42,16 +43,29 @@ QString NumberText(Extended value) {
     return QString::number(double(value), 'g', 15);
 }
 
+// A parameter field's caption as the sheet shows it: its symbols in place of their codes,
+// without the colon ("Mean (^m):" is "Mean (μ)").
+QString SheetCaption(const TParameter &param) {
+    QString caption = QString::fromUtf8(param.Sheet.Caption);
+    caption.replace(QLatin1String("^m"), QString(QChar(char16_t(0x03BC))));
+    caption.replace(QLatin1String("^s"), QString(QChar(char16_t(0x03C3))));
+    caption = caption.trimmed();
+    if (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return caption.trimmed().toHtmlEscaped();
+}
+
 // "ν (df) 10" rows: the parameters as the sheet and the command line name them.
 QString ParameterRows(const TDistribution &row) {
     QString rows;
     for (const TParameter &param : row.Parameters)
-        rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td><code>%3=</code></td><td>%4%5</td>"
-                               "<td>%6</td></tr>\n")
-                    .arg(Html(param.Symbol), Html(param.Caption), Html(param.Name),
-                         QString::fromStdString(DomainText(param.Domain)).toHtmlEscaped(),
-                         param.Kind == pkWhole ? QStringLiteral(", a whole number") : QString(),
-                         NumberText(param.Default));
+        rows +=
+            QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td><code>%4=</code></td>"
+                           "<td>%5%6</td><td>%7</td></tr>\n")
+                .arg(Html(param.Symbol), Html(param.Caption), SheetCaption(param), Html(param.Name),
+                     QString::fromStdString(DomainText(param.Domain)).toHtmlEscaped(),
+                     param.Kind == pkWhole ? QStringLiteral(", a whole number") : QString(),
+                     NumberText(param.Default));
     return rows;
 }
 
@@ -75,7 +89,7 @@ QString ModesWord(const TDistribution &row) {
 QString Facts(const TDistribution &row) {
     QString text = QStringLiteral("<h2 "
                                   "id=\"parameters\">Parameters</h2>\n<table>\n<tr><th>Symbol</"
-                                  "th><th>Parameter</th><th>zevira-calc"
+                                  "th><th>Parameter</th><th>On the sheet</th><th>zevira-calc"
                                   "</th><th>Values</th><th>Default</th></tr>\n");
     text += ParameterRows(row);
     text += QStringLiteral("</table>\n<table>\n");

@@ -29,6 +29,19 @@ QString Unescaped(QString html) {
     return html;
 }
 
+// The same with the Greek letters the pages write as entities ("&nu;" is "ν").
+QString WithLetters(QString html) {
+    const struct {
+        const char *Entity;
+        char16_t Letter;
+    } letters[] = {{"&alpha;", 0x03B1},  {"&beta;", 0x03B2}, {"&theta;", 0x03B8},
+                   {"&lambda;", 0x03BB}, {"&mu;", 0x03BC},   {"&nu;", 0x03BD},
+                   {"&sigma;", 0x03C3}};
+    for (const auto &letter : letters)
+        html.replace(QLatin1String(letter.Entity), QString(QChar(letter.Letter)));
+    return html;
+}
+
 // A command line split as a shell splits it: words at blanks, '…' kept whole.
 QStringList ShellWords(const QString &line) {
     QStringList words;
@@ -176,6 +189,19 @@ void TestHelpExamples::everyRowHasItsPage() {
                                        .arg(QString::fromUtf8(param.Name).toHtmlEscaped())),
                      qPrintable(page + QLatin1Char(' ') + QString::fromUtf8(param.Name)));
         QVERIFY2(html.contains(QString::fromUtf8(row.Support).toHtmlEscaped()), qPrintable(page));
+        // The written part on the sheet names each field by the caption the sheet gives it: the
+        // caption without its colon, its symbol codes shown as the letters.
+        const QString written = WithLetters(html.mid(html.indexOf(QStringLiteral("id=\"sheet\""))));
+        for (const TParameter &param : row.Parameters) {
+            QString field = QString::fromUtf8(param.Sheet.Caption);
+            field.replace(QLatin1String("^m"), QStringLiteral("\u03bc"));
+            field.replace(QLatin1String("^s"), QStringLiteral("\u03c3"));
+            field = field.trimmed();
+            field.chop(1);
+            field = field.trimmed();
+            QVERIFY2(written.contains(QStringLiteral("<b>%1</b>").arg(field.toHtmlEscaped())),
+                     qPrintable(page + QLatin1Char(' ') + field));
+        }
         // The parts every distribution's page has.
         for (const char *part : {"parameters", "moments", "sheet", "command", "examples"})
             QVERIFY2(html.contains(QStringLiteral("<h2 id=\"%1\">").arg(QLatin1String(part))),
