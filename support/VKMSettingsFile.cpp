@@ -1,5 +1,6 @@
 #include "VKMSettingsFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -8,12 +9,16 @@
 
 namespace {
 
+QString Tr(const char *text) {
+    return QCoreApplication::translate("VKMSettingsFile", text);
+}
+
 // Why FileName cannot be written: QSettings says only that it could not. A trial write of as
 // much as the file holds, into a scratch copy that is thrown away, meets the same obstacle and
 // names it.
 QString WriteObstacle(const QString &FileName) {
     if (QFileInfo(FileName).isDir())
-        return QStringLiteral("a folder of that name is in its place");
+        return Tr("a folder of that name is in its place");
     QSaveFile trial(FileName);
     const qint64 size =
         std::min<qint64>(std::max<qint64>(QFileInfo(FileName).size(), 0) + 4096, qint64(1) << 20);
@@ -29,12 +34,12 @@ QString WriteObstacle(const QString &FileName) {
         }
         if (written == size) {
             trial.cancelWriting();
-            return QStringLiteral("it could not be written");
+            return Tr("it could not be written");
         }
     }
     const QString reason = trial.errorString();
     trial.cancelWriting();
-    return reason.isEmpty() ? QStringLiteral("it could not be written") : reason;
+    return reason.isEmpty() ? Tr("it could not be written") : reason;
 }
 
 } // namespace
@@ -51,7 +56,9 @@ std::optional<QString> CommitSettings(QSettings &Settings) {
     if (Settings.status() == QSettings::NoError)
         return std::nullopt;
     const QString file = Settings.fileName();
-    return QStringLiteral("The settings could not be saved in %1: %2. This run's preferences, "
-                          "calculation mode and bar places are lost.")
+    return QCoreApplication::translate(
+               "VKMSettingsFile",
+               "The settings could not be saved in %1: %2. This run's preferences, calculation "
+               "mode, sheet, graph view and bar places are lost.")
         .arg(QDir::toNativeSeparators(file), WriteObstacle(file));
 }

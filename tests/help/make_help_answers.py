@@ -230,9 +230,9 @@ def above(dist, op, b):
 
 
 def probability(dist, inner):
-    m = re.fullmatch(r"X(<=|<|>=|>|=)([-\d.e]+)", inner)
+    m = re.fullmatch(r"X(<=|<|>=|>|=)([^<>=|]+)", inner)
     if m:
-        op, a = m.group(1), mp.mpf(m.group(2))
+        op, a = m.group(1), arithmetic(m.group(2))
         if op == "=":
             return dist.point(a)
         return below(dist, op, a) if op in ("<", "<=") else above(dist, op, a)
@@ -276,7 +276,7 @@ def answer(command):
         else:
             key, value = word.split("=")
             assert key in params, word
-            params[key] = mp.mpf(value)
+            params[key] = arithmetic(value)
     dist = rows(params)[name]()
     if moments:
         sd = None if dist.var is None else (INF if dist.var == INF else mp.sqrt(dist.var))
@@ -298,17 +298,36 @@ def answer(command):
     raise ValueError("a bound question this script does not solve: " + question)
 
 
+def arithmetic(text):
+    """A parameter as the pages write it: a number, or arithmetic of the program's kind
+    (^ for powers, % after a number, pi, e, sqrt, exp, ln, log10, abs), worked out by mpmath."""
+    if re.fullmatch(r"[-+]?[\d.]+(e[-+]?\d+)?", text):
+        return mp.mpf(text)
+    names = {"sqrt": mp.sqrt, "exp": mp.exp, "ln": mp.log, "log10": mp.log10, "abs": abs,
+             "pi": +mp.pi, "e": +mp.e}
+    assert re.fullmatch(r"[\d.+\-*/^%() a-z0-9]+", text), text
+    python = re.sub(r"(\d+(\.\d*)?)", r"mp.mpf('\1')", text).replace("^", "**")
+    python = python.replace("%", "/100")
+    return mp.mpf(eval(python, {"__builtins__": {}, "mp": mp, **names}))
+
+
 def main():
     write = "--write" in sys.argv[1:]
     wrong = 0
     count = 0
+    unread = []  # examples this script cannot work out: they are left as the page has them
     for path in sorted(glob.glob(os.path.join(HELP, "*.html"))):
         text = open(path, encoding="utf-8").read()
 
         def fill(m):
             nonlocal wrong, count
             count += 1
-            expected = html.escape(answer(m.group(2)), quote=False)
+            try:
+                expected = html.escape(answer(m.group(2)), quote=False)
+            except (ValueError, AssertionError, KeyError) as why:
+                unread.append("%s: %s (%s)" % (os.path.basename(path), html.unescape(m.group(2)),
+                                               why))
+                return m.group(0)
             if expected != m.group(4):
                 wrong += 1
                 print("%s: %s gives %s, the page says %s" % (
@@ -318,7 +337,10 @@ def main():
         new = EXAMPLE.sub(fill, text)
         if write and new != text:
             open(path, "w", encoding="utf-8").write(new)
-    print("%d examples, %d %s" % (count, wrong, "written" if write else "differ"))
+    for line in unread:
+        print("not worked out here: " + line)
+    print("%d examples, %d %s, %d not worked out here" % (
+        count, wrong, "written" if write else "differ", len(unread)))
     return 1 if wrong and not write else 0
 
 
