@@ -508,18 +508,22 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("entry");
         QTest::addColumn<bool>("bound");
+        QTest::addColumn<double>("points");
         for (const char *language : {"C", "de", "fr"})
             for (int e = 0; e < int(SheetEntries().size()); ++e)
                 for (const bool bound : {false, true})
-                    QTest::addRow("%s, %s, %s", language,
-                                  qPrintable(EntryCaption(SheetEntries()[e])),
-                                  bound ? "bound" : "probability")
-                        << QString::fromLatin1(language) << e << bound;
+                    for (const double points : {8.0, 14.0})
+                        QTest::addRow("%s, %s, %s, %g pt", language,
+                                      qPrintable(EntryCaption(SheetEntries()[e])),
+                                      bound ? "bound" : "probability", points)
+                            << QString::fromLatin1(language) << e << bound << points;
     }
     void everyEntryShowsWhole() {
         QFETCH(QString, language);
         QFETCH(int, entry);
         QFETCH(bool, bound);
+        QFETCH(double, points);
+        const TApplicationFace desktop(points);
         InstallTranslations(QLocale(language));
         const auto english = qScopeGuard([] { InstallTranslations(QLocale::c()); });
         TShownWindow shown;
@@ -530,6 +534,8 @@ private slots:
         Find<QAbstractButton>(*form, bound ? "BoundQuestion" : "ProbabilityQuestion")->click();
         RangeButton(*form, rtLeLe)->click();
         form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCoreApplication::processEvents();
         const QStringList problems = LayoutProblems(*form);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
