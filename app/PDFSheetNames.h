@@ -11,8 +11,9 @@
 #include <QString>
 #include <QStringList>
 
-// Caption as the sheet shows it: with "&" before its Alt letter where it has one. "A :" and "p :"
-// have none, since the menus "C&alculate" and "&Print" hold theirs.
+// Caption as the sheet shows it: with "&" before its Alt letter where it has one, clear of the
+// letters the menu bar and the calculate button hold in the language shown. "A :" and "p :" have
+// none, since the menus "C&alculate" and "&Print" hold theirs.
 QString ShownCaption(const QString &Caption);
 // The name a screen reader gives the control a caption stands for: the caption's words without the
 // markup of its symbols, its Alt letter's mark and the closing colon, and abbreviations written

@@ -29,6 +29,7 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <tuple>
@@ -38,6 +39,7 @@ namespace {
 
 constexpr int SheetWidth = 571;
 constexpr int SheetHeight = 319;
+constexpr int CaptionWidth = 120; // of a field's caption, at least
 const QSize PictureArea(154, 97);
 
 // A field's name in a message: its caption as the sheet shows it, with its symbols and without
@@ -244,7 +246,7 @@ void TPDFSheetView::CreateFields() {
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // Transparent, since a long caption reaches back over the range captions' space.
         label->SetTransparent(true);
-        label->setGeometry(280, y + 3, 120, 17);
+        label->setGeometry(400 - CaptionWidth, y + 3, CaptionWidth, 17);
         return label;
     };
     // One caption and one field per parameter; the row shown gives their texts and kinds.
@@ -475,6 +477,7 @@ void TPDFSheetView::ShowSheet(bool changed) {
     m_labelA->setText(ShownCaption(view.LabelACaption));
     m_labelB->setText(ShownCaption(view.LabelBCaption));
     m_resultLabel->setText(ShownCaption(view.ResultLabelCaption));
+    FitCaptions();
     ShowNames(view);
     m_image->setPixmap(PicturePixmap(view.Picture,
                                      ScaledSize(PictureSize(view.Picture), AppliedScale(*this)),
@@ -505,6 +508,22 @@ void TPDFSheetView::PlaceLowerFields(int Count) {
     }
     placeRow(m_calcBtn, third ? 174 : 152, third ? 38 : 42);
     placeRow(m_image, third ? 215 : 203, PictureArea.height());
+}
+
+void TPDFSheetView::FitCaptions() {
+    const int least = ScaledLength(CaptionWidth, AppliedScale(*this));
+    QList<QLabel *> captions = {m_labelA, m_labelB, m_resultLabel};
+    for (TVKMMathLabel *label : m_fieldLabels)
+        captions.append(label);
+    for (QLabel *caption : captions) {
+        const QRect place = caption->geometry();
+        // The symbols may come from another font: a few pixels spare for them.
+        const int needed =
+            caption->fontMetrics().horizontalAdvance(MathCaptionText(caption->text(), false)) +
+            caption->fontMetrics().averageCharWidth();
+        const int width = std::max(least, needed);
+        caption->setGeometry(place.right() + 1 - width, place.y(), width, place.height());
+    }
 }
 
 void TPDFSheetView::TakeInFields() {

@@ -120,6 +120,9 @@ private:
     void ShowSheet(bool changed);
     // The fields below the parameters where the row shows Count of them.
     void PlaceLowerFields(int Count);
+    // A caption wider than its place reaches further left, its right end beside its field; every
+    // caption is whole, however long the row's or the language's words.
+    void FitCaptions();
     // The chooser's item of an entry, and the entry of an item (-1 for a heading).
     int ItemOfEntry(int Entry) const;
     int EntryOfItem(int Item) const;

@@ -2,8 +2,8 @@
 // interface as assistive technology reads it: every control that takes the focus has a name, no
 // name carries caption markup or accelerator marks, the fields are named by the captions they show
 // now, and the captions' Alt letters reach their fields without clashing with the menus.
-#include "FirstEntries.h"
 #include "FakePrinter.h"
+#include "FirstEntries.h"
 #include "MainWindowProbe.h"
 #include "MessageScript.h"
 #include "PDFCommands.h"
@@ -12,6 +12,7 @@
 #include "PDFMain.h"
 #include "PDFSheet.h"
 #include "PDFSheetNames.h"
+#include "PDFTranslations.h"
 #include "StatList.h"
 #include "VKMData.h"
 #include "VKMEdit.h"
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -352,24 +354,31 @@ private slots:
     }
 
     void captionsReachTheirFields_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<int>("distribution");
         QTest::addColumn<int>("range");
         QTest::addColumn<int>("fixEnd");
-        // Every entry of the chooser, and for the bound questions the question's own choice.
+        // Every entry of the chooser, and for the bound questions the question's own choice, in
+        // every language the program speaks: each has its own menu letters.
         const std::vector<TSheetEntry> &entries = SheetEntries();
-        for (int d = 0; d < int(entries.size()); ++d)
-            for (int r : {int(rtEq), int(rtLtLt)})
-                for (int f : {int(feFixA), int(feFixB)})
-                    QTest::addRow("%s, range %d, fix %d", qPrintable(EntryCaption(entries[d])), r,
-                                  f)
-                        << TWindow::ItemOfEntry(d) << r << f;
+        for (const char *language : {"C", "de", "fr"})
+            for (int d = 0; d < int(entries.size()); ++d)
+                for (int r : {int(rtEq), int(rtLtLt)})
+                    for (int f : {int(feFixA), int(feFixB)})
+                        QTest::addRow("%s, %s, range %d, fix %d", language,
+                                      qPrintable(EntryCaption(entries[d])), r, f)
+                            << QString::fromLatin1(language) << TWindow::ItemOfEntry(d) << r << f;
     }
     // Each shown caption with an Alt letter takes the focus to its field; no two letters shown at
-    // once are the same, nor one of the menu bar's or the calculate button's.
+    // once are the same, nor one of the menu bar's or the calculate button's; the question's
+    // choices have theirs too, and each letter chooses its question.
     void captionsReachTheirFields() {
+        QFETCH(QString, language);
         QFETCH(int, distribution);
         QFETCH(int, range);
         QFETCH(int, fixEnd);
+        InstallTranslations(QLocale(language));
+        const auto english = qScopeGuard([] { InstallTranslations(QLocale::c()); });
         TWindow w(m_dataLite, m_data);
         QVERIFY(QTest::qWaitForWindowActive(&w.form));
         w.Choose(distribution, range, fixEnd);
@@ -393,7 +402,15 @@ private slots:
                 take(label->text(), label->objectName());
                 captions.append(label);
             }
-        QVERIFY(taken.size() > 8);
+        const QList<QRadioButton *> questions =
+            Find<QWidget>(w.form, "Question")->findChildren<QRadioButton *>();
+        QCOMPARE(questions.size(), 2);
+        for (QRadioButton *question : questions) {
+            QVERIFY2(!QKeySequence::mnemonic(question->text()).isEmpty(),
+                     qPrintable(question->text()));
+            take(question->text(), question->objectName());
+        }
+        QVERIFY(taken.size() > 10);
 
         for (QLabel *caption : captions) {
             const QKeySequence key = QKeySequence::mnemonic(caption->text());
@@ -402,6 +419,15 @@ private slots:
             Find<QWidget>(w.form, "CalcBtn")->setFocus();
             QTest::keySequence(&w.form, key);
             QVERIFY2(caption->buddy()->hasFocus(), qPrintable(caption->objectName()));
+        }
+        // The question not chosen first, then back: each letter chooses its own (once an entry).
+        if (range != rtEq || fixEnd != feFixA)
+            return;
+        const bool bound = questions.at(1)->isChecked();
+        for (QRadioButton *question : {questions.at(bound ? 0 : 1), questions.at(bound ? 1 : 0)}) {
+            // A button's letter presses it as a click would, a moment later.
+            QTest::keySequence(&w.form, QKeySequence::mnemonic(question->text()));
+            QTRY_VERIFY2(question->isChecked(), qPrintable(question->text()));
         }
     }
 

@@ -324,6 +324,60 @@ private slots:
         QCOMPARE(w.Field("SDev")->text(), QStringLiteral("0.0000000"));
     }
 
+    // The answer of a three-parameter row's bound question belongs to its inputs and its
+    // choices: a change of any of them, by keyboard or mouse, empties it.
+    void everySwitchEmptiesTheAnswer_data() {
+        QTest::addColumn<QString>("change");
+        for (const char *change :
+             {"Param3 typed", "Param3 pasted", "question", "fixed end", "range", "range caption",
+              "exact switch", "chooser", "chooser by keyboard"})
+            QTest::newRow(change) << change;
+    }
+    void everySwitchEmptiesTheAnswer() {
+        QFETCH(QString, change);
+        TWindow w(m_dataLite, m_data);
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        QComboBox *chooser = w.Chooser();
+        chooser->setCurrentIndex(chooser->findText(QStringLiteral("Hypergeometric Distribution")));
+        w.Find<QAbstractButton>(QStringLiteral("BoundQuestion"))->click();
+        w.ClickRange(rtLeLe);
+        w.Enter(QStringLiteral("Mean"), QStringLiteral("50"));
+        w.Enter(QStringLiteral("SDev"), QStringLiteral("10"));
+        w.Enter(QStringLiteral("Param3"), QStringLiteral("8"));
+        w.Enter(QStringLiteral("A"), QStringLiteral("0.5"));
+        w.Enter(QStringLiteral("B"), QStringLiteral("1"));
+        QTest::mouseClick(w.Find("CalcBtn"), Qt::LeftButton);
+        QCOMPARE(w.Answer(), QStringLiteral("2")); // P(1 <= X <= 2) = 0.5923..., P(X = 1) 0.3474
+        if (change == QLatin1String("Param3 typed")) {
+            w.Enter(QStringLiteral("Param3"), QStringLiteral("9"));
+        } else if (change == QLatin1String("Param3 pasted")) {
+            TVKMEdit3 *field = w.Field(QStringLiteral("Param3"));
+            field->setFocus();
+            field->selectAll();
+            QApplication::clipboard()->setText(QStringLiteral("9"));
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else if (change == QLatin1String("question")) {
+            QTest::mouseClick(w.Find(QStringLiteral("ProbabilityQuestion")), Qt::LeftButton);
+        } else if (change == QLatin1String("fixed end")) {
+            QAbstractButton *fixB = w.Find("FixType")->findChildren<QAbstractButton *>().at(1);
+            QTest::mouseClick(fixB, Qt::LeftButton, Qt::NoModifier, QPoint(8, fixB->height() / 2));
+            QVERIFY(fixB->isChecked());
+        } else if (change == QLatin1String("range")) {
+            w.ClickRange(rtLtLe);
+        } else if (change == QLatin1String("range caption")) {
+            QTest::mouseClick(w.Find(QStringLiteral("VKMLabel13")), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(4, 6));
+        } else if (change == QLatin1String("exact switch")) {
+            w.Find<QAction>(QStringLiteral("ExactItem"))->trigger();
+        } else if (change == QLatin1String("chooser")) {
+            chooser->setCurrentIndex(chooser->findText(QStringLiteral("Poisson Distribution")));
+        } else {
+            chooser->setFocus();
+            QTest::keyClick(chooser, Qt::Key_Up);
+        }
+        QCOMPARE(w.Answer(), QString());
+    }
+
     // For the normal row the question and the chooser's Inverse Normal entry are one choice.
     void questionAndChooserInStep() {
         TWindow w(m_dataLite, m_data);

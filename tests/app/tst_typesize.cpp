@@ -1,13 +1,14 @@
 // The windows of fixed size at the desktop's type size: at 8 points they keep the places they were
 // drawn with; at 11 and 14 points every place grows in proportion, no control covers another or
 // reaches out of its parent, and every text fits its control.
-#include "FirstEntries.h"
 #include "DistTableRows.h"
 #include "FakePrinter.h"
+#include "FirstEntries.h"
 #include "MainWindowProbe.h"
 #include "PDFMain.h"
 #include "PDFPictures.h"
 #include "PDFSheet.h"
+#include "PDFTranslations.h"
 #include "StatList.h"
 #include "VKMAbout2.h"
 #include "VKMData.h"
@@ -35,6 +36,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
@@ -497,6 +499,44 @@ private slots:
         const TApplicationFace desktop(points);
         const auto shown = Show(TWindowKind(kind));
         const QStringList problems = LayoutProblems(*shown->window);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // Every entry of the chooser, asked for a probability and for a bound with every field
+    // shown, in every language the program speaks: each row's own captions show whole.
+    void everyEntryShowsWhole_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<bool>("bound");
+        QTest::addColumn<double>("points");
+        for (const char *language : {"C", "de", "fr"})
+            for (int e = 0; e < int(SheetEntries().size()); ++e)
+                for (const bool bound : {false, true})
+                    for (const double points : {8.0, 14.0})
+                        QTest::addRow("%s, %s, %s, %g pt", language,
+                                      qPrintable(EntryCaption(SheetEntries()[e])),
+                                      bound ? "bound" : "probability", points)
+                            << QString::fromLatin1(language) << e << bound << points;
+    }
+    void everyEntryShowsWhole() {
+        QFETCH(QString, language);
+        QFETCH(int, entry);
+        QFETCH(bool, bound);
+        QFETCH(double, points);
+        const TApplicationFace desktop(points);
+        InstallTranslations(QLocale(language));
+        const auto english = qScopeGuard([] { InstallTranslations(QLocale::c()); });
+        TShownWindow shown;
+        auto form = std::make_unique<TPDFMainForm>(shown.dataLite, shown.data);
+        auto *chooser = Find<QComboBox>(*form, "PDFType");
+        chooser->setCurrentIndex(chooser->findText(EntryCaption(SheetEntries()[entry])));
+        QVERIFY(chooser->currentIndex() >= 0);
+        Find<QAbstractButton>(*form, bound ? "BoundQuestion" : "ProbabilityQuestion")->click();
+        RangeButton(*form, rtLeLe)->click();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCoreApplication::processEvents();
+        const QStringList problems = LayoutProblems(*form);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
