@@ -587,8 +587,11 @@ TShownQuestion TPDFSheetView::ShownQuestion() const {
     question.B = BoundValue(*m_b, discrete);
     question.Exact = m_exact;
     const TDistribution &row = RowOf(question);
+    // A field being entered shows its expression; its value is written as leaving it would.
     const auto showing = [](const TVKMEdit3 &field) {
-        return TShownField{field.text(), field.Expression()};
+        const QString text =
+            field.Model().ShowsExpression() ? field.Model().FormatValue() : field.text();
+        return TShownField{text, field.Expression()};
     };
     for (std::size_t i = 0; i < row.Parameters.size(); ++i)
         shown.Params[i] = showing(*m_fields[row.Parameters[i].Sheet.Field]);

@@ -184,13 +184,16 @@ TQuestionAnswer DiscreteBound(const TDistribution &d, const TParams &v, const TQ
             return Failed(QString::fromUtf8(ExactStatusText(xsUnreachable)));
         return {true, k, true, {}};
     };
+    // At P = 0 every bound reaches it: the answer stays at the end of the support, for the
+    // strict ranges as for the others (P(X < 0) = 0 as P(X <= 0) >= 0).
+    const Extended strict = P == 0 ? 0 : 1;
     if (r.Shape == rsBelow) { // P(X <= k) or P(X < k), k = the smallest with probability >= P
         const Extended k = f.LowerQuantile(v, P);
-        return count(r.IncludeA ? k : k + 1);
+        return count(r.IncludeA ? k : k + strict);
     }
     if (r.Shape == rsAbove) {
         const Extended k = f.UpperQuantile(v, P);
-        return count(r.IncludeA ? k : k - 1);
+        return count(r.IncludeA ? k : k - strict);
     }
     // Two bounds: the range's probability is monotone in the unknown end.
     const bool rising = (r.Shape == rsBetween) == (q.Unknown == ueB);

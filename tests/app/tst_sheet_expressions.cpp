@@ -338,14 +338,9 @@ private slots:
         QCOMPARE(a->text(), QStringLiteral("2+1"));
         QCOMPARE(w.Answer(), local("0.9302722"));
         w.MenuCommand(QStringLiteral("&Edit"), QStringLiteral("Copy &Answer"));
-        QEXPECT_FAIL("",
-                     "the sheet's shown question takes an entered field's expression as its "
-                     "value's text",
-                     Continue);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  local("Binomial n = 10, p = 1/6 = 0.1666667, A = 2+1 = 3: P(X \u2264 3) = "
                        "0.9302722"));
-        QEXPECT_FAIL("", "the same text reaches the history", Continue);
         QCOMPARE(HistoryCell(w.form.History().Rows().front(), hcQuestion),
                  QStringLiteral("P(X \u2264 3), A = 2+1"));
     }

@@ -138,6 +138,17 @@ private slots:
                                               << "1.0000000";
         QTest::newRow("t beyond the range") << "t df=5 P(X<=1e4900)"
                                             << "1.0000000";
+        // Discrete bounds at the ends: every bound reaches P = 0, and the answer stays at the end
+        // of the support for the strict ranges as for the others (P(X < 0) = 0, P(X > 20) = 0);
+        // P(X <= 6) = 0.6080 and P(X <= 5) = 0.4164 for n = 20, p = 0.3.
+        for (const auto &[question, answer] : {std::pair{"P(X<x)=0", "0"},
+                                               {"P(X<=x)=0", "0"},
+                                               {"P(X>x)=0", "20"},
+                                               {"P(X>=x)=0", "20"},
+                                               {"P(X<x)=0.5", "7"},
+                                               {"P(X>x)=0.5", "5"}})
+            QTest::addRow("binomial bound %s", question)
+                << QStringLiteral("binomial n=20 p=0.3 ") + QLatin1String(question) << answer;
         // Moments and their absence.
         QTest::newRow("moments") << "binomial n=20 p=0.3 --moments"
                                  << "mean=6.0000000 variance=4.2000000 sd=2.0493902";
