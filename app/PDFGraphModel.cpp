@@ -377,6 +377,10 @@ QString GraphMoments(const TGraphInput &Input) {
     const TMoments moments = RowOf(Input.Question).Moments(Input.Question.Params);
     return QCoreApplication::translate("PDFGraphModel",
                                        "Mean %1, variance %2, standard deviation %3")
-        .arg(MomentText(moments.Mean, Input.Accuracy), MomentText(moments.Variance, Input.Accuracy),
-             MomentText(std::sqrt(moments.Variance), Input.Accuracy));
+        .arg(MomentText(moments.Mean, Input.Accuracy),
+             VarianceOutOfRange(moments)
+                 ? QStringLiteral("(%1)\u00b2")
+                       .arg(MomentText(StandardDeviation(moments), Input.Accuracy))
+                 : MomentText(moments.Variance, Input.Accuracy),
+             MomentText(StandardDeviation(moments), Input.Accuracy));
 }

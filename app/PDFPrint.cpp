@@ -94,9 +94,12 @@ void PrintMoments(TReportCanvas &Report, const TAnswerReportData &Data) {
         {QCoreApplication::translate("PDFPrint", "Mean: "),
          MomentText(moments.Mean, Data.Accuracy)},
         {QCoreApplication::translate("PDFPrint", "Variance: "),
-         MomentText(moments.Variance, Data.Accuracy)},
+         VarianceOutOfRange(moments)
+             ? QStringLiteral("(%1)\u00b2")
+                   .arg(MomentText(StandardDeviation(moments), Data.Accuracy))
+             : MomentText(moments.Variance, Data.Accuracy)},
         {QCoreApplication::translate("PDFPrint", "Standard Deviation: "),
-         MomentText(std::sqrt(moments.Variance), Data.Accuracy)}};
+         MomentText(StandardDeviation(moments), Data.Accuracy)}};
     if (std::all_of(std::begin(lines), std::end(lines),
                     [](const auto &line) { return line.second.isEmpty(); }))
         return;

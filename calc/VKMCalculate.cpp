@@ -318,9 +318,12 @@ QString MomentText(Extended value, int decimals) {
 
 QString MomentsText(const TDistribution &dist, const TParams &params, int decimals) {
     const TMoments m = dist.Moments(params);
+    const QString sd = MomentText(StandardDeviation(m), decimals);
     return QStringLiteral("mean=%1 variance=%2 sd=%3")
-        .arg(MomentText(m.Mean, decimals), MomentText(m.Variance, decimals),
-             MomentText(std::sqrt(m.Variance), decimals));
+        .arg(MomentText(m.Mean, decimals),
+             VarianceOutOfRange(m) ? QStringLiteral("(%1)^2").arg(sd)
+                                   : MomentText(m.Variance, decimals),
+             sd);
 }
 
 namespace {

@@ -228,7 +228,7 @@ Extended NormalUpperQuantile(const TParams &v, Extended p) {
     return ValueOf(ExactInverseNormalRange(v[0], v[1], rsAbove, fxA, p, 0));
 }
 TMoments NormalMoments(const TParams &v) {
-    return {v[0], v[1] * v[1]};
+    return {v[0], v[1] * v[1], v[1]};
 }
 
 // ---- Binomial (n, p) ---------------------------------------------------------------------------
@@ -429,7 +429,7 @@ void AddNewRows(std::vector<TDistribution> &rows) {
                     Endless,
                     NoJointError,
                     [](const TParams &v) -> TMoments {
-                        return {1 / v[0], 1 / (v[0] * v[0])};
+                        return {1 / v[0], 1 / (v[0] * v[0]), 1 / v[0]};
                     },
                     {[](const TParams &v, Extended x) { return ExponentialTail(v[0], x, false); },
                      [](const TParams &v, Extended x) { return ExponentialTail(v[0], x, true); },
@@ -469,7 +469,7 @@ void AddNewRows(std::vector<TDistribution> &rows) {
          UniformJointError,
          [](const TParams &v) -> TMoments {
              const Extended width = v[1] - v[0];
-             return {v[0] + width / 2, width * width / 12};
+             return {v[0] + width / 2, width * width / 12, width / std::sqrt(Extended(12))};
          },
          {[](const TParams &v, Extended x) { return UniformTail(v[0], v[1], x, false); },
           [](const TParams &v, Extended x) { return UniformTail(v[0], v[1], x, true); },
@@ -506,7 +506,7 @@ void AddNewRows(std::vector<TDistribution> &rows) {
          Endless,
          NoJointError,
          [](const TParams &v) -> TMoments {
-             return {v[0] * v[1], v[0] * v[1] * v[1]};
+             return {v[0] * v[1], v[0] * v[1] * v[1], std::sqrt(v[0]) * v[1]};
          },
          {[](const TParams &v, Extended x) { return GammaTail(v[0], v[1], x, false); },
           [](const TParams &v, Extended x) { return GammaTail(v[0], v[1], x, true); },
@@ -586,7 +586,8 @@ void AddNewRows(std::vector<TDistribution> &rows) {
          NoJointError,
          [](const TParams &v) -> TMoments {
              const Extended s2 = v[1] * v[1];
-             return {std::exp(v[0] + s2 / 2), std::expm1(s2) * std::exp(2 * v[0] + s2)};
+             return {std::exp(v[0] + s2 / 2), std::expm1(s2) * std::exp(2 * v[0] + s2),
+                     std::sqrt(std::expm1(s2)) * std::exp(v[0] + s2 / 2)};
          },
          {[](const TParams &v, Extended x) { return LognormalTail(v[0], v[1], x, false); },
           [](const TParams &v, Extended x) { return LognormalTail(v[0], v[1], x, true); },
@@ -616,7 +617,7 @@ void AddNewRows(std::vector<TDistribution> &rows) {
          Endless,
          NoJointError,
          [](const TParams &v) -> TMoments {
-             return {1 / v[0], (1 - v[0]) / (v[0] * v[0])};
+             return {1 / v[0], (1 - v[0]) / (v[0] * v[0]), std::sqrt(1 - v[0]) / v[0]};
          },
          {[](const TParams &v, Extended k) { return GeometricLower(v[0], k); },
           [](const TParams &v, Extended k) { return GeometricUpper(v[0], k); },
@@ -657,7 +658,7 @@ void AddNewRows(std::vector<TDistribution> &rows) {
          NoJointError,
          [](const TParams &v) -> TMoments {
              const Extended q = 1 - v[1];
-             return {v[0] * q / v[1], v[0] * q / (v[1] * v[1])};
+             return {v[0] * q / v[1], v[0] * q / (v[1] * v[1]), std::sqrt(v[0] * q) / v[1]};
          },
          {[](const TParams &v, Extended k) { return NegBinomialLower(v[0], v[1], k); },
           [](const TParams &v, Extended k) { return NegBinomialUpper(v[0], v[1], k); },
@@ -952,4 +953,13 @@ QStringList SheetHintLines(TSheetHint hint) {
                 QCoreApplication::translate("TPDFSheet", "area under the curve")};
     }
     return {};
+}
+
+Extended StandardDeviation(const TMoments &moments) {
+    return moments.StdDev ? *moments.StdDev : std::sqrt(moments.Variance);
+}
+
+bool VarianceOutOfRange(const TMoments &moments) {
+    const Extended sd = StandardDeviation(moments);
+    return std::isfinite(sd) && sd != 0 && (std::isinf(moments.Variance) || moments.Variance == 0);
 }

@@ -71,7 +71,15 @@ struct TParameter {
 struct TMoments {
     Extended Mean;
     Extended Variance;
+    // The standard deviation where the row works it out on its own, because the variance, its
+    // square, may leave the extended range while it does not; empty: the variance's square root.
+    std::optional<Extended> StdDev = std::nullopt;
 };
+
+Extended StandardDeviation(const TMoments &moments);
+// True when the variance lies beyond the extended range (above or below) while the standard
+// deviation does not: it is then written as the standard deviation squared.
+bool VarianceOutOfRange(const TMoments &moments);
 
 // The engine functions of a row. For a discrete distribution x is a whole number.
 struct TEngineFunctions {

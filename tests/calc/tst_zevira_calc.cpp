@@ -158,6 +158,17 @@ private slots:
                                             << "mean=0.0000000 variance=infinite sd=infinite";
         QTest::newRow("f moments") << "f df1=5 df2=4 --moments"
                                    << "mean=2.0000000 variance=infinite sd=infinite";
+        // A variance beyond the extended range while its square root is not: the standard
+        // deviation stays true and the variance is written as its square.
+        QTest::newRow("exponential moments, rate 1e4000")
+            << "exponential rate=1e4000 --moments"
+            << "mean=1.0000000e-4000 variance=(1.0000000e-4000)^2 sd=1.0000000e-4000";
+        QTest::newRow("normal moments, sd 1e-4000")
+            << "normal sd=1e-4000 --moments"
+            << "mean=0.0000000 variance=(1.0000000e-4000)^2 sd=1.0000000e-4000";
+        QTest::newRow("gamma moments, scale 1e3000")
+            << "gamma shape=4 scale=1e3000 --moments"
+            << "mean=4E3000 variance=(2E3000)^2 sd=2E3000";
     }
     void answers() {
         QFETCH(QString, command);
