@@ -20,6 +20,16 @@
 
 namespace {
 
+struct TReferenceCase {
+    const char *Text;
+    Extended Value;
+    bool Exact;
+};
+
+const TReferenceCase ReferenceCases[] = {
+#include "ExpressionReference.inc"
+};
+
 // A small form: three typed edits and a button, in tab order.
 struct Form {
     QWidget window;
@@ -346,6 +356,41 @@ private slots:
         else
             f.first->SetAsFloat(3);
         QCOMPARE(f.first->Expression(), QString());
+    }
+
+    void referenceTableThroughTheField_data() {
+        QTest::addColumn<bool>("german");
+        QTest::newRow("decimal point") << false;
+        QTest::newRow("decimal comma") << true;
+    }
+    // Every expression of the reference table (exact fractions rounded once, mpmath at 50 digits
+    // for the functions), typed into a real field and left, gives the field that very value.
+    void referenceTableThroughTheField() {
+        QFETCH(bool, german);
+        if (german)
+            SetFormatSettings(FormatTestLocales::German());
+        Form f;
+        f.first->SetEditType(etReal);
+        f.first->SetDecimals(7);
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        for (const TReferenceCase &c : ReferenceCases) {
+            QString typed = QString::fromUtf8(c.Text);
+            if (german)
+                typed.replace(QLatin1Char('.'), QLatin1Char(','));
+            f.first->setFocus();
+            f.first->QLineEdit::clear();
+            QTest::keyClicks(f.first, typed);
+            f.second->setFocus();
+            QVERIFY2(f.first->Model().Valid(), qPrintable(typed));
+            QCOMPARE(f.first->Expression(), typed);
+            const Extended value = f.first->AsFloat();
+            const Extended ulp = std::nextafter(std::fabs(c.Value), HUGE_VALL) - std::fabs(c.Value);
+            if (c.Exact)
+                QVERIFY2(value == c.Value, qPrintable(typed));
+            else
+                QVERIFY2(std::fabs(value - c.Value) <= 4 * ulp, qPrintable(typed));
+        }
+        QVERIFY(m_errors.isEmpty());
     }
 
     void expressionThatGivesNoValueIsKept_data() {
