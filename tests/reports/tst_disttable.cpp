@@ -258,7 +258,7 @@ private slots:
         QTest::addRow("p above 1") << BinomialTable(10, 1.5L) << "p must be in [0, 1]";
         QTest::addRow("p below 0") << BinomialTable(10, -0.1L) << "p must be in [0, 1]";
         QTest::addRow("n below 0")
-            << BinomialTable(-1, 0.5L) << "The number of trials n must not be negative";
+            << BinomialTable(-1, 0.5L) << "The number of trials n must be from 0 to 2147483647";
         QTest::addRow("n not whole")
             << TableOf("binomial", {2.5L, 0.5L, 0}) << "n must be a whole number";
         QTest::addRow("negative mean") << PoissonTable(-1) << "The mean must not be negative";

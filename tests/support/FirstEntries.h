@@ -24,5 +24,5 @@ inline QString PoissonMeanError() {
     return QStringLiteral("The mean must not be negative");
 }
 inline QString TrialsError() {
-    return QStringLiteral("The number of trials n must not be negative");
+    return QStringLiteral("The number of trials n must be from 0 to 2147483647");
 }
