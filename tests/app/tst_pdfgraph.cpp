@@ -543,11 +543,27 @@ void TestPDFGraph::texts_data() {
     quantile.Answer = 7.1158L;
     QTest::newRow("gamma, a bound") << quantile << "Gamma Distribution: k = 2, \u03b8 = 1.5"
                                     << "P(X \u2265 7.1158000) = 0.0500000";
+    // A whole-number bound holds more than the probability asked: the line writes what the
+    // range found holds (exact sums: 1 - 0.7^7; the binomial terms from 8 to 20; the
+    // hypergeometric points 1 and 2).
     TGraphInput count = Ask("geometric", {0.3L}, rtLe, 0.9L);
     count.Question.Bound = true;
     count.Answer = 7;
     QTest::newRow("geometric, a bound") << count << "Geometric Distribution: p = 0.3"
-                                        << "P(X \u2264 7) = 0.9000000";
+                                        << "P(X \u2264 7) = 0.9176457";
+    TGraphInput upper = Binomial(20, 0.3L, rtGe, 0);
+    upper.Question.A = 0.2L;
+    upper.Question.Bound = true;
+    upper.Answer = 8;
+    QTest::newRow("binomial, a lower bound") << upper << "Binomial Distribution: n = 20, p = 0.3"
+                                             << "P(X \u2265 8) = 0.2277282";
+    TGraphInput between = Ask("hypergeometric", {50, 10, 8}, rtLeLe, 0.5L, 1);
+    between.Question.Bound = true;
+    between.Question.FixEnd = feFixA;
+    between.Answer = 2;
+    QTest::newRow("hypergeometric, the upper end")
+        << between << "Hypergeometric Distribution: N = 50, K = 10, n = 8"
+        << "P(1 \u2264 X \u2264 2) = 0.6689830";
 }
 
 void TestPDFGraph::texts() {

@@ -6,6 +6,7 @@
 //   ZEVIRA_LOOKS_OUT   the folder the pictures go into (made if missing)
 //   ZEVIRA_LOOKS_TAG   added to each file's name (the condition, "1x-C-light")
 //   ZEVIRA_LOOKS_DARK  "1" paints the windows on a dark palette
+//   ZEVIRA_LOOKS_QUESTION  "bound" asks every entry for a bound instead of a probability
 //   the language and the number forms follow the locale the run is started in (LANG, LC_ALL).
 
 #include "PDFGraphForm.h"
@@ -79,6 +80,7 @@ struct TLooksCase {
     int Range;
     long double A;
     long double B;
+    bool FixB = false; // a bound question with two bounds: B is the fixed end
 };
 
 const std::vector<TLooksCase> &Cases() {
@@ -98,6 +100,28 @@ const std::vector<TLooksCase> &Cases() {
         {{{"Mean", 0.2L}}, false, rtLe, 3, 0},
         {{{"Mean", 3}, {"SDev", 0.4L}}, false, rtEq, 4, 0},
         {{{"Mean", 50}, {"SDev", 10}, {"Param3", 8}}, false, rtLe, 2, 0},
+    };
+    return cases;
+}
+
+// The same entries asked for a bound.
+const std::vector<TLooksCase> &BoundCases() {
+    static const std::vector<TLooksCase> cases = {
+        {{{"Mean", 1.5L}, {"SDev", 2}}, true, rtLe, 0.8L, 0},
+        {{{"Mean", 100}, {"SDev", 15}}, true, rtGt, 0.05L, 0},
+        {{{"Mean", 0.3L}, {"SDev", 20}}, true, rtGe, 0.2L, 0},
+        {{{"Mean", 4}}, true, rtLe, 0.9L, 0},
+        {{{"Mean", 5}}, true, rtGt, 0.05L, 0},
+        {{{"Mean", 3}}, true, rtLe, 0.95L, 0},
+        {{{"Mean", 5}, {"SDev", 10}}, true, rtGt, 0.01L, 0},
+        {{{"Mean", 0.5L}}, true, rtLeLe, 0.3L, 1},
+        {{{"Mean", 2}, {"SDev", 8}}, true, rtLe, 0.25L, 0},
+        {{{"Mean", 2.5L}, {"SDev", 2}}, true, rtGt, 0.1L, 0},
+        {{{"Mean", 2}, {"SDev", 5}}, true, rtLeLe, 0.3L, 0.5L, true},
+        {{{"Mean", 0.5L}, {"SDev", 0.8L}}, true, rtOutLtGt, 0.3L, 1},
+        {{{"Mean", 0.2L}}, true, rtLe, 0.5L, 0},
+        {{{"Mean", 3}, {"SDev", 0.4L}}, true, rtGe, 0.3L, 0},
+        {{{"Mean", 50}, {"SDev", 10}, {"Param3", 8}}, true, rtLeLe, 0.5L, 1},
     };
     return cases;
 }
@@ -140,7 +164,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         auto *chooser = main.findChild<QComboBox *>(QStringLiteral("PDFType"));
         chooser->setCurrentIndex(chooser->findText(EntryCaption(SheetEntries()[entry])));
-        const TLooksCase &asked = Cases().at(entry);
+        const bool bound = qEnvironmentVariable("ZEVIRA_LOOKS_QUESTION") == QLatin1String("bound");
+        const TLooksCase &asked = (bound ? BoundCases() : Cases()).at(entry);
         main.findChild<QAbstractButton *>(asked.Bound ? QStringLiteral("BoundQuestion")
                                                       : QStringLiteral("ProbabilityQuestion"))
             ->click();
@@ -148,6 +173,11 @@ private slots:
             ->findChildren<QAbstractButton *>()
             .at(asked.Range)
             ->click();
+        if (asked.Bound && NeedsB(static_cast<TRangeType>(asked.Range)))
+            main.findChild<QWidget *>(QStringLiteral("FixType"))
+                ->findChildren<QAbstractButton *>()
+                .at(asked.FixB ? 1 : 0)
+                ->click();
         for (const auto &[name, value] : asked.Fields)
             Enter(main, name, value);
         Enter(main, "A", asked.A);
