@@ -473,6 +473,14 @@ void TestPDFGraph::textsNeverOverlap_data() {
         << Cumulative(Normal(0, 1, rtOutLtGt, -4, 4)) << smallest;
     QTest::newRow("cut density, small")
         << Ask("beta", {0.5L, 0.5L}, rtLeLe, 0.2L, 0.3L) << smallest;
+    // Two ends close together, their labels in two rows: the upper one's line passes the lower
+    // label.
+    TGraphInput stacked = Ask("exponential", {0.5L}, rtLeLe, 0.3L, 1);
+    stacked.Question.Bound = true;
+    stacked.Question.FixEnd = feFixA;
+    stacked.Answer = 2.364875L;
+    QTest::newRow("stacked bound labels") << stacked << Medium;
+    QTest::newRow("stacked bound labels, cumulative") << Cumulative(stacked) << Medium;
 }
 
 void TestPDFGraph::textsNeverOverlap() {
@@ -488,6 +496,14 @@ void TestPDFGraph::textsNeverOverlap() {
         for (int j = i + 1; j < texts.size(); ++j)
             QVERIFY2(!texts[i].second.intersects(texts[j].second),
                      qPrintable(texts[i].first + QStringLiteral(" meets ") + texts[j].first));
+    }
+    // No bound's line runs through a text.
+    for (const TGraphMarker &marker : plan.Markers) {
+        QVERIFY(!marker.Lines.isEmpty());
+        for (const QLineF &line : marker.Lines)
+            for (const auto &[what, rect] : texts)
+                QVERIFY2(!rect.intersects(QRectF(line.p1(), line.p2()).adjusted(-0.5, 0, 0.5, 0)),
+                         qPrintable(marker.Label.Text + QStringLiteral(" crosses ") + what));
     }
 }
 
