@@ -160,8 +160,8 @@ void DrawMarkers(QPainter &Painter, const TGraphPlan &Plan) {
     for (const TGraphMarker &marker : Plan.Markers) {
         // The end a bound question solved for is drawn solid, a given end dashed.
         Painter.setPen(Pen(MarkerColour, 1.5, marker.Solved ? Qt::SolidLine : Qt::DashLine));
-        Painter.drawLine(QPointF(marker.X, marker.Label.Rect.bottom() + 1),
-                         QPointF(marker.X, Plan.Plot.bottom()));
+        for (const QLineF &line : marker.Lines)
+            Painter.drawLine(line);
         Write(Painter, marker.Label, gfText, MarkerColour);
     }
 }

@@ -21,6 +21,7 @@
 #include "VKMSheetQuestion.h"
 
 #include <QColor>
+#include <QLineF>
 #include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
@@ -77,6 +78,9 @@ struct TGraphMarker {
     double X = 0;
     TGraphText Label;
     bool Solved = false; // the end a bound question solved for
+    // The line from under the label to the plot's foot, broken where another bound's label
+    // stands in its way.
+    QVector<QLineF> Lines;
 };
 
 // A level of the distribution function marked on the vertical axis (the cumulative view).

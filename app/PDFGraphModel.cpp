@@ -1,5 +1,6 @@
 #include "PDFGraphModel.h"
 
+#include "VKMCalculate.h"
 #include "VKMConvert.h"
 
 #include <QCoreApplication>
@@ -348,7 +349,21 @@ QString GraphAnswerText(const TGraphInput &Input) {
     const QString fixed = BoundText(Input, q.B);
     const QString range =
         solvesA ? RangeText(q.Range, solved, fixed) : RangeText(q.Range, fixed, solved);
-    return range + QStringLiteral(" = ") + FloatToShownText(q.A, Input.Accuracy);
+    if (!IsDiscrete(Input) || !Input.Answer || !std::isfinite(*Input.Answer))
+        return range + QStringLiteral(" = ") + FloatToShownText(q.A, Input.Accuracy);
+    // A whole-number bound seldom gives the asked probability exactly: the line writes what the
+    // range found really holds.
+    TSheetQuestion held = q;
+    held.Bound = false;
+    const Extended answer = Whole(*Input.Answer);
+    const Extended fixedEnd = Whole(q.B);
+    held.A = solvesA ? answer : fixedEnd;
+    held.B = solvesA ? fixedEnd : answer;
+    const TQuestionAnswer probability =
+        CalculateQuestion(RowOf(held), held.Params, AsQuestion(held), UsesClassic(held));
+    if (!probability.Ok)
+        return range;
+    return range + QStringLiteral(" = ") + FloatToShownText(probability.Value, Input.Accuracy);
 }
 
 QString GraphParameters(const TGraphInput &Input) {

@@ -498,10 +498,30 @@ TGraphPlan PlanGraph(const TGraphInput &Input, QSizeF Size) {
         label.Rect.translate(0, row * rowHeight);
         placed.append(label.Rect);
         rows = std::max(rows, row + 1);
-        plan.Markers.append({x, label, bound.Solved});
+        plan.Markers.append({x, label, bound.Solved, {}});
     }
     const double plotTop = bandTop + std::max(rows, 1) * rowHeight + 6;
     plan.Plot = QRectF(QPointF(left, plotTop), QPointF(right, plotBottom));
+    // A bound's line starts under its label and goes round the labels of lower rows it meets.
+    for (TGraphMarker &marker : plan.Markers) {
+        QVector<QRectF> inTheWay;
+        for (const TGraphMarker &other : plan.Markers) {
+            const QRectF clear = other.Label.Rect.adjusted(-2, -2, 2, 2);
+            if (&other != &marker && other.Label.Rect.top() >= marker.Label.Rect.bottom() &&
+                marker.X >= clear.left() && marker.X <= clear.right())
+                inTheWay.append(clear);
+        }
+        std::sort(inTheWay.begin(), inTheWay.end(),
+                  [](const QRectF &a, const QRectF &b) { return a.top() < b.top(); });
+        double from = marker.Label.Rect.bottom() + 1;
+        for (const QRectF &clear : inTheWay) {
+            if (clear.top() > from)
+                marker.Lines.append(QLineF(marker.X, from, marker.X, clear.top()));
+            from = std::max(from, clear.bottom());
+        }
+        if (plotBottom > from)
+            marker.Lines.append(QLineF(marker.X, from, marker.X, plotBottom));
+    }
     if (yTicks)
         plan.YTicks = YTicks(top, plotBottom, plan.Plot.height(), left - 6, text);
     plan.XTicks = XTicks(xScale, discrete, text, plotBottom + 4, left - 5, width);

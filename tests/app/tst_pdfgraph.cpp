@@ -485,6 +485,14 @@ void TestPDFGraph::textsNeverOverlap_data() {
         << Cumulative(Normal(0, 1, rtOutLtGt, -4, 4)) << smallest;
     QTest::newRow("cut density, small")
         << Ask("beta", {0.5L, 0.5L}, rtLeLe, 0.2L, 0.3L) << smallest;
+    // Two ends close together, their labels in two rows: the upper one's line passes the lower
+    // label.
+    TGraphInput stacked = Ask("exponential", {0.5L}, rtLeLe, 0.3L, 1);
+    stacked.Question.Bound = true;
+    stacked.Question.FixEnd = feFixA;
+    stacked.Answer = 2.364875L;
+    QTest::newRow("stacked bound labels") << stacked << Medium;
+    QTest::newRow("stacked bound labels, cumulative") << Cumulative(stacked) << Medium;
 }
 
 void TestPDFGraph::textsNeverOverlap() {
@@ -500,6 +508,14 @@ void TestPDFGraph::textsNeverOverlap() {
         for (int j = i + 1; j < texts.size(); ++j)
             QVERIFY2(!texts[i].second.intersects(texts[j].second),
                      qPrintable(texts[i].first + QStringLiteral(" meets ") + texts[j].first));
+    }
+    // No bound's line runs through a text.
+    for (const TGraphMarker &marker : plan.Markers) {
+        QVERIFY(!marker.Lines.isEmpty());
+        for (const QLineF &line : marker.Lines)
+            for (const auto &[what, rect] : texts)
+                QVERIFY2(!rect.intersects(QRectF(line.p1(), line.p2()).adjusted(-0.5, 0, 0.5, 0)),
+                         qPrintable(marker.Label.Text + QStringLiteral(" crosses ") + what));
     }
 }
 
@@ -558,11 +574,27 @@ void TestPDFGraph::texts_data() {
     quantile.Answer = 7.1158L;
     QTest::newRow("gamma, a bound") << quantile << "Gamma Distribution: k = 2, \u03b8 = 1.5"
                                     << "P(X \u2265 7.1158000) = 0.0500000";
+    // A whole-number bound holds more than the probability asked: the line writes what the
+    // range found holds (exact sums: 1 - 0.7^7; the binomial terms from 8 to 20; the
+    // hypergeometric points 1 and 2).
     TGraphInput count = Ask("geometric", {0.3L}, rtLe, 0.9L);
     count.Question.Bound = true;
     count.Answer = 7;
     QTest::newRow("geometric, a bound") << count << "Geometric Distribution: p = 0.3"
-                                        << "P(X \u2264 7) = 0.9000000";
+                                        << "P(X \u2264 7) = 0.9176457";
+    TGraphInput upper = Binomial(20, 0.3L, rtGe, 0);
+    upper.Question.A = 0.2L;
+    upper.Question.Bound = true;
+    upper.Answer = 8;
+    QTest::newRow("binomial, a lower bound") << upper << "Binomial Distribution: n = 20, p = 0.3"
+                                             << "P(X \u2265 8) = 0.2277282";
+    TGraphInput between = Ask("hypergeometric", {50, 10, 8}, rtLeLe, 0.5L, 1);
+    between.Question.Bound = true;
+    between.Question.FixEnd = feFixA;
+    between.Answer = 2;
+    QTest::newRow("hypergeometric, the upper end")
+        << between << "Hypergeometric Distribution: N = 50, K = 10, n = 8"
+        << "P(1 \u2264 X \u2264 2) = 0.6689830";
 }
 
 void TestPDFGraph::texts() {
