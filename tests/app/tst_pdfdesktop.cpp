@@ -162,9 +162,11 @@ private slots:
         QTest::newRow("hypergeometric")
             << Question("hypergeometric", rtGe, {50, 10, 5}, 2, 0, "0.2581000")
             << "Hypergeometric N = 50, K = 10, n = 5: P(X \u2265 2) = 0.2581000";
+        // P(2 <= X <= 6) = 0.6004 reaches 0.5 where P(2 <= X <= 5) = 0.4088 does not: the range
+        // holds at least the probability, not exactly.
         QTest::newRow("binomial, a bound with A fixed")
             << Question("binomial", rtLeLe, {20, 0.3L}, 0.5L, 2, "6", true, feFixA)
-            << "Binomial n = 20, p = 0.3: P(2 \u2264 X \u2264 B) = 0.5000000 for B = 6";
+            << "Binomial n = 20, p = 0.3: P(2 \u2264 X \u2264 B) \u2265 0.5000000 for B = 6";
 
         // Expressions are written with the values they gave, as the fields show them.
         TShownQuestion die = Question("binomial", rtLe, {20, 1 / 6.0L}, 5, 0, "0.8981595");
