@@ -2435,10 +2435,6 @@ Sieht nicht auf jedem Bildschirm gut aus.</translation>
         <translation>Binomialverteilung</translation>
     </message>
     <message>
-        <source>The number of trials n must not be negative</source>
-        <translation>Die Anzahl der Versuche n darf nicht negativ sein</translation>
-    </message>
-    <message>
         <source>The Number of Trials. Must be a Positive Integer</source>
         <translation>Die Anzahl der Versuche. Muss eine positive ganze Zahl sein</translation>
     </message>
@@ -2461,6 +2457,82 @@ Sieht nicht auf jedem Bildschirm gut aus.</translation>
     <message>
         <source>Average Number of Successes in given Time Period</source>
         <translation>Mittlere Anzahl der Erfolge im gegebenen Zeitraum</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom</source>
+        <translation>Freiheitsgrade</translation>
+    </message>
+    <message>
+        <source>Numerator degrees of freedom</source>
+        <translation>Freiheitsgrade des Zählers</translation>
+    </message>
+    <message>
+        <source>Denominator degrees of freedom</source>
+        <translation>Freiheitsgrade des Nenners</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Lower end</source>
+        <translation>Unteres Ende</translation>
+    </message>
+    <message>
+        <source>Upper end</source>
+        <translation>Oberes Ende</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Mean of the logarithm</source>
+        <translation>Mittelwert des Logarithmus</translation>
+    </message>
+    <message>
+        <source>Standard deviation of the logarithm</source>
+        <translation>Standardabweichung des Logarithmus</translation>
+    </message>
+    <message>
+        <source>Probability of success</source>
+        <translation>Erfolgswahrscheinlichkeit</translation>
+    </message>
+    <message>
+        <source>Number of successes</source>
+        <translation>Anzahl der Erfolge</translation>
+    </message>
+    <message>
+        <source>Population</source>
+        <translation>Grundgesamtheit</translation>
+    </message>
+    <message>
+        <source>Successes in the population</source>
+        <translation>Erfolge in der Grundgesamtheit</translation>
+    </message>
+    <message>
+        <source>Draws</source>
+        <translation>Ziehungen</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Standard Dev</source>
+        <translation>Standardabweichung</translation>
+    </message>
+    <message>
+        <source>Number of trials</source>
+        <translation>Anzahl der Versuche</translation>
+    </message>
+    <message>
+        <source>The number of trials n must be from 0 to 2147483647</source>
+        <translation>Die Anzahl der Versuche n muss zwischen 0 und 2147483647 liegen</translation>
     </message>
 </context>
 <context>
@@ -2532,6 +2604,13 @@ Sieht nicht auf jedem Bildschirm gut aus.</translation>
     <message>
         <source>The printer %1, chosen last time, is no longer installed: the reports go to %2, the default printer.</source>
         <translation>Der zuletzt gewählte Drucker %1 ist nicht mehr installiert: die Berichte gehen an %2, den Standarddrucker.</translation>
+    </message>
+</context>
+<context>
+    <name>VKMSettingsFile</name>
+    <message>
+        <source>The settings could not be saved in %1: %2. This run's preferences, calculation mode, sheet, graph view and bar places are lost.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2. Die Voreinstellungen, der Rechenmodus, das Blatt, die Graphansicht und die Leistenplätze dieses Laufs gehen verloren.</translation>
     </message>
 </context>
 </TS>

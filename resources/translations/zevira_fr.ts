@@ -2435,10 +2435,6 @@ Peut mal s'afficher sur certains écrans.</translation>
         <translation>Loi binomiale</translation>
     </message>
     <message>
-        <source>The number of trials n must not be negative</source>
-        <translation>Le nombre d'essais n ne doit pas être négatif</translation>
-    </message>
-    <message>
         <source>The Number of Trials. Must be a Positive Integer</source>
         <translation>Le nombre d'essais. Doit être un entier positif</translation>
     </message>
@@ -2461,6 +2457,82 @@ Peut mal s'afficher sur certains écrans.</translation>
     <message>
         <source>Average Number of Successes in given Time Period</source>
         <translation>Nombre moyen de succès sur la période donnée</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom</source>
+        <translation>Degrés de liberté</translation>
+    </message>
+    <message>
+        <source>Numerator degrees of freedom</source>
+        <translation>Degrés de liberté du numérateur</translation>
+    </message>
+    <message>
+        <source>Denominator degrees of freedom</source>
+        <translation>Degrés de liberté du dénominateur</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Lower end</source>
+        <translation>Borne inférieure</translation>
+    </message>
+    <message>
+        <source>Upper end</source>
+        <translation>Borne supérieure</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Mean of the logarithm</source>
+        <translation>Moyenne du logarithme</translation>
+    </message>
+    <message>
+        <source>Standard deviation of the logarithm</source>
+        <translation>Écart type du logarithme</translation>
+    </message>
+    <message>
+        <source>Probability of success</source>
+        <translation>Probabilité de succès</translation>
+    </message>
+    <message>
+        <source>Number of successes</source>
+        <translation>Nombre de succès</translation>
+    </message>
+    <message>
+        <source>Population</source>
+        <translation>Population</translation>
+    </message>
+    <message>
+        <source>Successes in the population</source>
+        <translation>Succès dans la population</translation>
+    </message>
+    <message>
+        <source>Draws</source>
+        <translation>Tirages</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Standard Dev</source>
+        <translation>Écart type</translation>
+    </message>
+    <message>
+        <source>Number of trials</source>
+        <translation>Nombre d’essais</translation>
+    </message>
+    <message>
+        <source>The number of trials n must be from 0 to 2147483647</source>
+        <translation>Le nombre d’essais n doit être compris entre 0 et 2147483647</translation>
     </message>
 </context>
 <context>
@@ -2532,6 +2604,13 @@ Peut mal s'afficher sur certains écrans.</translation>
     <message>
         <source>The printer %1, chosen last time, is no longer installed: the reports go to %2, the default printer.</source>
         <translation>L'imprimante %1, choisie la dernière fois, n'est plus installée : les rapports vont à %2, l'imprimante par défaut.</translation>
+    </message>
+</context>
+<context>
+    <name>VKMSettingsFile</name>
+    <message>
+        <source>The settings could not be saved in %1: %2. This run's preferences, calculation mode, sheet, graph view and bar places are lost.</source>
+        <translation>Les réglages n’ont pas pu être enregistrés dans %1 : %2. Les préférences, le mode de calcul, la feuille, la vue du graphique et la place des barres de cette session sont perdus.</translation>
     </message>
 </context>
 </TS>
