@@ -166,9 +166,8 @@ private slots:
         QTest::newRow("normal moments, sd 1e-4000")
             << "normal sd=1e-4000 --moments"
             << "mean=0.0000000 variance=(1.0000000e-4000)^2 sd=1.0000000e-4000";
-        QTest::newRow("gamma moments, scale 1e3000")
-            << "gamma shape=4 scale=1e3000 --moments"
-            << "mean=4E3000 variance=(2E3000)^2 sd=2E3000";
+        QTest::newRow("gamma moments, scale 1e3000") << "gamma shape=4 scale=1e3000 --moments"
+                                                     << "mean=4E3000 variance=(2E3000)^2 sd=2E3000";
     }
     void answers() {
         QFETCH(QString, command);
