@@ -289,7 +289,10 @@ int RunCalcCommand(const QStringList &arguments, std::FILE *in, std::FILE *out, 
     for (const QString &word : words) {
         if (hasQuestion)
             return Malformed(err, Tr("nothing may follow the question"));
-        if (word == QLatin1String("-") || word.startsWith(QLatin1String("P("))) {
+        // A question may be quoted with blanks around it or after its P.
+        const bool asks =
+            word.simplified().remove(QLatin1Char(' ')).startsWith(QLatin1String("P("));
+        if (word == QLatin1String("-") || asks) {
             question = word;
             hasQuestion = true;
             continue;

@@ -329,11 +329,13 @@ private slots:
         QCOMPARE(run.Err, err + QLatin1Char('\n'));
     }
 
-    // Blanks between the pieces of a question are read as none.
+    // Blanks between the pieces of a question are read as none, before it and after its P too.
     void blanksBetweenPieces() {
-        const TRun run = Run({QStringLiteral("normal"), QStringLiteral("P( X <= 1 + 0.96 ) ")});
-        QCOMPARE(run.Err, QString());
-        QCOMPARE(run.Out, QStringLiteral("0.9750021\n"));
+        for (const char *question : {"P( X <= 1 + 0.96 ) ", " P(X<=1.96)", "P (X<=1.96)"}) {
+            const TRun run = Run({QStringLiteral("normal"), QString::fromLatin1(question)});
+            QCOMPARE(run.Err, QString());
+            QCOMPARE(run.Out, QStringLiteral("0.9750021\n"));
+        }
     }
 
     // On standard input "ans" is the answer of the line before.
