@@ -11,10 +11,6 @@
 
 namespace {
 
-QString Tr(const char *text) {
-    return QCoreApplication::translate("VKMCalcCommand", text);
-}
-
 constexpr int MaxDecimals = 17;
 constexpr int DefaultDecimals = 7;
 
@@ -196,13 +192,19 @@ QString Examples() {
 
 QString CalcHelpText() {
     QString text = UsageLine() + QLatin1String("\n\n");
-    text += Tr("Answers a question about a probability distribution, exactly (to 1e-15 relative),\n"
-               "as the sheet of VKM VED Arorerud shows it.\n\n");
-    text += Tr("  zevira-calc [--classic] [--decimals N] DISTRIBUTION NAME=VALUE... QUESTION\n"
-               "  zevira-calc DISTRIBUTION NAME=VALUE... --moments\n"
-               "  zevira-calc DISTRIBUTION NAME=VALUE... --table [--csv]\n\n");
-    text += Tr("Distributions and their parameters, NAME=default (a parameter left out takes\n"
-               "its default):\n");
+    text += QCoreApplication::translate(
+        "VKMCalcCommand",
+        "Answers a question about a probability distribution, exactly (to 1e-15 relative),\n"
+        "as the sheet of VKM VED Arorerud shows it.\n\n");
+    text += QCoreApplication::translate(
+        "VKMCalcCommand",
+        "  zevira-calc [--classic] [--decimals N] DISTRIBUTION NAME=VALUE... QUESTION\n"
+        "  zevira-calc DISTRIBUTION NAME=VALUE... --moments\n"
+        "  zevira-calc DISTRIBUTION NAME=VALUE... --table [--csv]\n\n");
+    text += QCoreApplication::translate(
+        "VKMCalcCommand",
+        "Distributions and their parameters, NAME=default (a parameter left out takes\n"
+        "its default):\n");
     for (const TDistribution &row : Distributions()) {
         text += QStringLiteral("  %1 %2, X in %3\n")
                     .arg(QString::fromUtf8(row.Name).leftJustified(15),
@@ -219,7 +221,8 @@ QString CalcHelpText() {
                              param.Kind == pkWhole ? QStringLiteral(", whole") : QString());
         }
     }
-    text += Tr(
+    text += QCoreApplication::translate(
+        "VKMCalcCommand",
         "\nQUESTION, in the sheet's notation with numbers for A and B (<= >= or ≤ ≥, | for or):\n"
         "  a probability  'P(X<=5)'  'P(2<X<=8)'  'P(X<1|X>=3)'  'P(X=4)'\n"
         "  a bound        'P(X<=x)=0.975'  'P(X>x)=0.05'  'P(100<=X<=x)=0.4'  "
@@ -230,21 +233,27 @@ QString CalcHelpText() {
         "                 where it bounds X from below.\n"
         "  -              read the questions from standard input, one a line; each answer on\n"
         "                 its own line, an error as \"error: ...\" and the run goes on.\n\n");
-    text += Tr("Every VALUE and every number of a QUESTION may be arithmetic: + - * / ^, ( ),\n"
-               "30% for 0.3, pi, e, sqrt() exp() ln() log10() abs(), and on standard input ans\n"
-               "for the answer of the line before: p=1/6, sd=sqrt(12), 'P(X<=(1+2)/3)'.\n"
-               "A bound that is one letter alone is the end solved for: write e as (e).\n\n");
-    text += Tr("Options:\n"
-               "  --classic      the classic formulas (%1 only)\n"
-               "  --decimals N   decimals of the answer, 0 to 17 (default 7); a tiny value is\n"
-               "                 shown in scientific form so that its digits show\n"
-               "  --moments      print mean=... variance=... sd=... (\"undefined\" where none)\n"
-               "  --table        print the distribution table; --csv: comma-separated\n"
-               "  --help, --version\n\n")
+    text += QCoreApplication::translate(
+        "VKMCalcCommand",
+        "Every VALUE and every number of a QUESTION may be arithmetic: + - * / ^, ( ),\n"
+        "30% for 0.3, pi, e, sqrt() exp() ln() log10() abs(), and on standard input ans\n"
+        "for the answer of the line before: p=1/6, sd=sqrt(12), 'P(X<=(1+2)/3)'.\n"
+        "A bound that is one letter alone is the end solved for: write e as (e).\n\n");
+    text += QCoreApplication::translate(
+                "VKMCalcCommand",
+                "Options:\n"
+                "  --classic      the classic formulas (%1 only)\n"
+                "  --decimals N   decimals of the answer, 0 to 17 (default 7); a tiny value is\n"
+                "                 shown in scientific form so that its digits show\n"
+                "  --moments      print mean=... variance=... sd=... (\"undefined\" where none)\n"
+                "  --table        print the distribution table; --csv: comma-separated\n"
+                "  --help, --version\n\n")
                 .arg(ClassicNames());
-    text += Tr("Exit status: 0 answered, 1 the question or a parameter is an error (the message\n"
-               "on standard error), 2 the command is malformed (a usage line).\n\n");
-    text += Tr("Examples:\n") + Examples();
+    text += QCoreApplication::translate(
+        "VKMCalcCommand",
+        "Exit status: 0 answered, 1 the question or a parameter is an error (the message\n"
+        "on standard error), 2 the command is malformed (a usage line).\n\n");
+    text += QCoreApplication::translate("VKMCalcCommand", "Examples:\n") + Examples();
     return text;
 }
 
@@ -274,21 +283,28 @@ int RunCalcCommand(const QStringList &arguments, std::FILE *in, std::FILE *out, 
         bool ok = false;
         places = parser.value(decimals).toInt(&ok);
         if (!ok || places < 0 || places > MaxDecimals)
-            return Malformed(err, Tr("--decimals takes a whole number from 0 to 17"));
+            return Malformed(
+                err, QCoreApplication::translate("VKMCalcCommand",
+                                                 "--decimals takes a whole number from 0 to 17"));
     }
     QStringList words = parser.positionalArguments();
     if (words.isEmpty())
-        return Malformed(err, Tr("no distribution given; one of: %1").arg(DistributionNames()));
+        return Malformed(
+            err, QCoreApplication::translate("VKMCalcCommand", "no distribution given; one of: %1")
+                     .arg(DistributionNames()));
     const TDistribution *dist = FindDistribution(words.takeFirst().toStdString());
     if (!dist)
-        return Malformed(err, Tr("unknown distribution; one of: %1").arg(DistributionNames()));
+        return Malformed(
+            err, QCoreApplication::translate("VKMCalcCommand", "unknown distribution; one of: %1")
+                     .arg(DistributionNames()));
 
     TParams params = DefaultParams(*dist);
     QString question;
     bool hasQuestion = false;
     for (const QString &word : words) {
         if (hasQuestion)
-            return Malformed(err, Tr("nothing may follow the question"));
+            return Malformed(err, QCoreApplication::translate("VKMCalcCommand",
+                                                              "nothing may follow the question"));
         // A question may be quoted with blanks around it or after its P.
         const bool asks =
             word.simplified().remove(QLatin1Char(' ')).startsWith(QLatin1String("P("));
@@ -304,22 +320,29 @@ int RunCalcCommand(const QStringList &arguments, std::FILE *in, std::FILE *out, 
             if (name == QString::fromUtf8(dist->Parameters[i].Name))
                 index = i;
         if (equals < 0 || index == dist->Parameters.size())
-            return Malformed(err, Tr("\"%1\" is neither a parameter (%2) nor a question")
-                                      .arg(QuotedStart(word), ParameterNames(*dist)));
+            return Malformed(
+                err, QCoreApplication::translate(
+                         "VKMCalcCommand", "\"%1\" is neither a parameter (%2) nor a question")
+                         .arg(QuotedStart(word), ParameterNames(*dist)));
         const QString text = word.mid(equals + 1);
         const TNumberReading value = ReadNumberText(text);
         if (!value.Value && !value.Error.isEmpty())
-            return Refused(
-                err, Tr("%1: %2 in \"%3\"").arg(name, value.Error, QuotedStart(text.trimmed())));
+            return Refused(err, QCoreApplication::translate("VKMCalcCommand", "%1: %2 in \"%3\"")
+                                    .arg(name, value.Error, QuotedStart(text.trimmed())));
         if (!value.Value)
-            return Refused(err, Tr("%1: \"%2\" is not a number").arg(name, QuotedStart(text)));
+            return Refused(
+                err, QCoreApplication::translate("VKMCalcCommand", "%1: \"%2\" is not a number")
+                         .arg(name, QuotedStart(text)));
         params[index] = *value.Value;
     }
     const int modes = int(hasQuestion) + int(parser.isSet(moments)) + int(parser.isSet(table));
     if (modes != 1)
-        return Malformed(err, Tr("give exactly one of a QUESTION, --moments and --table"));
+        return Malformed(
+            err, QCoreApplication::translate(
+                     "VKMCalcCommand", "give exactly one of a QUESTION, --moments and --table"));
     if (parser.isSet(csv) && !parser.isSet(table))
-        return Malformed(err, Tr("--csv goes with --table"));
+        return Malformed(err,
+                         QCoreApplication::translate("VKMCalcCommand", "--csv goes with --table"));
     if (const std::optional<std::string> error = ParameterError(*dist, params))
         return Refused(err, QString::fromStdString(*error));
 

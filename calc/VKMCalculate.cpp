@@ -14,10 +14,6 @@ namespace {
 
 constexpr Extended NaN = std::numeric_limits<Extended>::quiet_NaN();
 
-QString Tr(const char *text) {
-    return QCoreApplication::translate("VKMCalculate", text);
-}
-
 TQuestionAnswer Failed(const QString &text) {
     return {false, 0, false, text};
 }
@@ -187,13 +183,29 @@ TQuestionAnswer DiscreteBound(const TDistribution &d, const TParams &v, const TQ
     // At P = 0 every bound reaches it: the answer stays at the end of the support, for the
     // strict ranges as for the others (P(X < 0) = 0 as P(X <= 0) >= 0).
     const Extended strict = P == 0 ? 0 : 1;
+    // A one-bound question has no fixed end: where no count answers it, say why.
+    const auto oneBound = [&](Extended k, bool below) -> TQuestionAnswer {
+        if (!std::isnan(k))
+            return {true, k, true, {}};
+        if (below && P == 1)
+            return Failed(QCoreApplication::translate(
+                "VKMCalculate", "The range stays below a probability of 1 however large the bound: "
+                                "no bound reaches it"));
+        if (!below && P == 0)
+            return Failed(QCoreApplication::translate(
+                "VKMCalculate",
+                "The range keeps this probability however large the bound: there is "
+                "no largest one"));
+        return Failed(QCoreApplication::translate(
+            "VKMCalculate", "The bound lies beyond 2^62, farther than the search for it goes"));
+    };
     if (r.Shape == rsBelow) { // P(X <= k) or P(X < k), k = the smallest with probability >= P
         const Extended k = f.LowerQuantile(v, P);
-        return count(r.IncludeA ? k : k + strict);
+        return oneBound(r.IncludeA ? k : k + strict, true);
     }
     if (r.Shape == rsAbove) {
         const Extended k = f.UpperQuantile(v, P);
-        return count(r.IncludeA ? k : k - strict);
+        return oneBound(r.IncludeA ? k : k - strict, false);
     }
     // Two bounds: the range's probability is monotone in the unknown end.
     const bool rising = (r.Shape == rsBetween) == (q.Unknown == ueB);
@@ -352,8 +364,9 @@ QStringList Joined(const std::vector<QStringList> &rows, bool csv) {
 
 TTableLines TableLines(const TDistribution &d, const TParams &v, int decimals, bool csv) {
     std::vector<QStringList> rows;
-    const QString noValue =
-        Tr("These parameters lie where the table cannot be calculated to full precision");
+    const QString noValue = QCoreApplication::translate(
+        "VKMCalculate",
+        "These parameters lie where the table cannot be calculated to full precision");
     if (!d.Discrete) {
         const TQuantileTable table = QuantileTable(d, v);
         if (table.Status != tsOk)
@@ -367,8 +380,10 @@ TTableLines TableLines(const TDistribution &d, const TParams &v, int decimals, b
     const TDiscreteTable table = DiscreteTable(d, v);
     if (table.Status == tsTooWide)
         return {{},
-                Tr("This distribution spreads over more than 100,000 values, too many for a "
-                   "table")};
+                QCoreApplication::translate(
+                    "VKMCalculate",
+                    "This distribution spreads over more than 100,000 values, too many for a "
+                    "table")};
     if (table.Status != tsOk)
         return {{}, noValue};
     rows.push_back({QStringLiteral("k"), QStringLiteral("P(X=k)"), QStringLiteral("P(X<=k)"),

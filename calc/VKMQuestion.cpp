@@ -25,10 +25,6 @@ struct TChain {
     std::vector<TOperator> Operators;
 };
 
-QString Tr(const char *text) {
-    return QCoreApplication::translate("VKMQuestion", text);
-}
-
 bool IsComparison(QChar c) {
     return c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('=');
 }
@@ -39,7 +35,8 @@ QString NumberError(const QString &number, const TNumberReading &reading) {
     if (number.isEmpty())
         return QString();
     const QString why = reading.Error.isEmpty() ? ReadExpression(number).Error : reading.Error;
-    return Tr("Cannot read \"%1\" in the question: %2").arg(QuotedStart(number), why);
+    return QCoreApplication::translate("VKMQuestion", "Cannot read \"%1\" in the question: %2")
+        .arg(QuotedStart(number), why);
 }
 
 // A character that a blank beside another such one parts: the pieces of numbers and names.
@@ -184,8 +181,10 @@ TQuestionReading ReadQuestion(const QString &line) {
     const auto refuse = [&line]() {
         return TQuestionReading{
             std::nullopt,
-            Tr("Cannot read the question \"%1\": write it as P(X<=5), P(2<X<=8), P(X<1|X>=3), "
-               "P(X=4), or a bound as P(X<=x)=0.975")
+            QCoreApplication::translate(
+                "VKMQuestion",
+                "Cannot read the question \"%1\": write it as P(X<=5), P(2<X<=8), P(X<1|X>=3), "
+                "P(X=4), or a bound as P(X<=x)=0.975")
                 .arg(QuotedStart(line.trimmed()))};
     };
     if (!text.startsWith(QLatin1String("P(")))
@@ -217,14 +216,18 @@ TQuestionReading ReadQuestion(const QString &line) {
         return {question, {}};
     }
     if (!rest.startsWith(QLatin1Char('=')))
-        return {std::nullopt, Tr("A bound question needs its probability: P(X<=x)=0.975")};
+        return {std::nullopt,
+                QCoreApplication::translate(
+                    "VKMQuestion", "A bound question needs its probability: P(X<=x)=0.975")};
     const TNumberReading p = ReadNumberText(rest.mid(1));
     if (!p.Value) {
         const QString error = NumberError(rest.mid(1), p);
         return error.isEmpty() ? refuse() : TQuestionReading{std::nullopt, error};
     }
     if (question->Range == rtEq)
-        return {std::nullopt, Tr("P(X = A) gives no bound to solve for: ask for a range")};
+        return {std::nullopt,
+                QCoreApplication::translate(
+                    "VKMQuestion", "P(X = A) gives no bound to solve for: ask for a range")};
     question->Probability = *p.Value;
     return {question, {}};
 }

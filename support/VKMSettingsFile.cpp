@@ -9,16 +9,13 @@
 
 namespace {
 
-QString Tr(const char *text) {
-    return QCoreApplication::translate("VKMSettingsFile", text);
-}
-
 // Why FileName cannot be written: QSettings says only that it could not. A trial write of as
 // much as the file holds, into a scratch copy that is thrown away, meets the same obstacle and
 // names it.
 QString WriteObstacle(const QString &FileName) {
     if (QFileInfo(FileName).isDir())
-        return Tr("a folder of that name is in its place");
+        return QCoreApplication::translate("VKMSettingsFile",
+                                           "a folder of that name is in its place");
     QSaveFile trial(FileName);
     const qint64 size =
         std::min<qint64>(std::max<qint64>(QFileInfo(FileName).size(), 0) + 4096, qint64(1) << 20);
@@ -34,12 +31,14 @@ QString WriteObstacle(const QString &FileName) {
         }
         if (written == size) {
             trial.cancelWriting();
-            return Tr("it could not be written");
+            return QCoreApplication::translate("VKMSettingsFile", "it could not be written");
         }
     }
     const QString reason = trial.errorString();
     trial.cancelWriting();
-    return reason.isEmpty() ? Tr("it could not be written") : reason;
+    return reason.isEmpty()
+               ? QCoreApplication::translate("VKMSettingsFile", "it could not be written")
+               : reason;
 }
 
 } // namespace

@@ -2098,14 +2098,118 @@ Sieht nicht auf jedem Bildschirm gut aus.</translation>
     </message>
 </context>
 <context>
+    <name>VKMCalcCommand</name>
+    <message>
+        <source>Answers a question about a probability distribution, exactly (to 1e-15 relative),
+as the sheet of VKM VED Arorerud shows it.
+
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>  zevira-calc [--classic] [--decimals N] DISTRIBUTION NAME=VALUE... QUESTION
+  zevira-calc DISTRIBUTION NAME=VALUE... --moments
+  zevira-calc DISTRIBUTION NAME=VALUE... --table [--csv]
+
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Distributions and their parameters, NAME=default (a parameter left out takes
+its default):
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>
+QUESTION, in the sheet's notation with numbers for A and B (&lt;= &gt;= or ≤ ≥, | for or):
+  a probability  'P(X&lt;=5)'  'P(2&lt;X&lt;=8)'  'P(X&lt;1|X&gt;=3)'  'P(X=4)'
+  a bound        'P(X&lt;=x)=0.975'  'P(X&gt;x)=0.05'  'P(100&lt;=X&lt;=x)=0.4'  'P(X&lt;=x|X&gt;=2)=0.1'
+                 the letter is the end solved for; with two bounds the number is
+                 the fixed end. A discrete bound is the smallest whole number that
+                 reaches the probability where it bounds X from above, the largest
+                 where it bounds X from below.
+  -              read the questions from standard input, one a line; each answer on
+                 its own line, an error as "error: ..." and the run goes on.
+
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Every VALUE and every number of a QUESTION may be arithmetic: + - * / ^, ( ),
+30% for 0.3, pi, e, sqrt() exp() ln() log10() abs(), and on standard input ans
+for the answer of the line before: p=1/6, sd=sqrt(12), 'P(X&lt;=(1+2)/3)'.
+A bound that is one letter alone is the end solved for: write e as (e).
+
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Options:
+  --classic      the classic formulas (%1 only)
+  --decimals N   decimals of the answer, 0 to 17 (default 7); a tiny value is
+                 shown in scientific form so that its digits show
+  --moments      print mean=... variance=... sd=... ("undefined" where none)
+  --table        print the distribution table; --csv: comma-separated
+  --help, --version
+
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exit status: 0 answered, 1 the question or a parameter is an error (the message
+on standard error), 2 the command is malformed (a usage line).
+
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Examples:
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>--decimals takes a whole number from 0 to 17</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no distribution given; one of: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>unknown distribution; one of: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>nothing may follow the question</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>"%1" is neither a parameter (%2) nor a question</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2 in "%3"</source>
+        <translation>%1: %2 in „%3“</translation>
+    </message>
+    <message>
+        <source>%1: "%2" is not a number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>give exactly one of a QUESTION, --moments and --table</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>--csv goes with --table</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>VKMCalculate</name>
     <message>
         <source>These parameters lie where the probability cannot be calculated to full precision</source>
         <translation>Diese Parameter liegen dort, wo die Wahrscheinlichkeit nicht mit voller Genauigkeit berechnet werden kann</translation>
-    </message>
-    <message>
-        <source>The range keeps this probability however large the bound: there is no largest one</source>
-        <translation>Der Bereich behält diese Wahrscheinlichkeit, wie groß die Grenze auch ist: Es gibt keine größte</translation>
     </message>
     <message>
         <source>The %1 has no classic form</source>
@@ -2126,6 +2230,26 @@ Sieht nicht auf jedem Bildschirm gut aus.</translation>
     <message>
         <source>The classic formulas of the %1 give no bound</source>
         <translation>Die klassischen Formeln der %1 liefern keine Grenze</translation>
+    </message>
+    <message>
+        <source>The range stays below a probability of 1 however large the bound: no bound reaches it</source>
+        <translation>Der Bereich bleibt unter einer Wahrscheinlichkeit von 1, wie groß die Grenze auch ist: keine Grenze erreicht sie</translation>
+    </message>
+    <message>
+        <source>The range keeps this probability however large the bound: there is no largest one</source>
+        <translation>Der Bereich behält diese Wahrscheinlichkeit, wie groß die Grenze auch ist: Es gibt keine größte</translation>
+    </message>
+    <message>
+        <source>The bound lies beyond 2^62, farther than the search for it goes</source>
+        <translation>Die Grenze liegt jenseits von 2^62, weiter als die Suche nach ihr reicht</translation>
+    </message>
+    <message>
+        <source>These parameters lie where the table cannot be calculated to full precision</source>
+        <translation>Für diese Parameter lässt sich die Tabelle nicht mit voller Genauigkeit berechnen</translation>
+    </message>
+    <message>
+        <source>This distribution spreads over more than 100,000 values, too many for a table</source>
+        <translation>Diese Verteilung erstreckt sich über mehr als 100.000 Werte, zu viele für eine Tabelle</translation>
     </message>
 </context>
 <context>
@@ -2607,10 +2731,37 @@ Sieht nicht auf jedem Bildschirm gut aus.</translation>
     </message>
 </context>
 <context>
+    <name>VKMQuestion</name>
+    <message>
+        <source>Cannot read "%1" in the question: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot read the question "%1": write it as P(X&lt;=5), P(2&lt;X&lt;=8), P(X&lt;1|X&gt;=3), P(X=4), or a bound as P(X&lt;=x)=0.975</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A bound question needs its probability: P(X&lt;=x)=0.975</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P(X = A) gives no bound to solve for: ask for a range</source>
+        <translation>P(X = A) gibt keine Grenze, nach der aufgelöst werden kann: fragen Sie nach einem Bereich</translation>
+    </message>
+</context>
+<context>
     <name>VKMSettingsFile</name>
     <message>
         <source>The settings could not be saved in %1: %2. This run's preferences, calculation mode, sheet, graph view and bar places are lost.</source>
         <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2. Die Voreinstellungen, der Rechenmodus, das Blatt, die Graphansicht und die Leistenplätze dieses Laufs gehen verloren.</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in its place</source>
+        <translation>an seiner Stelle steht ein Ordner dieses Namens</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>sie konnte nicht geschrieben werden</translation>
     </message>
 </context>
 </TS>

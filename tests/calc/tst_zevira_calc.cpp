@@ -183,6 +183,19 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("err");
         QTest::newRow("p outside") << "binomial n=10 p=1.5 P(X<=3)" << 1 << "p must be in [0, 1]";
+        // One-bound discrete questions without a count for an answer say why: there is no
+        // largest bound, none reaches 1 (the support has no end), or the bound is beyond 2^62
+        // (the geometric median at p = 1e-300 is about 6.9e299).
+        QTest::newRow("no largest bound")
+            << "poisson mean=3 P(X>x)=0" << 1
+            << "The range keeps this probability however large the bound: there is no largest one";
+        QTest::newRow("no bound reaches 1")
+            << "poisson mean=3 P(X<=x)=1" << 1
+            << "The range stays below a probability of 1 however large the bound: no bound "
+               "reaches it";
+        QTest::newRow("bound beyond the search")
+            << "geometric p=1e-300 P(X<=x)=0.5" << 1
+            << "The bound lies beyond 2^62, farther than the search for it goes";
         QTest::newRow("negative sd")
             << "normal sd=-1 P(X<=3)" << 1 << "The standard deviation must not be negative";
         QTest::newRow("df") << "t df=0 P(X<=3)" << 1
