@@ -266,14 +266,6 @@ QString RangeText(TRangeType Range, const QString &A, const QString &B) {
     return {};
 }
 
-QString MomentText(Extended Value, int Decimals) {
-    if (std::isnan(Value))
-        return QCoreApplication::translate("PDFGraphModel", "undefined");
-    if (std::isinf(Value))
-        return QCoreApplication::translate("PDFGraphModel", "infinite");
-    return FloatToShownText(Value, Decimals);
-}
-
 } // namespace
 
 QVector<TGraphBound> GraphBounds(const TGraphInput &Input) {
@@ -389,13 +381,14 @@ QString GraphTitle(const TGraphInput &Input) {
 }
 
 QString GraphMoments(const TGraphInput &Input) {
-    const TMoments moments = RowOf(Input.Question).Moments(Input.Question.Params);
+    const TShownMoments moments = ShownMoments(
+        RowOf(Input.Question), Input.Question.Params, Input.Accuracy,
+        QCoreApplication::translate("PDFGraphModel", "infinite"), QStringLiteral("(%1)\u00b2"));
+    const auto shown = [](const QString &moment) {
+        return moment.isEmpty() ? QCoreApplication::translate("PDFGraphModel", "undefined")
+                                : moment;
+    };
     return QCoreApplication::translate("PDFGraphModel",
                                        "Mean %1, variance %2, standard deviation %3")
-        .arg(MomentText(moments.Mean, Input.Accuracy),
-             VarianceOutOfRange(moments)
-                 ? QStringLiteral("(%1)\u00b2")
-                       .arg(MomentText(StandardDeviation(moments), Input.Accuracy))
-                 : MomentText(moments.Variance, Input.Accuracy),
-             MomentText(StandardDeviation(moments), Input.Accuracy));
+        .arg(shown(moments.Mean), shown(moments.Variance), shown(moments.StdDev));
 }

@@ -2,6 +2,7 @@
 
 #include "PDFSheet.h"
 #include "StatPrint.h"
+#include "VKMCalculate.h"
 #include "VKMConvert.h"
 #include "VKMMathLabel.h"
 #include "VKMSymbols.h"
@@ -9,8 +10,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -73,15 +72,6 @@ QString ResultLabel(const TSheetQuestion &Question) {
     return QStringLiteral("A: ");
 }
 
-// A moment as the page writes it; nothing for one that does not exist.
-QString MomentText(Extended Value, int Accuracy) {
-    if (Value == std::numeric_limits<Extended>::infinity())
-        return QCoreApplication::translate("PDFPrint", "infinite");
-    if (!std::isfinite(Value))
-        return {};
-    return FloatToShownText(Value, Accuracy);
-}
-
 // The moments belong to the parameters the answer was calculated for: a page without an answer
 // (the calculation refused the inputs) has none.
 void PrintMoments(TReportCanvas &Report, const TAnswerReportData &Data) {
@@ -89,17 +79,13 @@ void PrintMoments(TReportCanvas &Report, const TAnswerReportData &Data) {
     const TDistribution &row = RowOf(question);
     if (Data.Shown.Answer.isEmpty() || ParameterError(row, question.Params))
         return;
-    const TMoments moments = row.Moments(question.Params);
+    const TShownMoments moments = ShownMoments(row, question.Params, Data.Accuracy,
+                                               QCoreApplication::translate("PDFPrint", "infinite"),
+                                               QStringLiteral("(%1)\u00b2"));
     const std::pair<QString, QString> lines[] = {
-        {QCoreApplication::translate("PDFPrint", "Mean: "),
-         MomentText(moments.Mean, Data.Accuracy)},
-        {QCoreApplication::translate("PDFPrint", "Variance: "),
-         VarianceOutOfRange(moments)
-             ? QStringLiteral("(%1)\u00b2")
-                   .arg(MomentText(StandardDeviation(moments), Data.Accuracy))
-             : MomentText(moments.Variance, Data.Accuracy)},
-        {QCoreApplication::translate("PDFPrint", "Standard Deviation: "),
-         MomentText(StandardDeviation(moments), Data.Accuracy)}};
+        {QCoreApplication::translate("PDFPrint", "Mean: "), moments.Mean},
+        {QCoreApplication::translate("PDFPrint", "Variance: "), moments.Variance},
+        {QCoreApplication::translate("PDFPrint", "Standard Deviation: "), moments.StdDev}};
     if (std::all_of(std::begin(lines), std::end(lines),
                     [](const auto &line) { return line.second.isEmpty(); }))
         return;

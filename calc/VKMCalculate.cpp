@@ -316,26 +316,28 @@ QString AnswerText(const TQuestionAnswer &answer, int decimals) {
     return FloatToShownText(answer.Value, decimals);
 }
 
-namespace {
-
-QString MomentText(Extended value, int decimals) {
-    if (value == std::numeric_limits<Extended>::infinity())
-        return QStringLiteral("infinite");
-    if (!std::isfinite(value))
-        return QStringLiteral("undefined");
-    return FloatToShownText(value, decimals);
+TShownMoments ShownMoments(const TDistribution &dist, const TParams &params, int decimals,
+                           const QString &infinite, const QString &squared) {
+    const auto shown = [&](Extended value) {
+        if (value == std::numeric_limits<Extended>::infinity())
+            return infinite;
+        if (!std::isfinite(value))
+            return QString();
+        return FloatToShownText(value, decimals);
+    };
+    const TMoments m = dist.Moments(params);
+    const QString sd = shown(StandardDeviation(m));
+    return {shown(m.Mean), VarianceOutOfRange(m) ? squared.arg(sd) : shown(m.Variance), sd};
 }
 
-} // namespace
-
 QString MomentsText(const TDistribution &dist, const TParams &params, int decimals) {
-    const TMoments m = dist.Moments(params);
-    const QString sd = MomentText(StandardDeviation(m), decimals);
+    const TShownMoments m =
+        ShownMoments(dist, params, decimals, QStringLiteral("infinite"), QStringLiteral("(%1)^2"));
+    const auto text = [](const QString &moment) {
+        return moment.isEmpty() ? QStringLiteral("undefined") : moment;
+    };
     return QStringLiteral("mean=%1 variance=%2 sd=%3")
-        .arg(MomentText(m.Mean, decimals),
-             VarianceOutOfRange(m) ? QStringLiteral("(%1)^2").arg(sd)
-                                   : MomentText(m.Variance, decimals),
-             sd);
+        .arg(text(m.Mean), text(m.Variance), text(m.StdDev));
 }
 
 namespace {

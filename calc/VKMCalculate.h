@@ -33,6 +33,17 @@ TQuestionAnswer CalculateQuestion(const TDistribution &dist, const TParams &para
 // The answer as the sheet shows it with decimals decimals, or its error text.
 QString AnswerText(const TQuestionAnswer &answer, int decimals);
 
+// The moments as every window writes them, each with decimals decimals: an infinite one as
+// infinite, a variance beyond the extended range (while its square root is not) as
+// squared.arg(the standard deviation), and an empty text for a moment that does not exist.
+struct TShownMoments {
+    QString Mean;
+    QString Variance;
+    QString StdDev;
+};
+TShownMoments ShownMoments(const TDistribution &dist, const TParams &params, int decimals,
+                           const QString &infinite, const QString &squared);
+
 // "mean=… variance=… sd=…", "undefined" for a moment that does not exist.
 QString MomentsText(const TDistribution &dist, const TParams &params, int decimals);
 
