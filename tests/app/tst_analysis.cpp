@@ -1,6 +1,7 @@
 // The analysis window keeps its promise: the answer on screen belongs to the inputs on screen,
 // whatever the user does and however the command is given.
 #include "FirstEntries.h"
+#include "MainWindowUser.h"
 #include "MessageScript.h"
 #include "PDFGraphForm.h"
 #include "PDFMain.h"
@@ -28,39 +29,9 @@ private:
     TVKMData m_data;
 
     // A shown main window, as the user meets it.
-    struct TWindow {
-        TPDFMainForm form;
-        TWindow(TVKMDataLite &dataLite, TVKMData &data) : form(dataLite, data) {
-            form.show();
-            form.activateWindow();
-        }
-        template <typename T = QWidget>
-        T *Find(const char *name) {
-            T *child = form.findChild<T *>(QString::fromLatin1(name));
-            if (!child)
-                qFatal("no control %s", name);
-            return child;
-        }
-        TVKMEdit3 *Field(const char *name) { return Find<TVKMEdit3>(name); }
-        void Choose(int distribution, int range) {
-            Find<QComboBox>("PDFType")->setCurrentIndex(distribution);
-            Find("PDFRange")->findChildren<QAbstractButton *>().at(range)->click();
-        }
-        // Types into a field and leaves it with Tab, as a user does.
-        void Enter(const char *name, const QString &text) {
-            Type(name, text);
-            QTest::keyClick(Field(name), Qt::Key_Tab);
-        }
-        // Types into a field and stays in it.
-        void Type(const char *name, const QString &text) {
-            TVKMEdit3 *field = Field(name);
-            field->setFocus();
-            field->selectAll();
-            QTest::keyClicks(field, text);
-        }
-        QString Answer() { return Field("Answer")->text(); }
+    struct TWindow : TMainWindowUser {
+        using TMainWindowUser::TMainWindowUser;
         void SetAccuracy(int decimals) { Find<QSpinBox>("Accuracy")->setValue(decimals); }
-        void Calculate() { QTest::mouseClick(Find("CalcBtn"), Qt::LeftButton); }
     };
 
 private slots:

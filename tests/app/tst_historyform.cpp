@@ -1,6 +1,7 @@
 // The history through the real main window: every answer joins it, Ctrl+H shows it newest first,
 // Enter puts a question back on the sheet, Copy, Export and Clear do what they say, and the rows
 // outlast the window, whatever the file they are kept in is like.
+#include "MainWindowUser.h"
 #include "MessageScript.h"
 #include "PDFHistoryFile.h"
 #include "PDFHistoryForm.h"
@@ -63,33 +64,8 @@ private:
     }
 
     // A shown main window, as the user meets it.
-    struct TWindow {
-        TPDFMainForm form;
-        TWindow(TVKMDataLite &dataLite, TVKMData &data) : form(dataLite, data) {
-            form.show();
-            form.activateWindow();
-        }
-        template <typename T = QWidget>
-        T *Find(const char *name) {
-            T *child = form.findChild<T *>(QString::fromLatin1(name));
-            if (!child)
-                qFatal("no control %s", name);
-            return child;
-        }
-        TVKMEdit3 *Field(const char *name) { return Find<TVKMEdit3>(name); }
-        void Choose(int distribution, int range) {
-            Find<QComboBox>("PDFType")->setCurrentIndex(distribution);
-            Find("PDFRange")->findChildren<QAbstractButton *>().at(range)->click();
-        }
-        // Types into a field and leaves it with Tab, as a user does.
-        void Enter(const char *name, const QString &text) {
-            TVKMEdit3 *field = Field(name);
-            field->setFocus();
-            field->selectAll();
-            QTest::keyClicks(field, text);
-            QTest::keyClick(field, Qt::Key_Tab);
-        }
-        void Calculate() { QTest::mouseClick(Find("CalcBtn"), Qt::LeftButton); }
+    struct TWindow : TMainWindowUser {
+        using TMainWindowUser::TMainWindowUser;
         // Binomial n = 20, p = 0.3, P(X <= 5); then Normal(0, 1), P(X <= 1.96) by the classic
         // formulas.
         void CalculateTwo(QChar point) {

@@ -3,6 +3,7 @@
 // the answer it gives, "ans" as the last answer, and the "Up to N" query. The expected answers
 // are the true values, from mpmath at 50 digits.
 #include "FirstEntries.h"
+#include "MainWindowUser.h"
 #include "MessageScript.h"
 #include "PDFHistory.h"
 #include "PDFMain.h"
@@ -38,32 +39,8 @@ private:
     TVKMData m_data;
     TFormatSettings m_formats;
 
-    struct TWindow {
-        TPDFMainForm form;
-        TWindow(TVKMDataLite &dataLite, TVKMData &data) : form(dataLite, data) {
-            form.show();
-            form.activateWindow();
-        }
-        template <typename T = QWidget>
-        T *Find(const char *name) {
-            T *child = form.findChild<T *>(QString::fromLatin1(name));
-            if (!child)
-                qFatal("no control %s", name);
-            return child;
-        }
-        TVKMEdit3 *Field(const char *name) { return Find<TVKMEdit3>(name); }
-        void Choose(int distribution, int range) {
-            Find<QComboBox>("PDFType")->setCurrentIndex(distribution);
-            Find("PDFRange")->findChildren<QAbstractButton *>().at(range)->click();
-        }
-        void Enter(const char *name, const QString &text) {
-            TVKMEdit3 *field = Field(name);
-            field->setFocus();
-            field->selectAll();
-            QTest::keyClicks(field, text);
-            QTest::keyClick(field, Qt::Key_Tab);
-        }
-        QString Answer() { return Field("Answer")->text(); }
+    struct TWindow : TMainWindowUser {
+        using TMainWindowUser::TMainWindowUser;
         // Chooses an entry by its caption and asks its row for a probability or a bound.
         void Ask(const QString &caption, bool bound, int range, int fixEnd) {
             auto *chooser = Find<QComboBox>("PDFType");
@@ -84,7 +61,6 @@ private:
                         }
             qFatal("no menu item %s", qPrintable(itemText));
         }
-        void Calculate() { QTest::mouseClick(Find("CalcBtn"), Qt::LeftButton); }
     };
 
     static TFormatSettings Locale(bool German) {
