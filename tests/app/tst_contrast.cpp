@@ -2,6 +2,7 @@
 // sets: the contrast of each text with what it is drawn on, measured on the real windows by the
 // WCAG 2 formula (computed here, apart from the program's own), is 4.5:1 or more. Colours the user
 // chose stay as chosen, and the Preferences dialog says when they read badly.
+#include "DarkPalette.h"
 #include "MainWindowProbe.h"
 #include "MessageScript.h"
 #include "PDFMain.h"
@@ -41,29 +42,6 @@ double Contrast(const QColor &a, const QColor &b) {
     const double la = Luminance(a);
     const double lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The "darker" scheme of the desktop's colour settings tool.
-QPalette DarkPalette() {
-    QPalette dark;
-    const struct {
-        QPalette::ColorRole role;
-        QRgb colour;
-    } roles[] = {
-        {QPalette::WindowText, 0xffffff},    {QPalette::Button, 0x424245},
-        {QPalette::Light, 0x979797},         {QPalette::Midlight, 0x5e5c5b},
-        {QPalette::Dark, 0x302f2e},          {QPalette::Mid, 0x4a4947},
-        {QPalette::Text, 0xffffff},          {QPalette::BrightText, 0xffffff},
-        {QPalette::ButtonText, 0xffffff},    {QPalette::Base, 0x3d3d3d},
-        {QPalette::Window, 0x222020},        {QPalette::Shadow, 0xe7e4e0},
-        {QPalette::Highlight, 0x12608a},     {QPalette::HighlightedText, 0xf9f9f9},
-        {QPalette::Link, 0x0986d3},          {QPalette::LinkVisited, 0xa70b06},
-        {QPalette::AlternateBase, 0x5c5b5a}, {QPalette::ToolTipBase, 0x3f3f36},
-        {QPalette::ToolTipText, 0xffffff},
-    };
-    for (const auto &r : roles)
-        dark.setColor(r.role, QColor(r.colour));
-    return dark;
 }
 
 // One text and what it is drawn on.

@@ -9,6 +9,7 @@
 //   ZEVIRA_LOOKS_QUESTION  "bound" asks every entry for a bound instead of a probability
 //   the language and the number forms follow the locale the run is started in (LANG, LC_ALL).
 
+#include "DarkPalette.h"
 #include "PDFGraphForm.h"
 #include "PDFMain.h"
 #include "PDFPrint.h"
@@ -31,29 +32,6 @@
 #include <QTest>
 
 namespace {
-
-// The "darker" scheme of the desktop's colour settings tool.
-QPalette DarkPalette() {
-    QPalette dark;
-    const struct {
-        QPalette::ColorRole role;
-        QRgb colour;
-    } roles[] = {
-        {QPalette::WindowText, 0xffffff},    {QPalette::Button, 0x424245},
-        {QPalette::Light, 0x979797},         {QPalette::Midlight, 0x5e5c5b},
-        {QPalette::Dark, 0x302f2e},          {QPalette::Mid, 0x4a4947},
-        {QPalette::Text, 0xffffff},          {QPalette::BrightText, 0xffffff},
-        {QPalette::ButtonText, 0xffffff},    {QPalette::Base, 0x3d3d3d},
-        {QPalette::Window, 0x222020},        {QPalette::Shadow, 0xe7e4e0},
-        {QPalette::Highlight, 0x12608a},     {QPalette::HighlightedText, 0xf9f9f9},
-        {QPalette::Link, 0x0986d3},          {QPalette::LinkVisited, 0xa70b06},
-        {QPalette::AlternateBase, 0x5c5b5a}, {QPalette::ToolTipBase, 0x3f3f36},
-        {QPalette::ToolTipText, 0xffffff},
-    };
-    for (const auto &r : roles)
-        dark.setColor(r.role, QColor(r.colour));
-    return dark;
-}
 
 QString OutName(int entry, const char *what, const char *suffix) {
     return QDir(qEnvironmentVariable("ZEVIRA_LOOKS_OUT"))
