@@ -117,39 +117,59 @@ QString ClassicNames() {
     return names.join(QLatin1String(", "));
 }
 
-// One example of --help: a row with its defaults, the options and the question; the answer is
-// worked out as the command works it, so that an example never disagrees with the program.
+// One example of --help: a row with its defaults, the options and the question. Its answer is
+// what the command itself prints for it, so that an example never disagrees with the program.
 struct TExample {
     const TDistribution *Row;
-    const char *Options; // "" or "--classic " and the like, before the distribution
-    const char *Question;
-    const char *After; // "" or " --moments" and the like, after the parameters
+    const char *Before;   // options before the distribution ("" or "--classic" and the like)
+    const char *Question; // "" for none
+    const char *After;    // options after the parameters ("" or "--moments" and the like)
 };
 
-QString ExampleCommand(const TExample &example) {
-    QString command = QStringLiteral("zevira-calc ") + QString::fromUtf8(example.Options) +
-                      QString::fromUtf8(example.Row->Name);
+QStringList ExampleArguments(const TExample &example) {
+    QStringList arguments = QString::fromUtf8(example.Before).split(' ', Qt::SkipEmptyParts);
+    arguments << QString::fromUtf8(example.Row->Name);
     for (const TParameter &param : example.Row->Parameters)
-        command += QLatin1Char(' ') + QString::fromUtf8(param.Name) + QLatin1Char('=') +
-                   QString::number(double(param.Default), 'g', 15);
+        arguments << QString::fromUtf8(param.Name) + QLatin1Char('=') +
+                         QString::number(double(param.Default), 'g', 15);
     if (*example.Question)
-        command += QStringLiteral(" '") + QString::fromUtf8(example.Question) + QLatin1Char('\'');
-    return command + QString::fromUtf8(example.After);
+        arguments << QString::fromUtf8(example.Question);
+    return arguments + QString::fromUtf8(example.After).split(' ', Qt::SkipEmptyParts);
+}
+
+// The command line as a shell takes it, the question quoted.
+QString ExampleCommand(const TExample &example) {
+    QStringList words = ExampleArguments(example);
+    for (QString &word : words)
+        if (word.startsWith(QLatin1String("P(")))
+            word = QLatin1Char('\'') + word + QLatin1Char('\'');
+    return QStringLiteral("zevira-calc ") + words.join(QLatin1Char(' '));
+}
+
+QString ReadBack(std::FILE *stream) {
+    QByteArray bytes;
+    std::rewind(stream);
+    char buffer[4096];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, stream)) > 0;)
+        bytes.append(buffer, int(read));
+    std::fclose(stream);
+    return QString::fromUtf8(bytes).trimmed();
 }
 
 QString ExampleAnswer(const TExample &example) {
-    const TParams params = DefaultParams(*example.Row);
-    const QString options = QString::fromUtf8(example.Options);
-    const QString after = QString::fromUtf8(example.After);
-    const int decimals = options.contains(QLatin1String("--decimals 10")) ? 10 : DefaultDecimals;
-    if (after.contains(QLatin1String("--moments")))
-        return MomentsText(*example.Row, params, decimals);
-    const TQuestionReading reading = ReadQuestion(QString::fromUtf8(example.Question));
-    if (!reading.Question)
-        return reading.Error;
-    const TQuestionAnswer answer = CalculateQuestion(*example.Row, params, *reading.Question,
-                                                     options.contains(QLatin1String("--classic")));
-    return answer.Ok ? AnswerText(answer, decimals) : answer.Error;
+    std::FILE *out = std::tmpfile();
+    std::FILE *err = std::tmpfile();
+    if (!out || !err) {
+        for (std::FILE *stream : {out, err})
+            if (stream)
+                std::fclose(stream);
+        return QStringLiteral("?");
+    }
+    RunCalcCommand(QStringList{QStringLiteral("zevira-calc")} + ExampleArguments(example), nullptr,
+                   out, err);
+    const QString answer = ReadBack(out);
+    const QString error = ReadBack(err);
+    return answer.isEmpty() ? error : answer;
 }
 
 // The examples: the first row of the table, the first discrete one with classic formulas and the
@@ -171,10 +191,10 @@ QString Examples() {
         {start, "", "P(X<=1.96)", ""},
         {start, "", "P(X<=x)=0.9", ""},
         {classicCount, "", "P(3<X<6)", ""},
-        {classicCount, "--classic ", "P(X<=4)", ""},
-        {classicCount, "--decimals 10 ", "P(X=2)", ""},
+        {classicCount, "--classic", "P(X<=4)", ""},
+        {classicCount, "--decimals 10", "P(X=2)", ""},
         {classicCount, "", "P(X<=x)=0.9", ""},
-        {classicCount, "", "", " --moments"},
+        {classicCount, "", "", "--moments"},
         {exactOnly, "", "P(X>x)=0.05", ""},
     };
     QString text;
@@ -183,7 +203,7 @@ QString Examples() {
         text += QStringLiteral("  ") + command.leftJustified(56) + QStringLiteral("  ") +
                 ExampleAnswer(example) + QLatin1Char('\n');
     }
-    TExample stream{start, "", "", " -"};
+    TExample stream{start, "", "", "-"};
     return text + QStringLiteral("  printf 'P(X<=1)\\nP(X>5)\\n' | ") + ExampleCommand(stream) +
            QLatin1Char('\n');
 }
