@@ -86,10 +86,7 @@ QString AnswerLine(const TShownQuestion &Shown) {
     const QString fixed = BoundText(row, question.B);
     const QString range = solvesA ? RangeText(question.Range, solved, fixed)
                                   : RangeText(question.Range, fixed, solved);
-    // A discrete bound is the first whole number whose range reaches the probability: the range
-    // holds at least that much, seldom exactly.
-    const QString relation = row.Discrete ? QStringLiteral(" \u2265 ") : QStringLiteral(" = ");
-    return line + range + relation + FieldText(Shown.A) +
+    return line + range + BoundRelation(question) + FieldText(Shown.A) +
            QCoreApplication::translate("PDFCopy", " for %1 = %2").arg(solved, Shown.Answer);
 }
 

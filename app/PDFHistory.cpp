@@ -149,10 +149,7 @@ QString QuestionOnly(const THistoryRow &Row) {
     QString ends[2] = {QStringLiteral("A"), QStringLiteral("B")};
     if (NeedsB(q.Range))
         ends[q.FixEnd == feFixA ? 0 : 1] = b;
-    // A discrete bound's range holds at least the probability asked for, seldom exactly.
-    const bool discrete = RowOf(q).Discrete;
-    return RangeText(q.Range, ends[0], ends[1], true) +
-           (discrete ? QStringLiteral(" \u2265 ") : QStringLiteral(" = ")) + a;
+    return RangeText(q.Range, ends[0], ends[1], true) + BoundRelation(q) + a;
 }
 
 // ", A = 2+3" for the bounds typed as expressions; empty where none was.

@@ -108,3 +108,7 @@ std::optional<QString> SheetParameterError(const TDistribution &dist, const TPar
         return shown(joint);
     return std::nullopt;
 }
+
+QString BoundRelation(const TSheetQuestion &question) {
+    return RowOf(question).Discrete ? QStringLiteral(" \u2265 ") : QStringLiteral(" = ");
+}

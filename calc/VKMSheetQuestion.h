@@ -63,6 +63,11 @@ TQuestion AsQuestion(const TSheetQuestion &question);
 // formulas for it (a probability, or a bound where the row has a classic bound routine).
 bool UsesClassic(const TSheetQuestion &question);
 
+// What stands between a bound question's range and its probability as the answer writes it:
+// " = " for a continuous row; " ≥ " for a discrete one, whose bound is the first whole number
+// whose range reaches the probability, seldom holding it exactly.
+QString BoundRelation(const TSheetQuestion &question);
+
 // One field as the sheet shows it.
 struct TShownField {
     QString Text;       // as the field shows it, in its format
