@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
@@ -51,7 +51,7 @@
 <context>
     <name>PDFCommandLine</name>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
@@ -298,11 +298,11 @@ Alle Rechte vorbehalten.</translation>
 <context>
     <name>THelpForm</name>
     <message>
-        <source>The help file "%1" cannot be read: %2</source>
+        <source>The help file &quot;%1&quot; cannot be read: %2</source>
         <translation>Die Hilfedatei „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>The help file "%1" was not found.</source>
+        <source>The help file &quot;%1&quot; was not found.</source>
         <translation>Die Hilfedatei „%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
@@ -310,11 +310,11 @@ Alle Rechte vorbehalten.</translation>
         <translation>sie ist beschädigt oder keine Hilfedatei.</translation>
     </message>
     <message>
-        <source>The help catalogue "%1" cannot be created.</source>
+        <source>The help catalogue &quot;%1&quot; cannot be created.</source>
         <translation>Der Hilfekatalog „%1“ kann nicht angelegt werden.</translation>
     </message>
     <message>
-        <source>The help catalogue "%1" cannot be opened: %2</source>
+        <source>The help catalogue &quot;%1&quot; cannot be opened: %2</source>
         <translation>Der Hilfekatalog „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
@@ -479,7 +479,7 @@ Alle Rechte vorbehalten.</translation>
         <translation>ihre Zeit ist nicht lesbar</translation>
     </message>
     <message>
-        <source>it names the distribution "%1", which this version of the program does not know</source>
+        <source>it names the distribution &quot;%1&quot;, which this version of the program does not know</source>
         <translation>sie nennt die Verteilung „%1“, die diese Version des Programms nicht kennt</translation>
     </message>
     <message>
@@ -535,7 +535,7 @@ Alle Rechte vorbehalten.</translation>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <source>It is left as it is, and this run's answers are kept only until the program ends.</source>
+        <source>It is left as it is, and this run&apos;s answers are kept only until the program ends.</source>
         <translation>Sie bleibt unverändert; die Antworten dieser Sitzung bleiben nur bis zum Programmende erhalten.</translation>
     </message>
     <message>
@@ -563,7 +563,7 @@ Alle Rechte vorbehalten.</translation>
         <translation>Die Verlaufsdatei %1 war beschädigt (%2) und konnte nicht umbenannt werden: %3. </translation>
     </message>
     <message>
-        <source>The history could not be saved in %1: %2. This run's answers stay in the History window, and each new answer tries again.</source>
+        <source>The history could not be saved in %1: %2. This run&apos;s answers stay in the History window, and each new answer tries again.</source>
         <translation>Der Verlauf konnte nicht in %1 gespeichert werden: %2. Die Antworten dieser Sitzung bleiben im Fenster „Verlauf“, und jede neue Antwort versucht es erneut.</translation>
     </message>
     <message>
@@ -1336,7 +1336,7 @@ Der Schalter (Klick) betrifft die Verteilungen, die sie haben.</translation>
         <translation>sie ist zu groß zum Anzeigen (der Betrachter zeigt Dateien bis %1).</translation>
     </message>
     <message>
-        <source>The file "%1" cannot be read: %2</source>
+        <source>The file &quot;%1&quot; cannot be read: %2</source>
         <translation>Die Datei „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
@@ -1522,7 +1522,7 @@ Der Schalter (Klick) betrifft die Verteilungen, die sie haben.</translation>
         <translation>%1 ist leer: geben Sie eine Zahl ein</translation>
     </message>
     <message>
-        <source>%1: "%2" is not a number within the program's range</source>
+        <source>%1: &quot;%2&quot; is not a number within the program&apos;s range</source>
         <translation>%1: „%2“ ist keine Zahl im Bereich des Programms</translation>
     </message>
     <message>
@@ -1530,7 +1530,7 @@ Der Schalter (Klick) betrifft die Verteilungen, die sie haben.</translation>
         <translation>%1 muss eine ganze Zahl von %2 bis %3 sein</translation>
     </message>
     <message>
-        <source>%1: %2 in "%3"</source>
+        <source>%1: %2 in &quot;%3&quot;</source>
         <translation>%1: %2 in „%3“</translation>
     </message>
 </context>
@@ -1736,7 +1736,7 @@ dann drucken</translation>
 <context>
     <name>TVKMRPSetupForm</name>
     <message>
-        <source>'%1' is not a valid integer value</source>
+        <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
@@ -1752,7 +1752,7 @@ dann drucken</translation>
         <translation>%1 Seiten</translation>
     </message>
     <message>
-        <source>'%1' is not a valid page selection</source>
+        <source>&apos;%1&apos; is not a valid page selection</source>
         <translation>„%1“ ist keine gültige Seitenauswahl</translation>
     </message>
     <message>
@@ -1772,7 +1772,7 @@ dann drucken</translation>
         <translation>Wählen Sie die Datei, in der der Bericht gespeichert wird.</translation>
     </message>
     <message>
-        <source>'%1' is not a full path: give the whole path of the file, or choose it with the button beside the name.</source>
+        <source>&apos;%1&apos; is not a full path: give the whole path of the file, or choose it with the button beside the name.</source>
         <translation>„%1“ ist kein vollständiger Pfad: geben Sie den ganzen Pfad der Datei an oder wählen Sie sie mit dem Knopf neben dem Namen.</translation>
     </message>
     <message>
@@ -2104,7 +2104,7 @@ Sieht nicht auf jedem Bildschirm gut aus.</translation>
 as the sheet of VKM VED Arorerud shows it.
 
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>  zevira-calc [--classic] [--decimals N] DISTRIBUTION NAME=VALUE... QUESTION
@@ -2112,97 +2112,97 @@ as the sheet of VKM VED Arorerud shows it.
   zevira-calc DISTRIBUTION NAME=VALUE... --table [--csv]
 
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Distributions and their parameters, NAME=default (a parameter left out takes
 its default):
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>
-QUESTION, in the sheet's notation with numbers for A and B (&lt;= &gt;= or ≤ ≥, | for or):
-  a probability  'P(X&lt;=5)'  'P(2&lt;X&lt;=8)'  'P(X&lt;1|X&gt;=3)'  'P(X=4)'
-  a bound        'P(X&lt;=x)=0.975'  'P(X&gt;x)=0.05'  'P(100&lt;=X&lt;=x)=0.4'  'P(X&lt;=x|X&gt;=2)=0.1'
+QUESTION, in the sheet&apos;s notation with numbers for A and B (&lt;= &gt;= or ≤ ≥, | for or):
+  a probability  &apos;P(X&lt;=5)&apos;  &apos;P(2&lt;X&lt;=8)&apos;  &apos;P(X&lt;1|X&gt;=3)&apos;  &apos;P(X=4)&apos;
+  a bound        &apos;P(X&lt;=x)=0.975&apos;  &apos;P(X&gt;x)=0.05&apos;  &apos;P(100&lt;=X&lt;=x)=0.4&apos;  &apos;P(X&lt;=x|X&gt;=2)=0.1&apos;
                  the letter is the end solved for; with two bounds the number is
                  the fixed end. A discrete bound is the smallest whole number that
                  reaches the probability where it bounds X from above, the largest
                  where it bounds X from below.
   -              read the questions from standard input, one a line; each answer on
-                 its own line, an error as "error: ..." and the run goes on.
+                 its own line, an error as &quot;error: ...&quot; and the run goes on.
 
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Every VALUE and every number of a QUESTION may be arithmetic: + - * / ^, ( ),
 30% for 0.3, pi, e, sqrt() exp() ln() log10() abs(), and on standard input ans
-for the answer of the line before: p=1/6, sd=sqrt(12), 'P(X&lt;=(1+2)/3)'.
+for the answer of the line before: p=1/6, sd=sqrt(12), &apos;P(X&lt;=(1+2)/3)&apos;.
 A bound that is one letter alone is the end solved for: write e as (e).
 
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Options:
   --classic      the classic formulas (%1 only)
   --decimals N   decimals of the answer, 0 to 17 (default 7); a tiny value is
                  shown in scientific form so that its digits show
-  --moments      print mean=... variance=... sd=... ("undefined" where none)
+  --moments      print mean=... variance=... sd=... (&quot;undefined&quot; where none)
   --table        print the distribution table; --csv: comma-separated
   --help, --version
 
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exit status: 0 answered, 1 the question or a parameter is an error (the message
 on standard error), 2 the command is malformed (a usage line).
 
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Examples:
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>--decimals takes a whole number from 0 to 17</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>no distribution given; one of: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>unknown distribution; one of: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>nothing may follow the question</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>"%1" is neither a parameter (%2) nor a question</source>
-        <translation type="unfinished" />
+        <source>&quot;%1&quot; is neither a parameter (%2) nor a question</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: %2 in "%3"</source>
+        <source>%1: %2 in &quot;%3&quot;</source>
         <translation>%1: %2 in „%3“</translation>
     </message>
     <message>
-        <source>%1: "%2" is not a number</source>
-        <translation type="unfinished" />
+        <source>%1: &quot;%2&quot; is not a number</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>give exactly one of a QUESTION, --moments and --table</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>--csv goes with --table</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2666,11 +2666,11 @@ on standard error), 2 the command is malformed (a usage line).
         <translation>an Position %1 fehlt etwas</translation>
     </message>
     <message>
-        <source>cannot read '%1' at position %2</source>
+        <source>cannot read &apos;%1&apos; at position %2</source>
         <translation>„%1“ an Position %2 ist nicht lesbar</translation>
     </message>
     <message>
-        <source>the value leaves the program's range at position %1</source>
+        <source>the value leaves the program&apos;s range at position %1</source>
         <translation>der Wert verlässt an Position %1 den Zahlenbereich des Programms</translation>
     </message>
     <message>
@@ -2686,7 +2686,7 @@ on standard error), 2 the command is malformed (a usage line).
         <translation>der Ausdruck ist an Position %2 tiefer als %1 Ebenen verschachtelt</translation>
     </message>
     <message>
-        <source>there is no answer yet for 'ans' at position %1</source>
+        <source>there is no answer yet for &apos;ans&apos; at position %1</source>
         <translation>für „ans“ an Position %1 gibt es noch kein Ergebnis</translation>
     </message>
 </context>
@@ -2733,16 +2733,16 @@ on standard error), 2 the command is malformed (a usage line).
 <context>
     <name>VKMQuestion</name>
     <message>
-        <source>Cannot read "%1" in the question: %2</source>
-        <translation type="unfinished" />
+        <source>Cannot read &quot;%1&quot; in the question: %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot read the question "%1": write it as P(X&lt;=5), P(2&lt;X&lt;=8), P(X&lt;1|X&gt;=3), P(X=4), or a bound as P(X&lt;=x)=0.975</source>
-        <translation type="unfinished" />
+        <source>Cannot read the question &quot;%1&quot;: write it as P(X&lt;=5), P(2&lt;X&lt;=8), P(X&lt;1|X&gt;=3), P(X=4), or a bound as P(X&lt;=x)=0.975</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A bound question needs its probability: P(X&lt;=x)=0.975</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>P(X = A) gives no bound to solve for: ask for a range</source>
@@ -2752,7 +2752,7 @@ on standard error), 2 the command is malformed (a usage line).
 <context>
     <name>VKMSettingsFile</name>
     <message>
-        <source>The settings could not be saved in %1: %2. This run's preferences, calculation mode, sheet, graph view and bar places are lost.</source>
+        <source>The settings could not be saved in %1: %2. This run&apos;s preferences, calculation mode, sheet, graph view and bar places are lost.</source>
         <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2. Die Voreinstellungen, der Rechenmodus, das Blatt, die Graphansicht und die Leistenplätze dieses Laufs gehen verloren.</translation>
     </message>
     <message>

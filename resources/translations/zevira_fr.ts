@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>This distribution spreads over more than 100,000 values, too many for a table. Please choose parameters that make it narrower.</source>
-        <translation>Cette distribution s'étend sur plus de 100 000 valeurs, trop pour une table. Choisissez des paramètres qui la rendent plus étroite.</translation>
+        <translation>Cette distribution s&apos;étend sur plus de 100 000 valeurs, trop pour une table. Choisissez des paramètres qui la rendent plus étroite.</translation>
     </message>
     <message>
         <source>%1 Table, %2</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>P is not a number</source>
-        <translation>P n'est pas un nombre</translation>
+        <translation>P n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>P: %1</source>
@@ -51,20 +51,20 @@
 <context>
     <name>PDFCommandLine</name>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
         <source>cannot open a window: no display (DISPLAY/WAYLAND_DISPLAY not set)</source>
-        <translation>impossible d'ouvrir une fenêtre : pas d'affichage (DISPLAY/WAYLAND_DISPLAY non défini)</translation>
+        <translation>impossible d&apos;ouvrir une fenêtre : pas d&apos;affichage (DISPLAY/WAYLAND_DISPLAY non défini)</translation>
     </message>
     <message>
         <source>cannot open a window: the window system cannot be started</source>
-        <translation>impossible d'ouvrir une fenêtre : le système de fenêtres ne démarre pas</translation>
+        <translation>impossible d&apos;ouvrir une fenêtre : le système de fenêtres ne démarre pas</translation>
     </message>
     <message>
         <source>cannot open a window: the display %1 cannot be opened</source>
-        <translation>impossible d'ouvrir une fenêtre : l'affichage %1 ne s'ouvre pas</translation>
+        <translation>impossible d&apos;ouvrir une fenêtre : l&apos;affichage %1 ne s&apos;ouvre pas</translation>
     </message>
     <message>
         <source> or </source>
@@ -298,24 +298,24 @@ Tous droits réservés.</translation>
 <context>
     <name>THelpForm</name>
     <message>
-        <source>The help file "%1" cannot be read: %2</source>
-        <translation>Le fichier d'aide « %1 » ne peut pas être lu : %2</translation>
+        <source>The help file &quot;%1&quot; cannot be read: %2</source>
+        <translation>Le fichier d&apos;aide « %1 » ne peut pas être lu : %2</translation>
     </message>
     <message>
-        <source>The help file "%1" was not found.</source>
-        <translation>Le fichier d'aide « %1 » est introuvable.</translation>
+        <source>The help file &quot;%1&quot; was not found.</source>
+        <translation>Le fichier d&apos;aide « %1 » est introuvable.</translation>
     </message>
     <message>
         <source>it is damaged or not a help file.</source>
-        <translation>il est endommagé ou n'est pas un fichier d'aide.</translation>
+        <translation>il est endommagé ou n&apos;est pas un fichier d&apos;aide.</translation>
     </message>
     <message>
-        <source>The help catalogue "%1" cannot be created.</source>
-        <translation>Le catalogue d'aide « %1 » ne peut pas être créé.</translation>
+        <source>The help catalogue &quot;%1&quot; cannot be created.</source>
+        <translation>Le catalogue d&apos;aide « %1 » ne peut pas être créé.</translation>
     </message>
     <message>
-        <source>The help catalogue "%1" cannot be opened: %2</source>
-        <translation>Le catalogue d'aide « %1 » ne peut pas être ouvert : %2</translation>
+        <source>The help catalogue &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Le catalogue d&apos;aide « %1 » ne peut pas être ouvert : %2</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -359,7 +359,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>The help file has no topic for help context %1.</source>
-        <translation>Le fichier d'aide n'a pas de rubrique pour le contexte d'aide %1.</translation>
+        <translation>Le fichier d&apos;aide n&apos;a pas de rubrique pour le contexte d&apos;aide %1.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -406,7 +406,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Empty the history</source>
-        <translation>Vider l'historique</translation>
+        <translation>Vider l&apos;historique</translation>
     </message>
     <message>
         <source>Close</source>
@@ -414,7 +414,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Export History</source>
-        <translation>Exporter l'historique</translation>
+        <translation>Exporter l&apos;historique</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
@@ -422,11 +422,11 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>The history could not be exported to %1: %2</source>
-        <translation>L'historique n'a pas pu être exporté vers %1 : %2</translation>
+        <translation>L&apos;historique n&apos;a pas pu être exporté vers %1 : %2</translation>
     </message>
     <message>
         <source>Clear the history? Every answer in it will be gone.</source>
-        <translation>Vider l'historique ? Toutes ses réponses seront perdues.</translation>
+        <translation>Vider l&apos;historique ? Toutes ses réponses seront perdues.</translation>
     </message>
 </context>
 <context>
@@ -479,7 +479,7 @@ Tous droits réservés.</translation>
         <translation>son heure est illisible</translation>
     </message>
     <message>
-        <source>it names the distribution "%1", which this version of the program does not know</source>
+        <source>it names the distribution &quot;%1&quot;, which this version of the program does not know</source>
         <translation>elle nomme la loi « %1 », que cette version du programme ne connaît pas</translation>
     </message>
     <message>
@@ -512,15 +512,15 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>the folder %1 could not be made</source>
-        <translation>le dossier %1 n'a pas pu être créé</translation>
+        <translation>le dossier %1 n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <source>it cannot be read at byte %1: %2</source>
-        <translation>il est illisible à l'octet %1 : %2</translation>
+        <translation>il est illisible à l&apos;octet %1 : %2</translation>
     </message>
     <message>
         <source>it is no history of this program</source>
-        <translation>ce n'est pas un historique de ce programme</translation>
+        <translation>ce n&apos;est pas un historique de ce programme</translation>
     </message>
     <message>
         <source>its version cannot be read</source>
@@ -535,8 +535,8 @@ Tous droits réservés.</translation>
         <translation>ligne %1 : %2</translation>
     </message>
     <message>
-        <source>It is left as it is, and this run's answers are kept only until the program ends.</source>
-        <translation>Il est laissé tel quel ; les réponses de cette session ne sont gardées que jusqu'à la fin du programme.</translation>
+        <source>It is left as it is, and this run&apos;s answers are kept only until the program ends.</source>
+        <translation>Il est laissé tel quel ; les réponses de cette session ne sont gardées que jusqu&apos;à la fin du programme.</translation>
     </message>
     <message>
         <source>a folder of that name is in its place</source>
@@ -544,7 +544,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>The history file %1 could not be read: %2. </source>
-        <translation>Le fichier d'historique %1 n'a pas pu être lu : %2. </translation>
+        <translation>Le fichier d&apos;historique %1 n&apos;a pas pu être lu : %2. </translation>
     </message>
     <message>
         <source>it is far too large</source>
@@ -552,23 +552,23 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>The history file %1 was written by a newer version of the program. </source>
-        <translation>Le fichier d'historique %1 a été écrit par une version plus récente du programme. </translation>
+        <translation>Le fichier d&apos;historique %1 a été écrit par une version plus récente du programme. </translation>
     </message>
     <message>
         <source>The history file %1 was damaged (%2). It was kept as %3, and a new history begins.</source>
-        <translation>Le fichier d'historique %1 était endommagé (%2). Il a été conservé sous le nom %3, et un nouvel historique commence.</translation>
+        <translation>Le fichier d&apos;historique %1 était endommagé (%2). Il a été conservé sous le nom %3, et un nouvel historique commence.</translation>
     </message>
     <message>
         <source>The history file %1 was damaged (%2) and could not be renamed: %3. </source>
-        <translation>Le fichier d'historique %1 était endommagé (%2) et n'a pas pu être renommé : %3. </translation>
+        <translation>Le fichier d&apos;historique %1 était endommagé (%2) et n&apos;a pas pu être renommé : %3. </translation>
     </message>
     <message>
-        <source>The history could not be saved in %1: %2. This run's answers stay in the History window, and each new answer tries again.</source>
-        <translation>L'historique n'a pas pu être enregistré dans %1 : %2. Les réponses de cette session restent dans la fenêtre « Historique », et chaque nouvelle réponse réessaie.</translation>
+        <source>The history could not be saved in %1: %2. This run&apos;s answers stay in the History window, and each new answer tries again.</source>
+        <translation>L&apos;historique n&apos;a pas pu être enregistré dans %1 : %2. Les réponses de cette session restent dans la fenêtre « Historique », et chaque nouvelle réponse réessaie.</translation>
     </message>
     <message>
         <source>it could not be written</source>
-        <translation>il n'a pas pu être écrit</translation>
+        <translation>il n&apos;a pas pu être écrit</translation>
     </message>
 </context>
 <context>
@@ -583,7 +583,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>The graph could not be saved as %1: %2</source>
-        <translation>Le graphique n'a pas pu être enregistré sous %1 : %2</translation>
+        <translation>Le graphique n&apos;a pas pu être enregistré sous %1 : %2</translation>
     </message>
     <message>
         <source>Graph</source>
@@ -782,7 +782,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>VKM PDF Toolbar</source>
-        <translation>Barre d'outils VKM</translation>
+        <translation>Barre d&apos;outils VKM</translation>
     </message>
     <message>
         <source>README File</source>
@@ -877,7 +877,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Choose Range Type for Probability Calculation.</source>
-        <translation>Choisissez l'intervalle de la probabilité.</translation>
+        <translation>Choisissez l&apos;intervalle de la probabilité.</translation>
     </message>
     <message>
         <source>Remember that for continuous distributions like</source>
@@ -897,11 +897,11 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>one of these must be fixed as</source>
-        <translation>l'une des deux doit être fixée, car</translation>
+        <translation>l&apos;une des deux doit être fixée, car</translation>
     </message>
     <message>
         <source>we can only solve for one unknown.</source>
-        <translation>on ne peut résoudre qu'une inconnue.</translation>
+        <translation>on ne peut résoudre qu&apos;une inconnue.</translation>
     </message>
     <message>
         <source>The value of A</source>
@@ -917,7 +917,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Normal Distributions is the</source>
-        <translation>les lois normales est l'aire</translation>
+        <translation>les lois normales est l&apos;aire</translation>
     </message>
     <message>
         <source>area under the curve</source>
@@ -933,7 +933,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Picture of the current PDF and area being calculated. This is not to scale.</source>
-        <translation>Image de la loi actuelle et de l'aire calculée. Pas à l'échelle.</translation>
+        <translation>Image de la loi actuelle et de l&apos;aire calculée. Pas à l&apos;échelle.</translation>
     </message>
     <message>
         <source>Choose Distribution</source>
@@ -973,19 +973,19 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <source>Bound for a probability</source>
-        <translation>Borne d'une probabilité</translation>
+        <translation>Borne d&apos;une probabilité</translation>
     </message>
     <message>
         <source>Probability of a range</source>
-        <translation>Probabilité d'un intervalle</translation>
+        <translation>Probabilité d&apos;un intervalle</translation>
     </message>
     <message>
         <source>Calculate the probability of the range for A and B,</source>
-        <translation>Calcule la probabilité de l'intervalle pour A et B,</translation>
+        <translation>Calcule la probabilité de l&apos;intervalle pour A et B,</translation>
     </message>
     <message>
         <source>or the bound that gives the range the probability in A.</source>
-        <translation>ou la borne qui donne à l'intervalle la probabilité en A.</translation>
+        <translation>ou la borne qui donne à l&apos;intervalle la probabilité en A.</translation>
     </message>
     <message>
         <source> Find </source>
@@ -1044,7 +1044,7 @@ Tous droits réservés.</translation>
     <message>
         <source>This question has no classic formulas: it is always answered in exact values.
 The switch (click) concerns the distributions that have them.</source>
-        <translation>Cette question n'a pas de formules classiques : elle reçoit toujours une réponse en valeurs exactes.
+        <translation>Cette question n&apos;a pas de formules classiques : elle reçoit toujours une réponse en valeurs exactes.
 Le commutateur (clic) concerne les lois qui en ont.</translation>
     </message>
 </context>
@@ -1056,11 +1056,11 @@ Le commutateur (clic) concerne les lois qui en ont.</translation>
     </message>
     <message>
         <source>The printer %1 is no longer installed: choose another.</source>
-        <translation>L'imprimante %1 n'est plus installée : choisissez-en une autre.</translation>
+        <translation>L&apos;imprimante %1 n&apos;est plus installée : choisissez-en une autre.</translation>
     </message>
     <message>
         <source>The printer %1 cannot be reached: %2. Choose another.</source>
-        <translation>L'imprimante %1 est injoignable : %2. Choisissez-en une autre.</translation>
+        <translation>L&apos;imprimante %1 est injoignable : %2. Choisissez-en une autre.</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -1080,7 +1080,7 @@ Le commutateur (clic) concerne les lois qui en ont.</translation>
     </message>
     <message>
         <source>The print service is not running or cannot be reached: start it and try again.</source>
-        <translation>Le service d'impression ne fonctionne pas ou est injoignable : démarrez-le et réessayez.</translation>
+        <translation>Le service d&apos;impression ne fonctionne pas ou est injoignable : démarrez-le et réessayez.</translation>
     </message>
     <message>
         <source>No printers installed!</source>
@@ -1096,7 +1096,7 @@ Le commutateur (clic) concerne les lois qui en ont.</translation>
     </message>
     <message>
         <source>The printer %1 does not accept jobs: %2.</source>
-        <translation>L'imprimante %1 n'accepte pas de travaux : %2.</translation>
+        <translation>L&apos;imprimante %1 n&apos;accepte pas de travaux : %2.</translation>
     </message>
     <message>
         <source>The report for %1 cannot be prepared: %2.</source>
@@ -1108,15 +1108,15 @@ Le commutateur (clic) concerne les lois qui en ont.</translation>
     </message>
     <message>
         <source>The printer %1 did not take the report.</source>
-        <translation>L'imprimante %1 n'a pas pris le rapport.</translation>
+        <translation>L&apos;imprimante %1 n&apos;a pas pris le rapport.</translation>
     </message>
     <message>
         <source>The printer %1 did not take the report: %2.</source>
-        <translation>L'imprimante %1 n'a pas pris le rapport : %2.</translation>
+        <translation>L&apos;imprimante %1 n&apos;a pas pris le rapport : %2.</translation>
     </message>
     <message>
         <source>the printer has the report already</source>
-        <translation>l'imprimante a déjà le rapport</translation>
+        <translation>l&apos;imprimante a déjà le rapport</translation>
     </message>
     <message>
         <source>The report cannot be written to %1: %2.</source>
@@ -1143,7 +1143,7 @@ Le commutateur (clic) concerne les lois qui en ont.</translation>
     </message>
     <message>
         <source>The printer %1 did not accept the report.</source>
-        <translation>L'imprimante %1 n'a pas accepté le rapport.</translation>
+        <translation>L&apos;imprimante %1 n&apos;a pas accepté le rapport.</translation>
     </message>
     <message>
         <source>no reason given</source>
@@ -1155,31 +1155,31 @@ Le commutateur (clic) concerne les lois qui en ont.</translation>
     </message>
     <message>
         <source>The printer %1 gave up the report: %2.</source>
-        <translation>L'imprimante %1 a abandonné le rapport : %2.</translation>
+        <translation>L&apos;imprimante %1 a abandonné le rapport : %2.</translation>
     </message>
     <message>
         <source>The printer %1 stopped the report: %2.</source>
-        <translation>L'imprimante %1 a arrêté le rapport : %2.</translation>
+        <translation>L&apos;imprimante %1 a arrêté le rapport : %2.</translation>
     </message>
     <message>
         <source>The report (job %1) waits in the queue of %2: it is held (%3). Release it there to have it printed.</source>
-        <translation>Le rapport (travail %1) attend dans la file de %2 : il est retenu (%3). Libérez-le là-bas pour qu'il soit imprimé.</translation>
+        <translation>Le rapport (travail %1) attend dans la file de %2 : il est retenu (%3). Libérez-le là-bas pour qu&apos;il soit imprimé.</translation>
     </message>
     <message>
         <source>The printer %1 took the report (job %2), but what became of it is not known: %3</source>
-        <translation>L'imprimante %1 a pris le rapport (travail %2), mais on ne sait pas ce qu'il est devenu : %3</translation>
+        <translation>L&apos;imprimante %1 a pris le rapport (travail %2), mais on ne sait pas ce qu&apos;il est devenu : %3</translation>
     </message>
     <message>
         <source>The report waits on the printer %1, which has stopped: %2.</source>
-        <translation>Le rapport attend sur l'imprimante %1, qui s'est arrêtée : %2.</translation>
+        <translation>Le rapport attend sur l&apos;imprimante %1, qui s&apos;est arrêtée : %2.</translation>
     </message>
     <message>
         <source>The report for %1 (job %2) is still waiting: the printer may not exist or is unavailable.</source>
-        <translation>Le rapport pour %1 (travail %2) attend encore : l'imprimante n'existe peut-être pas ou n'est pas disponible.</translation>
+        <translation>Le rapport pour %1 (travail %2) attend encore : l&apos;imprimante n&apos;existe peut-être pas ou n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source> The print service says: %1.</source>
-        <translation> Le service d'impression indique : %1.</translation>
+        <translation> Le service d&apos;impression indique : %1.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -1195,11 +1195,11 @@ Le commutateur (clic) concerne les lois qui en ont.</translation>
     </message>
     <message>
         <source>Sent to %1 (%2): waiting for the printer</source>
-        <translation>Envoyé à %1 (%2) : en attente de l'imprimante</translation>
+        <translation>Envoyé à %1 (%2) : en attente de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Waiting for the printer…</source>
-        <translation>En attente de l'imprimante…</translation>
+        <translation>En attente de l&apos;imprimante…</translation>
     </message>
     <message>
         <source>Printing cancelled, but %1 had already printed the report (%2).</source>
@@ -1211,11 +1211,11 @@ Le commutateur (clic) concerne les lois qui en ont.</translation>
     </message>
     <message>
         <source>Printing cancelled, but the print service could not cancel job %1 on %2: %3.</source>
-        <translation>Impression annulée, mais le service d'impression n'a pas pu annuler le travail %1 sur %2 : %3.</translation>
+        <translation>Impression annulée, mais le service d&apos;impression n&apos;a pas pu annuler le travail %1 sur %2 : %3.</translation>
     </message>
     <message>
         <source>No file name was given for the report.</source>
-        <translation>Aucun nom de fichier n'a été donné pour le rapport.</translation>
+        <translation>Aucun nom de fichier n&apos;a été donné pour le rapport.</translation>
     </message>
     <message>
         <source>Generating page %p</source>
@@ -1262,11 +1262,11 @@ Le commutateur (clic) concerne les lois qui en ont.</translation>
     </message>
     <message>
         <source>Factorials up to N = </source>
-        <translation>Factorielles jusqu'à N = </translation>
+        <translation>Factorielles jusqu&apos;à N = </translation>
     </message>
     <message>
         <source>Up to N = </source>
-        <translation>Jusqu'à N = </translation>
+        <translation>Jusqu&apos;à N = </translation>
     </message>
     <message>
         <source>ZEVIRA can only handles values between 0 and 1547</source>
@@ -1305,23 +1305,23 @@ Le commutateur (clic) concerne les lois qui en ont.</translation>
     <name>TTFViewForm</name>
     <message>
         <source>it is a folder, not a file.</source>
-        <translation>c'est un dossier, pas un fichier.</translation>
+        <translation>c&apos;est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>it is a pipe (FIFO), not a file.</source>
-        <translation>c'est un tube (FIFO), pas un fichier.</translation>
+        <translation>c&apos;est un tube (FIFO), pas un fichier.</translation>
     </message>
     <message>
         <source>it is a device, not a file.</source>
-        <translation>c'est un périphérique, pas un fichier.</translation>
+        <translation>c&apos;est un périphérique, pas un fichier.</translation>
     </message>
     <message>
         <source>it is a socket, not a file.</source>
-        <translation>c'est un socket, pas un fichier.</translation>
+        <translation>c&apos;est un socket, pas un fichier.</translation>
     </message>
     <message>
         <source>it is not a regular file.</source>
-        <translation>ce n'est pas un fichier ordinaire.</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source> MB</source>
@@ -1329,14 +1329,14 @@ Le commutateur (clic) concerne les lois qui en ont.</translation>
     </message>
     <message>
         <source>it is too large to show (%1; the viewer shows files of up to %2).</source>
-        <translation>il est trop grand pour être affiché (%1 ; la visionneuse affiche les fichiers jusqu'à %2).</translation>
+        <translation>il est trop grand pour être affiché (%1 ; la visionneuse affiche les fichiers jusqu&apos;à %2).</translation>
     </message>
     <message>
         <source>it is too large to show (the viewer shows files of up to %1).</source>
-        <translation>il est trop grand pour être affiché (la visionneuse affiche les fichiers jusqu'à %1).</translation>
+        <translation>il est trop grand pour être affiché (la visionneuse affiche les fichiers jusqu&apos;à %1).</translation>
     </message>
     <message>
-        <source>The file "%1" cannot be read: %2</source>
+        <source>The file &quot;%1&quot; cannot be read: %2</source>
         <translation>Le fichier « %1 » ne peut pas être lu : %2</translation>
     </message>
     <message>
@@ -1508,11 +1508,11 @@ Le commutateur (clic) concerne les lois qui en ont.</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation>Texte d'info-bulle</translation>
+        <translation>Texte d&apos;info-bulle</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation>Fond d'info-bulle</translation>
+        <translation>Fond d&apos;info-bulle</translation>
     </message>
 </context>
 <context>
@@ -1522,15 +1522,15 @@ Le commutateur (clic) concerne les lois qui en ont.</translation>
         <translation>%1 est vide : tapez un nombre</translation>
     </message>
     <message>
-        <source>%1: "%2" is not a number within the program's range</source>
-        <translation>%1 : « %2 » n'est pas un nombre dans la plage du programme</translation>
+        <source>%1: &quot;%2&quot; is not a number within the program&apos;s range</source>
+        <translation>%1 : « %2 » n&apos;est pas un nombre dans la plage du programme</translation>
     </message>
     <message>
         <source>%1 must be a whole number from %2 to %3</source>
         <translation>%1 doit être un entier de %2 à %3</translation>
     </message>
     <message>
-        <source>%1: %2 in "%3"</source>
+        <source>%1: %2 in &quot;%3&quot;</source>
         <translation>%1 : %2 dans « %3 »</translation>
     </message>
 </context>
@@ -1549,7 +1549,7 @@ Le commutateur (clic) concerne les lois qui en ont.</translation>
     <name>TVKMPrinterSetupForm</name>
     <message>
         <source>Printer Setup</source>
-        <translation>Configuration de l'imprimante</translation>
+        <translation>Configuration de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Printer</source>
@@ -1557,7 +1557,7 @@ Le commutateur (clic) concerne les lois qui en ont.</translation>
     </message>
     <message>
         <source>Printer state</source>
-        <translation>État de l'imprimante</translation>
+        <translation>État de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Paper</source>
@@ -1628,7 +1628,7 @@ Le commutateur (clic) concerne les lois qui en ont.</translation>
     </message>
     <message>
         <source>Print &amp;Setup</source>
-        <translation>&amp;Configuration de l'impression</translation>
+        <translation>&amp;Configuration de l&apos;impression</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
@@ -1681,7 +1681,7 @@ Le commutateur (clic) concerne les lois qui en ont.</translation>
     <message>
         <source>Printer Options
 then Print</source>
-        <translation>Options d'impression
+        <translation>Options d&apos;impression
 puis imprimer</translation>
     </message>
     <message>
@@ -1736,8 +1736,8 @@ puis imprimer</translation>
 <context>
     <name>TVKMRPSetupForm</name>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>« %1 » n'est pas un entier valide</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n&apos;est pas un entier valide</translation>
     </message>
     <message>
         <source>%1 selects no page: the report has %2.</source>
@@ -1752,8 +1752,8 @@ puis imprimer</translation>
         <translation>%1 pages</translation>
     </message>
     <message>
-        <source>'%1' is not a valid page selection</source>
-        <translation>« %1 » n'est pas une sélection de pages valide</translation>
+        <source>&apos;%1&apos; is not a valid page selection</source>
+        <translation>« %1 » n&apos;est pas une sélection de pages valide</translation>
     </message>
     <message>
         <source>From %1 is after To %2</source>
@@ -1765,27 +1765,27 @@ puis imprimer</translation>
     </message>
     <message>
         <source>Copies must be a whole number between 1 and %1</source>
-        <translation>Le nombre d'exemplaires doit être un entier entre 1 et %1</translation>
+        <translation>Le nombre d&apos;exemplaires doit être un entier entre 1 et %1</translation>
     </message>
     <message>
         <source>Choose the file the report is saved in.</source>
         <translation>Choisissez le fichier où le rapport est enregistré.</translation>
     </message>
     <message>
-        <source>'%1' is not a full path: give the whole path of the file, or choose it with the button beside the name.</source>
-        <translation>« %1 » n'est pas un chemin complet : donnez le chemin entier du fichier, ou choisissez-le avec le bouton à côté du nom.</translation>
+        <source>&apos;%1&apos; is not a full path: give the whole path of the file, or choose it with the button beside the name.</source>
+        <translation>« %1 » n&apos;est pas un chemin complet : donnez le chemin entier du fichier, ou choisissez-le avec le bouton à côté du nom.</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation>c'est un dossier</translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
-        <translation>le dossier %1 n'existe pas</translation>
+        <translation>le dossier %1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation>%1 n'est pas un dossier</translation>
+        <translation>%1 n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>the file is read-only</source>
@@ -1793,7 +1793,7 @@ puis imprimer</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written to</source>
-        <translation>le dossier %1 n'est pas accessible en écriture</translation>
+        <translation>le dossier %1 n&apos;est pas accessible en écriture</translation>
     </message>
     <message>
         <source>The report cannot be saved as %1: %2.</source>
@@ -1897,7 +1897,7 @@ puis imprimer</translation>
     </message>
     <message>
         <source>No print service</source>
-        <translation>Pas de service d'impression</translation>
+        <translation>Pas de service d&apos;impression</translation>
     </message>
     <message>
         <source>%1 cannot be reached</source>
@@ -1905,7 +1905,7 @@ puis imprimer</translation>
     </message>
     <message>
         <source>%1 is not installed</source>
-        <translation>%1 n'est pas installée</translation>
+        <translation>%1 n&apos;est pas installée</translation>
     </message>
     <message>
         <source>Invalid Printer - %1 on %2 (%3)</source>
@@ -1967,7 +1967,7 @@ puis imprimer</translation>
     </message>
     <message>
         <source>Flat Toolbat Buttons?</source>
-        <translation>Boutons d'outils plats ?</translation>
+        <translation>Boutons d&apos;outils plats ?</translation>
     </message>
     <message>
         <source>Read Only Colour:</source>
@@ -2011,7 +2011,7 @@ Clic droit pour le choix avancé des couleurs</translation>
         <source>Use the Enhanced Defaults.
 May not appear good on some Monitors.</source>
         <translation>Utiliser les valeurs par défaut enrichies.
-Peut mal s'afficher sur certains écrans.</translation>
+Peut mal s&apos;afficher sur certains écrans.</translation>
     </message>
     <message>
         <source>Default &amp;2</source>
@@ -2104,7 +2104,7 @@ Peut mal s'afficher sur certains écrans.</translation>
 as the sheet of VKM VED Arorerud shows it.
 
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>  zevira-calc [--classic] [--decimals N] DISTRIBUTION NAME=VALUE... QUESTION
@@ -2112,97 +2112,97 @@ as the sheet of VKM VED Arorerud shows it.
   zevira-calc DISTRIBUTION NAME=VALUE... --table [--csv]
 
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Distributions and their parameters, NAME=default (a parameter left out takes
 its default):
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>
-QUESTION, in the sheet's notation with numbers for A and B (&lt;= &gt;= or ≤ ≥, | for or):
-  a probability  'P(X&lt;=5)'  'P(2&lt;X&lt;=8)'  'P(X&lt;1|X&gt;=3)'  'P(X=4)'
-  a bound        'P(X&lt;=x)=0.975'  'P(X&gt;x)=0.05'  'P(100&lt;=X&lt;=x)=0.4'  'P(X&lt;=x|X&gt;=2)=0.1'
+QUESTION, in the sheet&apos;s notation with numbers for A and B (&lt;= &gt;= or ≤ ≥, | for or):
+  a probability  &apos;P(X&lt;=5)&apos;  &apos;P(2&lt;X&lt;=8)&apos;  &apos;P(X&lt;1|X&gt;=3)&apos;  &apos;P(X=4)&apos;
+  a bound        &apos;P(X&lt;=x)=0.975&apos;  &apos;P(X&gt;x)=0.05&apos;  &apos;P(100&lt;=X&lt;=x)=0.4&apos;  &apos;P(X&lt;=x|X&gt;=2)=0.1&apos;
                  the letter is the end solved for; with two bounds the number is
                  the fixed end. A discrete bound is the smallest whole number that
                  reaches the probability where it bounds X from above, the largest
                  where it bounds X from below.
   -              read the questions from standard input, one a line; each answer on
-                 its own line, an error as "error: ..." and the run goes on.
+                 its own line, an error as &quot;error: ...&quot; and the run goes on.
 
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Every VALUE and every number of a QUESTION may be arithmetic: + - * / ^, ( ),
 30% for 0.3, pi, e, sqrt() exp() ln() log10() abs(), and on standard input ans
-for the answer of the line before: p=1/6, sd=sqrt(12), 'P(X&lt;=(1+2)/3)'.
+for the answer of the line before: p=1/6, sd=sqrt(12), &apos;P(X&lt;=(1+2)/3)&apos;.
 A bound that is one letter alone is the end solved for: write e as (e).
 
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Options:
   --classic      the classic formulas (%1 only)
   --decimals N   decimals of the answer, 0 to 17 (default 7); a tiny value is
                  shown in scientific form so that its digits show
-  --moments      print mean=... variance=... sd=... ("undefined" where none)
+  --moments      print mean=... variance=... sd=... (&quot;undefined&quot; where none)
   --table        print the distribution table; --csv: comma-separated
   --help, --version
 
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exit status: 0 answered, 1 the question or a parameter is an error (the message
 on standard error), 2 the command is malformed (a usage line).
 
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Examples:
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>--decimals takes a whole number from 0 to 17</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>no distribution given; one of: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>unknown distribution; one of: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>nothing may follow the question</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>"%1" is neither a parameter (%2) nor a question</source>
-        <translation type="unfinished" />
+        <source>&quot;%1&quot; is neither a parameter (%2) nor a question</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: %2 in "%3"</source>
+        <source>%1: %2 in &quot;%3&quot;</source>
         <translation>%1 : %2 dans « %3 »</translation>
     </message>
     <message>
-        <source>%1: "%2" is not a number</source>
-        <translation type="unfinished" />
+        <source>%1: &quot;%2&quot; is not a number</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>give exactly one of a QUESTION, --moments and --table</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>--csv goes with --table</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2213,7 +2213,7 @@ on standard error), 2 the command is malformed (a usage line).
     </message>
     <message>
         <source>The %1 has no classic form</source>
-        <translation>La %1 n'a pas de forme classique</translation>
+        <translation>La %1 n&apos;a pas de forme classique</translation>
     </message>
     <message>
         <source>The classic formulas take bounds from -2147483648 to 2147483647</source>
@@ -2237,7 +2237,7 @@ on standard error), 2 the command is malformed (a usage line).
     </message>
     <message>
         <source>The range keeps this probability however large the bound: there is no largest one</source>
-        <translation>L'intervalle garde cette probabilité quelle que soit la taille de la borne : il n'y en a pas de plus grande</translation>
+        <translation>L&apos;intervalle garde cette probabilité quelle que soit la taille de la borne : il n&apos;y en a pas de plus grande</translation>
     </message>
     <message>
         <source>The bound lies beyond 2^62, farther than the search for it goes</source>
@@ -2249,7 +2249,7 @@ on standard error), 2 the command is malformed (a usage line).
     </message>
     <message>
         <source>This distribution spreads over more than 100,000 values, too many for a table</source>
-        <translation>Cette loi s'étend sur plus de 100 000 valeurs, trop pour un tableau</translation>
+        <translation>Cette loi s&apos;étend sur plus de 100 000 valeurs, trop pour un tableau</translation>
     </message>
 </context>
 <context>
@@ -2268,7 +2268,7 @@ on standard error), 2 the command is malformed (a usage line).
     </message>
     <message>
         <source>Number of Tests (n):</source>
-        <translation>Nombre d'essais (n) :</translation>
+        <translation>Nombre d&apos;essais (n) :</translation>
     </message>
     <message>
         <source>Average Number of Successes in a given period (%1): </source>
@@ -2364,7 +2364,7 @@ on standard error), 2 the command is malformed (a usage line).
     </message>
     <message>
         <source>The Lower End a of the Interval</source>
-        <translation>La borne inférieure a de l'intervalle</translation>
+        <translation>La borne inférieure a de l&apos;intervalle</translation>
     </message>
     <message>
         <source>Upper end (b):</source>
@@ -2372,7 +2372,7 @@ on standard error), 2 the command is malformed (a usage line).
     </message>
     <message>
         <source>The Upper End b of the Interval. Must be above a</source>
-        <translation>La borne supérieure b de l'intervalle. Doit être supérieure à a</translation>
+        <translation>La borne supérieure b de l&apos;intervalle. Doit être supérieure à a</translation>
     </message>
     <message>
         <source>Gamma Distribution</source>
@@ -2392,7 +2392,7 @@ on standard error), 2 the command is malformed (a usage line).
     </message>
     <message>
         <source>The scale θ (scale) must be above 0</source>
-        <translation>L'échelle θ (scale) doit être supérieure à 0</translation>
+        <translation>L&apos;échelle θ (scale) doit être supérieure à 0</translation>
     </message>
     <message>
         <source>Scale (θ):</source>
@@ -2400,7 +2400,7 @@ on standard error), 2 the command is malformed (a usage line).
     </message>
     <message>
         <source>The Scale θ. Must be above 0</source>
-        <translation>L'échelle θ. Doit être supérieure à 0</translation>
+        <translation>L&apos;échelle θ. Doit être supérieure à 0</translation>
     </message>
     <message>
         <source>Beta Distribution</source>
@@ -2444,7 +2444,7 @@ on standard error), 2 the command is malformed (a usage line).
     </message>
     <message>
         <source>The standard deviation σ of the logarithm (sdlog) must be above 0</source>
-        <translation>L'écart type σ du logarithme (sdlog) doit être supérieur à 0</translation>
+        <translation>L&apos;écart type σ du logarithme (sdlog) doit être supérieur à 0</translation>
     </message>
     <message>
         <source>Log std dev (^s):</source>
@@ -2452,7 +2452,7 @@ on standard error), 2 the command is malformed (a usage line).
     </message>
     <message>
         <source>The Standard Deviation σ of the Logarithm of X. Must be above 0</source>
-        <translation>L'écart type σ du logarithme de X. Doit être supérieur à 0</translation>
+        <translation>L&apos;écart type σ du logarithme de X. Doit être supérieur à 0</translation>
     </message>
     <message>
         <source>Geometric Distribution</source>
@@ -2540,7 +2540,7 @@ on standard error), 2 the command is malformed (a usage line).
     </message>
     <message>
         <source>The standard deviation must not be negative</source>
-        <translation>L'écart type ne doit pas être négatif</translation>
+        <translation>L&apos;écart type ne doit pas être négatif</translation>
     </message>
     <message>
         <source>Standard Dev (^s):</source>
@@ -2548,7 +2548,7 @@ on standard error), 2 the command is malformed (a usage line).
     </message>
     <message>
         <source>The Standard Deviation of the Normal Distribution</source>
-        <translation>L'écart type de la loi normale</translation>
+        <translation>L&apos;écart type de la loi normale</translation>
     </message>
     <message>
         <source>Inverse Normal Distribution</source>
@@ -2560,7 +2560,7 @@ on standard error), 2 the command is malformed (a usage line).
     </message>
     <message>
         <source>The Number of Trials. Must be a Positive Integer</source>
-        <translation>Le nombre d'essais. Doit être un entier positif</translation>
+        <translation>Le nombre d&apos;essais. Doit être un entier positif</translation>
     </message>
     <message>
         <source>p must be in [0, 1]</source>
@@ -2666,11 +2666,11 @@ on standard error), 2 the command is malformed (a usage line).
         <translation>il manque quelque chose à la position %1</translation>
     </message>
     <message>
-        <source>cannot read '%1' at position %2</source>
+        <source>cannot read &apos;%1&apos; at position %2</source>
         <translation>impossible de lire « %1 » à la position %2</translation>
     </message>
     <message>
-        <source>the value leaves the program's range at position %1</source>
+        <source>the value leaves the program&apos;s range at position %1</source>
         <translation>la valeur sort de la plage du programme à la position %1</translation>
     </message>
     <message>
@@ -2683,10 +2683,10 @@ on standard error), 2 the command is malformed (a usage line).
     </message>
     <message>
         <source>the expression nests deeper than %1 levels at position %2</source>
-        <translation>l'expression s'imbrique sur plus de %1 niveaux à la position %2</translation>
+        <translation>l&apos;expression s&apos;imbrique sur plus de %1 niveaux à la position %2</translation>
     </message>
     <message>
-        <source>there is no answer yet for 'ans' at position %1</source>
+        <source>there is no answer yet for &apos;ans&apos; at position %1</source>
         <translation>pas encore de réponse pour « ans » à la position %1</translation>
     </message>
 </context>
@@ -2727,22 +2727,22 @@ on standard error), 2 the command is malformed (a usage line).
     <name>VKMPrintChoices</name>
     <message>
         <source>The printer %1, chosen last time, is no longer installed: the reports go to %2, the default printer.</source>
-        <translation>L'imprimante %1, choisie la dernière fois, n'est plus installée : les rapports vont à %2, l'imprimante par défaut.</translation>
+        <translation>L&apos;imprimante %1, choisie la dernière fois, n&apos;est plus installée : les rapports vont à %2, l&apos;imprimante par défaut.</translation>
     </message>
 </context>
 <context>
     <name>VKMQuestion</name>
     <message>
-        <source>Cannot read "%1" in the question: %2</source>
-        <translation type="unfinished" />
+        <source>Cannot read &quot;%1&quot; in the question: %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot read the question "%1": write it as P(X&lt;=5), P(2&lt;X&lt;=8), P(X&lt;1|X&gt;=3), P(X=4), or a bound as P(X&lt;=x)=0.975</source>
-        <translation type="unfinished" />
+        <source>Cannot read the question &quot;%1&quot;: write it as P(X&lt;=5), P(2&lt;X&lt;=8), P(X&lt;1|X&gt;=3), P(X=4), or a bound as P(X&lt;=x)=0.975</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A bound question needs its probability: P(X&lt;=x)=0.975</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>P(X = A) gives no bound to solve for: ask for a range</source>
@@ -2752,7 +2752,7 @@ on standard error), 2 the command is malformed (a usage line).
 <context>
     <name>VKMSettingsFile</name>
     <message>
-        <source>The settings could not be saved in %1: %2. This run's preferences, calculation mode, sheet, graph view and bar places are lost.</source>
+        <source>The settings could not be saved in %1: %2. This run&apos;s preferences, calculation mode, sheet, graph view and bar places are lost.</source>
         <translation>Les réglages n’ont pas pu être enregistrés dans %1 : %2. Les préférences, le mode de calcul, la feuille, la vue du graphique et la place des barres de cette session sont perdus.</translation>
     </message>
     <message>
